@@ -54,6 +54,14 @@ void DodeDizuMemberClass::Calculate(bool full, bool validate, bool showErrors, V
   RunModuleCalculation(
       validate, [&] { return ValidateFootReactions(nullptr, *this, settings, showErrors); },
       [&] {
+        // Without a load there is nothing to size the footing for: the
+        // smallest trial size would read as adopted. Its results and pages
+        // say why; no message while the loads are still to be entered.
+        if (hasNoLoad()) {
+          ClearCalculationResults();
+          RegisterInputError(icc_CalculationHalted, QString());
+          return;
+        }
         // A governing set stored beyond the sets applied now counts as the first.
         if (footData.CriticalCase > numberOfLoadCollectionsToApply()) footData.CriticalCase = 1;
         if (calculateCriticalCase())

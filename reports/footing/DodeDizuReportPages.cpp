@@ -142,6 +142,7 @@ void FootPageText::RatioLine(const QString& caption, double ratio, const QString
 void FootPageText::NotDesigned() {
   Blank();
   Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
+  if (m.hasNoLoad()) Line(QString::fromLatin1(kFootingNoLoadText));
 }
 
 void FootPageText::Body() {
@@ -481,7 +482,7 @@ class FootPrintRun : public FootReportRun {
     }
     sd.UseMinimumScale = false;
     if (entry) entry->UpdatePageCount(run.settings);
-    if (!m.calculated()) ReportMarkNotCalculated(run, entry, m.markName(), QStringLiteral("not designed"));
+    if (!m.calculated()) ReportMarkNotCalculated(run, entry, m.markName(), FootNotDesignedReason(m));
   }
 };
 

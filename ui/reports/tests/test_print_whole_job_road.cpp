@@ -119,6 +119,14 @@ class WholeJobPrint : public road_test::JobRoadTest {
     force->setForce(200);
     force->setUseGravityForce(true);
     force->setHOffset(150);
+    // F2: the same pad before any load is given to it.
+    auto* bare = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    bare->setMarkName(QStringLiteral("F2"));
+    bare->setFootSoil(pad->footSoil());
+    bare->setFootingType(est_Square);
+    bare->setFoundingDepth(600);
+    bare->setFootingDepth(600);
+    bare->setMinBredth(1500);
     // S1: a 200 mm slab; the shipped decking tables hold no section data.
     auto* slab = static_cast<ZudoVevezoModelClass*>(job.didudiModel());
     slab->CreateAndAddSlabMember()->setMarkName(QStringLiteral("S1"));
@@ -167,10 +175,10 @@ class WholeJobPrint : public road_test::JobRoadTest {
 }  // namespace
 
 // The slab S1 cannot be designed (the decking tables hold no section for
-// its depth): every other report prints, S1 prints on a page of its own as
-// not designed and is listed "not calculated", one message names it, and
-// each contents entry gives the page its report starts on, with no blank
-// page anywhere.
+// its depth) and the footing F2 has no load yet: every other report prints,
+// each of the two prints on a page of its own as not designed and is listed
+// "not calculated", one message names both, and each contents entry gives
+// the page its report starts on, with no blank page anywhere.
 TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   PrintWithSelectAll();
   EXPECT_TRUE(whole);
@@ -180,8 +188,8 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
   EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
                                                       "calculated and are printed as not calculated:")));
-  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nS1: No decking section data for a slab depth of 100 mm "
-                                                    "(cracking moment, 0.75 mm tray).")))
+  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: No decking section data "
+                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray).")))
       << Messages()[0].toStdString();
 
   // The printed pages after the contents, numbered C1, C2, ... in turn, none
@@ -217,6 +225,7 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
       {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
       {"SCHEDULE", "Size required"},
       {"F1", "Mark = F1"},
+      {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
       {"K1", "Mark: K1"},
       {"S1 - not calculated", "Didudi slab S1 NOT designed."},
   };
@@ -233,4 +242,9 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
     EXPECT_EQ(PageOf(QString::fromUtf8(entries[i].firstPage), after + 1), page) << listed[i].second.toStdString();
     after = std::max(after, page);
   }
+  // The footing without a load is never adopted at its trial size.
+  const int f2 = PageOf(QStringLiteral("Footing F2 NOT designed."));
+  ASSERT_GT(f2, 0);
+  EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("ADOPT")));
+  EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("0.00 kN")));
 }
