@@ -1,6 +1,7 @@
 // The suite's print of a whole job made as a user makes it: a job on the job
 // road over the default libraries of a database folder, a wind building, a
-// roof's loads, the committed example beams, a joint, a footing and a slab
+// roof's loads, the committed example beams, a joint, footings under a load
+// of their own, under a beam's reaction and without any load yet, and a slab
 // the decking tables cannot design; saved, opened again from its files, and
 // printed through the print window's "Select all" to a PDF file read back.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "DodeDizuAdditionalLoad.h"
 #include "DodeDizuLoadCollection.h"
 #include "DodeDizuMember.h"
+#include "DodeDizuMemberLoad.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuSoilStrataData.h"
 #include "JobRoadTestSupport.h"
@@ -119,6 +121,18 @@ class WholeJobPrint : public road_test::JobRoadTest {
     force->setForce(200);
     force->setUseGravityForce(true);
     force->setHOffset(150);
+    // F3: a pad under B1's first reaction.
+    auto* under = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    under->setMarkName(QStringLiteral("F3"));
+    under->setFootSoil(pad->footSoil());
+    under->setFootingType(est_Square);
+    under->setFoundingDepth(600);
+    under->setFootingDepth(600);
+    under->setMinBredth(600);
+    DodeDizuMemberLoadClass* reaction = under->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+    reaction->setMarkName(QStringLiteral("B1"));
+    reaction->setReactionNumber(1);
+    reaction->setUseGravityForce(true);
     // F2: the same pad before any load is given to it.
     auto* bare = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
     bare->setMarkName(QStringLiteral("F2"));
@@ -225,6 +239,7 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
       {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
       {"SCHEDULE", "Size required"},
       {"F1", "Mark = F1"},
+      {"F3", "Mark = F3"},
       {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
       {"K1", "Mark: K1"},
       {"S1 - not calculated", "Didudi slab S1 NOT designed."},
@@ -242,6 +257,11 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
     EXPECT_EQ(PageOf(QString::fromUtf8(entries[i].firstPage), after + 1), page) << listed[i].second.toStdString();
     after = std::max(after, page);
   }
+  // F3 stands under B1's first reaction, taken after the job was opened
+  // again: G = 2.0 kN/m over 4.0 m, 2.0 x 4.0 / 2 = 4.00 kN.
+  const int f3 = PageOf(QStringLiteral("Mark = F3"));
+  ASSERT_GT(f3, 0);
+  EXPECT_TRUE(Flat(pages[f3 - 1]).contains(Flat(QStringLiteral("gives a design Load = 4.00 kN"))));
   // The footing without a load is never adopted at its trial size.
   const int f2 = PageOf(QStringLiteral("Footing F2 NOT designed."));
   ASSERT_GT(f2, 0);
