@@ -108,40 +108,33 @@ class WholeJobPrint : public road_test::JobRoadTest {
     tiles->setDescription(QStringLiteral("Concrete tiles"));
     tiles->setMagnitude(0.53);
     AddJointK1(job);
-    // F1: a 1500 square pad under 200 kN on 150 kPa.
+    // Square pads 600 deep founded at 600 on 150 kPa.
     auto* foot = static_cast<DodeDizuModelClass*>(job.footModel());
-    auto* pad = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
-    pad->setMarkName(QStringLiteral("F1"));
-    pad->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
-    pad->setFootingType(est_Square);
-    pad->setFoundingDepth(600);
-    pad->setFootingDepth(600);
-    pad->setMinBredth(1500);
-    DodeDizuAdditionalLoadClass* force = pad->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    DodeDizuSoilClass* soil = footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30);
+    auto pad = [&](const char* mark, double width) {
+      auto* f = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+      f->setMarkName(QString::fromLatin1(mark));
+      f->setFootSoil(soil);
+      f->setFootingType(est_Square);
+      f->setFoundingDepth(600);
+      f->setFootingDepth(600);
+      f->setMinBredth(width);
+      return f;
+    };
+    // F1: 1500 square under 200 kN at 150 mm.
+    DodeDizuAdditionalLoadClass* force = pad("F1", 1500)->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
     force->setForce(200);
     force->setUseGravityForce(true);
     force->setHOffset(150);
-    // F3: a pad under B1's first reaction.
-    auto* under = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
-    under->setMarkName(QStringLiteral("F3"));
-    under->setFootSoil(pad->footSoil());
-    under->setFootingType(est_Square);
-    under->setFoundingDepth(600);
-    under->setFootingDepth(600);
-    under->setMinBredth(600);
-    DodeDizuMemberLoadClass* reaction = under->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+    // F3: 600 square under B1's first reaction.
+    DodeDizuMemberLoadClass* reaction = pad("F3", 600)->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
     reaction->setMarkName(QStringLiteral("B1"));
     reaction->setReactionNumber(1);
     reaction->setUseGravityForce(true);
-    // F2: the same pad before any load is given to it.
-    auto* bare = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
-    bare->setMarkName(QStringLiteral("F2"));
-    bare->setFootSoil(pad->footSoil());
-    bare->setFootingType(est_Square);
-    bare->setFoundingDepth(600);
-    bare->setFootingDepth(600);
-    bare->setMinBredth(1500);
-    // S1: a 200 mm slab; the shipped decking tables hold no section data.
+    // F2: 1500 square before any load is given to it.
+    pad("F2", 1500);
+    // S1: a slab of the default 100 mm; the shipped decking tables hold no
+    // section data.
     auto* slab = static_cast<ZudoVevezoModelClass*>(job.didudiModel());
     slab->CreateAndAddSlabMember()->setMarkName(QStringLiteral("S1"));
     for (VeskCommonBaseModelClass* m :
