@@ -145,10 +145,11 @@ class WholeJobPrint : public road_test::JobRoadTest {
       }
   }
 
-  // The print window on the job as the suite opens it: "Select all" and
-  // "Print to PDF"; OK afterwards.
-  void PrintWithSelectAll() {
-    SetVeskPrintReportsDialog([this](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+  // The print window on the job as the suite opens it: "Select all", the
+  // report of each module's "Selected" group ticked instead (none: as
+  // Select all leaves it) and "Print to PDF"; OK afterwards.
+  void PrintWithSelectAll(ReportTypeSet comp = rt_None, ReportTypeSet foot = rt_None) {
+    SetVeskPrintReportsDialog([=, this](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
       TFormVeskPrintReports form(nullptr, fake.printer.get());
       form.InitialiseData(job, model, s);
       form.show();
@@ -156,6 +157,13 @@ class WholeJobPrint : public road_test::JobRoadTest {
       form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
       EXPECT_TRUE(form.btnSelectAllReports->isEnabled());
       form.btnSelectAllReports->click();
+      const ReportTypeSet groups[][3] = {
+          {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation},
+          {rt_FootCalculation, rt_FootCriticalCalculation, rt_FootAllCalculation}};
+      for (int g = 0; g < 2; ++g)
+        if (const ReportTypeSet chosen = g == 0 ? comp : foot; chosen != rt_None)
+          for (ReportTypeSet t : groups[g]) s->reportSelect()->FindItemByType(t)->setSelected(t == chosen);
+      form.RefreshStateIcons();
       const PdfFileDialogReplacement dialog(pdf);
       printed = form.PrintReports(false);
       ++windows;
@@ -164,6 +172,31 @@ class WholeJobPrint : public road_test::JobRoadTest {
     whole = PrintWholeJob(nullptr, *road);
     const reports_test::PdfPages read = reports_test::ReadPdf(pdf);
     pages = read.texts;
+  }
+  // The labels of the printed pages after the contents ("C1", ...), each
+  // checked to hold something besides its frame.
+  QStringList PageLabels() const {
+    QStringList labels;
+    for (int i = 1; i < pages.size(); ++i) {
+      const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
+      labels << (page.hasMatch() ? page.captured(1) : QString());
+      QStringList body;
+      for (const QString& line : pages[i].split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral("Page :")) && !line.contains(QStringLiteral("Engineer :")) &&
+            !line.contains(QStringLiteral("Reference :")) && !line.contains(QStringLiteral("Job :")) &&
+            !line.contains(QStringLiteral(".3VJB")) && !line.trimmed().isEmpty())
+          body << line;
+      EXPECT_FALSE(body.isEmpty()) << "page " << i + 1 << " is blank";
+    }
+    return labels;
+  }
+  // The contents entries in order: title and page label.
+  QList<QPair<QString, QString>> ContentsEntries() const {
+    QList<QPair<QString, QString>> listed;
+    static const QRegularExpression line(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
+    for (const QString& text : pages.value(0).split(QLatin1Char('\n')))
+      if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
+    return listed;
   }
   // The 1-based page whose text holds text (spaces left out), 0 for none.
   int PageOf(const QString& text, int from = 1) const {
@@ -201,18 +234,7 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
 
   // The printed pages after the contents, numbered C1, C2, ... in turn, none
   // of them without anything but its frame.
-  QStringList labels;
-  for (int i = 1; i < pages.size(); ++i) {
-    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
-    labels << (page.hasMatch() ? page.captured(1) : QString());
-    QStringList body;
-    for (const QString& line : pages[i].split(QLatin1Char('\n')))
-      if (!line.contains(QStringLiteral("Page :")) && !line.contains(QStringLiteral("Engineer :")) &&
-          !line.contains(QStringLiteral("Reference :")) && !line.contains(QStringLiteral("Job :")) &&
-          !line.contains(QStringLiteral(".3VJB")) && !line.trimmed().isEmpty())
-        body << line;
-    EXPECT_FALSE(body.isEmpty()) << "page " << i + 1 << " is blank";
-  }
+  const QStringList labels = PageLabels();
   for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
 
   // Each contents entry in turn, and what the first page of its report shows.
@@ -237,10 +259,7 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
       {"K1", "Mark: K1"},
       {"S1 - not calculated", "Didudi slab S1 NOT designed."},
   };
-  QList<QPair<QString, QString>> listed;
-  static const QRegularExpression line(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
-  for (const QString& text : pages[0].split(QLatin1Char('\n')))
-    if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
+  const QList<QPair<QString, QString>> listed = ContentsEntries();
   ASSERT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
   int after = 1;
   for (int i = 0; i < listed.size(); ++i) {
@@ -260,4 +279,33 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   ASSERT_GT(f2, 0);
   EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("ADOPT")));
   EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("0.00 kN")));
+}
+
+// Whichever report of each "Selected" group prints (the summaries two to a
+// page, the critical or every combination's pages), the pages run on from
+// C1 without a blank one and each mark's contents entry names the page its
+// report starts on.
+TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
+  const struct {
+    ReportTypeSet comp, foot;
+  } choices[] = {{rt_CompCalculation, rt_FootCalculation}, {rt_CompAllCalculation, rt_FootAllCalculation}};
+  for (const auto& c : choices) {
+    SCOPED_TRACE(int(c.comp));
+    PrintWithSelectAll(c.comp, c.foot);
+    ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+    const QStringList labels = PageLabels();
+    for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
+    int marks = 0;
+    for (const auto& [title, label] : ContentsEntries()) {
+      const QString mark = title.section(QLatin1Char(' '), 0, 0);
+      if (!QRegularExpression(QStringLiteral("^[A-Z]\\d$")).match(mark).hasMatch()) continue;
+      ++marks;
+      const int page = int(labels.indexOf(label)) + 2;
+      ASSERT_GE(page, 2) << label.toStdString();
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)).match(pages[page - 1]).hasMatch())
+          << mark.toStdString() << " listed on " << label.toStdString();
+    }
+    EXPECT_EQ(marks, 10) << "W1, R1, B1 to B3, F1 to F3, K1 and S1";
+    VeskHeadlessMessages().clear();
+  }
 }
