@@ -62,10 +62,11 @@ void UpdateActiveReportItems(VeskReportSelectClass& select, const VeskModelClass
   SetActive(select, model, table);
 }
 
-QString ValidateReportItemsText(VeskReportSelectClass& select, const VeskModelClass* model) {
-  select.UpdateReportItemList();
-  if (select.numberOfReportItems() == 0)
-    return QStringLiteral("No Items have been selected to print.\r\nPlease select a Item to Print before printing.");
+namespace {
+
+// Why the selected item cannot print, empty when it can.
+QString ReportItemRefusal(VeskReportSelectClass& select, const VeskReportSelectItemClass& item,
+                          const VeskModelClass* model) {
   auto selected = [&](ReportTypeSet t) {
     for (int i = 1; i <= select.numberOfReportItems(); ++i)
       if (select.GetReportItem(i)->reportType() == t) return true;
@@ -74,44 +75,79 @@ QString ValidateReportItemsText(VeskReportSelectClass& select, const VeskModelCl
   auto current = [](const VeskCommonBaseModelClass* m) { return m ? m->NumberOfMembersCurrentPrintToComps() : 0; };
   const QString noMarks = Reason(QStringLiteral("No marks have been selected for the computations."),
                                  QStringLiteral("Please select required members marks to print the computations."));
-  const QString onlyOne =
-      QStringLiteral("Only one of the optional reports from the \"Selected\" group can be printed.");
+  const ReportTypeSet t = item.reportType();
+  if (t == rt_WindCalculation || t == rt_DidudiCalculation || t == rt_ConnectCalculation) {
+    const VeskCommonBaseModelClass* m = !model                     ? nullptr
+                                        : t == rt_WindCalculation  ? model->windModel()
+                                        : t == rt_DidudiCalculation ? model->didudiModel()
+                                                                    : model->connectModel();
+    if (current(m) <= 0) return noMarks;
+  } else if (t == rt_CompSchedule || t == rt_FootSchedule) {
+    const VeskCommonBaseModelClass* m = !model ? nullptr : t == rt_CompSchedule ? model->compModel() : model->footModel();
+    if (!m || m->NumberOfMembersCurrentPrintToSched() <= 0)
+      return Reason(QStringLiteral("No marks have been selected for the schedule."),
+                    QStringLiteral("Please select required member marks to print on the schedule."));
+  } else if (IsCompCalculation(t) || IsFootCalculation(t)) {
+    const bool comp = IsCompCalculation(t);
+    if (current(model ? (comp ? model->compModel() : model->footModel()) : nullptr) <= 0) return noMarks;
+    const ReportTypeSet group[] = {comp ? rt_CompCalculation : rt_FootCalculation,
+                                   comp ? rt_CompCriticalCalculation : rt_FootCriticalCalculation,
+                                   comp ? rt_CompAllCalculation : rt_FootAllCalculation};
+    for (ReportTypeSet other : group)
+      if (other != t && selected(other))
+        return QStringLiteral("Only one of the optional reports from the \"Selected\" group can be printed.");
+  } else if (t == rt_AppendixList) {
+    const VeskReportSTDSelectionCollectionClass* forms = item.STDSelection();
+    if (!forms || forms->numberOfReportSTDSelections() == 0)
+      return Reason(QStringLiteral("No forms have been selected for the appendix."),
+                    QStringLiteral("Please select forms to print in the appendix."));
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString ValidateReportItemsText(VeskReportSelectClass& select, const VeskModelClass* model) {
+  select.UpdateReportItemList();
+  if (select.numberOfReportItems() == 0)
+    return QStringLiteral("No Items have been selected to print.\r\nPlease select a Item to Print before printing.");
   for (int i = 1; i <= select.numberOfReportItems(); ++i) {
-    VeskReportSelectItemClass* item = select.GetReportItem(i);
-    const ReportTypeSet t = item->reportType();
-    QString reason;
-    if (t == rt_WindCalculation || t == rt_DidudiCalculation || t == rt_ConnectCalculation) {
-      const VeskCommonBaseModelClass* m = !model                     ? nullptr
-                                          : t == rt_WindCalculation  ? model->windModel()
-                                          : t == rt_DidudiCalculation ? model->didudiModel()
-                                                                      : model->connectModel();
-      if (current(m) <= 0) reason = noMarks;
-    } else if (t == rt_CompSchedule || t == rt_FootSchedule) {
-      const VeskCommonBaseModelClass* m = !model ? nullptr : t == rt_CompSchedule ? model->compModel() : model->footModel();
-      if (!m || m->NumberOfMembersCurrentPrintToSched() <= 0)
-        reason = Reason(QStringLiteral("No marks have been selected for the schedule."),
-                        QStringLiteral("Please select required member marks to print on the schedule."));
-    } else if (IsCompCalculation(t) || IsFootCalculation(t)) {
-      const bool comp = IsCompCalculation(t);
-      if (current(model ? (comp ? model->compModel() : model->footModel()) : nullptr) <= 0) {
-        reason = noMarks;
-      } else {
-        const ReportTypeSet group[] = {comp ? rt_CompCalculation : rt_FootCalculation,
-                                       comp ? rt_CompCriticalCalculation : rt_FootCriticalCalculation,
-                                       comp ? rt_CompAllCalculation : rt_FootAllCalculation};
-        for (ReportTypeSet other : group)
-          if (other != t && selected(other)) reason = onlyOne;
-      }
-    } else if (t == rt_AppendixList) {
-      const VeskReportSTDSelectionCollectionClass* forms = item->STDSelection();
-      if (!forms || forms->numberOfReportSTDSelections() == 0)
-        reason = Reason(QStringLiteral("No forms have been selected for the appendix."),
-                        QStringLiteral("Please select forms to print in the appendix."));
-    }
+    const VeskReportSelectItemClass* item = select.GetReportItem(i);
+    const QString reason = ReportItemRefusal(select, *item, model);
     if (!reason.isEmpty())
       return item->applicationName() + QStringLiteral(" - ") + item->name() + QStringLiteral("\r\n") + reason;
   }
   return QString();
+}
+
+void SelectAllPrintableReports(VeskReportSelectClass& select, const VeskModelClass* model) {
+  // Each group in tree order, then the report it keeps when none is ticked.
+  const struct {
+    ReportTypeSet reports[3];
+    ReportTypeSet fallback;
+  } groups[] = {{{rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation}, rt_CompCriticalCalculation},
+                {{rt_FootCalculation, rt_FootCriticalCalculation, rt_FootAllCalculation}, rt_FootCriticalCalculation}};
+  ReportTypeSet kept[2];
+  for (int g = 0; g < 2; ++g) {
+    kept[g] = groups[g].fallback;
+    for (const ReportTypeSet t : groups[g].reports)
+      if (const VeskReportSelectItemClass* item = select.FindItemByType(t); item && item->selected()) {
+        kept[g] = t;
+        break;
+      }
+  }
+  select.SelectAll(true);
+  for (int g = 0; g < 2; ++g)
+    for (const ReportTypeSet t : groups[g].reports)
+      if (VeskReportSelectItemClass* item = select.FindItemByType(t)) item->setSelected(t == kept[g]);
+  // What then has nothing to print (no marks chosen, an appendix without
+  // forms) is left unticked.
+  select.UpdateReportItemList();
+  QList<VeskReportSelectItemClass*> refused;
+  for (int i = 1; i <= select.numberOfReportItems(); ++i)
+    if (!ReportItemRefusal(select, *select.GetReportItem(i), model).isEmpty()) refused.append(select.GetReportItem(i));
+  for (VeskReportSelectItemClass* item : refused) item->setSelected(false);
+  select.UpdateReportItemList();
 }
 
 void UpdateCurrentPrintingProperties(VeskModelClass& model) {

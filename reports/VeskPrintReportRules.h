@@ -17,6 +17,12 @@ bool ReportTypeActiveForJob(ReportTypeSet type, const VeskModelClass* model,
 // Sets the active flag of every node of the selection tree.
 void UpdateActiveReportItems(VeskReportSelectClass& select, const VeskModelClass* model,
                              const TReportDispatchTable& table = ReportDispatchTable());
+// "Select all" of the print window: every report the job can print
+// together. Of a module's "Selected" group only one report prints: the one
+// the user had ticked, else the critical calculations; a report with
+// nothing to print (no marks chosen for it, an appendix list without forms)
+// stays unticked.
+void SelectAllPrintableReports(VeskReportSelectClass& select, const VeskModelClass* model);
 // The message that stops printing the selected items (application name,
 // " - ", item name, then the reason), empty when printing may go on.
 QString ValidateReportItemsText(VeskReportSelectClass& select, const VeskModelClass* model);

@@ -5,6 +5,7 @@
 #include "VeskPaintBox.h"
 #include "VeskPrinterSettings.h"
 #include "VeskPrinters.h"
+#include "VeskReportSummaryItem.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 
@@ -90,4 +91,20 @@ void StartNextReportPage(TReportRun& run) {
 
 void DrawReportPageBorder(TReportRun& run, TVeskRect& drawingArea) {
   DrawPageBorder(run.printer, *run.canvas, run.PageRect(), drawingArea, *run.settings, run.job, run.forms);
+}
+
+void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry) {
+  static const QString kNotCalculated = QStringLiteral("not calculated");
+  if (!entry || entry->description().endsWith(kNotCalculated)) return;
+  // The contents put "- " before a description of its own.
+  const QString description = entry->description().trimmed();
+  entry->setDescription(description.isEmpty() ? kNotCalculated : description + QStringLiteral(" - ") + kNotCalculated);
+}
+
+void ReportMarkNotCalculated(TReportRun& run, VeskReportSummaryItemClass* entry, const QString& mark,
+                             const QString& reason) {
+  MarkEntryNotCalculated(entry);
+  if (!run.notCalculated) return;
+  const QString line = mark + QStringLiteral(": ") + reason;
+  if (!run.notCalculated->contains(line)) run.notCalculated->append(line);
 }

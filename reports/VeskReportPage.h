@@ -72,3 +72,10 @@ void StartNextReportPage(TReportRun& run);
 // The page's frame: a border form when the settings ask for one and the
 // library has one, else the own frame; gives the drawing area.
 void DrawReportPageBorder(TReportRun& run, TVeskRect& drawingArea);
+
+// A contents entry of a member printed without its calculation.
+void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry);
+// A mark printed without its calculation: its contents entry reads "not
+// calculated" and the run's closing message names it with the reason.
+void ReportMarkNotCalculated(TReportRun& run, VeskReportSummaryItemClass* entry, const QString& mark,
+                             const QString& reason);

@@ -54,6 +54,11 @@ void DodeDizuMemberClass::Calculate(bool full, bool validate, bool showErrors, V
   RunModuleCalculation(
       validate, [&] { return ValidateFootReactions(nullptr, *this, settings, showErrors); },
       [&] {
+        // Without a load there is nothing to size the footing for: the
+        // smallest trial size would read as adopted. It is left not
+        // designed (below); its results and pages say why. No input error:
+        // the loads may still be to come, the window goes on as before.
+        if (hasNoLoad()) return;
         // A governing set stored beyond the sets applied now counts as the first.
         if (footData.CriticalCase > numberOfLoadCollectionsToApply()) footData.CriticalCase = 1;
         if (calculateCriticalCase())
@@ -62,6 +67,10 @@ void DodeDizuMemberClass::Calculate(bool full, bool validate, bool showErrors, V
           ClearCriticalStressFactors();
         DodeDizuFootingCalculation(*this, settings, showErrors).CalculateLoadSets();
       });
+  if (hasNoLoad()) {
+    ClearCalculationResults();
+    setCalculated(false);
+  }
 }
 
 DodeDizuFootingCalculation::DodeDizuFootingCalculation(DodeDizuMemberClass& member, VeskSystemDataClass* settings,

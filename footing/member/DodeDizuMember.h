@@ -67,6 +67,9 @@ class VeskFaceClass;
   X(double, MaxWidth, 0.0, "", Never)
 VESK_RECORD(DodeDizuMemberSaveDataType, VESK_FIELDS_DodeDizuMember)
 
+// Why a footing without any load is not designed.
+inline constexpr char kFootingNoLoadText[] = "not designed: no load";
+
 class DodeDizuMemberClass : public VeskMemberClass {
   VESK_CLASS(DodeDizuMemberClass)
  public:
@@ -209,6 +212,10 @@ class DodeDizuMemberClass : public VeskMemberClass {
   QStringList LoadSetsTakingNothing() const;
   // None of the set's actions is ticked and it adds no force.
   static bool AddsNothing(const DodeDizuLoadCollectionClass& set);
+  // Nothing loads the footing: no applied load set has an action (its
+  // marks' reactions, its added forces) and no uplift load is checked.
+  // Such a footing is not designed (kFootingNoLoadText).
+  bool hasNoLoad() const;
 
   // ---- derived values (of the current result) ----
   double actualBredth() const;

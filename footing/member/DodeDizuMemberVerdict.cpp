@@ -5,6 +5,7 @@
 
 #include "DodeDizuFootingCalculation.h"
 #include "DodeDizuMember.h"
+#include "DodeDizuMemberLoadCombinationData.h"
 
 namespace {
 // A check with nothing to resist it has no ratio to print: it fails.
@@ -57,6 +58,23 @@ bool DodeDizuMemberClass::AddsNothing(const DodeDizuLoadCollectionClass& set) {
   for (int i = 1; i <= set.numberOfAdditionalLoads(); ++i)
     if (std::fabs(set.GetAdditionalLoad(i)->gravityForce()) > 1e-9) return false;
   return true;
+}
+
+bool DodeDizuMemberClass::hasNoLoad() const {
+  auto some = [](double v) { return std::fabs(v) > 1e-9; };
+  // The actions as the calculation takes them: the sets' combinations (the
+  // reactions of their marks) and their added forces.
+  for (const auto& set : p_LoadCollections) {
+    if (!set->toApply()) continue;
+    if (some(set->totalAdditionalGravityForce())) return false;
+    for (int k = 1; k <= set->numberOfCombinationData(); ++k) {
+      const DodeDizuMemberLoadCombinationDataSaveDataType& c = set->GetCombinationData(k)->combinationData;
+      for (const double v : {c.GravityForce, c.GravityMoment, c.LateralForceX, c.LateralMomentX, c.LateralForceY,
+                             c.LateralMomentY, c.LateralEccMomX, c.LateralEccMomY, c.UpLiftForce, c.TotalGForce})
+        if (some(v)) return false;
+    }
+  }
+  return !(checkForUpLift() && some(addUpliftLoad()));
 }
 
 QStringList DodeDizuMemberClass::LoadSetsTakingNothing() const {

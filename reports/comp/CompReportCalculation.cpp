@@ -67,9 +67,3 @@ CompReportCalculation CalculateMemberForReport(TReportRun& run, VeskCompModelCla
   }
   return out;
 }
-
-void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry) {
-  static const QString kNotCalculated = QStringLiteral(" - not calculated");
-  if (entry && !entry->description().endsWith(kNotCalculated))
-    entry->setDescription(entry->description() + kNotCalculated);
-}

@@ -22,5 +22,3 @@ struct CompReportCalculation {
 CompReportCalculation CalculateMemberForReport(TReportRun& run, VeskCompModelClass& model,
                                                VeskCompMemberClass& member);
 
-// A contents entry of a member printed without its calculation.
-void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry);

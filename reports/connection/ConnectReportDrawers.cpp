@@ -157,6 +157,9 @@ class ConnectPrintRun {
     Frame();
     VeskReportSummaryItemClass* entry =
         run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m.mark, m.description) : nullptr;
+    bool designed = !m.held;
+    for (const ConnectReportJoint& j : m.joints) designed = designed && j.calculated;
+    if (!designed) MarkEntryNotCalculated(entry);
     for (qsizetype i = 0; i < m.joints.size(); ++i) {
       if (i > 0) NextPage();
       JointPage(m, m.joints[i]);

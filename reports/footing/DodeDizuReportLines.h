@@ -11,6 +11,12 @@
 
 class VeskSystemDataClass;
 
+// Why a footing printed without its design was not designed, for the run's
+// closing message.
+inline QString FootNotDesignedReason(const DodeDizuMemberClass& m) {
+  return QString::fromLatin1(m.hasNoLoad() ? kFootingNoLoadText : "not designed");
+}
+
 class DodeDizuReportLines {
  public:
   DodeDizuReportLines(TReportCursor& rc, DodeDizuMemberClass& member, const VeskSystemDataClass& settings)

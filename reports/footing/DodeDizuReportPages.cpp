@@ -142,6 +142,7 @@ void FootPageText::RatioLine(const QString& caption, double ratio, const QString
 void FootPageText::NotDesigned() {
   Blank();
   Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
+  if (m.hasNoLoad()) Line(QString::fromLatin1(kFootingNoLoadText));
 }
 
 void FootPageText::Body() {
@@ -458,15 +459,18 @@ class FootPrintRun : public FootReportRun {
   void PrintMember(DodeDizuMemberClass& m, bool critical, ReportTypeSet type) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
     m.Calculate(true, true, false, run.settings, nullptr);
-    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
+    VeskReportSummaryItemClass* entry = nullptr;
     const int last = critical ? 1 : std::max(1, m.calculationData()->numberOfCombinationData());
     // The drawings of the pages take the small fixed scales.
     sd.UseMinimumScale = true;
     for (int k = 1; k <= last; ++k) {
-      if (k == 1)
+      if (k == 1) {
+        // The entry starts on the mark's first page, counted first.
         StartReportPage(run, type, true);
-      else
+        entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
+      } else {
         StartNextReportPage(run);
+      }
       TVeskRect frame;
       DrawReportPageBorder(run, frame);
       // Each page starts from the full font and shrinks only as it needs.
@@ -478,7 +482,7 @@ class FootPrintRun : public FootReportRun {
     }
     sd.UseMinimumScale = false;
     if (entry) entry->UpdatePageCount(run.settings);
-    if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
+    if (!m.calculated()) ReportMarkNotCalculated(run, entry, m.markName(), FootNotDesignedReason(m));
   }
 };
 

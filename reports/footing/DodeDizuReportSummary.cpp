@@ -242,6 +242,7 @@ void FootSummaryText::Draw() {
   if (!m.calculated() || MissingEntries(false)) {
     Blank();
     Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
+    if (m.hasNoLoad()) Line(QString::fromLatin1(kFootingNoLoadText));
     return;
   }
   QString mark = QStringLiteral("Mark = ") + m.markName();
@@ -314,7 +315,7 @@ class FootSummaryRun : public FootReportRun {
       NewPageNext();
       if (forms) PrintStandardForms(run, rt_FootCalculation, false, m.STDSelection());
     }
-    if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
+    if (!m.calculated()) ReportMarkNotCalculated(run, entry, m.markName(), FootNotDesignedReason(m));
     if (run.progress) run.progress->IncreaseProgress();
   }
 

@@ -257,7 +257,6 @@ class SummaryPrinting {
     TSelectRectList none;
     ForEachMarkByLocation(model, [&](const VeskLoadMemberClass& m) {
       if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m.markName(), 2);
-      VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
       TVeskRect measured = cursor;
       int ignored = 0;
       DrawLoadMemberSummary(measure, measured, m, st, ignored, none, false);
@@ -271,6 +270,8 @@ class SummaryPrinting {
         StartPage();
         columnTop = cursor.Top;
       }
+      // The entry starts on the page the mark is drawn on.
+      VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
       cursor.Right = 0;
       DrawLoadMemberSummary(canvas, cursor, m, st, number, none, false);
       TReportCursor rc(canvas);

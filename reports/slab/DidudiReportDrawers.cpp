@@ -401,6 +401,8 @@ class DidudiPrintRun {
     }
     if (!m.calculated()) {
       text.NotDesigned();
+      const QString why = DidudiInputProblem(m);
+      ReportMarkNotCalculated(run, entry, m.markName(), why.isEmpty() ? QStringLiteral("not designed") : why);
     } else {
       ForEachSection(m, [&](auto section) {
         FitOrBreak(rc, m, section);

@@ -985,8 +985,9 @@ void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemb
     if (m != model.currentMember()) m->SetToCalculate();
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m->markName(), 2);
     model.CalculateMember(nullptr, m, true, false, run.settings, nullptr);
-    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m) : nullptr;
+    // The entry starts on the mark's first page, counted first.
     StartReportPage(run, rt_WindCalculation, true);
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m) : nullptr;
     TVeskRect area;
     DrawReportPageBorder(run, area);
     TVeskCanvas* measure = run.measureCanvas ? run.measureCanvas : &canvas;
@@ -994,7 +995,7 @@ void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemb
     draw(canvas, *measure, *m, area);
     if (run.progress) run.progress->IncreaseProgress();
     if (entry) entry->UpdatePageCount(run.settings);
-    if (!m->calculated() && run.notCalculated) run.notCalculated->append(m->markName() + QStringLiteral(": not designed"));
+    if (!m->calculated()) ReportMarkNotCalculated(run, entry, m->markName(), QStringLiteral("not designed"));
     if (m != model.currentMember()) m->ClearUnusedResults();
   }
 }

@@ -120,7 +120,10 @@ TFormVeskPrintReports::TFormVeskPrintReports(QWidget* parent, TPrinter* printer)
   connect(btnMoveDown, &QPushButton::clicked, this, [this] { MoveSelected(false); });
   auto selectAll = [this](bool state) {
     if (!veskSystemData()) return;
-    veskSystemData()->reportSelect()->SelectAll(state);
+    if (state)
+      SelectAllPrintableReports(*veskSystemData()->reportSelect(), jobModel());
+    else
+      veskSystemData()->reportSelect()->SelectAll(false);
     RefreshStateIcons();
     tvItemsToPrint->setFocus();
   };

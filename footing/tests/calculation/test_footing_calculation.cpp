@@ -234,12 +234,14 @@ TEST_F(FootingCalculationTest, UpliftWithNothingToGrowStopsAtOnceFailed) {
 }
 
 TEST_F(FootingCalculationTest, UpliftNotAskedForIsNeitherRatedNorFailed) {
-  // The same 30 kN uplift on the bare 1200 circle fails when checked (999,
-  // above); with the check off it is no check at all.
+  // The same 30 kN uplift on the 1200 circle fails when checked (999,
+  // above); with the check off it is no check at all. The footing carries
+  // 200 kN down: without any load it would not be designed.
   Soil(150, 18, 0);
   Shape(est_Circle, 1200, 400, 1000, true);
   f->setCheckForUpLift(false);
   f->setAddUpliftLoad(30);
+  AddLoad(200);
   const auto r = Run();
   EXPECT_DOUBLE_EQ(r.UpliftCapacityRatio, 0);
   EXPECT_FALSE(r.UpliftFailure);

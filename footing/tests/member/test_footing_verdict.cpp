@@ -2,6 +2,7 @@
 // ratios, and the load sets that add nothing.
 #include "DodeDizuMemberLoad.h"
 #include "FootingTestSupport.h"
+#include "VeskMessages.h"
 #include "VeskSystemData.h"
 
 namespace footing_test {
@@ -97,6 +98,43 @@ TEST_F(FootingVerdictTest, ALoadSetWithNothingTickedIsNamed) {
             QStringList{QStringLiteral("Load set \"Floor\" adds nothing: none of its actions is ticked.")});
   reaction->setUseAxialForce(true);
   EXPECT_TRUE(f->LoadSetsTakingNothing().isEmpty());
+}
+
+// A footing nothing loads is not designed, never adopted at its smallest
+// trial size: no load set, a set that adds nothing or one not applied, and
+// no uplift. An uplift load alone is a load.
+TEST_F(FootingVerdictTest, AFootingWithNoLoadIsNotDesigned) {
+  const struct {
+    const char* what;
+    double force;  // kN of an added load, 0: none
+    bool counted, applied;
+    double uplift;
+    bool designed;
+  } cases[] = {
+      {"no load set", 0, false, true, 0, false},
+      {"an added load not counted as gravity", 200, false, true, 0, false},
+      {"a set not applied", 200, true, false, 0, false},
+      {"uplift alone", 0, false, true, 30, true},
+      {"200 kN", 200, true, true, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VeskHeadlessMessages().clear();
+    while (f->numberOfLoadCollections() > 0) f->RemoveLoadCollection(f->GetLoadCollection(1));
+    Given(1500, 400, 1000);
+    f->setIncludeWtFooting(true);
+    f->setCheckForUpLift(c.uplift > 0);
+    f->setAddUpliftLoad(c.uplift);
+    if (c.force > 0) {
+      DodeDizuLoadCollectionClass* set = f->CreateAndAddLoadCollection();
+      AddLoad(set, c.force, 0)->setUseGravityForce(c.counted);
+      set->setToApply(c.applied);
+    }
+    Run();
+    EXPECT_EQ(f->hasNoLoad(), !c.designed);
+    EXPECT_EQ(f->calculated(), c.designed);
+    EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << "no message while loads are still to come";
+  }
 }
 
 }  // namespace

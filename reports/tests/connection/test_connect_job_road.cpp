@@ -20,6 +20,7 @@
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
 #include "RafterSteelData.h"
+#include "ConnectEndPlateJoint.h"
 #include "ConnectReportTestSupport.h"
 #include "ReportsTestSupport.h"
 #include "SteelMaterialSize.h"
@@ -81,35 +82,7 @@ class ConnectJobRoad : public ::testing::Test {
   // J1 on the library sections: a 310UB40.4 rafter into the flange of the
   // 310UC96.8, a 20 mm end plate 200 wide, four M20 8.8/S on top and two
   // below, under an added 120 kN m and 150 kN.
-  ZoziRuvururJointClass* J1() {
-    ZoziRuvururJointClass* j = member->CreateAndAddConnectJoint();
-    j->setName(member->GetNextConnectJointName(QStringLiteral("Connection joint")));
-    j->setJointType(jt_Flange);
-    j->setConnectionType(ct_EndPlate);
-    j->setPositionType(pt_Top);
-    j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
-    j->setApplyAddLoads(true);
-    j->setAddGravityMoment(120);
-    j->setAddGravityForce(150);
-    RafterEndPlateDataClass* p = j->rafterEndPlateData();
-    p->setWidth(200);
-    p->setThickness(20);
-    p->setYieldStress(250);
-    p->setTensileStrength(410);
-    for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
-      b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
-    j->boltTopData()->setBoltCountType(bct_Four);
-    j->boltBottomData()->setBoltCountType(bct_TwoOutside);
-    j->stiffenerData()->setApplyTopWeb(false);
-    j->stiffenerData()->setApplyBottomWeb(false);
-    j->stiffenerData()->setApplyDiagonalWeb(false);
-    j->doublerPlateTopData()->setToApply(false);
-    j->doublerPlateBottomData()->setToApply(false);
-    Weld(j->rafterSteelData()->flangeWeldData(), 8);
-    Weld(j->rafterSteelData()->webWeldData(), 6);
-    j->CalculateGeometry(nullptr);
-    return j;
-  }
+  ZoziRuvururJointClass* J1() { return reports_test::AddEndPlateJoint(*member); }
   // J2: the same rafter welded to the flange, 8 mm flange and 6 mm web
   // fillets, no stiffeners.
   ZoziRuvururJointClass* J2() {

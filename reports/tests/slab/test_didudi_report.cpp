@@ -12,6 +12,9 @@
 #include "ReportsTestSupport.h"
 #include "VeskCADData.h"
 #include "VeskReportSelection.h"
+#include "VeskReportApplicationSummary.h"
+#include "VeskReportSummaryGroup.h"
+#include "VeskReportSummaryItem.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
 
@@ -33,11 +36,12 @@ class DidudiReport : public ::testing::Test, public ReportRunFixture {
     m->setThickness(200);
     return m;
   }
-  QString PrintAll() {
+  // A mark printed without its design leaves the run incomplete.
+  QString PrintAll(bool complete = true) {
     table.SetDrawer(rt_DidudiCalculation,
                     [this](TReportRun& run, VeskReportSelectItemClass&) { PrintDidudiCalculation(run, model, nullptr); });
     AddItem(rt_Didudi, rt_DidudiCalculation, QStringLiteral("Didudi calculations"));
-    EXPECT_TRUE(Print());
+    EXPECT_EQ(Print(), complete);
     const PdfPages pdf = ReadPdf(PdfPath());
     return Flat(pdf.texts.join(QString()));
   }
@@ -74,8 +78,17 @@ TEST_F(DidudiReport, EachMarkPrintsItsChecksAndRecommendation) {
 TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
   ScopedDeckingTables shipped{DeckingSectionTables()};  // every value missing
   Mark(QStringLiteral("S9"));
-  const QString text = PrintAll();
+  const QString text = PrintAll(false);
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("Didudi slab S9 NOT designed."))));
+  // The run names the mark and why; its contents entry says it.
+  ASSERT_EQ(messages.count(), 1);
+  EXPECT_TRUE(messages.records().last().Text.endsWith(
+      QStringLiteral("\r\nS9: No decking section data for a slab depth of 200 mm (cracking moment, 0.75 mm tray).")))
+      << messages.records().last().Text.toStdString();
+  VeskReportSummaryItemClass* entry = summary.FindApplicationSummaryGroup(rt_DidudiCalculation)
+                                          ->FindSummaryGroup(rt_DidudiCalculation)
+                                          ->GetSummaryItem(1);
+  EXPECT_EQ(entry->description(), QStringLiteral("not calculated"));
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("No decking section data for a slab depth of 200 mm (cracking moment"))));
   EXPECT_FALSE(text.contains(QStringLiteral("RECOMMENDATIONS")));
 }

@@ -17,6 +17,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
 #include "VeskMessages.h"
+#include "VeskPrintReportRules.h"
 #include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
@@ -227,4 +228,43 @@ TEST_F(PrintReportsFormTest, ImportedFrameSummariesPrintFromTheWindow) {
   }
   EXPECT_GE(portal, 0);
   EXPECT_GT(shed, portal);
+}
+
+// "Select all" ticks what prints together: of the "Selected" group the
+// report the user had ticked, else the critical calculations; the schedule
+// only with marks chosen for it, the appendix list only with forms. The
+// window then prints the selection.
+TEST_F(PrintReportsFormTest, SelectAllTicksOnlyWhatCanBePrintedTogether) {
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(true);
+  VeskReportSelectClass& select = *job.settings.reportSelect();
+  VeskReportSelectItemClass* appendix = select.FindItemByType(rt_AppendixList);
+  ASSERT_TRUE(appendix);
+  const struct {
+    ReportTypeSet tickedBefore;  // rt_None: nothing ticked
+    bool scheduled, appendixForms;
+    ReportTypeSet kept;
+  } cases[] = {
+      {rt_None, false, false, rt_CompCriticalCalculation},
+      {rt_CompAllCalculation, true, false, rt_CompAllCalculation},
+      {rt_CompCalculation, true, true, rt_CompCalculation},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.tickedBefore));
+    select.SelectAll(false);
+    if (c.tickedBefore != rt_None) select.FindItemByType(c.tickedBefore)->setSelected(true);
+    job.Beam(2)->setCurrPrintToSched(c.scheduled);
+    if (c.appendixForms && appendix->STDSelection()->numberOfReportSTDSelections() == 0)
+      appendix->STDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Cover"), rt_AppendixList, false, rt_STD);
+    form->RefreshStateIcons();
+    form->tvItemsToPrint->setCurrentItem(form->tvItemsToPrint->topLevelItem(0));
+    form->btnSelectAllReports->click();
+    for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation})
+      EXPECT_EQ(select.FindItemByType(t)->selected(), t == c.kept) << t;
+    EXPECT_EQ(select.FindItemByType(rt_CompSchedule)->selected(), c.scheduled);
+    EXPECT_TRUE(select.FindItemByType(rt_CompReactions)->selected());
+    EXPECT_EQ(appendix->selected(), c.appendixForms);
+    EXPECT_EQ(Node(QStringLiteral("All calculations"))->checkState(0),
+              c.kept == rt_CompAllCalculation ? Qt::Checked : Qt::Unchecked);
+    EXPECT_EQ(ValidateReportItemsText(select, job.model.get()), QString());
+  }
 }

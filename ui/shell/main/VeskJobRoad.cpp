@@ -120,6 +120,17 @@ QByteArray ModelTreeContent(VeskModelClass& model) {
   return digest.result();
 }
 
+// A digest of what the job file holds, without the saved time every write
+// of the file moves on.
+QByteArray JobFileContent(VeskJobClass& job) {
+  static const QRegularExpression savedTime(QStringLiteral(" SavedDateTime=\"[^\"]*\""));
+  const VeskKeepModifiedFlags keep;
+  const QByteArray bytes = job.SaveToBytes();
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  text.remove(savedTime);
+  return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+}
+
 void ResetModelTree(VeskModelClass& model) {
   model.ReSetModified();
   if (model.modelSystemData()) model.modelSystemData()->ReSetModified();
@@ -179,7 +190,10 @@ bool VeskJobRoadClass::IsModelModified() const {
 }
 
 bool VeskJobRoadClass::HasChangesToSave() const {
-  if (p_Job && p_JobPending) return true;
+  // A working save writes the job file again however little changed: only
+  // a change of what it holds is one to save.
+  if (p_Job && p_JobPending && (p_SavedJobContent.isEmpty() || JobFileContent(*p_Job) != p_SavedJobContent))
+    return true;
   if (!p_Model || !ModelTreeModified(*p_Model)) return false;
   return p_SavedContent.isEmpty() || ModelTreeContent(*p_Model) != p_SavedContent;
 }
@@ -190,6 +204,7 @@ bool VeskJobRoadClass::AnyJobFileReadOnly(const QString& dataPath, const QString
 
 void VeskJobRoadClass::FreeJob() {
   p_SavedContent.clear();
+  p_SavedJobContent.clear();
   p_Model.reset();
   p_Job.reset();
   p_JobPending = false;
@@ -406,6 +421,8 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   FreeJob();
   const bool jobFromWork = fromWorkingFolder && RoadFileExists(p_WorkingFolder + name + VeskJobClass::Extension());
   p_Job = LoadJobFile(db, jobFromWork ? p_WorkingFolder : folder, name, s, p_View.StatusProgress());
+  // A job file recovered from the working folder is not in the job folder yet.
+  if (!jobFromWork) p_SavedJobContent = JobFileContent(*p_Job);
   // The archives go only once the model has been read from their files.
   QStringList unpacked;
   if (p_Job->zipJobFiles() && unpackArchive) {
@@ -639,6 +656,7 @@ bool VeskJobRoadClass::CommitJobFile() {
   }
   if (!ReplaceFileCopy(p_WorkingFolder, file, s->lastDataPath(), file)) return false;
   p_JobPending = false;
+  p_SavedJobContent = JobFileContent(*p_Job);
   return true;
 }
 

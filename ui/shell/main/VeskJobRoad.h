@@ -182,6 +182,9 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool p_JobPending = false;
   // Of the model tree as last written or read; empty: none to compare.
   QByteArray p_SavedContent;
+  // Of the job file in the job folder, as last committed or read; empty:
+  // none to compare.
+  QByteArray p_SavedJobContent;
   // What the last write to the working folder could not do: its file and reason.
   QString p_SaveFailure;
 };

@@ -72,8 +72,9 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
   }
 
   auto& sd = settings.systemData;
+  // The procedure's drawers count their first page: a print starts at its
+  // first page number.
   settings.ResetPrintingCounters();
-  settings.UpdatePrintingCounters();
   sd.PrintingFirstPage = true;
   sd.PrintToPrinter = true;
   sd.PrintPortrait = true;
@@ -196,28 +197,20 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       return false;
     }
   }
-  const struct {
-    VeskJobModuleSet module;
-    const char* text;
-  } checks[] = {
-      {jm_Comp, "Some of VESKcomp members can not be calculated.\r\nRun VESKcomp and check all members."},
-      {jm_Connect, "Some of ZOZIruvurur members can not be calculated.\r\nRun ZOZIruvurur and check all members."},
-      {jm_Wind, "Some of VIVIdavi members can not be calculated.\r\nRun VIVIdavi and check all members."},
-      {jm_Foot, "Some of DODEdizu members can not be calculated.\r\nRun DODEdizu and check all members."},
-      {jm_Didudi, "Some of ZUDOvevezo members can not be calculated.\r\nRun ZUDOvevezo and check all members."},
-      {jm_Bracing, "Some of VESKbracing floors can not be calculated.\r\nRun VESKbracing and check all floors."},
-  };
+  // Every module is calculated; a mark that cannot be calculated still
+  // leaves the rest of the job to print: its report says so, and the print
+  // names every such mark once it is done. Only a cancelled calculation ends
+  // the command.
+  const VeskJobModuleSet order[] = {jm_Comp, jm_Connect, jm_Wind, jm_Foot, jm_Didudi, jm_Bracing};
   {
     std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(owner);
-    for (const auto& c : checks) {
-      VeskCommonBaseModelClass* module = model->moduleModel(c.module);
-      if (module && module->numberOfMembers() > 0 &&
-          !module->CalculateAllMembers(true, false, false, settings, progress.get())) {
-        ShowInformationMessage(QString::fromLatin1(c.text));
-        return false;
-      }
+    for (const VeskJobModuleSet m : order) {
+      VeskCommonBaseModelClass* module = model->moduleModel(m);
+      if (module && module->numberOfMembers() > 0)
+        module->CalculateAllMembers(true, false, false, settings, progress.get());
+      if (progress && progress->userAbort()) return false;
       // Footing loads are the beam/column reactions just calculated.
-      if (c.module == jm_Comp)
+      if (m == jm_Comp)
         if (auto* foot = dynamic_cast<DodeDizuModelClass*>(model->moduleModel(jm_Foot)))
           foot->UpdateReactionData(dynamic_cast<const VeskCompModelClass*>(module));
     }

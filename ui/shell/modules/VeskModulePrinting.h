@@ -92,7 +92,9 @@ void SetVeskMissingDataRepair(VeskMissingDataRepair repair);
 
 // The suite's print command: offers the repair of missing library data and
 // refuses a job whose missing data no form can repair (naming the
-// module), calculates every module that has members, shows the
-// print window, and after OK saves what changed through the job road
-// (working folder, validation, commit). False when it stopped early.
+// module), calculates every module that has members (a mark that cannot
+// be calculated prints as not calculated; only Cancel of the calculation
+// stops), shows the print window, and after OK saves what changed through
+// the job road (working folder, validation, commit). False when it stopped
+// early.
 bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road);

@@ -34,6 +34,9 @@
 #include "VeskCompPaintBoxView.h"
 #include "VeskCompMain.h"
 #include "VeskPrinters.h"
+#include "VeskLoadMember.h"
+#include "VeskLoadModel.h"
+#include "VeskLoadRegistration.h"
 #include "VeskReportDispatcher.h"
 
 namespace {
@@ -323,6 +326,73 @@ TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
   EXPECT_TRUE(road->HasChangesToSave());
   ASSERT_TRUE(road->SaveJob());
   EXPECT_FALSE(road->HasChangesToSave());
+}
+
+// Opening the job and the window on it and closing the window changes
+// nothing, whatever screens the user left open: no mark's edit date or user
+// is stamped (the job is opened by another user than the one who edited
+// it), nothing is asked, and a save writes the files as they were opened.
+// B1's dead load comes from the load list RF1 of the load module, which the
+// opening reads into the beams.
+TEST_F(CompExampleFileTest, OpeningTheJobAndTheWindowStampsNoMark) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
+  RegisterLoadClasses();
+  if (!road->model()->loadModel())
+    road->model()->setModuleModel(jm_Load, std::make_unique<VeskLoadModelClass>(road->model()));
+  auto* loads = static_cast<VeskLoadModelClass*>(road->model()->loadModel());
+  VeskLoadMemberClass* rf1 = loads->CreateAndAddLoadMember();
+  rf1->setMarkName(QStringLiteral("RF1"));
+  rf1->CreateAndAddDeadLoad()->setMagnitude(0.5);
+  loads->SetModified();
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  dynamic_cast<VeskCompMemberClass*>(comp->GetMember(1))
+      ->memberLoadsX()
+      ->GetMemberLoad(1)
+      ->loadData.UDLVarible.Assign(QStringLiteral("RF1"));
+  comp->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+
+  const struct {
+    bool simplified, tree, viewers;
+  } screens[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
+  for (const auto& c : screens) {
+    SCOPED_TRACE(QStringLiteral("simplified %1, tree %2, viewers %3").arg(c.simplified).arg(c.tree).arg(c.viewers).toStdString());
+    CompWindowFixture::comp().ShowSimplifiedInput = c.simplified;
+    Settings()->systemData.ShowMarksInTreeView = c.tree;
+    CompWindowFixture::comp().UseLoadMagnitudeEditor = c.tree;
+    // The member picture, the 3D view and the floating mark list as the
+    // user left them open.
+    Settings()->compSystemData()->setShowBitmapView(c.viewers);
+    Settings()->compSystemData()->setShow3DView(c.viewers);
+    if (Settings()->compSystemData()->floatingMarkViewer())
+      Settings()->compSystemData()->floatingMarkViewer()->setListVisible(c.viewers);
+    const QByteArray saved = road_test::RoadReadBytes(Job(".3NBM"));
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    road->model()->setCurrentUserName(QStringLiteral("Another user"));
+    comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+    ASSERT_TRUE(comp);
+    QList<QPair<TDateTime, QString>> stamps;
+    for (int i = 1; i <= comp->numberOfMembers(); ++i)
+      stamps.append({comp->GetMember(i)->dateEdited(), comp->GetMember(i)->userNameEdited()});
+    road->model()->setCurrentModel(comp);
+    Window();
+    QCoreApplication::processEvents();
+    VeskHeadlessMessages().clear();
+    window->close();
+    EXPECT_EQ(VeskHeadlessMessages().count(), 0) << "closing asks nothing";
+    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+      SCOPED_TRACE(comp->GetMember(i)->markName().toStdString());
+      EXPECT_DOUBLE_EQ(comp->GetMember(i)->dateEdited(), stamps[i - 1].first);
+      EXPECT_EQ(comp->GetMember(i)->userNameEdited(), stamps[i - 1].second);
+    }
+    EXPECT_FALSE(road->HasChangesToSave());
+    comp->SetModified();
+    ASSERT_TRUE(road->SaveJob());
+    EXPECT_EQ(road_test::RoadReadBytes(Job(".3NBM")), saved) << "the first save writes the file as opened";
+    window.reset();
+  }
 }
 
 // What a mark makes when first asked for (its load combinations, then every

@@ -11,6 +11,8 @@
 
 #include "DodeDizuInputEditor.h"
 #include "DodeDizuMain.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuRegistration.h"
@@ -68,6 +70,13 @@ class FootWindowFixture : public module_test::ModuleFixture {
     f->setPrintToSched(true);
     foot->setCurrentMember(current ? current : f);
     return f;
+  }
+  // A load set of its own with a gravity force: a footing without any load
+  // is not designed.
+  static void Load(DodeDizuMemberClass* f, double kN) {
+    DodeDizuAdditionalLoadClass* load = f->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    load->setForce(kN);
+    load->setUseGravityForce(true);
   }
   DodeDizuMemberClass* Mark(const QString& name) const {
     return dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(name));

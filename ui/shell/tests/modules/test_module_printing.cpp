@@ -13,6 +13,7 @@
 #include "VeskModulePrinting.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
+#include "VeskReportPage.h"
 #include "VeskSystemData.h"
 #include "WidgetTestApp.h"
 
@@ -149,6 +150,32 @@ TEST_F(ModulePrintingTest, CancellingThePdfFileNamePrintsNothing) {
   EXPECT_FALSE(PrintModuleReport(run, false, [this](TVeskCanvas&) { ++procedures; }));
   EXPECT_EQ(procedures, 0);
   EXPECT_FALSE(settings.systemData.PrintToPrinter);
+}
+
+// A module's print starts at its first page number: the drawers count
+// their first page as they start it, as under the whole-job print, so a
+// one-page print reads "Page : 1", never 2.
+TEST_F(ModulePrintingTest, APrintStartsAtItsFirstPageNumber) {
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  QStringList pages;
+  for (const int start : {1, 5}) {
+    settings.systemData.StartPageNumber = start;
+    ASSERT_TRUE(PrintModuleReport(run, false, [&](TVeskCanvas&) {
+      TDevMode* mode = nullptr;
+      ASSERT_TRUE(printer.GetDevMode(mode));
+      printer.BeginDocDC(mode);
+      TReportRun page;
+      page.printer = &printer;
+      page.devMode = mode;
+      page.settings = &settings;
+      StartReportPage(page, rt_LoadCalculation, true);
+      pages << settings.pageString();
+      StartNextReportPage(page);
+      pages << settings.pageString();
+      printer.EndDoc();
+    }));
+  }
+  EXPECT_EQ(pages, (QStringList{"1", "2", "5", "6"}));
 }
 
 TEST_F(ModulePrintingTest, PrintOptionsCheckThePdfPrinterByItsOwnName) {

@@ -177,6 +177,34 @@ TEST_F(ModuleWindowTest, TheReminderRetriesEverySecondUntilTheWindowIsActive) {
   SaveReviewShot(window.get(), "module_window");
 }
 
+// A job the module window has just saved is not reported unsaved by the
+// suite's Exit, though the timed working saves that follow (the marks only
+// looked at and calculated) write the job file again; a change of the
+// job's details is asked about until it is saved.
+TEST_F(ModuleWindowTest, AJobJustSavedByTheWindowIsNotReportedUnsaved) {
+  Settings()->systemData.ValidateJobFiles = false;
+  window->show();
+  Beams()->Add(QStringLiteral("B3"));
+  // The window's Save goes through the road.
+  ASSERT_TRUE(road->SaveJob());
+  ASSERT_FALSE(road->HasChangesToSave());
+  const QByteArray committed = road_test::RoadReadBytes(Job(".3TST"));
+  for (int i = 0; i < 2; ++i) {
+    Beams()->SetModified();
+    ASSERT_TRUE(window->SaveToWorkingDirectory());
+  }
+  EXPECT_FALSE(road->HasChangesToSave());
+  EXPECT_EQ(launcher->QuerySaveChanges(), mrYes);
+  EXPECT_EQ(Questions(), 0) << "the suite's Exit asks nothing";
+  EXPECT_EQ(road_test::RoadReadBytes(Job(".3TST")), committed);
+
+  road->job()->setBrief(QStringLiteral("Two storeys"));
+  ASSERT_TRUE(road->WriteJobToWorkingFolder());
+  EXPECT_TRUE(road->HasChangesToSave());
+  ASSERT_TRUE(road->SaveJob());
+  EXPECT_FALSE(road->HasChangesToSave());
+}
+
 TEST_F(ModuleWindowTest, ASmallerOrMissingRescueCopyIsReplacedALargerOneKept) {
   Settings()->systemData.ValidateJobFiles = false;
   window->show();

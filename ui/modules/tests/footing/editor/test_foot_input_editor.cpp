@@ -52,6 +52,7 @@ class FootInputEditorTest : public FootWindowFixture {
 // are equal) and Redo 400 and 400.
 TEST_F(FootInputEditorTest, TheRoadOfOneEditFromTheFoundingDepthThroughUndoAndRedo) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  Load(f1, 50);
   TFormDodeDizuMain& w = Window();
   TFrameDodeDizuInputEditor& e = *w.footEditor();
   ASSERT_EQ(e.currentFootMember(), f1);
@@ -215,6 +216,7 @@ TEST_F(FootInputEditorTest, TheLateralEntriesFollowTheCheckAndStayOffForAStrip) 
 TEST_F(FootInputEditorTest, TheDesignMethodIsOneCommandForEveryFootingOfTheModel) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
   DodeDizuMemberClass* f2 = Add(QStringLiteral("F2"));
+  for (DodeDizuMemberClass* f : {f1, f2}) Load(f, 50);
   TFrameDodeDizuInputEditor& e = Editor();
   f2->Calculate(true, false, false, Settings(), nullptr);
   ASSERT_TRUE(f2->calculated());
@@ -374,6 +376,7 @@ TEST_F(FootInputEditorTest, ChoosingAMarkInTheListIsOneStepAndShowsItsEntries) {
 TEST_F(FootInputEditorTest, TheMarkHintNamesTheStateOnAnotherScheduleAndOfALockedFooting) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
   DodeDizuMemberClass* f2 = Add(QStringLiteral("F2"));
+  Load(f2, 1);
   f1->setMemberSchedule(foot->GetMemberSchedule(1));
   f1->setAutoSelect(false);
   f1->setMinBredth(200);

@@ -52,6 +52,7 @@ TEST_F(FootEditorDialogsTest, SoilStrataDataCancelledLeavesTheFootingModelAsItWa
 
 TEST_F(FootEditorDialogsTest, SoilStrataDataAcceptedRefillsTheSoilListAndRecalculates) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  Load(f1, 50);
   TFrameDodeDizuInputEditor& e = Editor();
   const int soils = e.cbSoilType->count();
   WhenDialogAppears<TFormDodeDizuSoilStrataDataEditor>([&](TFormDodeDizuSoilStrataDataEditor* d) {

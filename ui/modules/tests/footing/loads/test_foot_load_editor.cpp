@@ -504,9 +504,10 @@ TEST_F(FootLoadEditorTest, AddMFTurnsTheTickedNodePicksIntoNewMemberLoadsOnce) {
 
 // Two entries filled from the frame's nodes and one added and left blank:
 // OK gives the group the two reactions only, and the footing's reactions
-// stay valid, so its calculation is not held.
+// stay valid, so its calculation (under a tank's 12 kN too) is not held.
 TEST_F(FootLoadEditorTest, AnEntryLeftBlankAfterAddBecomesNoLoadAndHoldsNothing) {
   job.comp->CreateAndAddFrameModel(fmt_MultiFrame);
+  AddAdditional("Tank", 12)->setUseGravityForce(true);
   TFormDodeDizuLoadEditor& e = Open();
   e.runMemberLoadsFromFrame = [&](TFormDodeDizuLoadEditor&) {
     DodeDizuLoadCollectionClass* g = group();

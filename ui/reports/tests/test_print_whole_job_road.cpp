@@ -1,0 +1,311 @@
+// The suite's print of a whole job made as a user makes it: a job on the job
+// road over the default libraries of a database folder, a wind building, a
+// roof's loads, the committed example beams, a joint, footings under a load
+// of their own, under a beam's reaction and without any load yet, and a slab
+// the decking tables cannot design; saved, opened again from its files, and
+// printed through the print window's "Select all" to a PDF file read back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../footing/tests/FootingTestSoil.h"
+#include "../../../reports/tests/ReportsTestSupport.h"
+#include "DefaultConnectionLibraries.h"
+#include "DefaultMaterialData.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuMemberLoad.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuSoilStrataData.h"
+#include "JobRoadTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskLoadMember.h"
+#include "VeskLoadModel.h"
+#include "VeskMaterialCollection.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
+#include "VeskReportSelection.h"
+#include "VeskReportsRegistration.h"
+#include "WholeJobJoint.h"
+#include "ViviDaviBuildingData.h"
+#include "ViviDaviBuildingLevelData.h"
+#include "ViviDaviMember.h"
+#include "ViviDaviModel.h"
+#include "ViviDaviRoofData.h"
+#include "ViviDaviTerrainData.h"
+#include "WidgetTestApp.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+#include "ZuviVeduvRegistration.h"
+
+namespace {
+
+QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+class WholeJobPrint : public road_test::JobRoadTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterReportsClasses();
+    RegisterFrontPagesClasses();
+  }
+  void SetUp() override {
+    WidgetTestApp();
+    JobRoadTest::SetUp();
+    CreateDefaultLibraryFiles(dataBase);
+    CreateDefaultConnectionLibraryFiles(dataBase);
+    settings->reportSelect()->SetDefaults();
+    settings->systemData.PrintSummaryFirst = true;
+    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    fake.system->printers = {{QStringLiteral("Office laser")}};
+    fake.system->defaultName = QStringLiteral("Office laser");
+    CreateJob(QStringLiteral("Whole job"));
+    ASSERT_TRUE(road->HasJob());
+    VeskModelClass& job = *road->model();
+    // The concrete example beam's precast section, saved into the database.
+    comp_test_job::AddPrecastLibraryData(*job.materialLibraries());
+    job.SaveJobLibraries(nullptr);
+    MakeMarks(job);
+    ASSERT_TRUE(road->SaveJob());
+    // The beams: the committed example job's beam/column file as this job's.
+    QFile::remove(Job(".3NBM"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+    MakeRoad();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+    ASSERT_EQ(road->model()->compModel()->numberOfMembers(), 3);
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    SetVeskPrintReportsDialog({});
+    JobRoadTest::TearDown();
+  }
+
+  static void MakeMarks(VeskModelClass& job) {
+    // W1: region A2, TC 2.5, 20 x 10 m over two storeys, flat roof.
+    auto* wind = static_cast<ViviDaviMemberClass*>(job.windModel()->CreateAndAddMember(false));
+    wind->setMarkName(QStringLiteral("W1"));
+    wind->setRegionType(rgt_A2);
+    wind->setARIStrength(500);
+    wind->setARIServiceability(20);
+    wind->terraindData()->setCategory(2.5);
+    ViviDaviBuildingDataClass& b = *wind->buildingData();
+    b.setLength(20000);
+    b.setWidth(10000);
+    b.GetLevelData(1)->setHeight(4000);
+    for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) wind->roofData()->WallData(w)->setPitch(0);
+    // R1: a tiled roof.
+    auto* load = static_cast<VeskLoadModelClass*>(job.loadModel());
+    VeskLoadMemberClass* roof = load->CreateAndAddLoadMember();
+    roof->setMarkName(QStringLiteral("R1"));
+    roof->setDescription(QStringLiteral("Tiled roof"));
+    roof->setLocationType(lt_Roof);
+    DeadLoadClass* tiles = roof->CreateAndAddDeadLoad();
+    tiles->setDescription(QStringLiteral("Concrete tiles"));
+    tiles->setMagnitude(0.53);
+    AddJointK1(job);
+    // Square pads 600 deep founded at 600 on 150 kPa.
+    auto* foot = static_cast<DodeDizuModelClass*>(job.footModel());
+    DodeDizuSoilClass* soil = footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30);
+    auto pad = [&](const char* mark, double width) {
+      auto* f = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+      f->setMarkName(QString::fromLatin1(mark));
+      f->setFootSoil(soil);
+      f->setFootingType(est_Square);
+      f->setFoundingDepth(600);
+      f->setFootingDepth(600);
+      f->setMinBredth(width);
+      return f;
+    };
+    // F1: 1500 square under 200 kN at 150 mm.
+    DodeDizuAdditionalLoadClass* force = pad("F1", 1500)->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    force->setForce(200);
+    force->setUseGravityForce(true);
+    force->setHOffset(150);
+    // F3: 600 square under B1's first reaction.
+    DodeDizuMemberLoadClass* reaction = pad("F3", 600)->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+    reaction->setMarkName(QStringLiteral("B1"));
+    reaction->setReactionNumber(1);
+    reaction->setUseGravityForce(true);
+    // F2: 1500 square before any load is given to it.
+    pad("F2", 1500);
+    // S1: a slab of the default 100 mm; the shipped decking tables hold no
+    // section data.
+    auto* slab = static_cast<ZudoVevezoModelClass*>(job.didudiModel());
+    slab->CreateAndAddSlabMember()->setMarkName(QStringLiteral("S1"));
+    for (VeskCommonBaseModelClass* m :
+         {job.windModel(), job.loadModel(), job.connectModel(), job.footModel(), job.didudiModel()})
+      for (int i = 1; i <= m->numberOfMembers(); ++i) {
+        m->GetMember(i)->setPrintToComps(true);
+        m->GetMember(i)->setPrintToSched(true);
+      }
+  }
+
+  // The print window on the job as the suite opens it: "Select all", the
+  // report of each module's "Selected" group ticked instead (none: as
+  // Select all leaves it) and "Print to PDF"; OK afterwards.
+  void PrintWithSelectAll(ReportTypeSet comp = rt_None, ReportTypeSet foot = rt_None) {
+    SetVeskPrintReportsDialog([=, this](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+      TFormVeskPrintReports form(nullptr, fake.printer.get());
+      form.InitialiseData(job, model, s);
+      form.show();
+      QCoreApplication::processEvents();
+      form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+      EXPECT_TRUE(form.btnSelectAllReports->isEnabled());
+      form.btnSelectAllReports->click();
+      const ReportTypeSet groups[][3] = {
+          {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation},
+          {rt_FootCalculation, rt_FootCriticalCalculation, rt_FootAllCalculation}};
+      for (int g = 0; g < 2; ++g)
+        if (const ReportTypeSet chosen = g == 0 ? comp : foot; chosen != rt_None)
+          for (ReportTypeSet t : groups[g]) s->reportSelect()->FindItemByType(t)->setSelected(t == chosen);
+      form.RefreshStateIcons();
+      const PdfFileDialogReplacement dialog(pdf);
+      printed = form.PrintReports(false);
+      ++windows;
+      return true;
+    });
+    whole = PrintWholeJob(nullptr, *road);
+    const reports_test::PdfPages read = reports_test::ReadPdf(pdf);
+    pages = read.texts;
+  }
+  // The labels of the printed pages after the contents ("C1", ...), each
+  // checked to hold something besides its frame.
+  QStringList PageLabels() const {
+    QStringList labels;
+    for (int i = 1; i < pages.size(); ++i) {
+      const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
+      labels << (page.hasMatch() ? page.captured(1) : QString());
+      QStringList body;
+      for (const QString& line : pages[i].split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral("Page :")) && !line.contains(QStringLiteral("Engineer :")) &&
+            !line.contains(QStringLiteral("Reference :")) && !line.contains(QStringLiteral("Job :")) &&
+            !line.contains(QStringLiteral(".3VJB")) && !line.trimmed().isEmpty())
+          body << line;
+      EXPECT_FALSE(body.isEmpty()) << "page " << i + 1 << " is blank";
+    }
+    return labels;
+  }
+  // The contents entries in order: title and page label.
+  QList<QPair<QString, QString>> ContentsEntries() const {
+    QList<QPair<QString, QString>> listed;
+    static const QRegularExpression line(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
+    for (const QString& text : pages.value(0).split(QLatin1Char('\n')))
+      if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
+    return listed;
+  }
+  // The 1-based page whose text holds text (spaces left out), 0 for none.
+  int PageOf(const QString& text, int from = 1) const {
+    for (int i = from - 1; i < pages.size(); ++i)
+      if (Flat(pages[i]).contains(Flat(text))) return i + 1;
+    return 0;
+  }
+
+  reports_test::FakePrinter fake;
+  QString pdf = root.path() + QStringLiteral("/job.pdf");
+  QStringList pages;
+  bool whole = false, printed = false;
+  int windows = 0;
+};
+
+}  // namespace
+
+// The slab S1 cannot be designed (the decking tables hold no section for
+// its depth) and the footing F2 has no load yet: every other report prints,
+// each of the two prints on a page of its own as not designed and is listed
+// "not calculated", one message names both, and each contents entry gives
+// the page its report starts on, with no blank page anywhere.
+TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
+  PrintWithSelectAll();
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(windows, 1);
+  ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+  EXPECT_FALSE(printed) << "a mark printed without its calculation leaves the print incomplete";
+  ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+  EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
+                                                      "calculated and are printed as not calculated:")));
+  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: No decking section data "
+                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray).")))
+      << Messages()[0].toStdString();
+
+  // The printed pages after the contents, numbered C1, C2, ... in turn, none
+  // of them without anything but its frame.
+  const QStringList labels = PageLabels();
+  for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
+
+  // Each contents entry in turn, and what the first page of its report shows.
+  const struct {
+    const char* title;
+    const char* firstPage;
+  } entries[] = {
+      {"W1", "Building Mark : W1"},
+      {"R1 - Tiled roof", "R1 - Tiled roof"},
+      {"SCHEDULE", "Size required"},
+      {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
+      {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
+      {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
+      {"Reaction summary", "MEMBER REACTION REPORT"},
+      {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+      {"Reaction summary combined", "MEMBER REACTION REPORT"},
+      {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+      {"SCHEDULE", "Size required"},
+      {"F1", "Mark = F1"},
+      {"F3", "Mark = F3"},
+      {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
+      {"K1", "Mark: K1"},
+      {"S1 - not calculated", "Didudi slab S1 NOT designed."},
+  };
+  const QList<QPair<QString, QString>> listed = ContentsEntries();
+  ASSERT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
+  int after = 1;
+  for (int i = 0; i < listed.size(); ++i) {
+    SCOPED_TRACE(entries[i].title);
+    EXPECT_EQ(Flat(listed[i].first), Flat(QString::fromUtf8(entries[i].title)));
+    const int page = int(labels.indexOf(listed[i].second)) + 2;
+    EXPECT_EQ(PageOf(QString::fromUtf8(entries[i].firstPage), after + 1), page) << listed[i].second.toStdString();
+    after = std::max(after, page);
+  }
+  // F3 stands under B1's first reaction, taken after the job was opened
+  // again: G = 2.0 kN/m over 4.0 m, 2.0 x 4.0 / 2 = 4.00 kN.
+  const int f3 = PageOf(QStringLiteral("Mark = F3"));
+  ASSERT_GT(f3, 0);
+  EXPECT_TRUE(Flat(pages[f3 - 1]).contains(Flat(QStringLiteral("gives a design Load = 4.00 kN"))));
+  // The footing without a load is never adopted at its trial size.
+  const int f2 = PageOf(QStringLiteral("Footing F2 NOT designed."));
+  ASSERT_GT(f2, 0);
+  EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("ADOPT")));
+  EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("0.00 kN")));
+}
+
+// Whichever report of each "Selected" group prints (the summaries two to a
+// page, the critical or every combination's pages), the pages run on from
+// C1 without a blank one and each mark's contents entry names the page its
+// report starts on.
+TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
+  const struct {
+    ReportTypeSet comp, foot;
+  } choices[] = {{rt_CompCalculation, rt_FootCalculation}, {rt_CompAllCalculation, rt_FootAllCalculation}};
+  for (const auto& c : choices) {
+    SCOPED_TRACE(int(c.comp));
+    PrintWithSelectAll(c.comp, c.foot);
+    ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+    const QStringList labels = PageLabels();
+    for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
+    int marks = 0;
+    for (const auto& [title, label] : ContentsEntries()) {
+      const QString mark = title.section(QLatin1Char(' '), 0, 0);
+      if (!QRegularExpression(QStringLiteral("^[A-Z]\\d$")).match(mark).hasMatch()) continue;
+      ++marks;
+      const int page = int(labels.indexOf(label)) + 2;
+      ASSERT_GE(page, 2) << label.toStdString();
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)).match(pages[page - 1]).hasMatch())
+          << mark.toStdString() << " listed on " << label.toStdString();
+    }
+    EXPECT_EQ(marks, 10) << "W1, R1, B1 to B3, F1 to F3, K1 and S1";
+    VeskHeadlessMessages().clear();
+  }
+}
