@@ -220,8 +220,12 @@ const JointRow kColumnEndPlateRows[] = {
     {"J2b", [](const Ctx& c) { return c.joint->needColumnEndPlate() && !IsCircularPlate(c); },
      [](const Ctx& c) { return c.col.width > c.joint->columnEndPlateData()->width(); },
      [](const Ctx& c) {
-       return c.J + kCRLF + QStringLiteral("The ") + c.C + QStringLiteral(" width is greater than End plate width") +
-              kCRLF + QStringLiteral("by ") + ConnectFloorText(c.col.width - c.joint->columnEndPlateData()->width()) +
+       // Names the plate by its page and says what to enter: on a hollow
+       // column face the plate is the one welded to the column.
+       return c.J + kCRLF + QStringLiteral("The ") + c.C + QStringLiteral(" end plate is narrower than the ") + c.C +
+              QStringLiteral(" by ") + ConnectFloorText(c.col.width - c.joint->columnEndPlateData()->width()) +
+              QStringLiteral(" mm.") + kCRLF + QStringLiteral("On the page \"") + c.C +
+              QStringLiteral(" end plate\" make its width at least ") + ConnectCeilText(c.col.width) +
               QStringLiteral(" mm.");
      },
      [](const Ctx& c) {

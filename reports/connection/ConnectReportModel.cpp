@@ -235,18 +235,22 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     b.Ratio(QStringLiteral("Shear ="), crt_EndPlateShear, &Record::EndPlateShear, &Record::IsMinShear);
   }
   const ColumnSteelDataClass* col = m.columnSteelData();
+  // At the apex the column's welds have ratios of their own; at a column
+  // end the column is the member the weld checks take.
+  const bool apex = t == jt_ApexSquare || t == jt_ApexEqual;
   if (j.needWeldedColFlange())
     b.Ratio(column + QStringLiteral(" Flange ") + WeldText(col ? col->flangeWeldData() : nullptr), crt_FlangeWeld,
-            &Record::FlangeWeld, &Record::IsMinMoment);
+            apex ? &Record::ColumnEndPlateFlangeWeld : &Record::FlangeWeld, &Record::IsMinMoment);
   if (j.needWeldedColWeb()) {
     const WeldDataClass* w = col ? col->webWeldData() : nullptr;
     const QString text = !w || !w->toApply() || !w->weld() ? QStringLiteral("No Weld")
                          : w->weld()->style() == wst_FSButt
                              ? QStringLiteral("Full penetration Butt Weld")
                              : QStringLiteral("Fillet weld = ") + QString::number(w->size()) + QStringLiteral("mm ");
-    b.Ratio(column + QStringLiteral(" web ") + text, crt_WebWeld, &Record::WebWeld);
+    b.Ratio(column + QStringLiteral(" web ") + text, crt_WebWeld, apex ? &Record::ColumnEndPlateWebWeld : &Record::WebWeld);
   }
-  if (j.jointType() == jt_Flange) {
+  // An I column's web and flange rows; a hollow column's face has its own.
+  if (j.jointType() == jt_Flange && ConnectSectionOf(m.columnSteelDataToApply()).isI()) {
     const ZoziRuvururCalculationDataClass* d = j.calculationData();
     const StiffenerDataClass* st = j.stiffenerData();
     // The stiffener ratios print as the design gave them, needed or not.
@@ -279,28 +283,31 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   }
   if (j.needCapPlate() && !capFirst) b.CapPlate(QStringLiteral(" ="), rafter, column);
   b.Extra(QStringLiteral("Cap plate bolt ply bearing ="), crt_ColumnCapBoltShear, &Record::CapPlateBearing);
-  // The column end plate of an apex or mitred knee joint and the column's
-  // welds to it.
-  if (t == jt_ApexSquare || t == jt_ApexEqual) {
+  // The column end plate of a bolted apex or mitred knee joint, once, with
+  // its own size and ratios (the column's welds to it are the rows above).
+  if (apex && j.needColumnEndPlate()) {
     const ColumnEndPlateDataClass* p = j.columnEndPlateData();
     const QString size = QString::number(p ? p->thickness() : 0) + QStringLiteral(" thk x ") +
                          QString::number(p ? p->width() : 0) + QStringLiteral(" Width)");
-    b.Extra(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
-            &Record::ColumnEndPlateFlexure);
-    b.Extra(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear);
-    b.Extra(column + QStringLiteral(" Flange ") + WeldText(col ? col->flangeWeldData() : nullptr), crt_FlangeWeld,
-            &Record::ColumnEndPlateFlangeWeld);
-    b.Extra(column + QStringLiteral(" Web ") + WeldText(col ? col->webWeldData() : nullptr), crt_WebWeld,
-            &Record::ColumnEndPlateWebWeld);
+    b.Ratio(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
+            &Record::ColumnEndPlateFlexure, &Record::IsMinMoment);
+    b.Ratio(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear,
+            &Record::IsMinShear);
   }
   b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
   b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending);
+  b.Extra(column + QStringLiteral(" Face under the ") + rafter + QStringLiteral(" flanges ="), crt_ColTensionFlange,
+          &Record::ColumnFaceYield);
+  b.Extra(rafter + QStringLiteral(" Flange effective width on the face ="), crt_ColTensionFlange,
+          &Record::ColumnFaceWidth);
   b.Extra(column + QStringLiteral(" Compression stiffener welds ="), crt_WebCompStiffener, &Record::CompStiffenerWelds);
   b.Extra(column + QStringLiteral(" Diagonal stiffener welds ="), crt_WebDiagStiffener, &Record::DiagStiffenerWelds);
   b.Extra(column + QStringLiteral(" Tension stiffener welds ="), crt_ColTensionFlange, &Record::TensStiffenerWelds);
   b.Extra(QStringLiteral("Haunch to ") + rafter + QStringLiteral(" weld ="), crt_WebWeld, &Record::RafterHaunchWeld);
   b.Extra(QStringLiteral("Haunch to ") + column + QStringLiteral(" weld ="), crt_WebWeld, &Record::ColumnHaunchWeld);
-  if (j.needColumnEndPlate() && base) {
+  // A column end's own plate; a rafter joint's column plate has the rows
+  // above, or the face's.
+  if (t == jt_Simple && j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")
                                 : QString::number(base->width()) + QStringLiteral(" Width")) +

@@ -1,0 +1,257 @@
+// Joints a detailer checks by hand to AS 4100 Cl 9, made on the job road
+// over the default libraries a first start writes, designed, saved and
+// opened again from the job's files.
+#include <cmath>
+
+#include "ColumnEndPlateData.h"
+#include "ConnectReportModel.h"
+#include "ConnectWindowTestSupport.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCalculationRecord.h"
+
+namespace {
+
+using R = ZoziRuvururCalculationRecordSaveDataType;
+
+class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
+ protected:
+  static void Weld(WeldDataClass* w, int size) {
+    w->setWeldName(QStringLiteral("E48XX SP"));
+    w->setSize(size);
+  }
+  // C1 on the column, the rafter 310UB40.4 welded to its face by 8 mm
+  // flange and 5 mm web fillets, no stiffeners, under M and V added.
+  ZoziRuvururJointClass* WeldedJoint(const char* material, const char* column, double M, double V) {
+    ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+    c1->columnSteelData()->setMaterialMSGName(LibrarySection(material, column));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, ct_Welded);
+    j->setAddGravityMoment(M);
+    j->setAddGravityForce(V);
+    j->stiffenerData()->setApplyTopWeb(false);
+    j->stiffenerData()->setApplyBottomWeb(false);
+    j->stiffenerData()->setApplyDiagonalWeb(false);
+    Weld(j->rafterSteelData()->flangeWeldData(), 8);
+    Weld(j->rafterSteelData()->webWeldData(), 5);
+    j->CalculateGeometry(nullptr);
+    return j;
+  }
+  QString Messages() const { return VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")); }
+  // The member's entries pass their checks and it is calculated.
+  void Design(ZoziRuvururMemberClass* m) {
+    QStringList lines;
+    VeskHeadlessMessages().clear();
+    ASSERT_TRUE(ValidateConnectEntries(nullptr, m, nullptr, true, false, &lines))
+        << Messages().toStdString() << lines.join(u'|').toStdString();
+    m->SetToCalculate();
+    m->Calculate(true, false, false, nullptr, nullptr);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+    ASSERT_TRUE(m->calculated());
+  }
+  // Saved, let go and opened again from the job's files: the joint of the
+  // mark, designed again.
+  ZoziRuvururJointClass* Reopened(const QString& mark, int joint = 1) {
+    EXPECT_TRUE(road->SaveJob());
+    road->FreeJob();
+    EXPECT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    if (!connect) return nullptr;
+    for (int i = 1; i <= connect->numberOfMembers(); ++i) {
+      auto* m = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(i));
+      if (m->markName() != mark) continue;
+      Design(m);
+      return m->GetConnectJoint(joint);
+    }
+    ADD_FAILURE() << "no mark " << mark.toStdString() << " in the reopened job";
+    return nullptr;
+  }
+  static const R& First(const ZoziRuvururJointClass* j) { return j->calculationData()->GetData(1)->recordData; }
+  // An apex of two 310UB40.4 under 10 kN m and 50 kN, bolted through a
+  // 16 x 165 rafter plate and an 8 x 200 column plate (fy 250, fu 410) by
+  // two M20 8.8/S outside each flange, or welded; the rafter's 8 mm E41XX
+  // SP flange and 5 mm web fillets, the column's 5 and 5.
+  ZoziRuvururJointClass* Apex(ConnectionTypeSet connection) {
+    ZoziRuvururMemberClass* c1 = Add(QStringLiteral("A1"));
+    c1->columnSteelData()->setMaterialMSGName(LibrarySection("Universal Beams", "310UB40.4"));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, connection);
+    j->setJointType(jt_ApexEqual);
+    j->setAddGravityMoment(10);
+    j->setAddGravityForce(50);
+    j->rafterEndPlateData()->setWidth(165);
+    j->rafterEndPlateData()->setThickness(16);
+    ColumnEndPlateDataClass* p = j->columnEndPlateData();
+    p->setWidth(200);
+    p->setThickness(8);
+    p->setYieldStress(250);
+    p->setTensileStrength(410);
+    j->boltTopData()->setBoltCountType(bct_TwoOutside);
+    j->boltBottomData()->setBoltCountType(bct_TwoOutside);
+    j->setToApplyColFlangeWeld(true);
+    j->setToApplyColWebWeld(true);
+    using W = std::pair<WeldDataClass*, int>;
+    for (auto [w, size] : {W{j->rafterSteelData()->flangeWeldData(), 8}, W{j->rafterSteelData()->webWeldData(), 5},
+                           W{c1->columnSteelData()->flangeWeldData(), 5}, W{c1->columnSteelData()->webWeldData(), 5}}) {
+      w->setWeldName(QStringLiteral("E41XX SP"));
+      w->setSize(size);
+    }
+    j->CalculateGeometry(nullptr);
+    return j;
+  }
+  // The rows of the joint's check table holding the text, with their first
+  // case's value.
+  static QList<std::pair<QString, double>> Rows(ZoziRuvururMemberClass* m, const QString& text) {
+    QList<std::pair<QString, double>> found;
+    const ConnectReportMember view = ConnectReportMemberView(*m);
+    for (const ConnectReportRow& row : view.joints.value(0).checks)
+      if (row.label.contains(text)) found.append({row.label, row.cells.value(0).value});
+    return found;
+  }
+};
+
+// A rafter welded to the face of a hollow column pulls and pushes the face
+// with its flanges, each a transverse plate on it (EN 1993-1-8 Table 7.13,
+// the forms the web joint takes; phi 0.9, AS 4100 Table 3.4).
+// K1: 310UB40.4 (165 x 10.2 flange, fy 320, Ze 632.7e3) on 300x8SHS C450
+// under 10 kN m raised to the Cl 9.1.4 minimum 0.45 x 632.7 x 320 = 91.11
+// kN m: NTF = 91.11e6 / 293.8 = 310.1 kN. beta = 165 / 300 = 0.55: the face
+// 0.9 x 450 x 8^2 (2 + 2.8 x 0.55) / sqrt(1 - 0.495) = 129.12 kN, 2.40
+// (punching 0.9 x 450 x 8 (20.4 + 2 x 44) / sqrt 3 = 202.78 kN does not
+// govern); beff = 10 / 37.5 x 3600 / 3264 x 165 = 48.53 mm, 0.9 x 320 x
+// 10.2 x 48.53 = 142.56 kN, 2.18. J2 (120 kN m) on 250x9SHS: beta 0.66,
+// 0.9 x 450 x 81 x 3.848 / sqrt(0.406) = 198.11 kN, 408.44 / 198.11 =
+// 2.06; beff 73.70 mm, 216.51 kN, 1.89. Both fail, also read back from the
+// job's files; an I column's web checks stay off the face.
+TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
+  const struct {
+    const char* column;
+    double M, face, width;
+  } cases[] = {
+      {"300x8SHS", 10, 310.1 / 129.12, 310.1 / 142.56},
+      {"250x9SHS", 120, 408.44 / 198.11, 408.44 / 216.51},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    ZoziRuvururJointClass* j = WeldedJoint("Square Hollow Sections", c.column, c.M, 50);
+    ZoziRuvururMemberClass* c1 = connect->GetMember(1) ? static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1)) : nullptr;
+    ASSERT_TRUE(c1);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      const R& r = First(each);
+      EXPECT_NEAR(r.ColumnFaceYield, c.face, 0.004);
+      EXPECT_NEAR(r.ColumnFaceWidth, c.width, 0.004);
+      EXPECT_TRUE(r.ColumnFaceChecked);
+      EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnFace);
+      EXPECT_EQ(r.ColumnWebTensStiffener, 0.0) << "no I column web or flange on a hollow column";
+      EXPECT_NEAR(each->calculationData()->maximumStressRatio(), std::max(c.face, c.width), 0.004);
+      EXPECT_TRUE(std::isfinite(each->calculationData()->maximumStressRatio()));
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges"))) << lines.toStdString();
+    connect->DeleteMember(c1, false);
+  }
+}
+
+// A rafter bolted to a hollow column's face plate: the face is not worked
+// out, so the joint lists it as not checked and the member is not fully
+// checked, never a pass. A plate narrower than the column is refused with
+// what to change, on the page the joint shows.
+TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  c1->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "300x8SHS"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->setAddGravityMoment(20);
+  j->setAddGravityForce(20);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  ASSERT_TRUE(j->needColumnEndPlate());
+  j->columnEndPlateData()->setWidth(200);
+  j->columnEndPlateData()->setThickness(20);
+  QStringList lines;
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines));
+  const QString refusal = Messages();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("end plate is narrower than the"))) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("make its width at least 300 mm"))) << refusal.toStdString();
+  InputValidationCodes.Clear();
+  j->columnEndPlateData()->setWidth(300);
+  j->CalculateGeometry(nullptr);
+  VeskHeadlessMessages().clear();
+  if (!ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines)) {
+    // Whatever else the bolts need, the auto fix gives.
+    InputValidationCodes.Clear();
+    ValidateConnectEntries(nullptr, c1, nullptr, true, true, &lines);
+    InputValidationCodes.Clear();
+  }
+  ASSERT_NO_FATAL_FAILURE(Design(c1));
+  const R& r = First(j);
+  EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnFace);
+  EXPECT_FALSE(r.ColumnFaceChecked);
+  EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(c1->checksNotMade().join(u'|').contains(QStringLiteral("column under the rafter flanges")));
+}
+
+// An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force
+// 91.11e6 / 293.8 = 310.1 kN. Bolted, each plate prints once with its own
+// size and ratio: the 8 x 200 column plate 0.45 x 250 x 200 x 8^2 / 30 =
+// 48.0 kN, 6.46; the 16 x 165 rafter plate 0.45 x 250 x 165 x 16^2 / 30 =
+// 158.4 kN, 1.96. The welds, bolted or welded, each member's own against its
+// plate: Kmw 0.15919 (the library's r1 11.4), (1 - 0.15919) x 310.1 =
+// 260.74 kN along 165 + (165 - 6.1 - 2 x 11.4) = 301.1 mm; a 5 mm E41XX SP
+// fillet 0.8 x 0.6 x 410 x 5 / sqrt 2 = 0.6958 kN/mm: 209.5 kN, 1.244 for the
+// column (the mark passed at 0.786 on the rafter's welds alone when welded);
+// the rafter's 8 mm 335.2 kN, 0.778. The 5 mm web fillets: ns = 50 / (2 x
+// 283.6) = 0.0882, nt = 0.15919 x 91.11e3 / (2 x 283.6^2 / 6) = 0.5410 kN/mm:
+// 0.5481 / 0.6958 = 0.788 on both.
+TEST_F(ConnectReviewRoad, AnApexChecksAndPrintsEachMembersPlateAndWelds) {
+  for (ConnectionTypeSet connection : {ct_EndPlate, ct_Welded}) {
+    SCOPED_TRACE(int(connection));
+    ZoziRuvururJointClass* j = Apex(connection);
+    auto* a1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    ASSERT_NO_FATAL_FAILURE(Design(a1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("A1"));
+      ASSERT_TRUE(each);
+      a1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+      const R& r = First(each);
+      EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 310.1, 0.2);
+      EXPECT_NEAR(r.FlangeWeld, 260.74 / 335.2, 0.002);
+      EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, 260.74 / 209.5, 0.002);
+      EXPECT_NEAR(r.WebWeld, 0.5481 / 0.6958, 0.002);
+      EXPECT_NEAR(r.ColumnEndPlateWebWeld, 0.5481 / 0.6958, 0.002);
+      EXPECT_EQ(a1->calculationStatus(), cst_CalculationFailed);
+      const QString column = a1->columnDescription(), rafter = each->rafterDescription();
+      const auto columnWeld = Rows(a1, column + QStringLiteral(" Flange Fillet weld = 5mm"));
+      ASSERT_EQ(columnWeld.size(), 1);
+      EXPECT_NEAR(columnWeld[0].second, 260.74 / 209.5, 0.002);
+      const auto rafterWeld = Rows(a1, QStringLiteral("Fillet weld = 8mm"));
+      ASSERT_EQ(rafterWeld.size(), 1);
+      EXPECT_TRUE(rafterWeld[0].first.startsWith(rafter)) << rafterWeld[0].first.toStdString();
+      EXPECT_NEAR(rafterWeld[0].second, 260.74 / 335.2, 0.002);
+      const auto columnPlate = Rows(a1, QStringLiteral("8 thk x 200"));
+      const auto rafterPlate = Rows(a1, QStringLiteral("16 thk x 165"));
+      if (connection == ct_Welded) {
+        EXPECT_TRUE(columnPlate.isEmpty() && rafterPlate.isEmpty());
+        EXPECT_NEAR(each->calculationData()->maximumStressRatio(), 260.74 / 209.5, 0.002);
+        continue;
+      }
+      ASSERT_EQ(columnPlate.size(), 1);
+      EXPECT_TRUE(columnPlate[0].first.startsWith(column + QStringLiteral(" end plate"))) << columnPlate[0].first.toStdString();
+      EXPECT_NEAR(columnPlate[0].second, 310.1 / 48.0, 0.01);
+      EXPECT_NEAR(r.ColumnEndPlateFlexure, 310.1 / 48.0, 0.01);
+      ASSERT_EQ(rafterPlate.size(), 1);
+      EXPECT_TRUE(rafterPlate[0].first.startsWith(rafter)) << rafterPlate[0].first.toStdString();
+      EXPECT_NEAR(rafterPlate[0].second, 310.1 / 158.4, 0.005);
+    }
+    connect->DeleteMember(a1, false);
+  }
+}
+
+}  // namespace
