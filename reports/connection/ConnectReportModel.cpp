@@ -341,32 +341,35 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
 }
 
 // Draws the member's current joint into the rectangle through a paint box
-// the size of the rectangle.
+// of the rectangle's size at the screen's resolution, scaled onto the page:
+// its notes and dimensions keep the report font's size (laid out over the
+// page's pixels they printed at a sixth of it, about 2 pt).
 void DrawJoint(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j, TVeskCanvas& canvas, const TVeskRect& rect) {
   QPainter* painter = canvas.painter();
   if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
   ZoziRuvururJointClass* current = m.currentConnectJoint();
   m.setCurrentConnectJoint(&j);
+  const double ppi = std::max(1.0, canvas.pixelsPerInch() / 96.0);
   TVeskPaintBox pb;
-  pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  pb.SetBounds(0, 0, std::max(1, int(std::lround((rect.Right - rect.Left) / ppi))),
+               std::max(1, int(std::lround((rect.Bottom - rect.Top) / ppi))));
   pb.setColor(canvas.brush().Color);
   pb.setFont(canvas.font());
   pb.canvas().setFont(canvas.font());
-  const double ppi = std::max(1.0, canvas.pixelsPerInch() / 96.0);
-  m.SetPaintBox(pb, ppi);
+  m.SetPaintBox(pb, 1.0);
   pb.Rescale();
   TVeskDrawSettings settings;
-  settings.PixelsPerInch = ppi;
+  settings.PixelsPerInch = 1.0;
   settings.SystemFont = canvas.font();
   pb.OnPaint = [&](TVeskPaintBox* b) { m.DrawTo(*b, settings, nullptr, nullptr); };
-  const QFont font = canvas.font();
+  const QFont kept = canvas.font();
   try {
     pb.Print(*painter, QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
   } catch (...) {
     m.setCurrentConnectJoint(current);
     throw;
   }
-  canvas.setFont(font);
+  canvas.setFont(kept);
   m.setCurrentConnectJoint(current);
 }
 
@@ -409,6 +412,8 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
     }
     ZoziRuvururMemberClass* owner = &m;
     jv.picture = [owner, j](TVeskCanvas& canvas, const TVeskRect& rect) { DrawJoint(*owner, *j, canvas, rect); };
+    // The design actions are taken on the rafter, or the column at its end.
+    jv.Ze = ConnectSectionOf(simple ? m.columnSteelDataToApply() : j->rafterSteelDataToApply()).Ze;
     const SteelDataFromCompClass* reactions = ConnectCaseSteelData(j);
     for (int k = 1; data && k <= data->numberOfData(); ++k) {
       const Record& r = data->GetData(k)->recordData;
@@ -425,6 +430,11 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
       c.minMoment = r.IsMinMoment;
       c.minShear = r.IsMinShear;
       c.minAxial = r.IsMinAxial;
+      c.designMoment = r.DesignMoment / 1e6;
+      c.designShear = r.DesignShear / 1000;
+      c.designAxial = r.DesignAxial / 1000;
+      c.flangeForce = r.ColumnFlangeTensLoad_NTF / 1000;
+      c.pryingFactor = r.PryingFactor;
       jv.cases.append(c);
     }
     CheckRows(m, *j, jv.checks);

@@ -131,8 +131,12 @@ void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCan
     if (index >= 0 && index < joints.size()) current.append(joints[index]);
     joints = current;
   }
+  s->systemData.CurrentReportType = rt_ConnectCalculation;
   printer.BeginDocDC(devMode);
   run.canvas = &printer.Canvas();
+  // The drawer counts its first page itself, as under the dispatcher: the
+  // page of one joint reads 1, not 2.
+  s->ResetPrintingCounters();
   PrintConnectCalculation(run, members);
   printer.EndDoc();
   DrawResults();

@@ -1,11 +1,18 @@
 // Joints a detailer checks by hand to AS 4100 Cl 9, made on the job road
 // over the default libraries a first start writes, designed, saved and
 // opened again from the job's files.
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "ColumnEndPlateData.h"
+#include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ConnectWindowTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskPrinters.h"
 #include "WeldData.h"
 #include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururCalculationRecord.h"
@@ -22,7 +29,7 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
   }
   // C1 on the column, the rafter 310UB40.4 welded to its face by 8 mm
   // flange and 5 mm web fillets, no stiffeners, under M and V added.
-  ZoziRuvururJointClass* WeldedJoint(const char* material, const char* column, double M, double V) {
+  ZoziRuvururJointClass* WeldedJoint(const char* material, const char* column, double M, double V, int web = 5) {
     ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
     c1->columnSteelData()->setMaterialMSGName(LibrarySection(material, column));
     ZoziRuvururJointClass* j = FlangeJoint(c1, ct_Welded);
@@ -32,9 +39,33 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     j->stiffenerData()->setApplyBottomWeb(false);
     j->stiffenerData()->setApplyDiagonalWeb(false);
     Weld(j->rafterSteelData()->flangeWeldData(), 8);
-    Weld(j->rafterSteelData()->webWeldData(), 5);
+    Weld(j->rafterSteelData()->webWeldData(), web);
     j->CalculateGeometry(nullptr);
     return j;
+  }
+  // The database's steel library as one written before the shape classes
+  // were registered: every size of the base class, no root radius; the job
+  // is opened again on it.
+  void MakeBaseClassSteelLibrary() {
+    const QString file = dataBase + QStringLiteral("VeskSteelMaterial.3dta");
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    text.replace(QRegularExpression(QStringLiteral("\\bSteelMaterial(?!Size)\\w*SizeClass\\b")),
+                 QStringLiteral("SteelMaterialSizeClass"));
+    text.replace(QRegularExpression(QStringLiteral(" RootRadius=\"[^\"]*\"")), QString());
+    ASSERT_FALSE(text.contains(QStringLiteral("UniversalBeamSizeClass")));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    out.close();
+    ASSERT_TRUE(road->SaveJob());
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    ASSERT_TRUE(connect);
   }
   QString Messages() const { return VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")); }
   // The member's entries pass their checks and it is calculated.
@@ -252,6 +283,120 @@ TEST_F(ConnectReviewRoad, AnApexChecksAndPrintsEachMembersPlateAndWelds) {
     }
     connect->DeleteMember(a1, false);
   }
+}
+
+// The root radius a size stores, read from the job's library file whether
+// it holds the shape classes or, written before they were registered, only
+// base-class sizes (which answered min(r1, tw) = 6.1 for 310UB40.4's 11.4:
+// 0.861 and 0.713, 1.7 % and 8.3 % low). J2: the 310UB40.4 welded to the
+// 310UC96.8 by 8 mm and 6 mm E48XX SP fillets under 120 kN m and 150 kN.
+// Kmw: hw = 283.6, Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 11.4^2 x (141.8 -
+// 0.223 x 11.4)^2 = 13.758e6, If = 72.666e6: 0.15919. The flange weld
+// (1 - 0.15919) x 408.44 = 343.42 kN along 165 + (165 - 6.1 - 2 x 11.4) =
+// 301.1 mm at 1.30334 kN/mm = 392.44 kN: 0.875; the web weld ns = 0.2645,
+// nt = 0.15919 x 120e3 / (2 x 283.6^2 / 6) = 0.7125 kN/mm on 0.9775: 0.778.
+// The hollow face of the first test (2.06) and the apex column's 5 mm weld
+// (1.244) come out alike.
+TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
+  for (bool baseClass : {false, true}) {
+    SCOPED_TRACE(baseClass ? "base-class library file" : "library file as written");
+    if (baseClass) ASSERT_NO_FATAL_FAILURE(MakeBaseClassSteelLibrary());
+    WeldedJoint("Universal Columns", "310UC96.8", 120, 150, 6);
+    auto* c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    EXPECT_DOUBLE_EQ(c1->GetConnectJoint(1)->rafterSteelDataToApply()->materialSize()->rootRadius(), 11.4);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    ZoziRuvururJointClass* j = Reopened(QStringLiteral("C1"));
+    ASSERT_TRUE(j);
+    EXPECT_NEAR(First(j).FlangeWeld, 343.42 / 392.44, 0.002);
+    EXPECT_NEAR(First(j).WebWeld, std::hypot(0.2645, 0.7125) / 0.9775, 0.002);
+    connect->DeleteMember(connect->GetMember(1), false);
+
+    WeldedJoint("Square Hollow Sections", "250x9SHS", 120, 50);
+    ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
+    j = Reopened(QStringLiteral("C1"));
+    ASSERT_TRUE(j);
+    EXPECT_NEAR(First(j).ColumnFaceYield, 408.44 / 198.11, 0.004);
+    connect->DeleteMember(connect->GetMember(1), false);
+
+    Apex(ct_Welded);
+    ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
+    j = Reopened(QStringLiteral("A1"));
+    ASSERT_TRUE(j);
+    EXPECT_NEAR(First(j).ColumnEndPlateFlangeWeld, 260.74 / 209.5, 0.002);
+    connect->DeleteMember(connect->GetMember(1), false);
+  }
+}
+
+// A joint that fails prints its verdict on its page and on the screen as
+// the beam/column and footing pages do, the key of "#", and what its
+// ratios rest on. C1's bolted joint with a 12 mm end plate 230 wide under
+// 10 kN m raised to the minimum 91.11 kN m (NTF 310.1 kN): flexure 0.9 x 250
+// x 230 x 12^2 / 30 = 248.4 kN, 310.1 / 248.4 = 1.25 > 1.00. Its notes under
+// the drawings are legible on A4 (7 pt at least; they printed about 2 pt).
+TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->setAddGravityMoment(10);
+  j->setAddGravityForce(50);
+  j->rafterEndPlateData()->setThickness(12);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(false);
+  j->CalculateGeometry(nullptr);
+  ASSERT_NO_FATAL_FAILURE(Design(c1));
+  const R& r = First(j);
+  ASSERT_NEAR(r.EndPlateFlexure, 310.1 / 248.4, 0.003);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+
+  // The lines the page and the results pane close with.
+  const ConnectReportMember view = ConnectReportMemberView(*c1);
+  QStringList notes;
+  for (const ConnectNoteLine& l : ConnectJointNoteLines(view, view.joints.value(0))) notes << l.text;
+  const QString all = notes.join(u'|');
+  EXPECT_TRUE(notes.value(0).startsWith(QStringLiteral("NOT ADEQUATE : Joint Connection joint 1 of C1"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.25 > 1.00"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("# = Min Design values for Moment")));
+  EXPECT_TRUE(all.contains(QStringLiteral("M* = 91.1"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("flange force NTF = 310."))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("prying factor = ")));
+
+  // Printed: one page that says so, its verdict, key and notes readable.
+  Editor().ShowCurrentMember(0);
+  Editor().CalculateMember();
+  SaveReviewShot(&Window(), "connect_failing_joint_verdict");
+  QTemporaryDir dir;
+  const QString pdf = dir.path() + QStringLiteral("/joint.pdf");
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  Window().UpdateConnectMenuItems();
+  {
+    const PdfFileDialogReplacement dialog(pdf);
+    ASSERT_TRUE(Window().PrintConnect(TConnectPrintScope::CurrentJoint, false));
+  }
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document);
+  ASSERT_EQ(document->numPages(), 1);
+  std::unique_ptr<Poppler::Page> page = document->page(0);
+  const QString text = page->text(QRectF());
+  QString flat = text;
+  flat.remove(u' ');
+  EXPECT_TRUE(flat.contains(QStringLiteral("Page:1"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofC1"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("f/F=1.25>1.00")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("#=MinDesignvaluesforMoment")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("(minimumtoCl9.1.4)")));
+  // The end plate note under the end view: "Weld ... thk end plate (Fy = 250 MPa)".
+  double noteHeight = 1e9;
+  int noteWords = 0;
+  for (const std::unique_ptr<Poppler::TextBox>& box : page->textList())
+    if (box->text().contains(QStringLiteral("(Fy"))) {
+      noteHeight = std::min(noteHeight, box->boundingBox().height());
+      ++noteWords;
+    }
+  EXPECT_GE(noteWords, 1);
+  EXPECT_GE(noteHeight, 7.0) << "points";
 }
 
 }  // namespace
