@@ -1,6 +1,7 @@
 #include "ZoziRuvururInputEditor.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ConnectValidationRules.h"
 #include "ValidateConnectEntries.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskInputCheck.h"
@@ -723,13 +725,21 @@ void TFrameZoziRuvururInputEditor::OpenFailedBoltGroupProperties() {
 void TFrameZoziRuvururInputEditor::AutoFixUp() {
   ZoziRuvururMemberClass* m = currentConnectMember();
   if (!ConnectAutoFixEnabled(m, m && CanEditMember(), InputValidationCodes)) return;
-  const QString message = ConnectAutoFixMessage(m, GridEdits().AutoFix(this, m));
+  const QStringList lines = GridEdits().AutoFix(this, m);
+  const QString message = ConnectAutoFixMessage(m, lines);
   if (!message.isEmpty()) {
     const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
     ShowMessageDialog(this, &dimmer, message, helpKeyword);
   }
   ShowCurrentJoint();
+  // The message named what could not be corrected: the design after it does
+  // not say it once more.
+  VeskSystemDataClass* s = settings();
+  const bool told = std::any_of(lines.begin(), lines.end(), IsConnectNotChangedLine);
+  const bool show = s && s->systemData.ShowValidationError;
+  if (told && s) s->systemData.ShowValidationError = false;
   CalculateMember();
+  if (s) s->systemData.ShowValidationError = show;
 }
 
 void TFrameZoziRuvururInputEditor::ShowFailedPage(TConnectFailedPage page) {

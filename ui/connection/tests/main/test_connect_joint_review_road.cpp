@@ -400,3 +400,100 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh database and fresh settings: a new mark and "Add" in the joint
+// grid give a joint on the default library's UC column and UB rafter with
+// M20 8.8/S bolts that validates and designs, no message before the user's
+// own entry.
+TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
+  auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+  mark->setMarkName(QStringLiteral("C1"));
+  // As the new mark form makes it.
+  mark->UpdateDefaultMaterialData(Settings());
+  mark->FixUp();
+  connect->setCurrentMember(mark);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.btnAddJoint->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
+  ASSERT_EQ(mark->numberOfConnectJoints(), 1);
+  ZoziRuvururJointClass* j = mark->GetConnectJoint(1);
+  ASSERT_TRUE(mark->columnSteelDataToApply()->materialSize());
+  EXPECT_EQ(mark->columnSteelDataToApply()->material()->typeOfSteel(), UC);
+  if (j->needRafter()) {
+    ASSERT_TRUE(j->rafterSteelDataToApply()->materialSize());
+    EXPECT_EQ(j->rafterSteelDataToApply()->material()->typeOfSteel(), UB);
+  }
+  EXPECT_EQ(j->boltTopData()->boltGBLName().left(10), QStringLiteral("8.8/S, M20"));
+  EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
+  EXPECT_NE(mark->calculationStatus(), cst_CalculationHeld);
+  SaveReviewShot(&Window(), "connect_fresh_joint");
+
+  // A column the joint cannot take is refused with what to choose first.
+  j->setJointType(jt_Flange);
+  mark->columnSteelData()->setMaterialMSGName(LibrarySection("Circular Hollow Sections", "26.9x2.6CHS"));
+  QStringList lines;
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateConnectEntries(nullptr, mark, nullptr, true, false, &lines));
+  EXPECT_TRUE(Messages().contains(QStringLiteral("first another section for the Primary (page \"Primary\", Material)")))
+      << Messages().toStdString();
+  InputValidationCodes.Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// "Auto fix" corrects every entry it can and says which it could not and
+// why. C1's bolted joint with 30 mm M20 bolts: 27 mm too short through the
+// 15.4 mm flange and the 20 mm plate; it takes the shortest length that
+// fits. With neither rafter weld applied nothing corrects it: the one
+// message names the check, and the design after it does not say it again.
+TEST_F(ConnectReviewRoad, AutoFixCorrectsTheBoltLengthAndSaysWhatItCouldNot) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 30"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.CalculateMember();
+  ASSERT_TRUE(Messages().contains(QStringLiteral("bolt is too short by 27 mm"))) << Messages().toStdString();
+  ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  VeskHeadlessMessages().clear();
+  e.btnAutoFixUp->click();
+  const QString fixed = Messages();
+  EXPECT_TRUE(fixed.contains(QStringLiteral("The Top bolt length has been changed to "))) << fixed.toStdString();
+  EXPECT_TRUE(fixed.contains(QStringLiteral("The Bottom bolt length has been changed to "))) << fixed.toStdString();
+  EXPECT_FALSE(fixed.contains(QStringLiteral("too short")));
+  EXPECT_TRUE(c1->calculated()) << fixed.toStdString();
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+    EXPECT_TRUE(b->LengthFitsGrip()) << b->boltGBLName().toStdString();
+    // The shortest that fits: the next shorter one of the bolt does not.
+    VeskBoltLengthClass* chosen = b->boltLength();
+    for (int i = 1; i <= b->bolt()->numberOfBoltLengths(); ++i) {
+      VeskBoltLengthClass* other = b->bolt()->GetBoltLength(i);
+      if (other->size() >= chosen->size()) continue;
+      b->setBoltLength(other);
+      EXPECT_FALSE(b->LengthFitsGrip()) << other->size();
+    }
+    b->setBoltLength(chosen);
+  }
+
+  j->rafterSteelData()->flangeWeldData()->setToApply(false);
+  j->rafterSteelData()->webWeldData()->setToApply(false);
+  e.CalculateMember();
+  ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  VeskHeadlessMessages().clear();
+  e.btnAutoFixUp->click();
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1) << Messages().toStdString();
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Auto fix could not correct:"))) << Messages().toStdString();
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Not changed: "))) << Messages().toStdString();
+  EXPECT_FALSE(c1->calculated());
+}
+
+}  // namespace
