@@ -10,7 +10,11 @@
 #include "ColumnEndPlateData.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
+#include "ConnectCompMembersSupport.h"
+#include "ConnectDataFromCompEdits.h"
 #include "ConnectWindowTestSupport.h"
+#include "JointSteelDataFromComp.h"
+#include "SteelDataFromComp.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskPrinters.h"
 #include "WeldData.h"
@@ -23,6 +27,11 @@ using R = ZoziRuvururCalculationRecordSaveDataType;
 
 class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
  protected:
+  // The beam/column model is in the job, for joints taken from its members.
+  void SetUp() override {
+    RegisterCompForConnectTests();
+    ConnectWindowFixture::SetUp();
+  }
   static void Weld(WeldDataClass* w, int size) {
     w->setWeldName(QStringLiteral("E48XX SP"));
     w->setSize(size);
@@ -406,7 +415,8 @@ namespace {
 // A fresh database and fresh settings: a new mark and "Add" in the joint
 // grid give a joint on the default library's UC column and UB rafter with
 // M20 8.8/S bolts that validates and designs, no message before the user's
-// own entry.
+// own entry (it started on a 26.9x2.6CHS and refused it); its column then
+// picked from a designed beam/column member designs alike.
 TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
   auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
   mark->setMarkName(QStringLiteral("C1"));
@@ -434,6 +444,7 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
   SaveReviewShot(&Window(), "connect_fresh_joint");
 
   // A column the joint cannot take is refused with what to choose first.
+  const QString column = mark->columnSteelData()->materialMSGName();
   j->setJointType(jt_Flange);
   mark->columnSteelData()->setMaterialMSGName(LibrarySection("Circular Hollow Sections", "26.9x2.6CHS"));
   QStringList lines;
@@ -442,6 +453,29 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
   EXPECT_TRUE(Messages().contains(QStringLiteral("first another section for the Primary (page \"Primary\", Material)")))
       << Messages().toStdString();
   InputValidationCodes.Clear();
+  j->setJointType(jt_Simple);
+  mark->columnSteelData()->setMaterialMSGName(column);
+
+  // The column picked from the beam/column module's designed C1 (310UC118,
+  // its span's first support): designed again with no message.
+  ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
+  TController dialogUndo, windowUndo;
+  TConnectDataFromCompEdits links;
+  links.Open(road->model(), Settings(), dialogUndo, 100);
+  using Side = TConnectDataFromCompEdits::Side;
+  JointSteelDataFromCompClass* entry = links.Add();
+  ASSERT_TRUE(entry);
+  links.SetMark(entry, Side::Column, QStringLiteral("C1"));
+  ASSERT_TRUE(links.SetSpan(entry, Side::Column, 1));
+  links.SetReaction(entry, Side::Column, 1);
+  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Column, true));
+  links.Accept(windowUndo, 100);
+  VeskHeadlessMessages().clear();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
+  EXPECT_EQ(mark->columnSteelDataToApply()->materialSize()->name(), QStringLiteral("310UC118"));
+  EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
 }
 
 }  // namespace
