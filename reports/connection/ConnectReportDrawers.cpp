@@ -74,7 +74,7 @@ class ConnectTable {
     if (labelMode) {
       rowTops.clear();
       AlignedLines lines{ConnectDesignActionLabels(), QLatin1Char('=')};
-      for (const ConnectReportRow& r : j.checks) lines.texts << r.label;
+      for (const ConnectReportRow& r : j.checks) lines.texts << Shortened(r.label, lines.align);
       const int column = lines.Offset(canvas);
       for (const QString& t : lines.texts) {
         rowTops << rc.rect.Top;
@@ -131,11 +131,61 @@ class ConnectTable {
     return extent;
   }
 
+  // The widest label, 0 for any: a longer one is cut with "...", its part
+  // before the "=" it aligns on and its part from there each to their share,
+  // so that the ratio columns stay in view.
+  void LimitLabels(int width) {
+    int tails = 0;
+    for (const ConnectReportRow& r : j.checks) tails = std::max(tails, TailWidth(r.label));
+    maxTail = std::min(width / 3, tails);
+    maxHead = width - maxTail;
+  }
+  // The width the case columns take, each after its gap.
+  int CaseColumnsWidth(int gap) const {
+    int total = 0;
+    for (qsizetype c = 0; c < j.cases.size(); ++c) {
+      int widest = 0;
+      for (const QString& t : ConnectDesignActionValues(j.cases[c])) widest = std::max(widest, TextWidth(canvas, t));
+      for (const ConnectReportRow& r : j.checks) {
+        const ConnectReportCell cell = c < r.cells.size() ? r.cells[c] : ConnectReportCell{};
+        widest = std::max(widest, TextWidth(canvas, ConnectCheckValueText(cell.value, cell.minimum)));
+      }
+      total += gap + widest;
+    }
+    return total;
+  }
+
  private:
   TVeskCanvas& canvas;
   ConnectReportMember& m;
   const ConnectReportJoint& j;
   const VeskSystemDataClass& st;
+
+  int maxHead = 0, maxTail = 0;
+
+  int TailWidth(const QString& label) const {
+    const qsizetype at = label.indexOf(QLatin1Char('='));
+    return at < 0 ? 0 : TextWidth(canvas, label.mid(at));
+  }
+  // The text cut at its end to the width with "...", what it ends with kept.
+  QString Cut(QString text, int width, const QString& end) const {
+    const QString dots = QStringLiteral("...");
+    if (TextWidth(canvas, text + end) <= width) return text + end;
+    while (text.size() > 1 && TextWidth(canvas, text + dots + end) > width) text.chop(1);
+    return text + dots + end;
+  }
+  QString Shortened(const QString& label, QChar align) const {
+    if (maxHead <= 0) return label;
+    const qsizetype at = label.indexOf(align);
+    if (at < 0) return Cut(label, maxHead, QString());
+    const QString head = label.left(at), tail = label.mid(at);
+    // A label ending in its "=" keeps it.
+    const QString shortHead = TextWidth(canvas, head) <= maxHead ? head : Cut(head.trimmed(), maxHead, QStringLiteral(" "));
+    const QString shortTail = tail.trimmed() == QLatin1String("=") || TextWidth(canvas, tail) <= maxTail
+                                  ? tail
+                                  : Cut(tail, maxTail, QString());
+    return shortHead + shortTail;
+  }
 };
 
 // The check's name in a verdict line: its row label without the trailing
@@ -475,6 +525,13 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
     out.append({QString()});
     out.append({key});
   }
+  // The edge distance floor the entry checks hold, and what it takes of
+  // the fabricator.
+  if (j.bolted) {
+    out.append({QString()});
+    out.append({QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): machine flame cut, sawn "
+                               "or planed edges; a sheared or hand flame cut edge needs 1.75 df.")});
+  }
   for (const ConnectReportCase& c : j.cases) {
     out.append({QString()});
     out.append({QStringLiteral("Design actions") + (c.name.isEmpty() ? QString() : QStringLiteral(" of ") + c.name) +
@@ -516,8 +573,12 @@ void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, c
   }
   ConnectTable table(canvas, member, joint, settings);
   QList<int> rows;
-  TVeskRect extent = table.Column(rc.rect.Left, area.Top, rows, true, 0, true);
   const int gap = GetOutputTextWidth(canvas, QStringLiteral("WW"));
+  // Labels too long for the area beside the case columns are cut, never the
+  // ratios pushed out of view; a third of the area stays the labels' least.
+  const int room = area.Right - rc.rect.Left - table.CaseColumnsWidth(gap);
+  table.LimitLabels(std::max((area.Right - area.Left) / 3, room - TextWidth(canvas, QStringLiteral(" "))));
+  TVeskRect extent = table.Column(rc.rect.Left, area.Top, rows, true, 0, true);
   for (qsizetype c = 0; c < joint.cases.size(); ++c) {
     const TVeskRect drawn = table.Column(extent.Right + gap, area.Top, rows, false, int(c), true);
     extent.Right = drawn.Right;

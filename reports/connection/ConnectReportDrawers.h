@@ -49,7 +49,8 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& member, 
 // job report), each joint on a page of its own.
 void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members);
 // The check table of one joint from the area's top left (the results view);
-// reached is where it ended.
+// reached is where it ended. A label too long to leave the case columns in
+// the area is cut with "...".
 void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
                              TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings);
 

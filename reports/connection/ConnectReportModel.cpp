@@ -414,6 +414,7 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
     jv.picture = [owner, j](TVeskCanvas& canvas, const TVeskRect& rect) { DrawJoint(*owner, *j, canvas, rect); };
     // The design actions are taken on the rafter, or the column at its end.
     jv.Ze = ConnectSectionOf(simple ? m.columnSteelDataToApply() : j->rafterSteelDataToApply()).Ze;
+    jv.bolted = j->needBolts() || j->needCleatBolt() || j->needCapPlateBolt();
     const SteelDataFromCompClass* reactions = ConnectCaseSteelData(j);
     for (int k = 1; data && k <= data->numberOfData(); ++k) {
       const Record& r = data->GetData(k)->recordData;

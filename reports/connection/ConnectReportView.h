@@ -65,6 +65,7 @@ struct ConnectReportJoint {
   QList<ConnectReportCase> cases;
   QList<ConnectReportRow> checks;  // below the design actions, in table order
   double Ze = 0;  // 10^3 mm^3, of the section the design actions are taken on
+  bool bolted = false;  // bolts whose edge distances the checks set
 };
 
 struct ConnectReportMember {

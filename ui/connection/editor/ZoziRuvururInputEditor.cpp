@@ -140,6 +140,8 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   pbResults->installEventFilter(this);
   sbMain->setWidget(pbResults);
   sbMain->setWidgetResizable(false);
+  // The check table is drawn to the pane's width: drawn again when it changes.
+  sbMain->viewport()->installEventFilter(this);
   FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(right);
   BuildMultiCasePanel();
   right->addWidget(Splitter1);
@@ -972,8 +974,12 @@ void TFrameZoziRuvururInputEditor::RefreshMultiCaseGrid() {
   const bool shown = ConnectDesignCasesShown(m, j);
   PanelMultiResult->setVisible(shown);
   if (!shown) return;
-  // A panel shown again keeps the width the user gave it.
-  if (const QList<int> sizes = Splitter1->sizes(); sizes.value(0) < 40) {
+  // Sized once, when it first shows: after that the splitter keeps the
+  // width the user gave it, however narrow (a reset after every design
+  // moved the results under the cursor).
+  if (!p_CasePanelSized) {
+    p_CasePanelSized = true;
+    const QList<int> sizes = Splitter1->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     Splitter1->setSizes({std::min(300, total / 2), std::max(0, total - std::min(300, total / 2))});
   }

@@ -54,8 +54,9 @@ void TFrameZoziRuvururInputEditor::DrawResults() {
     TVeskCanvas canvas;
     canvas.setFont(font());
     canvas.Attach(&painter);
+    // As wide as the pane shows: a long row does not push the ratios out of it.
     TVeskRect area;
-    area.Create(0, 0, 4000, 8000);
+    area.Create(0, 0, std::max(200, sbMain->viewport()->width() - 4), 8000);
     DrawConnectJointSummary(canvas, view, view.joints[index], extent, area, *s);
     canvas.Detach();
   };

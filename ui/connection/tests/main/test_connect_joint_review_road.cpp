@@ -371,11 +371,34 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("flange force NTF = 310."))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("prying factor = ")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): machine flame cut")))
+      << all.toStdString();
 
   // Printed: one page that says so, its verdict, key and notes readable.
   Editor().ShowCurrentMember(0);
   Editor().CalculateMember();
   SaveReviewShot(&Window(), "connect_failing_joint_verdict");
+
+  // In a narrow results pane the long rows are cut, never the ratio column
+  // pushed out of view: the end plate flexure cell stays inside the pane.
+  TFrameZoziRuvururInputEditor& e = Editor();
+  Window().resize(1000, 940);
+  QCoreApplication::processEvents();
+  e.DrawResults();
+  const int pane = e.sbMain->viewport()->width();
+  int cell = -1;
+  for (int y = 0; y < e.ScreenBitMap.height() && cell < 0; y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 2) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (c1->ResultClicked(x, y, combination, type) && type == crt_EndPlateFlexure) {
+        cell = x;
+        break;
+      }
+    }
+  EXPECT_GE(cell, 0) << "the flexure cell is clickable";
+  EXPECT_LT(cell, pane) << "within the " << pane << " px pane";
+  SaveReviewShot(&Window(), "connect_narrow_results_pane");
   QTemporaryDir dir;
   const QString pdf = dir.path() + QStringLiteral("/joint.pdf");
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
@@ -396,6 +419,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   EXPECT_TRUE(flat.contains(QStringLiteral("f/F=1.25>1.00")));
   EXPECT_TRUE(flat.contains(QStringLiteral("#=MinDesignvaluesforMoment")));
   EXPECT_TRUE(flat.contains(QStringLiteral("(minimumtoCl9.1.4)")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("atleast1.5df(AS4100Table9.6.2)"))) << text.toStdString();
   // The end plate note under the end view: "Weld ... thk end plate (Fy = 250 MPa)".
   double noteHeight = 1e9;
   int noteWords = 0;
@@ -476,6 +500,19 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
   EXPECT_EQ(mark->columnSteelDataToApply()->materialSize()->name(), QStringLiteral("310UC118"));
   EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
+
+  // The design cases panel the user narrows to widen the results stays so
+  // through every design (it sprang back to 300 px each time).
+  ASSERT_TRUE(e.PanelMultiResult->isVisible());
+  const int total = e.Splitter1->sizes().value(0) + e.Splitter1->sizes().value(1);
+  e.Splitter1->setSizes({20, total - 20});
+  QCoreApplication::processEvents();
+  const QList<int> narrowed = e.Splitter1->sizes();
+  for (int pass = 0; pass < 2; ++pass) {
+    e.CalculateMember();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.Splitter1->sizes(), narrowed) << pass;
+  }
 }
 
 }  // namespace
