@@ -51,6 +51,24 @@ class MaterialLibraryFiles : public ::testing::Test {
     r.AutoSave = autoSave;
     return r;
   }
+  // Every default size read back of its material's shape class, with the
+  // root radius the default data gives it.
+  void ExpectSizesAsBuilt(const VeskSteelMaterialCollectionClass& loaded) const {
+    int compared = 0;
+    for (const auto& material : BuildDefaultSteelMaterials(nullptr)) {
+      const SteelMaterialClass* back = loaded.GetMaterialByName(material->name());
+      ASSERT_TRUE(back) << material->name().toStdString();
+      for (int i = 1; i <= material->numberOfSizes(); ++i) {
+        const SteelMaterialSizeClass* size = material->GetSize(i);
+        const SteelMaterialSizeClass* read = back->GetSizeByName(size->name());
+        ASSERT_TRUE(read) << size->name().toStdString();
+        EXPECT_EQ(&read->ClassInfo(), &SteelMaterialClass::SizeClassOf(back->typeOfSteel())) << size->name().toStdString();
+        EXPECT_DOUBLE_EQ(read->rootRadius(), size->rootRadius()) << size->name().toStdString();
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 100);
+  }
   QTemporaryDir dir;
 };
 
@@ -537,9 +555,9 @@ TEST_F(MaterialLibraryEntries, WrongSnapshotSizeNamesTheLibrary) {
   }
 }
 
-// The library file keeps no root radius. Read back, an open section takes
-// the published one again, so a job designs the same on a fresh library as
-// on one read from disk: 310UB40.4 r1 = 11.4 mm (AUS_open_sections.csv)
+// The library file keeps the root radius, and one without it (written
+// before it did) takes the published one again, so a job designs the same
+// on a fresh library as on one read from disk: 310UB40.4 r1 = 11.4 mm (AUS_open_sections.csv)
 // where the field's default 8 mm would lengthen its flange weld run
 // bf - tw - 2r from 136.1 to 142.9 mm. A welded beam keeps its r of 0; a
 // user's size of that name but other dimensions keeps what it had.
@@ -547,20 +565,7 @@ TEST_F(MaterialLibraryFiles, OpenSectionsReadBackTakeThePublishedRootRadius) {
   ASSERT_FALSE(CreateDefaultLibraryFiles(dir.path()).isEmpty());
   auto loaded = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
   ASSERT_TRUE(loaded);
-  const auto made = BuildDefaultSteelMaterials(nullptr);
-  int compared = 0;
-  for (const auto& material : made) {
-    const SteelMaterialClass* back = loaded->GetMaterialByName(material->name());
-    ASSERT_TRUE(back) << material->name().toStdString();
-    for (int i = 1; i <= material->numberOfSizes(); ++i) {
-      const SteelMaterialSizeClass* size = material->GetSize(i);
-      const SteelMaterialSizeClass* read = back->GetSizeByName(size->name());
-      ASSERT_TRUE(read) << size->name().toStdString();
-      EXPECT_DOUBLE_EQ(read->rootRadius(), size->rootRadius()) << size->name().toStdString();
-      ++compared;
-    }
-  }
-  EXPECT_GT(compared, 100);
+  ExpectSizesAsBuilt(*loaded);
   const SteelMaterialSizeClass* ub = loaded->GetMaterialByName(QStringLiteral("Universal Beams"))
                                          ->GetSizeByName(QStringLiteral("310UB40.4"));
   ASSERT_TRUE(ub);
@@ -617,21 +622,7 @@ TEST_F(MaterialLibraryFiles, ABaseClassLibraryReadsBackAsItsShapesWithTheirRootR
 
   auto loaded = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
   ASSERT_TRUE(loaded);
-  const auto made = BuildDefaultSteelMaterials(nullptr);
-  int compared = 0;
-  for (const auto& material : made) {
-    const SteelMaterialClass* back = loaded->GetMaterialByName(material->name());
-    ASSERT_TRUE(back) << material->name().toStdString();
-    for (int i = 1; i <= material->numberOfSizes(); ++i) {
-      const SteelMaterialSizeClass* size = material->GetSize(i);
-      const SteelMaterialSizeClass* read = back->GetSizeByName(size->name());
-      ASSERT_TRUE(read) << size->name().toStdString();
-      EXPECT_EQ(&read->ClassInfo(), &SteelMaterialClass::SizeClassOf(back->typeOfSteel())) << size->name().toStdString();
-      EXPECT_DOUBLE_EQ(read->rootRadius(), size->rootRadius()) << size->name().toStdString();
-      ++compared;
-    }
-  }
-  EXPECT_GT(compared, 100);
+  ExpectSizesAsBuilt(*loaded);
   const SteelMaterialSizeClass* ub =
       loaded->GetMaterialByName(QStringLiteral("Universal Beams"))->GetSizeByName(QStringLiteral("310UB40.4"));
   ASSERT_TRUE(ub);

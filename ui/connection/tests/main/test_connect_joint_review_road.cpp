@@ -14,6 +14,7 @@
 #include "ConnectDataFromCompEdits.h"
 #include "ConnectWindowTestSupport.h"
 #include "JointSteelDataFromComp.h"
+#include "ModalCloser.h"
 #include "SteelDataFromComp.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskPrinters.h"
@@ -512,6 +513,25 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
     e.CalculateMember();
     QCoreApplication::processEvents();
     EXPECT_EQ(e.Splitter1->sizes(), narrowed) << pass;
+  }
+  // A result clicked twice opens its explanation twice: closing the viewer
+  // designs the joint again, and the pane stays where it was.
+  QPoint cell(-1, -1);
+  for (int y = 0; y < e.ScreenBitMap.height() && cell.x() < 0; y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 2) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (mark->ResultClicked(x, y, combination, type)) {
+        cell = QPoint(x, y);
+        break;
+      }
+    }
+  ASSERT_GE(cell.x(), 0);
+  for (int click = 0; click < 2; ++click) {
+    WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    EXPECT_TRUE(e.ShowResultInfoAt(cell)) << click;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.Splitter1->sizes(), narrowed) << click;
   }
 }
 
