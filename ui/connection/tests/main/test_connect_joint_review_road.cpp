@@ -220,6 +220,13 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
   const QString refusal = Messages();
   EXPECT_TRUE(refusal.contains(QStringLiteral("end plate is narrower than the"))) << refusal.toStdString();
   EXPECT_TRUE(refusal.contains(QStringLiteral("make its width at least 300 mm"))) << refusal.toStdString();
+  // The page it names is one the joint shows.
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  EXPECT_TRUE(VisibleTabs(e.pcJointItems).contains(QStringLiteral("Primary end plate")))
+      << VisibleTabs(e.pcJointItems).join(u'|').toStdString();
+  SaveReviewShot(&Window(), "connect_hollow_column_end_plate");
   InputValidationCodes.Clear();
   j->columnEndPlateData()->setWidth(300);
   j->CalculateGeometry(nullptr);
