@@ -462,7 +462,6 @@ bool BoltDataClass::LengthFitsGrip() const {
   if (!p_Bolt || !p_Length || !FindConnectionMember(this) || !FindConnectionJoint(this)) return false;
   double clear = 0, threadClear = 0;
   GripClearances(p_Length, clear, threadClear);
-  p_Bolt->setCurrentBoltLength(p_Length);
   return clear > 0 && threadClear < 0;
 }
 
@@ -475,7 +474,7 @@ QString BoltDataClass::FitLengthToGrip() {
     GripClearances(length, clear, threadClear);
     if (clear > 0 && threadClear < 0 && (!best || length->size() < best->size())) best = length;
   }
-  p_Bolt->setCurrentBoltLength(p_Length);
+  p_Bolt->setCurrentBoltLength(best ? best : p_Length);
   if (!best) return {};
   setBoltLength(best);
   return LengthText(best);

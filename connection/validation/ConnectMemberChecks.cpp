@@ -285,6 +285,10 @@ bool ValidateConnectJointEntries(const Ctx& c) {
     if (const QString length = bolts->FitLengthToGrip(); !length.isEmpty())
       run.Corrected(QStringLiteral("The ") + QLatin1String(side) + QStringLiteral(" bolt length has been changed to ") +
                     length + QStringLiteral(" mm."));
+    else if (!bolts->LengthFitsGrip())
+      run.Corrected(ConnectNotChangedLine(c.J + QStringLiteral(" - no length of the ") + bolts->bolt()->name() +
+                                          QStringLiteral(" bolt takes the ") + QLatin1String(side) +
+                                          QStringLiteral(" plies: choose another bolt or thinner plates.")));
   };
   fitLength(j->needTopBolts(), j->boltTopData(), "Top");
   PartCheck(c, j->needTopBolts(), [&] {
