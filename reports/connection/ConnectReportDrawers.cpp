@@ -529,8 +529,8 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
   // the fabricator.
   if (j.bolted) {
     out.append({QString()});
-    out.append({QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): machine flame cut, sawn "
-                               "or planed edges; a sheared or hand flame cut edge needs 1.75 df.")});
+    out.append({QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): for machine flame cut,")});
+    out.append({QStringLiteral("sawn or planed edges; a sheared or hand flame cut edge needs 1.75 df.")});
   }
   for (const ConnectReportCase& c : j.cases) {
     out.append({QString()});

@@ -379,7 +379,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("flange force NTF = 310."))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("prying factor = ")));
-  EXPECT_TRUE(all.contains(QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): machine flame cut")))
+  EXPECT_TRUE(all.contains(QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): for machine flame cut")))
       << all.toStdString();
 
   // Printed: one page that says so, its verdict, key and notes readable.
@@ -428,6 +428,8 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   EXPECT_TRUE(flat.contains(QStringLiteral("#=MinDesignvaluesforMoment")));
   EXPECT_TRUE(flat.contains(QStringLiteral("(minimumtoCl9.1.4)")));
   EXPECT_TRUE(flat.contains(QStringLiteral("atleast1.5df(AS4100Table9.6.2)"))) << text.toStdString();
+  // The end view's notes whole inside the picture (they ran past its edge).
+  EXPECT_TRUE(flat.contains(QStringLiteral("E48XXelectrodes,SP)"))) << text.toStdString();
   // The end plate note under the end view: "Weld ... thk end plate (Fy = 250 MPa)".
   double noteHeight = 1e9;
   int noteWords = 0;
