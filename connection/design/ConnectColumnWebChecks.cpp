@@ -103,6 +103,8 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
   const ConnectSection R = ConnectSectionOf(joint->rafterSteelDataToApply());
   in.dr = R.D;
   in.tfr = R.tf;
+  in.bfr = R.B;
+  in.fyr = R.fy;
   const auto* h = joint->rafterHaunchSteelData();
   if (joint->jointType() != jt_Simple && h->applyHaunch() && h->endDepth() > 0) in.dr += h->endDepth();
   in.wp = joint->rafterEndPlateData()->width();
@@ -431,4 +433,41 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
        (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()) +
        QStringLiteral(" = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
+}
+
+void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                            ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const ConnectSection& C = in.C;
+  const double phi = 0.9;
+  const double b0 = C.B, t0 = C.tf > 0 ? C.tf : C.tw, b1 = std::min(in.bfr, b0), t1 = in.tfr;
+  const double F = std::max(std::fabs(r.ColumnFlangeTensLoad_NTF), std::fabs(r.ColumnFlangeCompLoad_Nfc)) / 1000;  // kN
+  const double slender = ConnectDivide(b0, t0, "column wall thickness");
+  const double beta = std::min(0.85, ConnectDivide(b1, b0, "column face width"));
+  const double bending = phi * C.fy * t0 * t0 * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta) / 1000;
+  const bool punches = b1 <= b0 - 2 * t0;
+  const double bep = std::min(b1, 10 / slender * b1);
+  const double punching = punches ? phi * C.fy * t0 * (2 * t1 + 2 * bep) / std::sqrt(3.0) / 1000 : 0;
+  const double face = punches ? std::min(bending, punching) : bending;
+  const double beff = std::min(b1, 10 / slender * ConnectDivide(C.fy * t0, in.fyr * t1, "rafter flange") * b1);
+  const double width = phi * in.fyr * t1 * beff / 1000;
+  r.ColumnFaceYield = ConnectDivide(F, face, "column face capacity");
+  r.ColumnFaceWidth = ConnectDivide(F, width, "rafter flange effective width");
+  r.ColumnFaceChecked = true;
+  if (resultType != crt_ColTensionFlange) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
+  line(QStringLiteral("Column Face under the Rafter Flanges :\r\n"));
+  line(QStringLiteral("Flange force on the face = ") + Fmt(2, 1, F, 100) + QStringLiteral(" kN"));
+  line(QStringLiteral("Face b0 = ") + Fmt(1, b0) + QStringLiteral(" mm, t0 = ") + Fmt(1, t0) + QStringLiteral(" mm of ") +
+       Fmt(0, C.fy) + QStringLiteral(" MPa; rafter flange ") + Fmt(1, b1) + QStringLiteral(" x ") + Fmt(1, t1) +
+       QStringLiteral(" mm of ") + Fmt(0, in.fyr) + QStringLiteral(" MPa"));
+  line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(": face bending PhiN = 0.9 fy0 t0^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta) = ") +
+       Fmt(2, 1, bending, 100) + QStringLiteral(" kN"));
+  if (punches)
+    line(QStringLiteral("punching shear PhiN = 0.9 fy0 t0 (2 t1 + 2 be,p) / sqrt 3, be,p = ") + Fmt(1, bep) +
+         QStringLiteral(" mm: ") + Fmt(2, 1, punching, 100) + QStringLiteral(" kN"));
+  line(QStringLiteral("Resulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnFaceYield, 2));
+  line(QStringLiteral("\r\nRafter flange effective width beff = 10 / (b0 / t0) x fy0 t0 / (fy1 t1) x b1 = ") + Fmt(1, beff) +
+       QStringLiteral(" mm: PhiN = 0.9 fy1 t1 beff = ") + Fmt(2, 1, width, 100) + QStringLiteral(" kN"));
+  line(QStringLiteral("Resulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnFaceWidth, 2));
 }

@@ -11,6 +11,7 @@ class ZoziRuvururCalculationRecordClass;
 struct ConnectColumnWebInput {
   ConnectSection C;          // column in force
   double dr = 0, tfr = 0;    // rafter depth (with haunch) and flange
+  double bfr = 0, fyr = 0;   // rafter flange width and yield stress
   double wp = 0, tp = 0;     // rafter end plate width, thickness
   double M = 0;              // kN m, the design moment
   bool welded = false;
@@ -55,5 +56,15 @@ void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalcu
 // sqrt(1 - 0.9 beta) (Table 7.13).
 void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                   ConnectResultTypeSet resultType);
+// The face of an RHS or SHS column under a welded rafter's flanges, each a
+// transverse plate on the face (EN 1993-1-8 Table 7.13, the web joint's
+// forms): the face in bending, phi fy0 t0^2 (2 + 2.8 beta) / sqrt(1 - 0.9
+// beta), beta = b1 / b0 (at most 0.85), never more than punching shear phi
+// fy0 t0 (2 t1 + 2 be,p) / sqrt 3, be,p = 10 b1 / (b0 / t0) <= b1 (while
+// b1 <= b0 - 2 t0); and the rafter flange over the width the face lets it
+// carry, phi fy1 t1 beff, beff = 10 / (b0 / t0) x fy0 t0 / (fy1 t1) x b1 <= b1.
+// phi 0.9 throughout (AS 4100 Table 3.4); the larger flange force governs.
+void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                            ConnectResultTypeSet resultType);
 void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                      ConnectResultTypeSet resultType);

@@ -55,12 +55,13 @@ bool RunWelds(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zozi
 
 bool IsApex(JointTypeSet t) { return t == jt_ApexSquare || t == jt_ApexEqual; }
 
-// The column end plate of an apex or mitred knee joint, checked as the
-// rafter's: flexure and shear under the column's own flange force (its
-// depth the lever) and the column's welds to it. The lines the checks write
-// follow the rafter side's under a heading of their own.
-bool RunColumnEndPlate(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
-                       ZoziRuvururCalculationRecordClass* record, int reactionIndex, ConnectResultTypeSet resultType) {
+// The column side of an apex or mitred knee joint, checked as the rafter's
+// under the column's own flange force (its depth the lever): the column end
+// plate in flexure and shear where the joint is bolted, and the column's
+// welds to its plate either way. The lines the checks write follow the
+// rafter side's under a heading of their own.
+bool RunColumnSide(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                   int reactionIndex, ConnectResultTypeSet resultType, bool withPlate) {
   ZoziRuvururCalculationRecordClass side(nullptr);
   auto& r = record->recordData;
   ConnectDesignActionInput in = ConnectDesignActionInputOf(member, joint, reactionIndex);
@@ -78,8 +79,10 @@ bool RunColumnEndPlate(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* jo
   side.recordData.IsMinMoment = r.IsMinMoment;
   side.recordData.IsMinShear = r.IsMinShear;
   side.recordData.IsMinAxial = r.IsMinAxial;
-  CheckConnectEndPlateFlexure(joint, &side, resultType, true);
-  CheckConnectEndPlateShear(joint, &side, resultType, true);
+  if (withPlate) {
+    CheckConnectEndPlateFlexure(joint, &side, resultType, true);
+    CheckConnectEndPlateShear(joint, &side, resultType, true);
+  }
   if (!RunWelds(member, joint, &side, true, true, true)) return false;
   // The column haunch sheds its flange's force into the column.
   if (joint->needColumnHaunch() && h->useHaunch()) {
@@ -90,20 +93,30 @@ bool RunColumnEndPlate(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* jo
     r.ColumnHaunchWeld = side.recordData.ColumnHaunchWeld;
     r.ColumnHaunchWeldChecked = true;
   }
-  r.ColumnEndPlateFlexure = side.recordData.ColumnEndPlateFlexure;
-  r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
+  if (withPlate) {
+    r.ColumnEndPlateFlexure = side.recordData.ColumnEndPlateFlexure;
+    r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
+  }
   r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;
   r.ColumnEndPlateWebWeld = side.recordData.WebWeld;
   if (side.numberOfResultInfo() > 0 && (resultType == crt_FlangeWeld || resultType == crt_WebWeld))
-    record->CreateAndAddResultInfo(resultType, QStringLiteral("\r\nColumn to its end plate:\r\n"));
+    record->CreateAndAddResultInfo(resultType, withPlate ? QStringLiteral("\r\nColumn to its end plate:\r\n")
+                                                         : QStringLiteral("\r\nColumn welds:\r\n"));
   for (int i = 1; i <= side.numberOfResultInfo(); ++i)
     record->CreateAndAddResultInfo(side.GetResultInfo(i)->resultType(), side.GetResultInfo(i)->description());
   return true;
 }
 
+// The column under a flange joint's rafter flanges: an I column's web and
+// flange, the face of a hollow column a rafter is welded to. Any other
+// column is listed as not checked.
 void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
                   ConnectResultTypeSet resultType) {
   const ConnectColumnWebInput in = ConnectColumnWebInputOf(member, joint, record);
+  if (in.C.isRectHollow() && in.welded) {
+    CheckConnectColumnFace(in, record, resultType);
+    return;
+  }
   if (!in.C.isI()) return;
   CheckConnectColumnWebCompression(in, record, resultType);
   CheckConnectColumnWebTension(in, record, crt_WebTensStiffener);
@@ -123,7 +136,8 @@ void RunColumnWebBending(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* 
 }
 
 // The checks the joint needs that no check below makes: listed on the record.
-void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record) {
+void MarkChecksNotMade(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                       ZoziRuvururCalculationRecordClass* record) {
   auto& r = record->recordData;
   const JointTypeSet jt = joint->jointType();
   const ConnectionTypeSet ct = joint->connectionType();
@@ -148,6 +162,8 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
       r.ChecksNotMade |= cnm_CleatWelds;
   }
   if (jt == jt_Web && ct != ct_Cleat && !r.ColumnWebBendingChecked) r.ChecksNotMade |= cnm_ColumnWebBending;
+  if (jt == jt_Flange && ct != ct_Cleat && !r.ColumnFaceChecked && !ConnectSectionOf(member->columnSteelDataToApply()).isI())
+    r.ChecksNotMade |= cnm_ColumnFace;
 }
 
 // The checks of one reaction; false when the calculation stopped.
@@ -208,6 +224,8 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     // rather than the joint passing with nothing checked.
     if (!RunWelds(member, joint, record, true, true)) return false;
     if (jt == jt_Web) RunColumnWebBending(member, joint, record, resultType);
+    // At the apex the column is a member of its own: its welds as well.
+    if (IsApex(jt) && !RunColumnSide(member, joint, record, reactionIndex, resultType, false)) return false;
   } else if (ct == ct_EndPlate) {
     const bool plate = joint->rafterEndPlateData()->thickness() > 0;
     if (!RunWelds(member, joint, record, joint->needWeldedColFlange() || plate, joint->needWeldedColWeb() || plate))
@@ -216,7 +234,7 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);
     CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
     if (IsApex(jt)) {
-      if (!RunColumnEndPlate(member, joint, record, reactionIndex, resultType)) return false;
+      if (!RunColumnSide(member, joint, record, reactionIndex, resultType, true)) return false;
     } else if (jt == jt_Flange) {
       RunColumnWeb(member, joint, record, resultType);
     } else if (jt == jt_Web) {
@@ -272,7 +290,7 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
       }
       record->recordData.RafterHaunchWeldChecked = true;
     }
-    MarkChecksNotMade(joint, record);
+    MarkChecksNotMade(member, joint, record);
   }
 }
 

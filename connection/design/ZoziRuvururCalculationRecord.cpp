@@ -30,7 +30,7 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
                    r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds,
                    r.BasePlateBearing, r.BasePlateCompressionFlexure, r.RafterHaunchWeld,
-                   r.ColumnHaunchWeld}) {
+                   r.ColumnHaunchWeld, r.ColumnFaceYield, r.ColumnFaceWidth}) {
     if (!std::isfinite(v))
       formed = false;
     else
@@ -52,6 +52,7 @@ QStringList ConnectChecksNotMadeNames(std::uint32_t checks) {
       {cnm_CleatLeg, "cleat leg net section and block shear"},
       {cnm_ColumnWebBending, "column web bending under the bolt tension"},
       {cnm_CleatWelds, "cleat welds"},
+      {cnm_ColumnFace, "column under the rafter flanges"},
   };
   QStringList out;
   for (const auto& n : names)

@@ -111,6 +111,12 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   bool ColumnHaunchWeldChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
+  // The face of a hollow column under the rafter's flanges: the face in
+  // bending (and punching shear), and the rafter flange over the width the
+  // face lets it carry.
+  double ColumnFaceYield = 0;
+  double ColumnFaceWidth = 0;
+  bool ColumnFaceChecked = false;
 };
 
 // The checks a joint needs that the design does not make yet: each reads
@@ -123,6 +129,7 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_CleatLeg = 1u << 4,            // the cleat leg's net section and block shear
   cnm_ColumnWebBending = 1u << 5,    // the column web under the bolt tension of a web joint
   cnm_CleatWelds = 1u << 6,          // a cleat leg welded to the column or the rafter
+  cnm_ColumnFace = 1u << 7,          // the column under the rafter flanges where no form is built
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

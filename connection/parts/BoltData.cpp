@@ -433,11 +433,9 @@ bool BoltDataClass::Validate(QObject* owner, const VeskDimmerSettings* systemDat
     text = prefix + QStringLiteral("Data entries for bolt length '") + LengthText(p_Length) +
            QStringLiteral("' are not valid.");
   } else if (FindConnectionMember(this) && FindConnectionJoint(this)) {
-    p_Bolt->setCurrentBoltLength(p_Length);
     const QString side = isTopSide() ? QStringLiteral("Top") : QStringLiteral("Bottom");
-    const double grip = plies().grip();
-    const double clear = p_Bolt->shaftLength() - 1.1 * p_Bolt->nutThickness() - grip;
-    const double threadClear = p_Bolt->shaftLength() - p_Bolt->threadLength() - grip;
+    double clear = 0, threadClear = 0;
+    GripClearances(p_Length, clear, threadClear);
     if (!(clear > 0)) {
       text = prefix + QStringLiteral("\r\nSelected ") + side + QStringLiteral(" bolt is too short by ") +
              QString::number(std::trunc(std::fabs(clear))) + QStringLiteral(" mm");
@@ -451,6 +449,35 @@ bool BoltDataClass::Validate(QObject* owner, const VeskDimmerSettings* systemDat
   if (showError) ShowMessageDialog(owner, systemData, text);
   RegisterInputWarning(isTopSide() ? kTopBoltCheckCode : kBottomBoltCheckCode);
   return false;
+}
+
+void BoltDataClass::GripClearances(VeskBoltLengthClass* length, double& clear, double& threadClear) const {
+  p_Bolt->setCurrentBoltLength(length);
+  const double grip = plies().grip();
+  clear = p_Bolt->shaftLength() - 1.1 * p_Bolt->nutThickness() - grip;
+  threadClear = p_Bolt->shaftLength() - p_Bolt->threadLength() - grip;
+}
+
+bool BoltDataClass::LengthFitsGrip() const {
+  if (!p_Bolt || !p_Length || !FindConnectionMember(this) || !FindConnectionJoint(this)) return false;
+  double clear = 0, threadClear = 0;
+  GripClearances(p_Length, clear, threadClear);
+  return clear > 0 && threadClear < 0;
+}
+
+QString BoltDataClass::FitLengthToGrip() {
+  if (!p_Bolt || !FindConnectionMember(this) || !FindConnectionJoint(this) || LengthFitsGrip()) return {};
+  VeskBoltLengthClass* best = nullptr;
+  for (int i = 1; i <= p_Bolt->numberOfBoltLengths(); ++i) {
+    VeskBoltLengthClass* length = p_Bolt->GetBoltLength(i);
+    double clear = 0, threadClear = 0;
+    GripClearances(length, clear, threadClear);
+    if (clear > 0 && threadClear < 0 && (!best || length->size() < best->size())) best = length;
+  }
+  p_Bolt->setCurrentBoltLength(best ? best : p_Length);
+  if (!best) return {};
+  setBoltLength(best);
+  return LengthText(best);
 }
 
 // ---- drawing ----

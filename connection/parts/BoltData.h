@@ -133,6 +133,12 @@ class BoltDataClass : public VeskObjectClass {
   QString GetLayoutValidationText() const;
   // Library choice, layout and grip; records code 40 (top) or 41 on failure.
   bool Validate(QObject* owner, const VeskDimmerSettings* systemData, const QString& prefix, bool showError);
+  // Whether the chosen length takes the plies: the nut on the shaft, the
+  // thread clear of the grip.
+  bool LengthFitsGrip() const;
+  // The shortest length of the chosen bolt that takes the plies, chosen
+  // when the present one does not: its text, empty when none is changed.
+  QString FitLengthToGrip();
 
   // The drawn copy of the library bolt, with the library bolt's group for
   // its proportions, this part's length and its nut at the part's grip.
@@ -167,6 +173,8 @@ class BoltDataClass : public VeskObjectClass {
   virtual BoltPlies OwnPlies() const;
 
  private:
+  // The nut's and the thread's clearance of the plies on the bolt at length.
+  void GripClearances(VeskBoltLengthClass* length, double& clear, double& threadClear) const;
   VeskBoltCollectionClass* library() const;
   void RelinkLength(const QString& name);
   void RefreshBoltToDraw();

@@ -140,7 +140,7 @@ void ColumnSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* se
 }
 
 SteelMaterialClass* ColumnSteelDataClass::GetDefaultMaterial() const {
-  return FirstMaterialOfKind({UB, UC, CH, CHS, RHS, SHS, IT, MSF, TFB});
+  return FirstMaterialOfKind({UC, UB, TFB, CH, SHS, RHS, CHS, IT, MSF});
 }
 
 void ColumnSteelDataClass::SaveIt(VeskMemoryStream& stream) {

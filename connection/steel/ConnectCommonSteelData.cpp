@@ -1,6 +1,8 @@
 #include "ConnectCommonSteelData.h"
 
 #include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
 #include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskSystemData.h"
@@ -29,12 +31,10 @@ QString ConnectCommonSteelDataClass::description() const { return commonData.Des
 SteelMaterialClass* ConnectCommonSteelDataClass::FirstMaterialOfKind(std::initializer_list<SteelType> kinds) const {
   IVeskSteelMaterialLibrary* library = GetSteelLibrary();
   if (!library) return nullptr;
-  for (int i = 1; i <= library->numberOfMaterials(); ++i) {
-    SteelMaterialClass* m = library->GetMaterial(i);
-    if (!m) continue;
-    for (SteelType k : kinds)
-      if (m->typeOfSteel() == k) return m;
-  }
+  // The kinds in the order the part prefers them, whatever the library's.
+  for (SteelType k : kinds)
+    for (int i = 1; i <= library->numberOfMaterials(); ++i)
+      if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == k) return m;
   return nullptr;
 }
 
@@ -54,7 +54,24 @@ bool ConnectCommonSteelDataClass::HasSameWeldDataForReplacement(const WeldDataSe
 }
 
 void ConnectCommonSteelDataClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
+  IVeskSteelMaterialLibrary* library = GetSteelLibrary();
+  const bool unset = materialName().isEmpty() || (library && !library->GetMaterialByName(materialName()));
   SteelDataClass::UpdateDefaultMaterialData(settings);
+  // A default the job's library lacks gives way to the library's own
+  // section of the kinds the part prefers.
+  const SteelMaterialClass* named = library && settings && unset ? library->GetMaterialByName(materialName()) : nullptr;
+  if (library && settings && unset && (!named || !named->GetSizeByName(materialSizeName()))) {
+    steelData.MaterialName.Assign(QString());
+    steelData.MaterialSizeName.Assign(QString());
+    steelData.MaterialGradeName.Assign(QString());
+    if (SteelMaterialClass* m = GetDefaultMaterial()) {
+      steelData.MaterialName.Assign(m->name());
+      const SteelMaterialSizeClass* size = m->defaultSize();
+      steelData.MaterialSizeName.Assign(size ? size->name() : QString());
+      const SteelMaterialGradeClass* grade = size && size->numberOfGrades() > 0 ? size->GetFirstSetGrade() : nullptr;
+      steelData.MaterialGradeName.Assign(grade ? grade->name() : QString());
+    }
+  }
   const ZoziRuvururSystemDataClass* connect = settings ? settings->connectSystemData() : nullptr;
   p_FlangeWeld->UpdateDefaultWeldData(connect);
   p_WebWeld->UpdateDefaultWeldData(connect);

@@ -89,7 +89,7 @@ void RafterSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* se
 }
 
 SteelMaterialClass* RafterSteelDataClass::GetDefaultMaterial() const {
-  return FirstMaterialOfKind({UB, UC, CH, CHS, RHS, SHS, IT, MSF, TFB});
+  return FirstMaterialOfKind({UB, UC, TFB, CH, RHS, SHS, CHS, IT, MSF});
 }
 
 void RafterSteelDataClass::SaveIt(VeskMemoryStream& stream) {

@@ -144,9 +144,12 @@ bool ValidateConnectMember(ConnectCheckRun& run, ZoziRuvururMemberClass* member)
   const SteelType kind = member->columnSection().kind;
   const QString cannot = QStringLiteral("CANNOT design joint for selected ") + C + QStringLiteral(" material type.") + kCR;
   if (!member->steelKindAllowed(kind)) {
+    // Says what to choose first, and where.
     const QString text = member->useCompForColumn()
-                             ? QStringLiteral("You have to select Comp member(span) that has material type of either ")
-                             : QStringLiteral("You have to select material type of either ");
+                             ? QStringLiteral("Choose first a Comp member (span) for the ") + C +
+                                   QStringLiteral(" that has material type of either ")
+                             : QStringLiteral("Choose first a section for the ") + C +
+                                   QStringLiteral(" (page \"") + C + QStringLiteral("\", Material) of material type either ");
     return run.Problem(cannot + text + kCR + member->steelSetString() + QStringLiteral("."), 30);
   }
   const int n = member->numberOfConnectJoints();
@@ -180,7 +183,9 @@ bool ValidateConnectMember(ConnectCheckRun& run, ZoziRuvururMemberClass* member)
     bool failed = false;
     for (int i = 1; i <= n; ++i)
       if (member->GetConnectJoint(i)->jointType() != jt_Simple) {
-        run.Show(cannot + QStringLiteral("With this material type you can design only Simple joint type."));
+        run.Show(cannot + QStringLiteral("With this material type you can design only Simple joint type.") + kCR +
+                 QStringLiteral("Choose the Simple joint type, or first another section for the ") + C +
+                 QStringLiteral(" (page \"") + C + QStringLiteral("\", Material)."));
         failed = true;
       }
     if (failed) return run.PartResult(false, 30);
@@ -197,8 +202,9 @@ const JointRow kRafterMaterialRows[] = {
      [](const Ctx& c) { return !c.member->steelKindAllowed(c.raf.kind); },
      [](const Ctx& c) {
        return c.J + QStringLiteral(" - CANNOT design joint for selected ") + c.R + QStringLiteral(" material type.") +
-              kCRLF + QStringLiteral("You have to select material type of either ") + kCRLF +
-              c.member->steelSetString() + QStringLiteral(".");
+              kCRLF + QStringLiteral("Choose first a section for the ") + c.R + QStringLiteral(" (page \"") + c.R +
+              QStringLiteral("\", Material) of material type either ") + kCRLF + c.member->steelSetString() +
+              QStringLiteral(".");
      },
      {}, 31},
 };
@@ -220,8 +226,12 @@ const JointRow kColumnEndPlateRows[] = {
     {"J2b", [](const Ctx& c) { return c.joint->needColumnEndPlate() && !IsCircularPlate(c); },
      [](const Ctx& c) { return c.col.width > c.joint->columnEndPlateData()->width(); },
      [](const Ctx& c) {
-       return c.J + kCRLF + QStringLiteral("The ") + c.C + QStringLiteral(" width is greater than End plate width") +
-              kCRLF + QStringLiteral("by ") + ConnectFloorText(c.col.width - c.joint->columnEndPlateData()->width()) +
+       // Names the plate by its page and says what to enter: on a hollow
+       // column face the plate is the one welded to the column.
+       return c.J + kCRLF + QStringLiteral("The ") + c.C + QStringLiteral(" end plate is narrower than the ") + c.C +
+              QStringLiteral(" by ") + ConnectFloorText(c.col.width - c.joint->columnEndPlateData()->width()) +
+              QStringLiteral(" mm.") + kCRLF + QStringLiteral("On the page \"") + c.C +
+              QStringLiteral(" end plate\" make its width at least ") + ConnectCeilText(c.col.width) +
               QStringLiteral(" mm.");
      },
      [](const Ctx& c) {
@@ -268,10 +278,24 @@ bool ValidateConnectJointEntries(const Ctx& c) {
     return j->stiffenerData()->Validate(run.owner(), run.dimmer(), c.J + QStringLiteral(" - Stiffener - "),
                                         run.showErrors());
   }, 45);
+  // Correcting, a bolt too short or too long for its plies takes the
+  // shortest length of the bolt that fits them.
+  const auto fitLength = [&](bool needs, BoltDataClass* bolts, const char* side) {
+    if (!run.autoFix() || !run.ok() || !needs || !bolts->bolt() || !bolts->boltLength()) return;
+    if (const QString length = bolts->FitLengthToGrip(); !length.isEmpty())
+      run.Corrected(QStringLiteral("The ") + QLatin1String(side) + QStringLiteral(" bolt length has been changed to ") +
+                    length + QStringLiteral(" mm."));
+    else if (!bolts->LengthFitsGrip())
+      run.Corrected(ConnectNotChangedLine(c.J + QStringLiteral(" - no length of the ") + bolts->bolt()->name() +
+                                          QStringLiteral(" bolt takes the ") + QLatin1String(side) +
+                                          QStringLiteral(" plies: choose another bolt or thinner plates.")));
+  };
+  fitLength(j->needTopBolts(), j->boltTopData(), "Top");
   PartCheck(c, j->needTopBolts(), [&] {
     return j->boltTopData()->Validate(run.owner(), run.dimmer(), TopBoltPrefix(c), run.showErrors());
   }, 40);
   RunCheckTable<Ctx>(run, c, kBoltCountRows);
+  fitLength(j->needBottomBolts(), j->boltBottomData(), "Bottom");
   PartCheck(c, j->needBottomBolts(), [&] {
     const QString prefix = j->connectionType() != ct_EndPlate
                                ? c.J + QStringLiteral(" - ") + c.R + QStringLiteral(" bolt - ")

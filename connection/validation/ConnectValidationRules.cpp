@@ -71,6 +71,9 @@ void ConnectCheckRun::Show(const QString& message) const {
   if (showErrors_) MessageDialogDimmed(owner_, &dimmer_, message, VeskMsgDlgType::mtError, mbOK);
 }
 
+QString ConnectNotChangedLine(const QString& message) { return QStringLiteral("Not changed: ") + message.simplified(); }
+bool IsConnectNotChangedLine(const QString& line) { return line.startsWith(QStringLiteral("Not changed: ")); }
+
 bool ConnectCheckRun::Problem(const QString& message, int code, const std::function<QString()>& correct) {
   Show(message);
   if (correct && autoFix_) {
@@ -78,6 +81,8 @@ bool ConnectCheckRun::Problem(const QString& message, int code, const std::funct
     if (messages_) messages_->append(line);
     return true;
   }
+  // Correcting, the entry it could not correct and why.
+  if (autoFix_ && messages_) messages_->append(ConnectNotChangedLine(message));
   if (code >= 0) InputValidationCodes.Include(code);
   ok_ = false;
   return false;

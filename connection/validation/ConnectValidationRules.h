@@ -30,6 +30,11 @@ double ConnectMinimumPitch(double diameter, double kM);
 // recorded ones, each rule once, in order (64 thus brings 63 and 31).
 void AddParentValidationCodes(VeskInputCheckSet& codes);
 
+// The line a correcting run gives for a check it could not correct: the
+// check's own message after "Not changed: ".
+QString ConnectNotChangedLine(const QString& message);
+bool IsConnectNotChangedLine(const QString& line);
+
 // One validation run.
 class ConnectCheckRun {
  public:
@@ -55,6 +60,10 @@ class ConnectCheckRun {
   bool PartResult(bool passed, int code);
   // Shows a message without deciding anything.
   void Show(const QString& message) const;
+  // A correction made outside a check row: its line.
+  void Corrected(const QString& line) {
+    if (messages_) messages_->append(line);
+  }
   void Fail() { ok_ = false; }
 
  private:

@@ -11,6 +11,40 @@
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 
+namespace {
+
+// The checks of one joint, in order while the run holds.
+void ValidateJoint(ConnectCheckRun& run, ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                   const ZoziRuvururSystemDataClass* connect) {
+  const ConnectJointCheck ctx(run, member, joint);
+  ValidateConnectJointEntries(ctx);
+  ValidateConnectHaunchMaterial(ctx, true);
+  ValidateConnectHaunchMaterial(ctx, false);
+  joint->setValidToDraw(run.ok());
+  if (run.ok()) joint->CalculateGeometry(connect);
+  if (run.ok()) ValidateConnectJointSupport(ctx);
+  if (run.ok()) ValidateConnectJointPlates(ctx);
+  if (run.ok()) ValidateConnectEndPlates(ctx);
+  if (run.ok()) ValidateConnectJointWelds(ctx);
+  if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
+  if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
+  ValidateConnectCapPlateEntries(ctx);
+  ValidateConnectCleatEntries(ctx);
+}
+
+}  // namespace
+
+void FitNewConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                        const VeskSystemDataClass* systemData) {
+  if (!member || !joint) return;
+  const VeskInputCheckSet codes = InputValidationCodes;
+  ConnectCheckRun run(nullptr, systemData, false, true, nullptr);
+  ValidateJoint(run, member, joint, systemData ? systemData->connectSystemData() : nullptr);
+  // The member's own checks and design come afterwards, as after any edit.
+  InputValidationCodes = codes;
+  member->setValidateEntries(true);
+}
+
 bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
                             bool showErrors, bool autoFix, QStringList* messages) {
   if (!member || !member->validateEntries()) return true;
@@ -24,20 +58,7 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
   ValidateConnectMember(run, member);
   for (int i = 1; i <= n && run.ok(); ++i) {
     ZoziRuvururJointClass* joint = member->GetConnectJoint(i);
-    const ConnectJointCheck ctx(run, member, joint);
-    ValidateConnectJointEntries(ctx);
-    ValidateConnectHaunchMaterial(ctx, true);
-    ValidateConnectHaunchMaterial(ctx, false);
-    joint->setValidToDraw(run.ok());
-    if (run.ok()) joint->CalculateGeometry(connect);
-    if (run.ok()) ValidateConnectJointSupport(ctx);
-    if (run.ok()) ValidateConnectJointPlates(ctx);
-    if (run.ok()) ValidateConnectEndPlates(ctx);
-    if (run.ok()) ValidateConnectJointWelds(ctx);
-    if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
-    if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
-    ValidateConnectCapPlateEntries(ctx);
-    ValidateConnectCleatEntries(ctx);
+    ValidateJoint(run, member, joint, connect);
     if (!run.ok()) {
       if (member->currentConnectJoint() != joint) member->setRefreshJointData(true);
       member->setCurrentConnectJoint(joint);

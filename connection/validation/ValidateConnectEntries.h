@@ -12,3 +12,11 @@ class ZoziRuvururMemberClass;
 
 bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
                             bool showErrors, bool autoFix, QStringList* messages);
+
+class ZoziRuvururJointClass;
+// A new joint's entries corrected where the checks can correct them (its
+// plates to its sections, its bolts' length to the plies), silently and
+// leaving the recorded codes as they were: a joint just added validates
+// before the user has typed anything.
+void FitNewConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                        const VeskSystemDataClass* systemData);

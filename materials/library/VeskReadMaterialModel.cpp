@@ -138,6 +138,14 @@ std::unique_ptr<VeskObjectClass> VeskReadMaterialModelClass::CreateElementObject
       const VeskClassInfo* info = RegisteredClass(rename.className);
       if (info && info->create) return VeskObjectClass::CreateInstance(*info, parent);
     }
+    // A library written before the shape classes were registered holds
+    // sizes of the base class: each is read as its material's shape.
+    if (VeskSameText(elementName, u"SteelMaterialSizeClass"))
+      if (const auto* steel = dynamic_cast<const SteelMaterialClass*>(parent)) {
+        const VeskClassInfo& shape = SteelMaterialClass::SizeClassOf(steel->typeOfSteel());
+        if (&shape != &SteelMaterialSizeClass::StaticClassInfo() && shape.create)
+          return VeskObjectClass::CreateInstance(shape, parent);
+      }
   } else if (FReaderObject && (VeskSameText(elementName, u"VeskMaterialCollectionClass") ||
                                VeskSameText(elementName, u"VeskCompMaterialCollectionClass"))) {
     // The combined file of older versions: its root becomes the library

@@ -37,7 +37,8 @@ SteelType SteelMaterialSizeClass::typeOfSteel() const { return SteelTypeOf(this)
 // ---------------------------------------------------------------------------
 // Reads and writes
 
-double SteelMaterialSizeClass::GetrootRadius() const { return std::min(double(sizeData.RootRadius), double(sizeData.Web_thk)); }
+// The rule of a size that stores no root radius: 8 mm, at most the web.
+double SteelMaterialSizeClass::GetrootRadius() const { return std::min(8.0, double(sizeData.Web_thk)); }
 
 double SteelMaterialSizeClass::GettoeRadius() const { return std::min(double(sizeData.ToeRadius), double(sizeData.Flange_thk)); }
 

@@ -80,7 +80,7 @@ struct VeskDimmerSettings;
   X(double, IeyR, 0.0, "IeyR", IfChanged)              \
   X(double, ZeyR, 0.0, "ZeyR", IfChanged)              \
   X(double, ToeRadius, 3.0, "ToeRadius", Never)        \
-  X(double, RootRadius, 8.0, "RootRadius", Never)      \
+  X(double, RootRadius, -1.0, "RootRadius", IfChanged) \
   X(bool, Preference, true, "Preference", IfChanged)   \
   X(bool, ApplyUserCost, true, "ApplyUserCost", IfChanged) \
   X(bool, LimitWidth, true, "LimitWidth", IfChanged)
@@ -180,7 +180,11 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   VESK_STEEL_SIZE_REAL(ZeyR, setZeyR, ZeyR, false)
   double toeRadius() const { return GettoeRadius(); }
   void setToeRadius(double value) { sizeData.ToeRadius = value; }
-  double rootRadius() const { return GetrootRadius(); }
+  // The root radius the size stores (the section table's r1, written in
+  // the library file), whatever its class; a size that stores none (below
+  // 0) answers its shape's rule.
+  double rootRadius() const { return sizeData.RootRadius >= 0 ? double(sizeData.RootRadius) : GetrootRadius(); }
+  bool storesRootRadius() const { return sizeData.RootRadius >= 0; }
   void setRootRadius(double value) { sizeData.RootRadius = value; }
   double maxRo() const { return GetmaxRo(); }
   double maxRw() const { return GetmaxRw(); }

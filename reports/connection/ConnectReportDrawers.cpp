@@ -74,7 +74,7 @@ class ConnectTable {
     if (labelMode) {
       rowTops.clear();
       AlignedLines lines{ConnectDesignActionLabels(), QLatin1Char('=')};
-      for (const ConnectReportRow& r : j.checks) lines.texts << r.label;
+      for (const ConnectReportRow& r : j.checks) lines.texts << Shortened(r.label, lines.align);
       const int column = lines.Offset(canvas);
       for (const QString& t : lines.texts) {
         rowTops << rc.rect.Top;
@@ -131,12 +131,98 @@ class ConnectTable {
     return extent;
   }
 
+  // The widest label, 0 for any: a longer one is cut with "...", its part
+  // before the "=" it aligns on and its part from there each to their share,
+  // so that the ratio columns stay in view.
+  void LimitLabels(int width) {
+    int tails = 0;
+    for (const ConnectReportRow& r : j.checks) tails = std::max(tails, TailWidth(r.label));
+    maxTail = std::min(width / 3, tails);
+    maxHead = width - maxTail;
+  }
+  // The width the case columns take, each after its gap.
+  int CaseColumnsWidth(int gap) const {
+    int total = 0;
+    for (qsizetype c = 0; c < j.cases.size(); ++c) {
+      int widest = 0;
+      for (const QString& t : ConnectDesignActionValues(j.cases[c])) widest = std::max(widest, TextWidth(canvas, t));
+      for (const ConnectReportRow& r : j.checks) {
+        const ConnectReportCell cell = c < r.cells.size() ? r.cells[c] : ConnectReportCell{};
+        widest = std::max(widest, TextWidth(canvas, ConnectCheckValueText(cell.value, cell.minimum)));
+      }
+      total += gap + widest;
+    }
+    return total;
+  }
+
  private:
   TVeskCanvas& canvas;
   ConnectReportMember& m;
   const ConnectReportJoint& j;
   const VeskSystemDataClass& st;
+
+  int maxHead = 0, maxTail = 0;
+
+  int TailWidth(const QString& label) const {
+    const qsizetype at = label.indexOf(QLatin1Char('='));
+    return at < 0 ? 0 : TextWidth(canvas, label.mid(at));
+  }
+  // The text cut at its end to the width with "...", what it ends with kept.
+  QString Cut(QString text, int width, const QString& end) const {
+    const QString dots = QStringLiteral("...");
+    if (TextWidth(canvas, text + end) <= width) return text + end;
+    while (text.size() > 1 && TextWidth(canvas, text + dots + end) > width) text.chop(1);
+    return text + dots + end;
+  }
+  QString Shortened(const QString& label, QChar align) const {
+    if (maxHead <= 0) return label;
+    const qsizetype at = label.indexOf(align);
+    if (at < 0) return Cut(label, maxHead, QString());
+    const QString head = label.left(at), tail = label.mid(at);
+    // A label ending in its "=" keeps it.
+    const QString shortHead = TextWidth(canvas, head) <= maxHead ? head : Cut(head.trimmed(), maxHead, QStringLiteral(" "));
+    const QString shortTail = tail.trimmed() == QLatin1String("=") || TextWidth(canvas, tail) <= maxTail
+                                  ? tail
+                                  : Cut(tail, maxTail, QString());
+    return shortHead + shortTail;
+  }
 };
+
+// The check's name in a verdict line: its row label without the trailing
+// "=" or "f/F" markers.
+QString CheckName(const QString& label) {
+  QString name = label.simplified();
+  for (const char* tail : {"=>", "=", "- f/Ft", "f/Fw", "f/F"})
+    if (name.endsWith(QLatin1String(tail))) name = name.left(name.size() - qsizetype(qstrlen(tail))).trimmed();
+  return name;
+}
+
+QString MinimumKey(const ConnectReportJoint& j) {
+  bool moment = false, shear = false, axial = false;
+  for (const ConnectReportCase& c : j.cases) {
+    moment |= c.minMoment;
+    shear |= c.minShear;
+    axial |= c.minAxial;
+  }
+  if (!moment && !shear && !axial) return {};
+  return QStringLiteral(" # = Min Design values for ") + (moment ? QStringLiteral("Moment, ") : QString()) +
+         (shear ? QStringLiteral("Shear, ") : QString()) + (axial ? QStringLiteral("Axial, ") : QString()) +
+         QStringLiteral(" used for connection check");
+}
+
+void DrawNoteLines(TReportCursor& rc, const VeskSystemDataClass& st, const QList<ConnectNoteLine>& lines) {
+  for (const ConnectNoteLine& l : lines) {
+    TReportCanvasState keep(rc.canvas);
+    QFont f = rc.canvas.font();
+    if (l.points != 0) f = ResizedReportFont(rc.canvas, f, l.points);
+    rc.canvas.setFont(WithReportStyles(f, l.bold ? kStyleBold : 0));
+    if (l.colour != 0) rc.canvas.setFontColor(ReportColour(st, l.colour));
+    if (l.text.isEmpty())
+      DrawBlankReportLine(rc);
+    else
+      DrawReportLine(rc, l.text);
+  }
+}
 
 class ConnectPrintRun {
  public:
@@ -321,6 +407,19 @@ class ConnectPrintRun {
       ++inBand;
       band.Bottom = std::max(band.Bottom, drawn.Bottom);
     }
+    // The verdict and what the ratios rest on, on the next page when they
+    // do not fit under the table.
+    const QList<ConnectNoteLine> notes = ConnectJointNoteLines(m, j);
+    TReportCursor rc(canvas);
+    rc.rect = cursor;
+    rc.rect.Top = rc.rect.Bottom = band.Bottom;
+    const int needed = (int(notes.size()) + 2) * LineHeight(canvas);
+    if (rc.rect.Top + needed > usableBottom) {
+      NextPage();
+      rc.rect = cursor;
+    }
+    DrawBlankReportLine(rc);
+    DrawNoteLines(rc, st, notes);
   }
 };
 
@@ -392,6 +491,69 @@ QStringList ConnectDesignActionValues(const ConnectReportCase& c) {
           QString()};
 }
 
+QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const ConnectReportJoint& j) {
+  QList<ConnectNoteLine> out;
+  if (!j.calculated || m.held) return out;
+  const double limit = m.allowableStress;
+  const QString of = QStringLiteral("Joint ") + j.name + QStringLiteral(" of ") + m.mark;
+  QStringList fails, notChecked;
+  for (const ConnectReportRow& row : j.checks) {
+    double worst = 0;
+    bool made = true;
+    for (const ConnectReportCell& c : row.cells) {
+      if (!std::isfinite(c.value))
+        made = false;
+      else
+        worst = std::max(worst, std::fabs(c.value));
+    }
+    if (!made) notChecked << CheckName(row.label);
+    if (worst > limit)
+      fails << QStringLiteral("    fails ") + CheckName(row.label) + QStringLiteral(" f/F = ") +
+                   (worst >= 999 ? QStringLiteral("fail") : DecimalsText(worst < 10 ? 2 : 1, worst)) +
+                   QStringLiteral(" > ") + DecimalsText(2, limit);
+  }
+  if (!fails.isEmpty()) {
+    out.append({QStringLiteral("NOT ADEQUATE : ") + of, 3, true, kReportRed});
+    for (const QString& f : fails) out.append({f, 0, true, kReportRed});
+  } else if (!notChecked.isEmpty()) {
+    out.append({QStringLiteral("NOT FULLY CHECKED : ") + of, 3, true, kReportRed});
+  } else {
+    out.append({QStringLiteral("ADOPT : ") + of, 3, true, kReportGreen});
+  }
+  if (!notChecked.isEmpty()) {
+    out.append({QStringLiteral("CAUTION : not fully checked - these checks were not made:"), 0, true, kReportRed});
+    for (const QString& n : notChecked) out.append({QStringLiteral("    ") + n, 0, false, kReportRed});
+  }
+  if (const QString key = MinimumKey(j); !key.isEmpty()) {
+    out.append({QString()});
+    out.append({key});
+  }
+  // The edge distance floor the entry checks hold, and what it takes of
+  // the fabricator.
+  if (j.bolted) {
+    out.append({QString()});
+    out.append({QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): for machine flame cut,")});
+    out.append({QStringLiteral("sawn or planed edges; a sheared or hand flame cut edge needs 1.75 df.")});
+  }
+  for (const ConnectReportCase& c : j.cases) {
+    out.append({QString()});
+    out.append({QStringLiteral("Design actions") + (c.name.isEmpty() ? QString() : QStringLiteral(" of ") + c.name) +
+                    (c.critical && j.cases.size() > 1 ? QStringLiteral(" (critical)") : QString()) + QStringLiteral(":"),
+                0, true});
+    out.append({QStringLiteral("M* = ") + DecimalsText(2, c.designMoment) + QStringLiteral(" kNm") +
+                (c.minMoment ? QStringLiteral(" (minimum to Cl 9.1.4)") : QString()) + QStringLiteral(",  V* = ") +
+                DecimalsText(2, c.designShear) + QStringLiteral(" kN") +
+                (c.minShear ? QStringLiteral(" (minimum to Cl 9.1.4)") : QString()) + QStringLiteral(",  N* = ") +
+                DecimalsText(2, c.designAxial) + QStringLiteral(" kN") +
+                (c.minAxial ? QStringLiteral(" (minimum to Cl 9.1.4)") : QString())});
+    QString basis = QStringLiteral("Ze = ") + DecimalsText(1, j.Ze) + QStringLiteral(" x10^3^ mm^3^,  flange force NTF = ") +
+                    DecimalsText(2, c.flangeForce) + QStringLiteral(" kN");
+    if (c.pryingFactor > 0) basis += QStringLiteral(",  prying factor = ") + DecimalsText(2, c.pryingFactor);
+    out.append({basis});
+  }
+  return out;
+}
+
 void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members) {
   if (!run.canvas || !run.settings) return;
   TReportCanvasState keep(*run.canvas);
@@ -414,25 +576,22 @@ void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, c
   }
   ConnectTable table(canvas, member, joint, settings);
   QList<int> rows;
-  TVeskRect extent = table.Column(rc.rect.Left, area.Top, rows, true, 0, true);
   const int gap = GetOutputTextWidth(canvas, QStringLiteral("WW"));
+  // Labels too long for the area beside the case columns are cut, never the
+  // ratios pushed out of view; a third of the area stays the labels' least.
+  const int room = area.Right - rc.rect.Left - table.CaseColumnsWidth(gap);
+  table.LimitLabels(std::max((area.Right - area.Left) / 3, room - TextWidth(canvas, QStringLiteral(" "))));
+  TVeskRect extent = table.Column(rc.rect.Left, area.Top, rows, true, 0, true);
   for (qsizetype c = 0; c < joint.cases.size(); ++c) {
     const TVeskRect drawn = table.Column(extent.Right + gap, area.Top, rows, false, int(c), true);
     extent.Right = drawn.Right;
     extent.Bottom = std::max(extent.Bottom, drawn.Bottom);
   }
   rc.rect.Top = rc.rect.Bottom = extent.Bottom;
-  if (!joint.cases.isEmpty()) {
-    const ConnectReportCase& first = joint.cases.first();
-    if (first.minMoment || first.minShear || first.minAxial) {
-      DrawBlankReportLine(rc);
-      DrawReportLine(rc, QStringLiteral(" # = Min Design values for ") +
-                             (first.minMoment ? QStringLiteral("Moment, ") : QString()) +
-                             (first.minShear ? QStringLiteral("Shear, ") : QString()) +
-                             (first.minAxial ? QStringLiteral("Axial, ") : QString()) +
-                             QStringLiteral(" used for connection check"));
-    }
-  }
+  DrawBlankReportLine(rc);
+  const QList<ConnectNoteLine> notes = ConnectJointNoteLines(member, joint);
+  DrawNoteLines(rc, settings, notes);
+  for (const ConnectNoteLine& l : notes) extent.Right = std::max(extent.Right, rc.rect.Left + TextWidth(canvas, l.text));
   reached = rc.rect;
   reached.Right = std::max(reached.Right, extent.Right);
 }

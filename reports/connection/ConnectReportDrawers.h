@@ -31,11 +31,26 @@ QStringList ConnectSectionPropertyLines(const ConnectReportSection& section, con
 QStringList ConnectDesignActionLabels();
 QStringList ConnectDesignActionValues(const ConnectReportCase& designCase);
 
+// The lines under a designed joint's check table, as the beam/column and
+// footing pages close: the verdict ("NOT ADEQUATE : " with each failing
+// check and its ratio against the acceptable one, "NOT FULLY CHECKED : " with
+// the checks not made, else "ADOPT : "), the key of "#" where a minimum
+// action was used, and per case the design actions, Ze, the flange force
+// and the prying factor a checker follows the ratios with.
+struct ConnectNoteLine {
+  QString text;
+  int points = 0;  // larger by
+  bool bold = false;
+  std::int32_t colour = 0;  // 0x00BBGGRR, 0: the text colour
+};
+QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& member, const ConnectReportJoint& joint);
+
 // Every printed member of the list (PrintToComps, or CurrPrintToComps in a
 // job report), each joint on a page of its own.
 void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members);
 // The check table of one joint from the area's top left (the results view);
-// reached is where it ended.
+// reached is where it ended. A label too long to leave the case columns in
+// the area is cut with "...".
 void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
                              TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings);
 

@@ -14,6 +14,7 @@
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
 #include "ConnectDesignSupport.h"
+#include "ConnectJointDrawing.h"
 #include "DoublerPlateTopData.h"
 #include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
@@ -235,18 +236,22 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     b.Ratio(QStringLiteral("Shear ="), crt_EndPlateShear, &Record::EndPlateShear, &Record::IsMinShear);
   }
   const ColumnSteelDataClass* col = m.columnSteelData();
+  // At the apex the column's welds have ratios of their own; at a column
+  // end the column is the member the weld checks take.
+  const bool apex = t == jt_ApexSquare || t == jt_ApexEqual;
   if (j.needWeldedColFlange())
     b.Ratio(column + QStringLiteral(" Flange ") + WeldText(col ? col->flangeWeldData() : nullptr), crt_FlangeWeld,
-            &Record::FlangeWeld, &Record::IsMinMoment);
+            apex ? &Record::ColumnEndPlateFlangeWeld : &Record::FlangeWeld, &Record::IsMinMoment);
   if (j.needWeldedColWeb()) {
     const WeldDataClass* w = col ? col->webWeldData() : nullptr;
     const QString text = !w || !w->toApply() || !w->weld() ? QStringLiteral("No Weld")
                          : w->weld()->style() == wst_FSButt
                              ? QStringLiteral("Full penetration Butt Weld")
                              : QStringLiteral("Fillet weld = ") + QString::number(w->size()) + QStringLiteral("mm ");
-    b.Ratio(column + QStringLiteral(" web ") + text, crt_WebWeld, &Record::WebWeld);
+    b.Ratio(column + QStringLiteral(" web ") + text, crt_WebWeld, apex ? &Record::ColumnEndPlateWebWeld : &Record::WebWeld);
   }
-  if (j.jointType() == jt_Flange) {
+  // An I column's web and flange rows; a hollow column's face has its own.
+  if (j.jointType() == jt_Flange && ConnectSectionOf(m.columnSteelDataToApply()).isI()) {
     const ZoziRuvururCalculationDataClass* d = j.calculationData();
     const StiffenerDataClass* st = j.stiffenerData();
     // The stiffener ratios print as the design gave them, needed or not.
@@ -279,28 +284,31 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   }
   if (j.needCapPlate() && !capFirst) b.CapPlate(QStringLiteral(" ="), rafter, column);
   b.Extra(QStringLiteral("Cap plate bolt ply bearing ="), crt_ColumnCapBoltShear, &Record::CapPlateBearing);
-  // The column end plate of an apex or mitred knee joint and the column's
-  // welds to it.
-  if (t == jt_ApexSquare || t == jt_ApexEqual) {
+  // The column end plate of a bolted apex or mitred knee joint, once, with
+  // its own size and ratios (the column's welds to it are the rows above).
+  if (apex && j.needColumnEndPlate()) {
     const ColumnEndPlateDataClass* p = j.columnEndPlateData();
     const QString size = QString::number(p ? p->thickness() : 0) + QStringLiteral(" thk x ") +
                          QString::number(p ? p->width() : 0) + QStringLiteral(" Width)");
-    b.Extra(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
-            &Record::ColumnEndPlateFlexure);
-    b.Extra(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear);
-    b.Extra(column + QStringLiteral(" Flange ") + WeldText(col ? col->flangeWeldData() : nullptr), crt_FlangeWeld,
-            &Record::ColumnEndPlateFlangeWeld);
-    b.Extra(column + QStringLiteral(" Web ") + WeldText(col ? col->webWeldData() : nullptr), crt_WebWeld,
-            &Record::ColumnEndPlateWebWeld);
+    b.Ratio(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
+            &Record::ColumnEndPlateFlexure, &Record::IsMinMoment);
+    b.Ratio(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear,
+            &Record::IsMinShear);
   }
   b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
   b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending);
+  b.Extra(column + QStringLiteral(" Face under the ") + rafter + QStringLiteral(" flanges ="), crt_ColTensionFlange,
+          &Record::ColumnFaceYield);
+  b.Extra(rafter + QStringLiteral(" Flange effective width on the face ="), crt_ColTensionFlange,
+          &Record::ColumnFaceWidth);
   b.Extra(column + QStringLiteral(" Compression stiffener welds ="), crt_WebCompStiffener, &Record::CompStiffenerWelds);
   b.Extra(column + QStringLiteral(" Diagonal stiffener welds ="), crt_WebDiagStiffener, &Record::DiagStiffenerWelds);
   b.Extra(column + QStringLiteral(" Tension stiffener welds ="), crt_ColTensionFlange, &Record::TensStiffenerWelds);
   b.Extra(QStringLiteral("Haunch to ") + rafter + QStringLiteral(" weld ="), crt_WebWeld, &Record::RafterHaunchWeld);
   b.Extra(QStringLiteral("Haunch to ") + column + QStringLiteral(" weld ="), crt_WebWeld, &Record::ColumnHaunchWeld);
-  if (j.needColumnEndPlate() && base) {
+  // A column end's own plate; a rafter joint's column plate has the rows
+  // above, or the face's.
+  if (t == jt_Simple && j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")
                                 : QString::number(base->width()) + QStringLiteral(" Width")) +
@@ -334,32 +342,52 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
 }
 
 // Draws the member's current joint into the rectangle through a paint box
-// the size of the rectangle.
+// of the rectangle's size at the screen's resolution, scaled onto the page:
+// its notes and dimensions keep the report font's size (laid out over the
+// page's pixels they printed at a sixth of it, about 2 pt).
 void DrawJoint(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j, TVeskCanvas& canvas, const TVeskRect& rect) {
   QPainter* painter = canvas.painter();
   if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
   ZoziRuvururJointClass* current = m.currentConnectJoint();
   m.setCurrentConnectJoint(&j);
+  const double ppi = std::max(1.0, canvas.pixelsPerInch() / 96.0);
   TVeskPaintBox pb;
-  pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  pb.SetBounds(0, 0, std::max(1, int(std::lround((rect.Right - rect.Left) / ppi))),
+               std::max(1, int(std::lround((rect.Bottom - rect.Top) / ppi))));
   pb.setColor(canvas.brush().Color);
   pb.setFont(canvas.font());
   pb.canvas().setFont(canvas.font());
-  const double ppi = std::max(1.0, canvas.pixelsPerInch() / 96.0);
-  m.SetPaintBox(pb, ppi);
-  pb.Rescale();
   TVeskDrawSettings settings;
-  settings.PixelsPerInch = ppi;
+  settings.PixelsPerInch = 1.0;
   settings.SystemFont = canvas.font();
+  // The notes run right of where they start: the world takes them in too,
+  // measured at the scale they are drawn at (a wider world, a smaller scale,
+  // so twice more at the most).
+  TVeskRectF world = m.GetboundingRect();
+  SetConnectPaintBox(pb, world, 1.0);
+  pb.Rescale();
+  for (int pass = 0; pass < 3; ++pass) {
+    ConnectDrawRecord record;
+    DrawConnectJoint(pb, settings, &m, &j, nullptr, &record);
+    double right = world.Right;
+    for (qsizetype i = 0; i < record.notes.size() && i < qsizetype(record.notePoints.size()); ++i) {
+      const double end = record.notePoints[size_t(i)].x() + pb.DTextWidth(record.notes[i]);
+      if (std::isfinite(end)) right = std::max(right, end);
+    }
+    if (right <= world.Right) break;
+    world.Right = float(right + 0.02 * (right - world.Left));
+    SetConnectPaintBox(pb, world, 1.0);
+    pb.Rescale();
+  }
   pb.OnPaint = [&](TVeskPaintBox* b) { m.DrawTo(*b, settings, nullptr, nullptr); };
-  const QFont font = canvas.font();
+  const QFont kept = canvas.font();
   try {
     pb.Print(*painter, QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
   } catch (...) {
     m.setCurrentConnectJoint(current);
     throw;
   }
-  canvas.setFont(font);
+  canvas.setFont(kept);
   m.setCurrentConnectJoint(current);
 }
 
@@ -402,6 +430,9 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
     }
     ZoziRuvururMemberClass* owner = &m;
     jv.picture = [owner, j](TVeskCanvas& canvas, const TVeskRect& rect) { DrawJoint(*owner, *j, canvas, rect); };
+    // The design actions are taken on the rafter, or the column at its end.
+    jv.Ze = ConnectSectionOf(simple ? m.columnSteelDataToApply() : j->rafterSteelDataToApply()).Ze;
+    jv.bolted = j->needBolts() || j->needCleatBolt() || j->needCapPlateBolt();
     const SteelDataFromCompClass* reactions = ConnectCaseSteelData(j);
     for (int k = 1; data && k <= data->numberOfData(); ++k) {
       const Record& r = data->GetData(k)->recordData;
@@ -418,6 +449,11 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
       c.minMoment = r.IsMinMoment;
       c.minShear = r.IsMinShear;
       c.minAxial = r.IsMinAxial;
+      c.designMoment = r.DesignMoment / 1e6;
+      c.designShear = r.DesignShear / 1000;
+      c.designAxial = r.DesignAxial / 1000;
+      c.flangeForce = r.ColumnFlangeTensLoad_NTF / 1000;
+      c.pryingFactor = r.PryingFactor;
       jv.cases.append(c);
     }
     CheckRows(m, *j, jv.checks);

@@ -52,6 +52,9 @@ struct ConnectReportCase {
   double axial = 0, shearX = 0, shearY = 0, momentX = 0, momentY = 0;
   bool critical = false;
   bool minMoment = false, minShear = false, minAxial = false;
+  // What the ratios were worked out from: the design actions (kN, kN m),
+  // the flange force NTF (kN) and the prying factor (0 where no bolt pulls).
+  double designAxial = 0, designShear = 0, designMoment = 0, flangeForce = 0, pryingFactor = 0;
 };
 
 struct ConnectReportJoint {
@@ -61,6 +64,8 @@ struct ConnectReportJoint {
   TConnectPicture picture;
   QList<ConnectReportCase> cases;
   QList<ConnectReportRow> checks;  // below the design actions, in table order
+  double Ze = 0;  // 10^3 mm^3, of the section the design actions are taken on
+  bool bolted = false;  // bolts whose edge distances the checks set
 };
 
 struct ConnectReportMember {

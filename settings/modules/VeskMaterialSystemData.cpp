@@ -260,6 +260,17 @@ VeskMaterialSystemDataClass::VeskMaterialSystemDataClass(VeskObjectClass* parent
       case NumberOfRoles: break;
     }
   }
+  // A new joint of fresh settings: a UC column and a UB rafter of the
+  // default library (its first sizes would be a 26.9 mm CHS for both).
+  const auto section = [this](Role role, const char* material, const char* size) {
+    auto* d = static_cast<VeskDefaultSteelMaterialClass*>(p_Defaults[role].get());
+    // Set as read, marking nothing modified.
+    d->defaultData.MaterialName.Assign(QLatin1String(material));
+    d->steelData.MaterialSizeName.Assign(QLatin1String(size));
+    d->defaultData.MaterialGradeName.Assign(QStringLiteral("300"));
+  };
+  section(Column, "Universal Columns", "310UC96.8");
+  section(Rafter, "Universal Beams", "310UB40.4");
 }
 
 void VeskMaterialSystemDataClass::setDefaultSpanMaterialType(SpanMaterialTypeSet value) {

@@ -12,7 +12,9 @@
 // up (the editor offers 1 to 10); the factors multiply the bolt diameter.
 // BoltClearance is edited but read by no calculation. The seven names are
 // library names of the bolt and weld libraries. PrintAllJoints belongs to the
-// print actions: it never reaches the file and is not copied.
+// print actions: it never reaches the file and is not copied. Fresh settings
+// offer M20 8.8/S bolts 60 long, which take a 16 to 20 mm plate on a column
+// flange of up to about 20 mm.
 #define VESK_FIELDS_ZoziRuvururSystemData(X)                                  \
   X(std::int32_t, RoundingAccuracy, 5, "RoundingAccuracy", Always)            \
   X(double, EndEdgeDistanceFactor, 2.0, "EndEdgeDistanceFactor", Always)      \
@@ -35,12 +37,12 @@
   X(bool, ShowBolt, true, "ShowBolt", Always)                                 \
   X(bool, ShowBoltNut, true, "ShowBoltNut", Always)                           \
   X(bool, ShowCleat, true, "ShowCleat", Always)                               \
-  X(str80, TopBoltGroupName, {}, "TopBoltGroupName", Always)                  \
-  X(str80, TopBoltName, {}, "TopBoltName", Always)                            \
-  X(str80, TopBoltLengthName, {}, "TopBoltLengthName", Always)                \
-  X(str80, BottomBoltGroupName, {}, "BottomBoltGroupName", Always)            \
-  X(str80, BottomBoltName, {}, "BottomBoltName", Always)                      \
-  X(str80, BottomBoltLengthName, {}, "BottomBoltLengthName", Always)          \
+  X(str80, TopBoltGroupName, str80(QStringLiteral("8.8/S")), "TopBoltGroupName", Always)                  \
+  X(str80, TopBoltName, str80(QStringLiteral("M20")), "TopBoltName", Always)                            \
+  X(str80, TopBoltLengthName, str80(QStringLiteral("60")), "TopBoltLengthName", Always)                \
+  X(str80, BottomBoltGroupName, str80(QStringLiteral("8.8/S")), "BottomBoltGroupName", Always)            \
+  X(str80, BottomBoltName, str80(QStringLiteral("M20")), "BottomBoltName", Always)                      \
+  X(str80, BottomBoltLengthName, str80(QStringLiteral("60")), "BottomBoltLengthName", Always)          \
   X(str80, WeldName, {}, "WeldName", Always)                                  \
   X(bool, PrintAllJoints, false, "PrintAllJoints", Never)
 VESK_RECORD(ZoziRuvururSystemDataSaveDataType, VESK_FIELDS_ZoziRuvururSystemData)

@@ -592,13 +592,23 @@ TEST_F(JointDesignTest, ACleatsWeldsAreCheckedAsAGroupOfRuns) {
 }
 
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
-  // The welds of J2 whatever the joint type: 349.62 / 406.25.
+  // The welds of J2 whatever the joint type: 349.62 / 406.25. At the apex
+  // the column (here a 310UB40.4 as well, welded alike) has its own welds
+  // checked under its own flange force: the same ratios.
   for (JointTypeSet type : {jt_Web, jt_ApexSquare}) {
+    const bool apex = type == jt_ApexSquare;
+    if (apex) {
+      SetColumn("Universal Beams, 310UB40.4, 300");
+      Weld(member.columnSteelData()->flangeWeldData(), 8);
+      Weld(member.columnSteelData()->webWeldData(), 6);
+    }
     ZoziRuvururJointClass* j = J2();
     j->setJointType(type);
     const R& r = Design(j);
     EXPECT_NEAR(r.FlangeWeld, 349.62 / 406.25, 0.001) << int(type);
     EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001) << int(type);
+    EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, apex ? 349.62 / 406.25 : 0.0, 0.001) << int(type);
+    EXPECT_NEAR(r.ColumnEndPlateWebWeld, apex ? std::hypot(0.2645, 0.6445) / 0.9775 : 0.0, 0.001) << int(type);
     member.RemoveConnectJoint(j);
   }
 }

@@ -296,12 +296,19 @@ TEST_F(BoltDataTest, DefaultNamesFromTheSettingsOrTheLibrary) {
   ZoziRuvururSystemDataClass settings(nullptr);
   BoltTopDataClass top(&joint);
   BoltBottomDataClass bottom(&joint);
+  // Fresh settings: M20 8.8/S, 60 long.
   top.UpdateDefaultBoltData(&settings);
-  // No names in the settings: the first group with its default bolt and that
-  // bolt's first length.
   EXPECT_EQ(top.storedGroupName(), QStringLiteral("8.8/S"));
   EXPECT_EQ(top.storedBoltName(), QStringLiteral("M20"));
-  EXPECT_EQ(top.storedLengthName(), QStringLiteral("30"));
+  EXPECT_EQ(top.storedLengthName(), QStringLiteral("60"));
+  // No names in the settings: the first group with its default bolt and that
+  // bolt's first length.
+  settings.setTopBoltGroupName(QString());
+  BoltTopDataClass unnamed(&joint);
+  unnamed.UpdateDefaultBoltData(&settings);
+  EXPECT_EQ(unnamed.storedGroupName(), QStringLiteral("8.8/S"));
+  EXPECT_EQ(unnamed.storedBoltName(), QStringLiteral("M20"));
+  EXPECT_EQ(unnamed.storedLengthName(), QStringLiteral("30"));
   settings.setBottomBoltGroupName(QStringLiteral("4.6/S"));
   settings.setBottomBoltName(QStringLiteral("M16"));
   settings.setBottomBoltLengthName(QStringLiteral("50"));

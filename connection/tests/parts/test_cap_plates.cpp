@@ -185,7 +185,8 @@ TEST_F(CapPlateTest, FilesSnapshotsAndDefaultsKeepBothSides) {
   ZoziRuvururSystemDataClass settings(nullptr);
   cap.UpdateDefaultMaterialData(&settings);
   cap.FixUp();
-  EXPECT_EQ(cap.columnData()->boltData()->boltGBLName(), QStringLiteral("8.8/S, M20, 30"));
+  // The fresh settings' bolt.
+  EXPECT_EQ(cap.columnData()->boltData()->boltGBLName(), QStringLiteral("8.8/S, M20, 60"));
   EXPECT_EQ(cap.rafterData()->weldData()->weldName(), job.welds->GetWeld(1)->name());
   cap.setToApply(true);
   cap.rafterData()->setWeldTo(true);
@@ -208,12 +209,12 @@ TEST_F(CapPlateTest, FilesSnapshotsAndDefaultsKeepBothSides) {
   auto copy = SnapshotCopy<RafterCapPlateDataClass>(cap, &joint);
   EXPECT_EQ(copy->columnData()->plateLength(), 350);
   EXPECT_EQ(copy->rafterData()->cutLength(), 40);
-  EXPECT_EQ(copy->columnData()->boltData()->boltGBLName(), QStringLiteral("8.8/S, M20, 30"));
+  EXPECT_EQ(copy->columnData()->boltData()->boltGBLName(), QStringLiteral("8.8/S, M20, 60"));
   EXPECT_EQ(copy->rafterData()->weldData()->weldName(), job.welds->GetWeld(1)->name());
 
   RafterCapPlateDataClass target(&joint);
   cap.PastePropertiesTo(&target, true);
   target.FixUp();
   EXPECT_EQ(target.columnData()->plateLength(), 350);
-  EXPECT_EQ(target.columnData()->boltData()->boltGBLName(), QStringLiteral("8.8/S, M20, 30"));
+  EXPECT_EQ(target.columnData()->boltData()->boltGBLName(), QStringLiteral("8.8/S, M20, 60"));
 }

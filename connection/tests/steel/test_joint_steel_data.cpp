@@ -205,9 +205,12 @@ TEST_F(JointSteelTest, DefaultSectionsAndDescriptions) {
   CleatSteelDataClass cleat(&joint);
   VeskSystemDataClass settings(nullptr);
   column.UpdateDefaultMaterialData(&settings);
-  // No default column in the settings: the first column kind of the library
-  // (flats are one, angles are not).
-  EXPECT_EQ(column.materialName(), QStringLiteral("Flats"));
+  // Fresh settings name the default library's 310UC96.8, which this library
+  // lacks: the column takes the library's own section of the kind a column
+  // prefers, a UC before the flats that come first (the library's first
+  // column kind was a 26.9 mm CHS on a fresh database).
+  EXPECT_EQ(column.materialName(), QStringLiteral("Universal Columns"));
+  EXPECT_EQ(column.materialSizeName(), QStringLiteral("310UC118"));
   // A cleat takes a section only where the joint has one.
   joint.connection = ct_EndPlate;
   cleat.UpdateDefaultMaterialData(&settings);

@@ -59,7 +59,8 @@ TEST_F(CleatChecksTest, RowsAtNoSpacingAreRefusedAndNoCountFallsBelowOne) {
   ZoziRuvururJointClass* j = CleatJoint();
   j->boltTopData()->setBoltSpacing(0);
   EXPECT_FALSE(Run(false, true));
-  EXPECT_TRUE(lines.isEmpty());
+  ASSERT_EQ(lines.size(), 1) << "what was not changed, and why";
+  EXPECT_TRUE(IsConnectNotChangedLine(lines[0])) << lines[0].toStdString();
   EXPECT_EQ(Codes(), (QList<int>{46, 52}));
   EXPECT_EQ(j->boltTopData()->numberOfRow(), 2);
 

@@ -102,11 +102,13 @@ TEST_F(ValidationTest, CorrectingWithMessagesOffGivesLinesOrEndsWithACode) {
   EXPECT_TRUE(InputValidationCodes.IsEmpty());
   EXPECT_TRUE(MessageTexts().isEmpty());
 
-  // Neither rafter weld applied: no correction.
+  // Neither rafter weld applied: no correction, only the line saying what
+  // was not changed and why.
   j->rafterSteelData()->flangeWeldData()->setToApply(false);
   j->rafterSteelData()->webWeldData()->setToApply(false);
   EXPECT_FALSE(Run(false, true));
-  EXPECT_TRUE(lines.isEmpty());
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(IsConnectNotChangedLine(lines[0])) << lines[0].toStdString();
   EXPECT_EQ(Codes(), (QList<int>{55, 57}));
   EXPECT_TRUE(MessageTexts().isEmpty());
 }

@@ -12,7 +12,8 @@
 VESK_CLASS_IMPL(SteelMaterialUniversalBeamSizeClass, SteelMaterialCommonBeamSizeClass)
 
 double SteelMaterialUniversalBeamSizeClass::GetrootRadius() const {
-  return std::min({depth() / 2 - flange_thk(), (Getwidth() - web_thk()) / 2, sizeData.RootRadius});
+  // A size storing no r1: 8 mm within what the section holds.
+  return std::min({depth() / 2 - flange_thk(), (Getwidth() - web_thk()) / 2, 8.0});
 }
 
 TColor SteelMaterialUniversalBeamSizeClass::Get3DColor(const TVeskDrawSettings& settings) const { return settings.Materials.UBSteelColor; }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include "DefaultMaterialData.h"
@@ -48,6 +50,24 @@ class MaterialLibraryFiles : public ::testing::Test {
     r.MaterialCodeType = code;
     r.AutoSave = autoSave;
     return r;
+  }
+  // Every default size read back of its material's shape class, with the
+  // root radius the default data gives it.
+  void ExpectSizesAsBuilt(const VeskSteelMaterialCollectionClass& loaded) const {
+    int compared = 0;
+    for (const auto& material : BuildDefaultSteelMaterials(nullptr)) {
+      const SteelMaterialClass* back = loaded.GetMaterialByName(material->name());
+      ASSERT_TRUE(back) << material->name().toStdString();
+      for (int i = 1; i <= material->numberOfSizes(); ++i) {
+        const SteelMaterialSizeClass* size = material->GetSize(i);
+        const SteelMaterialSizeClass* read = back->GetSizeByName(size->name());
+        ASSERT_TRUE(read) << size->name().toStdString();
+        EXPECT_EQ(&read->ClassInfo(), &SteelMaterialClass::SizeClassOf(back->typeOfSteel())) << size->name().toStdString();
+        EXPECT_DOUBLE_EQ(read->rootRadius(), size->rootRadius()) << size->name().toStdString();
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 100);
   }
   QTemporaryDir dir;
 };
@@ -535,9 +555,9 @@ TEST_F(MaterialLibraryEntries, WrongSnapshotSizeNamesTheLibrary) {
   }
 }
 
-// The library file keeps no root radius. Read back, an open section takes
-// the published one again, so a job designs the same on a fresh library as
-// on one read from disk: 310UB40.4 r1 = 11.4 mm (AUS_open_sections.csv)
+// The library file keeps the root radius, and one without it (written
+// before it did) takes the published one again, so a job designs the same
+// on a fresh library as on one read from disk: 310UB40.4 r1 = 11.4 mm (AUS_open_sections.csv)
 // where the field's default 8 mm would lengthen its flange weld run
 // bf - tw - 2r from 136.1 to 142.9 mm. A welded beam keeps its r of 0; a
 // user's size of that name but other dimensions keeps what it had.
@@ -545,20 +565,7 @@ TEST_F(MaterialLibraryFiles, OpenSectionsReadBackTakeThePublishedRootRadius) {
   ASSERT_FALSE(CreateDefaultLibraryFiles(dir.path()).isEmpty());
   auto loaded = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
   ASSERT_TRUE(loaded);
-  const auto made = BuildDefaultSteelMaterials(nullptr);
-  int compared = 0;
-  for (const auto& material : made) {
-    const SteelMaterialClass* back = loaded->GetMaterialByName(material->name());
-    ASSERT_TRUE(back) << material->name().toStdString();
-    for (int i = 1; i <= material->numberOfSizes(); ++i) {
-      const SteelMaterialSizeClass* size = material->GetSize(i);
-      const SteelMaterialSizeClass* read = back->GetSizeByName(size->name());
-      ASSERT_TRUE(read) << size->name().toStdString();
-      EXPECT_DOUBLE_EQ(read->rootRadius(), size->rootRadius()) << size->name().toStdString();
-      ++compared;
-    }
-  }
-  EXPECT_GT(compared, 100);
+  ExpectSizesAsBuilt(*loaded);
   const SteelMaterialSizeClass* ub = loaded->GetMaterialByName(QStringLiteral("Universal Beams"))
                                          ->GetSizeByName(QStringLiteral("310UB40.4"));
   ASSERT_TRUE(ub);
@@ -581,6 +588,81 @@ TEST_F(MaterialLibraryFiles, OpenSectionsReadBackTakeThePublishedRootRadius) {
   EXPECT_DOUBLE_EQ(size->rootRadius(), before);
   size->setDepth(304);
   EXPECT_TRUE(ApplyPublishedRootRadius(*size));
+}
+
+// A steel library written before the shape classes were registered holds
+// sizes of the base class and no root radius (AUS_open_sections.csv r1 =
+// 11.4 mm for 310UB40.4, where the base class's min(r, tw) answered 6.1).
+// Read back, each size is of its material's shape and answers what it
+// stores; the file written again holds the root radius and reads back the
+// same, the published value kept for a size of its own dimensions only.
+// The library file's text (UTF-16, as the writer stores it).
+QString ReadLibraryText(const QString& file) {
+  QFile f(file);
+  const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
+bool WriteLibraryText(const QString& file, const QString& text) {
+  QFile f(file);
+  const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+TEST_F(MaterialLibraryFiles, ABaseClassLibraryReadsBackAsItsShapesWithTheirRootRadius) {
+  ASSERT_FALSE(CreateDefaultLibraryFiles(dir.path()).isEmpty());
+  const QString file = Path(QStringLiteral("VeskSteelMaterial.3dta"));
+  QString text = ReadLibraryText(file);
+  ASSERT_TRUE(text.contains(QStringLiteral("RootRadius=\"11.4\""))) << "the library file writes the root radius";
+  text.replace(QRegularExpression(QStringLiteral("\\bSteelMaterial(?!Size)\\w*SizeClass\\b")),
+               QStringLiteral("SteelMaterialSizeClass"));
+  text.replace(QRegularExpression(QStringLiteral(" RootRadius=\"[^\"]*\"")), QString());
+  ASSERT_FALSE(text.contains(QStringLiteral("UniversalBeamSizeClass")));
+  ASSERT_TRUE(WriteLibraryText(file, text));
+
+  auto loaded = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
+  ASSERT_TRUE(loaded);
+  ExpectSizesAsBuilt(*loaded);
+  const SteelMaterialSizeClass* ub =
+      loaded->GetMaterialByName(QStringLiteral("Universal Beams"))->GetSizeByName(QStringLiteral("310UB40.4"));
+  ASSERT_TRUE(ub);
+  EXPECT_DOUBLE_EQ(ub->rootRadius(), 11.4);
+
+  // Written again, the file holds the root radius; read back the same.
+  loaded->SaveToFile(file, nullptr);
+  EXPECT_TRUE(ReadLibraryText(file).contains(QStringLiteral("RootRadius=\"11.4\"")));
+  auto again = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
+  ASSERT_TRUE(again);
+  EXPECT_DOUBLE_EQ(
+      again->GetMaterialByName(QStringLiteral("Universal Beams"))->GetSizeByName(QStringLiteral("310UB40.4"))->rootRadius(),
+      11.4);
+}
+
+// A size answers the root radius it stores whatever its class, the base
+// class included (it answered min(r, tw) = 6.1 for r 11.4); one storing none
+// answers its shape's rule (a channel 1.5 min(tw, tf), the base 8 mm at most
+// the web).
+TEST(SteelSizeRootRadius, WhatTheSizeStoresWhateverItsClass) {
+  RegisterAll();
+  for (SteelType kind : {UB, UC, CH, EA, UA, IT, TFB, NotDef}) {
+    auto material = SteelMaterialClass::CreateMaterial(nullptr);
+    if (kind != NotDef) material->setTypeOfSteel(kind);
+    auto size = SteelMaterialSizeClass::CreateSteelMaterialSize(SteelMaterialClass::SizeClassOf(kind), material.get());
+    size->setDepth(304);
+    size->setWidth(165);
+    size->setFlange_thk(10.2);
+    size->setWeb_thk(6.1);
+    SCOPED_TRACE(size->ClassInfo().className);
+    EXPECT_FALSE(size->storesRootRadius());
+    const double rule = size->rootRadius();
+    EXPECT_TRUE(std::isfinite(rule));
+    if (kind == NotDef) EXPECT_DOUBLE_EQ(rule, 6.1);
+    if (kind == CH) EXPECT_DOUBLE_EQ(rule, 1.5 * 6.1);
+    size->setRootRadius(11.4);
+    EXPECT_DOUBLE_EQ(size->rootRadius(), 11.4);
+    size->setRootRadius(0);
+    EXPECT_DOUBLE_EQ(size->rootRadius(), 0.0) << "a welded section's none is stored";
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(SteelSize, NewSizeDefaultsAndWhatItWrites) {
   EXPECT_EQ(size.density(), 7850);
   EXPECT_EQ(size.ymod(), 200000);
   EXPECT_EQ(double(size.sizeData.ToeRadius), 3);
-  EXPECT_EQ(double(size.sizeData.RootRadius), 8);
+  EXPECT_FALSE(size.storesRootRadius()) << "a new size stores no root radius: its shape's rule gives it";
   EXPECT_TRUE(size.preference() && size.applyUserCost() && size.LimitWidth());
   EXPECT_EQ(size.depth(), 0);
   EXPECT_EQ(size.numberOfGrades(), 0);

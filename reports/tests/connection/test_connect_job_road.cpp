@@ -212,9 +212,8 @@ TEST_F(ConnectJobRoad, FrictionBoltsSlipAndPrintIt) {
 }
 
 // The welds and the minimum moment on the library's own 310UB40.4 (fy 320)
-// as the job reads it back: the library file keeps no root radius, and the
-// size takes the published r1 = 11.4 mm again (the field's default 8 mm read
-// 0.867 and 0.732, unconservative). Kmw: hw = 283.6, Iw = 6.1 x 283.6^3 / 12
+// as the job reads it back: the library file keeps the published r1 = 11.4
+// mm (the field's default 8 mm read 0.867 and 0.732, unconservative). Kmw: hw = 283.6, Iw = 6.1 x 283.6^3 / 12
 // + 0.8584 x 11.4^2 x (141.8 - 0.223 x 11.4)^2 = 13.758e6, If = 72.666e6:
 // 0.15919. Flange weld: (1 - 0.15919) x 408.44 = 343.42 kN along 165 +
 // (165 - 6.1 - 2 x 11.4) = 301.1 mm at 1.30334 kN/mm = 392.44 kN: 0.875

@@ -14,8 +14,9 @@ TEST_F(ZoziRuvururSystemDataTest, NewSettingsWriteEveryFieldButThePrintFlag) {
       "MinimumBoltSpacingFactor=2; BoltClearance=2; EndPlateColor=42495; CapPlateColor=42495; "
       "DoublerPlateColor=2763429; StiffenerColor=8421376; BoltColor=16711680; WeldColor=42495; ShowColumn=-1; "
       "ShowColumnEndPlate=-1; ShowRafter=-1; ShowRafterEndPlate=-1; ShowRafterCapPlate=-1; ShowDoublerPlate=-1; "
-      "ShowStiffener=-1; ShowBolt=-1; ShowBoltNut=-1; ShowCleat=-1; TopBoltGroupName=; TopBoltName=; "
-      "TopBoltLengthName=; BottomBoltGroupName=; BottomBoltName=; BottomBoltLengthName=; WeldName=")));
+      "ShowStiffener=-1; ShowBolt=-1; ShowBoltNut=-1; ShowCleat=-1; TopBoltGroupName=8.8/S; TopBoltName=M20; "
+      "TopBoltLengthName=60; BottomBoltGroupName=8.8/S; BottomBoltName=M20; BottomBoltLengthName=60; WeldName=")))
+      << "fresh settings offer M20 8.8/S bolts 60 long";
   EXPECT_FALSE(settings.connectData.PrintAllJoints);
   EXPECT_EQ(settings.numberOfHotKeys(), 3);
 }
@@ -59,7 +60,7 @@ TEST_F(ZoziRuvururSystemDataTest, NameWritersCutAndMarkOnlyARealChange) {
   settings.ReSetModified();
   settings.setWeldName(QString(80, u'x'));
   EXPECT_FALSE(settings.modified());
-  settings.setBottomBoltLengthName(QStringLiteral("60"));
+  settings.setBottomBoltLengthName(QStringLiteral("70"));
   EXPECT_TRUE(settings.modified());
 }
 

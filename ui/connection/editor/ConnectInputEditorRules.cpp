@@ -1,5 +1,6 @@
 #include "ConnectInputEditorRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "VeskMemberImport.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
+#include "ConnectValidationRules.h"
 #include "ValidateConnectEntries.h"
 #include "VeskUndoRedo.h"
 #include "ZoziRuvururEditorsCommand.h"
@@ -201,6 +203,8 @@ ZoziRuvururJointClass* TConnectJointGridEdits::AddJoint(ZoziRuvururMemberClass* 
     joint->setName(name);
     if (!source) joint->UpdateDefaultMaterialData(p_Settings);
     joint->FixUp();
+    // A new joint's plates and bolts fit its sections before anything is typed.
+    if (!source) FitNewConnectJoint(member, joint, p_Settings);
     if (source && p_Job) {
       if (const std::unique_ptr<IVeskCompReadModel> reader = ReadCompModel(p_Job->compModel()))
         member->UpdateMaterialData(reader.get());
@@ -350,7 +354,7 @@ QStringList TConnectJointGridEdits::AutoFix(QObject* owner, ZoziRuvururMemberCla
     ValidateConnectEntries(owner, member, p_Settings, false, true, &lines);
   });
   if (p_Undo) {
-    if (lines.isEmpty())
+    if (std::all_of(lines.begin(), lines.end(), IsConnectNotChangedLine))
       p_Undo->TruncateToMark();
     else
       p_Undo->ReleaseMark();
@@ -365,9 +369,15 @@ bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMem
 QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStringList& lines) {
   if (!member || lines.isEmpty()) return QString();
   const ZoziRuvururJointClass* joint = member->currentConnectJoint();
-  QString text = member->markName() + QStringLiteral(" - ") + (joint ? joint->name() : QString()) +
-                 QStringLiteral(" - Properties have been changed: \r\n");
-  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  const QString head = member->markName() + QStringLiteral(" - ") + (joint ? joint->name() : QString());
+  QString changed, left;
+  for (const QString& line : lines) (IsConnectNotChangedLine(line) ? left : changed) += line + QStringLiteral("\r\n");
+  QString text;
+  if (!changed.isEmpty()) text = head + QStringLiteral(" - Properties have been changed: \r\n") + changed;
+  // What it could not correct, with the check's reason.
+  if (!left.isEmpty())
+    text += (text.isEmpty() ? head + QStringLiteral(" - ") : QString()) +
+            QStringLiteral("Auto fix could not correct: \r\n") + left;
   return text;
 }
 

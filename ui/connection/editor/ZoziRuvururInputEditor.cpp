@@ -1,6 +1,7 @@
 #include "ZoziRuvururInputEditor.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ConnectValidationRules.h"
 #include "ValidateConnectEntries.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskInputCheck.h"
@@ -138,6 +140,8 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   pbResults->installEventFilter(this);
   sbMain->setWidget(pbResults);
   sbMain->setWidgetResizable(false);
+  // The check table is drawn to the pane's width: drawn again when it changes.
+  sbMain->viewport()->installEventFilter(this);
   FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(right);
   BuildMultiCasePanel();
   right->addWidget(Splitter1);
@@ -723,13 +727,21 @@ void TFrameZoziRuvururInputEditor::OpenFailedBoltGroupProperties() {
 void TFrameZoziRuvururInputEditor::AutoFixUp() {
   ZoziRuvururMemberClass* m = currentConnectMember();
   if (!ConnectAutoFixEnabled(m, m && CanEditMember(), InputValidationCodes)) return;
-  const QString message = ConnectAutoFixMessage(m, GridEdits().AutoFix(this, m));
+  const QStringList lines = GridEdits().AutoFix(this, m);
+  const QString message = ConnectAutoFixMessage(m, lines);
   if (!message.isEmpty()) {
     const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
     ShowMessageDialog(this, &dimmer, message, helpKeyword);
   }
   ShowCurrentJoint();
+  // The message named what could not be corrected: the design after it does
+  // not say it once more.
+  VeskSystemDataClass* s = settings();
+  const bool told = std::any_of(lines.begin(), lines.end(), IsConnectNotChangedLine);
+  const bool show = s && s->systemData.ShowValidationError;
+  if (told && s) s->systemData.ShowValidationError = false;
   CalculateMember();
+  if (s) s->systemData.ShowValidationError = show;
 }
 
 void TFrameZoziRuvururInputEditor::ShowFailedPage(TConnectFailedPage page) {
@@ -962,8 +974,12 @@ void TFrameZoziRuvururInputEditor::RefreshMultiCaseGrid() {
   const bool shown = ConnectDesignCasesShown(m, j);
   PanelMultiResult->setVisible(shown);
   if (!shown) return;
-  // A panel shown again keeps the width the user gave it.
-  if (const QList<int> sizes = Splitter1->sizes(); sizes.value(0) < 40) {
+  // Sized once, when it first shows: after that the splitter keeps the
+  // width the user gave it, however narrow (a reset after every design
+  // moved the results under the cursor).
+  if (!p_CasePanelSized) {
+    p_CasePanelSized = true;
+    const QList<int> sizes = Splitter1->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     Splitter1->setSizes({std::min(300, total / 2), std::max(0, total - std::min(300, total / 2))});
   }

@@ -241,4 +241,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   bool p_IgnoreSpellCheck = false;
   bool p_OpeningFailedBolts = false;
   bool p_FillingCases = false;
+  // The design cases panel has had its first width: later redesigns keep
+  // the one the user gave it.
+  bool p_CasePanelSized = false;
+  bool p_DrawingResults = false;  // a redraw the pane's own resize started
 };

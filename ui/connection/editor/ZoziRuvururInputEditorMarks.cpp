@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QHash>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -373,6 +374,14 @@ void TFrameZoziRuvururInputEditor::InsertNoteLine(const QString& line) {
 }
 
 bool TFrameZoziRuvururInputEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (sbMain && watched == sbMain->viewport() && event->type() == QEvent::Resize && !p_DrawingResults) {
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    if (resize->size().width() != resize->oldSize().width()) {
+      p_DrawingResults = true;
+      DrawResults();
+      p_DrawingResults = false;
+    }
+  }
   if (watched == pbResults && event->type() == QEvent::MouseButtonPress) {
     ShowResultInfoAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     return true;

@@ -54,8 +54,9 @@ void TFrameZoziRuvururInputEditor::DrawResults() {
     TVeskCanvas canvas;
     canvas.setFont(font());
     canvas.Attach(&painter);
+    // As wide as the pane shows: a long row does not push the ratios out of it.
     TVeskRect area;
-    area.Create(0, 0, 4000, 8000);
+    area.Create(0, 0, std::max(200, sbMain->viewport()->width() - 4), 8000);
     DrawConnectJointSummary(canvas, view, view.joints[index], extent, area, *s);
     canvas.Detach();
   };
@@ -131,8 +132,12 @@ void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCan
     if (index >= 0 && index < joints.size()) current.append(joints[index]);
     joints = current;
   }
+  s->systemData.CurrentReportType = rt_ConnectCalculation;
   printer.BeginDocDC(devMode);
   run.canvas = &printer.Canvas();
+  // The drawer counts its first page itself, as under the dispatcher: the
+  // page of one joint reads 1, not 2.
+  s->ResetPrintingCounters();
   PrintConnectCalculation(run, members);
   printer.EndDoc();
   DrawResults();

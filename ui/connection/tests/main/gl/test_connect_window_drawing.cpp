@@ -2,6 +2,7 @@
 // member, the joint's two views once its entries pass, the member in 3D
 // refitted once and kept afterwards, the 3D view's part switches.
 // Screenshots go to ZURI_SCREENSHOT_DIR when it is set.
+#include "ColumnEndPlateData.h"
 #include "ConnectWindowTestSupport.h"
 #include "BoltTopData.h"
 #include "BoltBottomData.h"
@@ -49,8 +50,12 @@ TEST_F(ConnectWindowDrawingTest, TheDrawingShowsTheCheckedJointIn2DAnd3D) {
   }
   base->boltTopData()->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
   base->boltBottomData()->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
-  // The default weld sizes exceed what the column's plates take: the
-  // quiet check leaves the joint undrawn until "Auto fix up" corrects them.
+  // A new joint is fitted to its sections and draws at once.
+  e.CalculateMember();
+  EXPECT_TRUE(base->validToDraw());
+  // A base plate narrower than the column: the quiet check leaves the joint
+  // undrawn until "Auto fix up" corrects it.
+  base->columnEndPlateData()->setWidth(150);
   e.CalculateMember();
   EXPECT_FALSE(base->validToDraw());
   QStringList corrections;

@@ -1,0 +1,599 @@
+// Joints a detailer checks by hand to AS 4100 Cl 9, made on the job road
+// over the default libraries a first start writes, designed, saved and
+// opened again from the job's files.
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "ColumnEndPlateData.h"
+#include "ConnectReportDrawers.h"
+#include "ConnectReportModel.h"
+#include "ConnectCompMembersSupport.h"
+#include "ConnectDataFromCompEdits.h"
+#include "ConnectWindowTestSupport.h"
+#include "JointSteelDataFromComp.h"
+#include "ModalCloser.h"
+#include "SteelDataFromComp.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskPrinters.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCalculationRecord.h"
+
+namespace {
+
+using R = ZoziRuvururCalculationRecordSaveDataType;
+
+class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
+ protected:
+  // The beam/column model is in the job, for joints taken from its members.
+  void SetUp() override {
+    RegisterCompForConnectTests();
+    ConnectWindowFixture::SetUp();
+  }
+  static void Weld(WeldDataClass* w, int size) {
+    w->setWeldName(QStringLiteral("E48XX SP"));
+    w->setSize(size);
+  }
+  // C1 on the column, the rafter 310UB40.4 welded to its face by 8 mm
+  // flange and 5 mm web fillets, no stiffeners, under M and V added.
+  ZoziRuvururJointClass* WeldedJoint(const char* material, const char* column, double M, double V, int web = 5) {
+    ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+    c1->columnSteelData()->setMaterialMSGName(LibrarySection(material, column));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, ct_Welded);
+    j->setAddGravityMoment(M);
+    j->setAddGravityForce(V);
+    j->stiffenerData()->setApplyTopWeb(false);
+    j->stiffenerData()->setApplyBottomWeb(false);
+    j->stiffenerData()->setApplyDiagonalWeb(false);
+    Weld(j->rafterSteelData()->flangeWeldData(), 8);
+    Weld(j->rafterSteelData()->webWeldData(), web);
+    j->CalculateGeometry(nullptr);
+    return j;
+  }
+  // The database's steel library as one written before the shape classes
+  // were registered: every size of the base class, no root radius; the job
+  // is opened again on it.
+  void MakeBaseClassSteelLibrary() {
+    const QString file = dataBase + QStringLiteral("VeskSteelMaterial.3dta");
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    text.replace(QRegularExpression(QStringLiteral("\\bSteelMaterial(?!Size)\\w*SizeClass\\b")),
+                 QStringLiteral("SteelMaterialSizeClass"));
+    text.replace(QRegularExpression(QStringLiteral(" RootRadius=\"[^\"]*\"")), QString());
+    ASSERT_FALSE(text.contains(QStringLiteral("UniversalBeamSizeClass")));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    out.close();
+    ASSERT_TRUE(road->SaveJob());
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    ASSERT_TRUE(connect);
+  }
+  QString Messages() const { return VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")); }
+  // The member's entries pass their checks and it is calculated.
+  void Design(ZoziRuvururMemberClass* m) {
+    QStringList lines;
+    VeskHeadlessMessages().clear();
+    ASSERT_TRUE(ValidateConnectEntries(nullptr, m, nullptr, true, false, &lines))
+        << Messages().toStdString() << lines.join(u'|').toStdString();
+    m->SetToCalculate();
+    m->Calculate(true, false, false, nullptr, nullptr);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+    ASSERT_TRUE(m->calculated());
+  }
+  // Saved, let go and opened again from the job's files: the joint of the
+  // mark, designed again.
+  ZoziRuvururJointClass* Reopened(const QString& mark, int joint = 1) {
+    EXPECT_TRUE(road->SaveJob());
+    road->FreeJob();
+    EXPECT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    if (!connect) return nullptr;
+    for (int i = 1; i <= connect->numberOfMembers(); ++i) {
+      auto* m = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(i));
+      if (m->markName() != mark) continue;
+      Design(m);
+      return m->GetConnectJoint(joint);
+    }
+    ADD_FAILURE() << "no mark " << mark.toStdString() << " in the reopened job";
+    return nullptr;
+  }
+  static const R& First(const ZoziRuvururJointClass* j) { return j->calculationData()->GetData(1)->recordData; }
+  // An apex of two 310UB40.4 under 10 kN m and 50 kN, bolted through a
+  // 16 x 165 rafter plate and an 8 x 200 column plate (fy 250, fu 410) by
+  // two M20 8.8/S outside each flange, or welded; the rafter's 8 mm E41XX
+  // SP flange and 5 mm web fillets, the column's 5 and 5.
+  ZoziRuvururJointClass* Apex(ConnectionTypeSet connection) {
+    ZoziRuvururMemberClass* c1 = Add(QStringLiteral("A1"));
+    c1->columnSteelData()->setMaterialMSGName(LibrarySection("Universal Beams", "310UB40.4"));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, connection);
+    j->setJointType(jt_ApexEqual);
+    j->setAddGravityMoment(10);
+    j->setAddGravityForce(50);
+    j->rafterEndPlateData()->setWidth(165);
+    j->rafterEndPlateData()->setThickness(16);
+    ColumnEndPlateDataClass* p = j->columnEndPlateData();
+    p->setWidth(200);
+    p->setThickness(8);
+    p->setYieldStress(250);
+    p->setTensileStrength(410);
+    j->boltTopData()->setBoltCountType(bct_TwoOutside);
+    j->boltBottomData()->setBoltCountType(bct_TwoOutside);
+    j->setToApplyColFlangeWeld(true);
+    j->setToApplyColWebWeld(true);
+    using W = std::pair<WeldDataClass*, int>;
+    for (auto [w, size] : {W{j->rafterSteelData()->flangeWeldData(), 8}, W{j->rafterSteelData()->webWeldData(), 5},
+                           W{c1->columnSteelData()->flangeWeldData(), 5}, W{c1->columnSteelData()->webWeldData(), 5}}) {
+      w->setWeldName(QStringLiteral("E41XX SP"));
+      w->setSize(size);
+    }
+    j->CalculateGeometry(nullptr);
+    return j;
+  }
+  // The rows of the joint's check table holding the text, with their first
+  // case's value.
+  static QList<std::pair<QString, double>> Rows(ZoziRuvururMemberClass* m, const QString& text) {
+    QList<std::pair<QString, double>> found;
+    const ConnectReportMember view = ConnectReportMemberView(*m);
+    for (const ConnectReportRow& row : view.joints.value(0).checks)
+      if (row.label.contains(text)) found.append({row.label, row.cells.value(0).value});
+    return found;
+  }
+};
+
+// A rafter welded to the face of a hollow column pulls and pushes the face
+// with its flanges, each a transverse plate on it (EN 1993-1-8 Table 7.13,
+// the forms the web joint takes; phi 0.9, AS 4100 Table 3.4).
+// K1: 310UB40.4 (165 x 10.2 flange, fy 320, Ze 632.7e3) on 300x8SHS C450
+// under 10 kN m raised to the Cl 9.1.4 minimum 0.45 x 632.7 x 320 = 91.11
+// kN m: NTF = 91.11e6 / 293.8 = 310.1 kN. beta = 165 / 300 = 0.55: the face
+// 0.9 x 450 x 8^2 (2 + 2.8 x 0.55) / sqrt(1 - 0.495) = 129.12 kN, 2.40
+// (punching 0.9 x 450 x 8 (20.4 + 2 x 44) / sqrt 3 = 202.78 kN does not
+// govern); beff = 10 / 37.5 x 3600 / 3264 x 165 = 48.53 mm, 0.9 x 320 x
+// 10.2 x 48.53 = 142.56 kN, 2.18. J2 (120 kN m) on 250x9SHS: beta 0.66,
+// 0.9 x 450 x 81 x 3.848 / sqrt(0.406) = 198.11 kN, 408.44 / 198.11 =
+// 2.06; beff 73.70 mm, 216.51 kN, 1.89. Both fail, also read back from the
+// job's files; an I column's web checks stay off the face.
+TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
+  const struct {
+    const char* column;
+    double M, face, width;
+  } cases[] = {
+      {"300x8SHS", 10, 310.1 / 129.12, 310.1 / 142.56},
+      {"250x9SHS", 120, 408.44 / 198.11, 408.44 / 216.51},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    ZoziRuvururJointClass* j = WeldedJoint("Square Hollow Sections", c.column, c.M, 50);
+    ZoziRuvururMemberClass* c1 = connect->GetMember(1) ? static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1)) : nullptr;
+    ASSERT_TRUE(c1);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      const R& r = First(each);
+      EXPECT_NEAR(r.ColumnFaceYield, c.face, 0.004);
+      EXPECT_NEAR(r.ColumnFaceWidth, c.width, 0.004);
+      EXPECT_TRUE(r.ColumnFaceChecked);
+      EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnFace);
+      EXPECT_EQ(r.ColumnWebTensStiffener, 0.0) << "no I column web or flange on a hollow column";
+      EXPECT_NEAR(each->calculationData()->maximumStressRatio(), std::max(c.face, c.width), 0.004);
+      EXPECT_TRUE(std::isfinite(each->calculationData()->maximumStressRatio()));
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges"))) << lines.toStdString();
+    connect->DeleteMember(c1, false);
+  }
+}
+
+// A rafter bolted to a hollow column's face plate: the face is not worked
+// out, so the joint lists it as not checked and the member is not fully
+// checked, never a pass. A plate narrower than the column is refused with
+// what to change, on the page the joint shows.
+TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  c1->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "300x8SHS"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->setAddGravityMoment(20);
+  j->setAddGravityForce(20);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  ASSERT_TRUE(j->needColumnEndPlate());
+  j->columnEndPlateData()->setWidth(200);
+  j->columnEndPlateData()->setThickness(20);
+  QStringList lines;
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines));
+  const QString refusal = Messages();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("end plate is narrower than the"))) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains(QStringLiteral("make its width at least 300 mm"))) << refusal.toStdString();
+  // The page it names is one the joint shows.
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  EXPECT_TRUE(VisibleTabs(e.pcJointItems).contains(QStringLiteral("Primary end plate")))
+      << VisibleTabs(e.pcJointItems).join(u'|').toStdString();
+  SaveReviewShot(&Window(), "connect_hollow_column_end_plate");
+  InputValidationCodes.Clear();
+  j->columnEndPlateData()->setWidth(300);
+  j->CalculateGeometry(nullptr);
+  VeskHeadlessMessages().clear();
+  if (!ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines)) {
+    // Whatever else the bolts need, the auto fix gives.
+    InputValidationCodes.Clear();
+    ValidateConnectEntries(nullptr, c1, nullptr, true, true, &lines);
+    InputValidationCodes.Clear();
+  }
+  ASSERT_NO_FATAL_FAILURE(Design(c1));
+  const R& r = First(j);
+  EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnFace);
+  EXPECT_FALSE(r.ColumnFaceChecked);
+  EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(c1->checksNotMade().join(u'|').contains(QStringLiteral("column under the rafter flanges")));
+}
+
+// An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force
+// 91.11e6 / 293.8 = 310.1 kN. Bolted, each plate prints once with its own
+// size and ratio: the 8 x 200 column plate 0.45 x 250 x 200 x 8^2 / 30 =
+// 48.0 kN, 6.46; the 16 x 165 rafter plate 0.45 x 250 x 165 x 16^2 / 30 =
+// 158.4 kN, 1.96. The welds, bolted or welded, each member's own against its
+// plate: Kmw 0.15919 (the library's r1 11.4), (1 - 0.15919) x 310.1 =
+// 260.74 kN along 165 + (165 - 6.1 - 2 x 11.4) = 301.1 mm; a 5 mm E41XX SP
+// fillet 0.8 x 0.6 x 410 x 5 / sqrt 2 = 0.6958 kN/mm: 209.5 kN, 1.244 for the
+// column (the mark passed at 0.786 on the rafter's welds alone when welded);
+// the rafter's 8 mm 335.2 kN, 0.778. The 5 mm web fillets: ns = 50 / (2 x
+// 283.6) = 0.0882, nt = 0.15919 x 91.11e3 / (2 x 283.6^2 / 6) = 0.5410 kN/mm:
+// 0.5481 / 0.6958 = 0.788 on both.
+TEST_F(ConnectReviewRoad, AnApexChecksAndPrintsEachMembersPlateAndWelds) {
+  for (ConnectionTypeSet connection : {ct_EndPlate, ct_Welded}) {
+    SCOPED_TRACE(int(connection));
+    ZoziRuvururJointClass* j = Apex(connection);
+    auto* a1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    ASSERT_NO_FATAL_FAILURE(Design(a1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("A1"));
+      ASSERT_TRUE(each);
+      a1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+      const R& r = First(each);
+      EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 310.1, 0.2);
+      EXPECT_NEAR(r.FlangeWeld, 260.74 / 335.2, 0.002);
+      EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, 260.74 / 209.5, 0.002);
+      EXPECT_NEAR(r.WebWeld, 0.5481 / 0.6958, 0.002);
+      EXPECT_NEAR(r.ColumnEndPlateWebWeld, 0.5481 / 0.6958, 0.002);
+      EXPECT_EQ(a1->calculationStatus(), cst_CalculationFailed);
+      const QString column = a1->columnDescription(), rafter = each->rafterDescription();
+      const auto columnWeld = Rows(a1, column + QStringLiteral(" Flange Fillet weld = 5mm"));
+      ASSERT_EQ(columnWeld.size(), 1);
+      EXPECT_NEAR(columnWeld[0].second, 260.74 / 209.5, 0.002);
+      const auto rafterWeld = Rows(a1, QStringLiteral("Fillet weld = 8mm"));
+      ASSERT_EQ(rafterWeld.size(), 1);
+      EXPECT_TRUE(rafterWeld[0].first.startsWith(rafter)) << rafterWeld[0].first.toStdString();
+      EXPECT_NEAR(rafterWeld[0].second, 260.74 / 335.2, 0.002);
+      const auto columnPlate = Rows(a1, QStringLiteral("8 thk x 200"));
+      const auto rafterPlate = Rows(a1, QStringLiteral("16 thk x 165"));
+      if (connection == ct_Welded) {
+        EXPECT_TRUE(columnPlate.isEmpty() && rafterPlate.isEmpty());
+        EXPECT_NEAR(each->calculationData()->maximumStressRatio(), 260.74 / 209.5, 0.002);
+        continue;
+      }
+      ASSERT_EQ(columnPlate.size(), 1);
+      EXPECT_TRUE(columnPlate[0].first.startsWith(column + QStringLiteral(" end plate"))) << columnPlate[0].first.toStdString();
+      EXPECT_NEAR(columnPlate[0].second, 310.1 / 48.0, 0.01);
+      EXPECT_NEAR(r.ColumnEndPlateFlexure, 310.1 / 48.0, 0.01);
+      ASSERT_EQ(rafterPlate.size(), 1);
+      EXPECT_TRUE(rafterPlate[0].first.startsWith(rafter)) << rafterPlate[0].first.toStdString();
+      EXPECT_NEAR(rafterPlate[0].second, 310.1 / 158.4, 0.005);
+    }
+    connect->DeleteMember(a1, false);
+  }
+}
+
+// The root radius a size stores, read from the job's library file whether
+// it holds the shape classes or, written before they were registered, only
+// base-class sizes (which answered min(r1, tw) = 6.1 for 310UB40.4's 11.4:
+// 0.861 and 0.713, 1.7 % and 8.3 % low). J2: the 310UB40.4 welded to the
+// 310UC96.8 by 8 mm and 6 mm E48XX SP fillets under 120 kN m and 150 kN.
+// Kmw: hw = 283.6, Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 11.4^2 x (141.8 -
+// 0.223 x 11.4)^2 = 13.758e6, If = 72.666e6: 0.15919. The flange weld
+// (1 - 0.15919) x 408.44 = 343.42 kN along 165 + (165 - 6.1 - 2 x 11.4) =
+// 301.1 mm at 1.30334 kN/mm = 392.44 kN: 0.875; the web weld ns = 0.2645,
+// nt = 0.15919 x 120e3 / (2 x 283.6^2 / 6) = 0.7125 kN/mm on 0.9775: 0.778.
+// The hollow face of the first test (2.06) and the apex column's 5 mm weld
+// (1.244) come out alike.
+TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
+  for (bool baseClass : {false, true}) {
+    SCOPED_TRACE(baseClass ? "base-class library file" : "library file as written");
+    if (baseClass) ASSERT_NO_FATAL_FAILURE(MakeBaseClassSteelLibrary());
+    WeldedJoint("Universal Columns", "310UC96.8", 120, 150, 6);
+    auto* c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    EXPECT_DOUBLE_EQ(c1->GetConnectJoint(1)->rafterSteelDataToApply()->materialSize()->rootRadius(), 11.4);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    ZoziRuvururJointClass* j = Reopened(QStringLiteral("C1"));
+    ASSERT_TRUE(j);
+    EXPECT_NEAR(First(j).FlangeWeld, 343.42 / 392.44, 0.002);
+    EXPECT_NEAR(First(j).WebWeld, std::hypot(0.2645, 0.7125) / 0.9775, 0.002);
+    connect->DeleteMember(connect->GetMember(1), false);
+
+    WeldedJoint("Square Hollow Sections", "250x9SHS", 120, 50);
+    ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
+    j = Reopened(QStringLiteral("C1"));
+    ASSERT_TRUE(j);
+    EXPECT_NEAR(First(j).ColumnFaceYield, 408.44 / 198.11, 0.004);
+    connect->DeleteMember(connect->GetMember(1), false);
+
+    Apex(ct_Welded);
+    ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
+    j = Reopened(QStringLiteral("A1"));
+    ASSERT_TRUE(j);
+    EXPECT_NEAR(First(j).ColumnEndPlateFlangeWeld, 260.74 / 209.5, 0.002);
+    connect->DeleteMember(connect->GetMember(1), false);
+  }
+}
+
+// A joint that fails prints its verdict on its page and on the screen as
+// the beam/column and footing pages do, the key of "#", and what its
+// ratios rest on. C1's bolted joint with a 12 mm end plate 230 wide under
+// 10 kN m raised to the minimum 91.11 kN m (NTF 310.1 kN): flexure 0.9 x 250
+// x 230 x 12^2 / 30 = 248.4 kN, 310.1 / 248.4 = 1.25 > 1.00. Its notes under
+// the drawings are legible on A4 (7 pt at least; they printed about 2 pt).
+TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->setAddGravityMoment(10);
+  j->setAddGravityForce(50);
+  j->rafterEndPlateData()->setThickness(12);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(false);
+  j->CalculateGeometry(nullptr);
+  ASSERT_NO_FATAL_FAILURE(Design(c1));
+  const R& r = First(j);
+  ASSERT_NEAR(r.EndPlateFlexure, 310.1 / 248.4, 0.003);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+
+  // The lines the page and the results pane close with.
+  const ConnectReportMember view = ConnectReportMemberView(*c1);
+  QStringList notes;
+  for (const ConnectNoteLine& l : ConnectJointNoteLines(view, view.joints.value(0))) notes << l.text;
+  const QString all = notes.join(u'|');
+  EXPECT_TRUE(notes.value(0).startsWith(QStringLiteral("NOT ADEQUATE : Joint Connection joint 1 of C1"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.25 > 1.00"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("# = Min Design values for Moment")));
+  EXPECT_TRUE(all.contains(QStringLiteral("M* = 91.1"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("flange force NTF = 310."))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("prying factor = ")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Bolt edge distances are at least 1.5 df (AS 4100 Table 9.6.2): for machine flame cut")))
+      << all.toStdString();
+
+  // Printed: one page that says so, its verdict, key and notes readable.
+  Editor().ShowCurrentMember(0);
+  Editor().CalculateMember();
+  SaveReviewShot(&Window(), "connect_failing_joint_verdict");
+
+  // In a narrow results pane the long rows are cut, never the ratio column
+  // pushed out of view: the end plate flexure cell stays inside the pane.
+  TFrameZoziRuvururInputEditor& e = Editor();
+  Window().resize(1000, 940);
+  QCoreApplication::processEvents();
+  e.DrawResults();
+  const int pane = e.sbMain->viewport()->width();
+  int cell = -1;
+  for (int y = 0; y < e.ScreenBitMap.height() && cell < 0; y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 2) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (c1->ResultClicked(x, y, combination, type) && type == crt_EndPlateFlexure) {
+        cell = x;
+        break;
+      }
+    }
+  EXPECT_GE(cell, 0) << "the flexure cell is clickable";
+  EXPECT_LT(cell, pane) << "within the " << pane << " px pane";
+  SaveReviewShot(&Window(), "connect_narrow_results_pane");
+  QTemporaryDir dir;
+  const QString pdf = dir.path() + QStringLiteral("/joint.pdf");
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  Window().UpdateConnectMenuItems();
+  {
+    const PdfFileDialogReplacement dialog(pdf);
+    ASSERT_TRUE(Window().PrintConnect(TConnectPrintScope::CurrentJoint, false));
+  }
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document);
+  ASSERT_EQ(document->numPages(), 1);
+  std::unique_ptr<Poppler::Page> page = document->page(0);
+  const QString text = page->text(QRectF());
+  QString flat = text;
+  flat.remove(u' ');
+  EXPECT_TRUE(flat.contains(QStringLiteral("Page:1"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofC1"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("f/F=1.25>1.00")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("#=MinDesignvaluesforMoment")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("(minimumtoCl9.1.4)")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("atleast1.5df(AS4100Table9.6.2)"))) << text.toStdString();
+  // The end view's notes whole inside the picture (they ran past its edge).
+  EXPECT_TRUE(flat.contains(QStringLiteral("E48XXelectrodes,SP)"))) << text.toStdString();
+  // The end plate note under the end view: "Weld ... thk end plate (Fy = 250 MPa)".
+  double noteHeight = 1e9;
+  int noteWords = 0;
+  for (const std::unique_ptr<Poppler::TextBox>& box : page->textList())
+    if (box->text().contains(QStringLiteral("(Fy"))) {
+      noteHeight = std::min(noteHeight, box->boundingBox().height());
+      ++noteWords;
+    }
+  EXPECT_GE(noteWords, 1);
+  EXPECT_GE(noteHeight, 7.0) << "points";
+}
+
+}  // namespace
+
+namespace {
+
+// A fresh database and fresh settings: a new mark and "Add" in the joint
+// grid give a joint on the default library's UC column and UB rafter with
+// M20 8.8/S bolts that validates and designs, no message before the user's
+// own entry (it started on a 26.9x2.6CHS and refused it); its column then
+// picked from a designed beam/column member designs alike.
+TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
+  auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+  mark->setMarkName(QStringLiteral("C1"));
+  // As the new mark form makes it.
+  mark->UpdateDefaultMaterialData(Settings());
+  mark->FixUp();
+  connect->setCurrentMember(mark);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.btnAddJoint->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
+  ASSERT_EQ(mark->numberOfConnectJoints(), 1);
+  ZoziRuvururJointClass* j = mark->GetConnectJoint(1);
+  ASSERT_TRUE(mark->columnSteelDataToApply()->materialSize());
+  EXPECT_EQ(mark->columnSteelDataToApply()->material()->typeOfSteel(), UC);
+  if (j->needRafter()) {
+    ASSERT_TRUE(j->rafterSteelDataToApply()->materialSize());
+    EXPECT_EQ(j->rafterSteelDataToApply()->material()->typeOfSteel(), UB);
+  }
+  EXPECT_EQ(j->boltTopData()->boltGBLName().left(10), QStringLiteral("8.8/S, M20"));
+  EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
+  EXPECT_NE(mark->calculationStatus(), cst_CalculationHeld);
+  SaveReviewShot(&Window(), "connect_fresh_joint");
+
+  // A column the joint cannot take is refused with what to choose first.
+  const QString column = mark->columnSteelData()->materialMSGName();
+  j->setJointType(jt_Flange);
+  mark->columnSteelData()->setMaterialMSGName(LibrarySection("Circular Hollow Sections", "26.9x2.6CHS"));
+  QStringList lines;
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateConnectEntries(nullptr, mark, nullptr, true, false, &lines));
+  EXPECT_TRUE(Messages().contains(QStringLiteral("first another section for the Primary (page \"Primary\", Material)")))
+      << Messages().toStdString();
+  InputValidationCodes.Clear();
+  j->setJointType(jt_Simple);
+  mark->columnSteelData()->setMaterialMSGName(column);
+
+  // The column picked from the beam/column module's designed C1 (310UC118,
+  // its span's first support): designed again with no message.
+  ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
+  TController dialogUndo, windowUndo;
+  TConnectDataFromCompEdits links;
+  links.Open(road->model(), Settings(), dialogUndo, 100);
+  using Side = TConnectDataFromCompEdits::Side;
+  JointSteelDataFromCompClass* entry = links.Add();
+  ASSERT_TRUE(entry);
+  links.SetMark(entry, Side::Column, QStringLiteral("C1"));
+  ASSERT_TRUE(links.SetSpan(entry, Side::Column, 1));
+  links.SetReaction(entry, Side::Column, 1);
+  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Column, true));
+  links.Accept(windowUndo, 100);
+  VeskHeadlessMessages().clear();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
+  EXPECT_EQ(mark->columnSteelDataToApply()->materialSize()->name(), QStringLiteral("310UC118"));
+  EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
+
+  // The design cases panel the user narrows to widen the results stays so
+  // through every design (it sprang back to 300 px each time).
+  ASSERT_TRUE(e.PanelMultiResult->isVisible());
+  const int total = e.Splitter1->sizes().value(0) + e.Splitter1->sizes().value(1);
+  e.Splitter1->setSizes({20, total - 20});
+  QCoreApplication::processEvents();
+  const QList<int> narrowed = e.Splitter1->sizes();
+  for (int pass = 0; pass < 2; ++pass) {
+    e.CalculateMember();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.Splitter1->sizes(), narrowed) << pass;
+  }
+  // A result clicked twice opens its explanation twice: closing the viewer
+  // designs the joint again, and the pane stays where it was.
+  QPoint cell(-1, -1);
+  for (int y = 0; y < e.ScreenBitMap.height() && cell.x() < 0; y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 2) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (mark->ResultClicked(x, y, combination, type)) {
+        cell = QPoint(x, y);
+        break;
+      }
+    }
+  ASSERT_GE(cell.x(), 0);
+  for (int click = 0; click < 2; ++click) {
+    WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    EXPECT_TRUE(e.ShowResultInfoAt(cell)) << click;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.Splitter1->sizes(), narrowed) << click;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Auto fix" corrects every entry it can and says which it could not and
+// why. C1's bolted joint with 30 mm M20 bolts: 27 mm too short through the
+// 15.4 mm flange and the 20 mm plate; it takes the shortest length that
+// fits. With neither rafter weld applied nothing corrects it: the one
+// message names the check, and the design after it does not say it again.
+TEST_F(ConnectReviewRoad, AutoFixCorrectsTheBoltLengthAndSaysWhatItCouldNot) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 30"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.CalculateMember();
+  ASSERT_TRUE(Messages().contains(QStringLiteral("bolt is too short by 27 mm"))) << Messages().toStdString();
+  ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  VeskHeadlessMessages().clear();
+  e.btnAutoFixUp->click();
+  const QString fixed = Messages();
+  EXPECT_TRUE(fixed.contains(QStringLiteral("The Top bolt length has been changed to "))) << fixed.toStdString();
+  EXPECT_TRUE(fixed.contains(QStringLiteral("The Bottom bolt length has been changed to "))) << fixed.toStdString();
+  EXPECT_FALSE(fixed.contains(QStringLiteral("too short")));
+  EXPECT_TRUE(c1->calculated()) << fixed.toStdString();
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+    EXPECT_TRUE(b->LengthFitsGrip()) << b->boltGBLName().toStdString();
+    // The shortest that fits: the next shorter one of the bolt does not.
+    VeskBoltLengthClass* chosen = b->boltLength();
+    for (int i = 1; i <= b->bolt()->numberOfBoltLengths(); ++i) {
+      VeskBoltLengthClass* other = b->bolt()->GetBoltLength(i);
+      if (other->size() >= chosen->size()) continue;
+      b->setBoltLength(other);
+      EXPECT_FALSE(b->LengthFitsGrip()) << other->size();
+    }
+    b->setBoltLength(chosen);
+  }
+
+  j->rafterSteelData()->flangeWeldData()->setToApply(false);
+  j->rafterSteelData()->webWeldData()->setToApply(false);
+  e.CalculateMember();
+  ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  VeskHeadlessMessages().clear();
+  e.btnAutoFixUp->click();
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1) << Messages().toStdString();
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Auto fix could not correct:"))) << Messages().toStdString();
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Not changed: "))) << Messages().toStdString();
+  EXPECT_FALSE(c1->calculated());
+}
+
+}  // namespace
