@@ -368,6 +368,9 @@ bool ZuriRuvozStartUpClass::Run(const QString& startArgument) {
 }
 
 bool SaveSettingsCollection(VeskSystemDataCollectionClass& collection, const QString& systemPath) {
+  // No settings folder (a window run without the suite's start-up): an
+  // empty path would write the file into whatever folder the process runs in.
+  if (systemPath.isEmpty()) return false;
   try {
     QDir().mkpath(systemPath);
     collection.SaveCollection(systemPath, nullptr);

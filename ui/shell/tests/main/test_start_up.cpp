@@ -404,3 +404,17 @@ TEST(Timers, PlanFromSettings) {
   EXPECT_FALSE(counter.Tick());
   EXPECT_FALSE(counter.Tick());
 }
+
+TEST(SettingsSave, WithoutASettingsFolderNothingIsWrittenWhereTheProcessRuns) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  auto collection = CollectionWithUsers({QStringLiteral("Jane")});
+  EXPECT_FALSE(SaveSettingsCollection(*collection, QString()));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << QDir(dir.path()).entryList().join(u' ').toStdString();
+  // A folder named is written as before.
+  EXPECT_TRUE(SaveSettingsCollection(*collection, dir.filePath(QStringLiteral("config"))));
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("config/VeskSystemData.3sys"))));
+  QDir::setCurrent(before);
+}
