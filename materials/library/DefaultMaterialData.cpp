@@ -384,6 +384,15 @@ bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size) {
     } catch (const EDefaultDataError&) {
       byName.clear();
     }
+    // Angles have a table of their own; one that cannot be read leaves the
+    // open sections' radii as they are.
+    try {
+      for (const DefaultSteelSection& s :
+           ReadDefaultAngleSections(DefaultDataFile(QStringLiteral("steel/AUS_angle_sections.csv")),
+                                    QStringLiteral("AUS_angle_sections.csv")))
+        byName.insert(s.name, s);
+    } catch (const EDefaultDataError&) {
+    }
     return byName;
   }();
   const auto found = published.constFind(size.name());
