@@ -29,13 +29,24 @@ TFrameVeskBracingInputEditor::TFrameVeskBracingInputEditor(QWidget* parent) : TF
   FrameVeskBracingWallDataResults->hide();
 }
 
-void TFrameVeskBracingInputEditor::CalculateMember() {
+void TFrameVeskBracingInputEditor::CalculateMember() { CalculateFloors(false); }
+
+void TFrameVeskBracingInputEditor::DoOnUndoRedo() {
+  TFrameVeskCommonDraftInputEditor::DoOnUndoRedo();
+  CalculateFloors(true);
+}
+
+void TFrameVeskBracingInputEditor::CalculateFloors(bool everyStale) {
   VeskBracingModelClass* m = GetBracingModel();
   if (!m) return;
   m->Validate(nullptr, false, settings());
   ClearInputErrors();
-  VeskBracingFloorDataClass* floor = GetCurrentFloor();
-  if (floor && settings() && !settings()->systemData.HoldCalculation) floor->Calculate(settings());
+  if (settings() && !settings()->systemData.HoldCalculation) {
+    if (VeskBracingFloorDataClass* floor = GetCurrentFloor()) floor->Calculate(settings());
+    // A floor already calculated keeps its answer: Calculate returns at once.
+    if (everyStale)
+      for (int i = 1; i <= m->numberOfFloorData(); ++i) m->GetFloorData(i)->Calculate(settings());
+  }
   RecolourWallRows();
   RefreshResults();
 }

@@ -16,6 +16,9 @@ class TFrameVeskBracingInputEditor : public TFrameVeskCommonDraftInputEditor {
   // unless the settings hold calculation, the wall rows recoloured and the
   // results shown.
   void CalculateMember() override;
+  // Undo and Redo give back new floors: each one not calculated is worked
+  // out again, as an edit would, before the panel shows its answer.
+  void DoOnUndoRedo() override;
   // The results panel shows a current floor once it is calculated.
   void RefreshResults() override;
   // A floor plane is current on a plan with floors.
@@ -34,4 +37,8 @@ class TFrameVeskBracingInputEditor : public TFrameVeskCommonDraftInputEditor {
   void PrintPreviewItem(VeskBracingFloorDataClass* floor, VeskDrawingPlaneClass* plane);
 
   TFrameVeskBracingWallDataresults* FrameVeskBracingWallDataResults = nullptr;
+
+ private:
+  // The current floor, and with everyStale every floor not calculated.
+  void CalculateFloors(bool everyStale);
 };
