@@ -505,6 +505,32 @@ bool VeskBracingModelClass::SortModelItems(int index) {
     case 37:
       SortByNumber(p_Walls, ascending, [](const VeskBracingWallDataClass* w) { return NodeNumber(w->JNode()); });
       break;
+    case 42:
+    case 43:
+      SortByText(p_DraftSpans, ascending, [](const VeskDraftSpanClass* s) { return s->description(); });
+      break;
+    case 44:
+    case 45:
+      SortByNumber(p_DraftSpans, ascending, [](const VeskDraftSpanClass* s) { return NodeNumber(s->INode()); });
+      break;
+    case 46:
+    case 47:
+      SortByNumber(p_DraftSpans, ascending, [](const VeskDraftSpanClass* s) { return NodeNumber(s->JNode()); });
+      break;
+    case 52:
+    case 53:
+      SortByText(p_ConstructionSpans, ascending, [](const VeskConstructionSpanClass* l) { return l->name(); });
+      break;
+    case 54:
+    case 55:
+      SortByNumber(p_ConstructionSpans, ascending,
+                   [](const VeskConstructionSpanClass* l) { return NodeNumber(l->INode()); });
+      break;
+    case 56:
+    case 57:
+      SortByNumber(p_ConstructionSpans, ascending,
+                   [](const VeskConstructionSpanClass* l) { return NodeNumber(l->JNode()); });
+      break;
     default:
       break;
   }

@@ -217,8 +217,10 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
-  pbMain->box().OnClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift, int list, int n, int,
-                                   int) { ElevationClicked(button, shift, list, n); };
+  // The paint box reports the hit's place in its click list; the item's
+  // number is the ID it registered with.
+  pbMain->box().OnClicked = [this](TVeskPaintBox* box, TMouseButton button, TShiftState shift, int list, int thing,
+                                   int, int) { ElevationClicked(button, shift, list, box->ClickedID(list, thing)); };
   pbMain->box().OnNothingClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift) {
     ElevationNothingClicked(button, shift);
   };
