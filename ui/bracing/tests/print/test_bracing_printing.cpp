@@ -136,7 +136,9 @@ TEST_F(BracingPrintingTest, TheWindowWritesTheCurrentFloorAsDXFIntoTheJobFolder)
   w.SaveCADFileAs(51);  // current floor layout, DXF
   const QString path = folder.filePath(QStringLiteral("J1001_BRACING_Ground.dxf"));
   EXPECT_TRUE(QFileInfo::exists(path)) << Messages().join(u'\n').toStdString();
-  EXPECT_TRUE(Messages().contains(QStringLiteral("Current floor has been saved.")));
+  // The message says where it went.
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Current floor has been saved.\r") + path))
+      << Messages().join(u'|').toStdString();
 }
 
 }  // namespace
