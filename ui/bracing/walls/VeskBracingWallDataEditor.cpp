@@ -433,6 +433,8 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
+  // What Cancel compares with: the wall as the editor shows it opened.
+  p_OpenedWith = WallSnapshot();
   p_Initialize3DView = true;
   p_FittedSize = QSize();
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -849,6 +851,26 @@ void TFormVeskBracingWallDataEditor::ActionOKExecute() {
     }
   }
   accept();
+}
+
+QByteArray TFormVeskBracingWallDataEditor::WallSnapshot() const {
+  auto* jobModel = dynamic_cast<VeskObjectClass*>(veskModel());
+  if (!jobModel) return {};
+  VeskBracingEditorsCommand now(jobModel, urest_BracingWallData);
+  now.SetUndoValue(jobModel);
+  return now.p_UndoStream.data();
+}
+
+void TFormVeskBracingWallDataEditor::reject() {
+  const VeskSystemDataClass* s = veskSystemData();
+  if (s && s->systemData.ConfirmToCancel && !p_OpenedWith.isEmpty() && WallSnapshot() != p_OpenedWith) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    if (MessageDialogDimmed(this, &dimmer,
+                            QStringLiteral("Are you sure you wish to cancel all the changes you did on this editor?"),
+                            VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
+      return;
+  }
+  TFormVeskBaseEditor::reject();
 }
 
 void TFormVeskBracingWallDataEditor::done(int result) {

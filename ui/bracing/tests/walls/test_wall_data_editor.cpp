@@ -14,6 +14,7 @@
 #include "VeskBracingWallEditors.h"
 #include "VeskBracingWallHeight.h"
 #include "VeskBracingWallStudRules.h"
+#include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskMessages.h"
 #include "VeskWallPoint.h"
@@ -410,3 +411,46 @@ TEST_F(WallDataEditorTest, EdgeHeightsTypedReadThroughTheSharedReader) {
   }
   m->reject();
 }
+
+namespace {
+
+// A refused cell's message, then Escape: the editor stays with the panel
+// just added; Cancel with changes asks first and only Yes puts the plan
+// back; with nothing changed Escape closes without a question.
+TEST_F(WallDataEditorTest, EscapeOrCancelWithChangesAsksBeforeThePanelsAreLost) {
+  Settings()->systemData.ConfirmToCancel = true;
+  VeskBracingCommonWallBracingClass* type = PanelType();
+  const QString before = Xml();
+  {
+    auto d = Open();
+    QApplication::setActiveWindow(d.get());
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible()) << "nothing changed: no question";
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().toStdString();
+  }
+  auto d = Open();
+  QApplication::setActiveWindow(d.get());
+  d->pcGrids->setCurrentWidget(d->FrameBracings);
+  // "Add" takes the library's one panel type, as its list would give it.
+  d->FrameBracings->chooseType = [type] { return static_cast<VeskBracingCommonVoidClass*>(type); };
+  QTest::mouseClick(d->FrameBracings->btnAdd, Qt::LeftButton);
+  ASSERT_EQ(walls[0]->numberOfWallBracings(), 1) << Messages().toStdString();
+  VeskHeadlessMessages().clear();
+  // A length past the wall: the cell's range message.
+  wall_editor_test::TypeInCell(d->FrameBracings->grid, 0, d->FrameBracings->columnL(), QStringLiteral("99999"));
+  EXPECT_EQ(Messages(), QStringLiteral("The value for Length must be between 400 and 6000."));
+  VeskHeadlessMessages().queueAnswer(false);
+  d->btnOK->setFocus();
+  QTest::keyClick(d->btnOK, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d->isVisible()) << "No keeps the editor and its panel";
+  EXPECT_EQ(walls[0]->numberOfWallBracings(), 1);
+  EXPECT_TRUE(Messages().endsWith(QStringLiteral("Are you sure you wish to cancel all the changes you did on this editor?")))
+      << Messages().toStdString();
+  VeskHeadlessMessages().queueAnswer(true);
+  QTest::mouseClick(d->btnCancel, Qt::LeftButton);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(Xml(), before) << "Yes puts the plan back";
+}
+
+}  // namespace
