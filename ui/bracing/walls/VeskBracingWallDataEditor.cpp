@@ -265,6 +265,11 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   StringGridErrors->SetColumns(1);
   StringGridErrors->SetStretchColumn(0);
   StringGridErrors->horizontalHeader()->hide();
+  // A long message wraps onto as many lines as it needs, whatever the width.
+  StringGridErrors->setWordWrap(true);
+  StringGridErrors->setTextElideMode(Qt::ElideNone);
+  connect(StringGridErrors->horizontalHeader(), &QHeaderView::sectionResized, StringGridErrors,
+          [grid = StringGridErrors] { grid->resizeRowsToContents(); });
   lv->addWidget(StringGridErrors);
   connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { RefreshDrawings(); });
 
@@ -743,7 +748,11 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   }
   const QStringList lines = text.split(QLatin1Char('\n'));
   StringGridErrors->SetDataRowCount(int(lines.size()));
-  for (int r = 0; r < lines.size(); ++r) StringGridErrors->SetReadOnlyCell(r, 0, lines[r]);
+  for (int r = 0; r < lines.size(); ++r) {
+    StringGridErrors->SetReadOnlyCell(r, 0, lines[r]);
+    if (QTableWidgetItem* cell = StringGridErrors->item(r, 0)) cell->setToolTip(lines[r]);
+  }
+  StringGridErrors->resizeRowsToContents();
   StringGridErrors->setCurrentCell(-1, -1);
 }
 

@@ -454,3 +454,38 @@ TEST_F(WallDataEditorTest, EscapeOrCancelWithChangesAsksBeforeThePanelsAreLost) 
 }
 
 }  // namespace
+
+namespace {
+
+// A panel placed past the wall's end: the report says so, and its line
+// wraps in a narrow editor instead of being cut off.
+TEST_F(WallDataEditorTest, TheValidationReportSaysWhatIsWrongAndWrapsItsLines) {
+  VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
+  panel->setCommonVoid(PanelType());
+  panel->SetInitialData();
+  panel->setLength(1200);
+  panel->setPositionX(5650);
+  auto d = Open();
+  const int at = d->pcDrawing->indexOf(d->tsValidationReport);
+  ASSERT_GE(at, 0);
+  // 5650 + 1200 = 6850 on a 6000 mm wall: 850 mm past its end, and at
+  // 5650 mm it may be 350 mm long.
+  const QString line = QStringLiteral(
+      "Wall number 1 - Bracing panel 1 ends 850 mm past the wall's end: Length should be <= 350 mm");
+  int row = -1;
+  for (int r = 0; r < d->StringGridErrors->rowCount(); ++r)
+    if (d->StringGridErrors->CellText(r, 0) == line) row = r;
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(d->StringGridErrors->item(row, 0)->toolTip(), line);
+  d->showNormal();
+  d->resize(520, 700);
+  d->pcDrawing->setCurrentIndex(at);
+  QCoreApplication::processEvents();
+  const QFontMetrics metrics(d->StringGridErrors->font());
+  ASSERT_GT(metrics.horizontalAdvance(line), d->StringGridErrors->columnWidth(0)) << "narrow enough to wrap";
+  EXPECT_GE(d->StringGridErrors->rowHeight(row), 2 * metrics.height()) << "the line wraps whole";
+  SaveReviewShot(d.get(), "bracing_wall_validation_wrapped");
+  d->reject();
+}
+
+}  // namespace
