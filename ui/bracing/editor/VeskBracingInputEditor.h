@@ -2,7 +2,6 @@
 // The plan editor of the bracing window: the plan editor with the bracing
 // calculation of its floors; their results and printing stand in its
 // bottom panel.
-#include "VeskBracingCADBatch.h"
 #include "VeskCommonDraftInputEditor.h"
 
 class TFrameVeskBracingWallDataresults;
@@ -24,17 +23,6 @@ class TFrameVeskBracingInputEditor : public TFrameVeskCommonDraftInputEditor {
   // A floor plane is current on a plan with floors.
   bool canPrintCurrentFloor() const;
 
-  // The drawing of the current floor or plane, or of every one marked, to
-  // the printer or to PDF; then the plan is redrawn.
-  bool PrintDrawing(BracingCadLayout drawing, bool toPrinter, bool printAll);
-  // The entry's drawings as CAD files into the job's folder under the
-  // module's name part; the questions go to cadPrompts where set.
-  BracingCADOutcome SaveDrawingsToCAD(const BracingCadEntry& entry, const QString& module);
-  BracingCADPrompts cadPrompts;
-  // The current floor's or plane's layout previewed on its page, modally.
-  void PrintFloorPreview();
-  void PrintPlanePreview();
-  void PrintPreviewItem(VeskBracingFloorDataClass* floor, VeskDrawingPlaneClass* plane);
 
   TFrameVeskBracingWallDataresults* FrameVeskBracingWallDataResults = nullptr;
 

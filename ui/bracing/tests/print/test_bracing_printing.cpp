@@ -2,6 +2,7 @@
 // suite's own PDF file, and to CAD files in the job's folder.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "PdfFileDialogReplacement.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingPrinting.h"
+#include "VeskDraftMain.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskPDFDocument.h"
@@ -210,6 +212,50 @@ TEST_F(BracingPrintingTest, TheWallPanelDetailsKeepEveryWallBlockWholeInsideTheP
   ASSERT_EQ(wall3.size(), 2) << "wall 3's two braces measure from its point 4";
   EXPECT_EQ(wall3[1].Page, pageOfWall[2]) << "the second brace stays with its wall";
   EXPECT_GT(pageOfWall[2], pageOfWall[1]) << "wall 3 does not fit under walls 1 and 2";
+}
+
+}  // namespace
+
+namespace {
+
+// The framing-plan window prints its plane layouts as the bracing window
+// does: the Print menu holds them before "Print options", and no floor
+// bracing layout or wall details; the current plane goes to PDF and to DXF.
+TEST_F(BracingPrintingTest, TheFramingPlanWindowPrintsItsPlaneLayouts) {
+  Settings()->SetLastFileData(folder.path() + QStringLiteral("/"), QStringLiteral("J1001"));
+  VeskModuleUndoController().Clear();
+  TFormVeskDraftMain w;
+  w.CrashJobDir = work;
+  Hand(w);
+  w.show();
+  QCoreApplication::processEvents();
+  QStringList entries;
+  for (QAction* a : w.menuPrint->actions())
+    if (!a->isSeparator()) entries << a->text();
+  ASSERT_GE(entries.size(), 3);
+  EXPECT_EQ(entries.mid(0, 2), (QStringList{"All plane layout", "Current plane layout"}));
+  EXPECT_EQ(entries.last(), QStringLiteral("Print options"));
+  EXPECT_FALSE(entries.join(u'|').contains(QStringLiteral("floor"))) << entries.join(u'|').toStdString();
+  emit w.menuPrint->aboutToShow();
+  ASSERT_TRUE(w.printMenu(80));
+  EXPECT_TRUE(w.printMenu(80)->menuAction()->isEnabled()) << "the plan has its floor's plane";
+  const QString pdf = folder.filePath(QStringLiteral("plane.pdf"));
+  {
+    const PdfFileDialogReplacement dialog(pdf);
+    QAction* toPdf = w.findChild<QAction*>(QStringLiteral("ActionPrintCurrentPlaneLayoutToPDF"));
+    ASSERT_TRUE(toPdf);
+    toPdf->trigger();
+  }
+  TVeskPDFDocument document;
+  ASSERT_TRUE(document.LoadFromFile(pdf)) << Messages().join(u'\n').toStdString();
+  EXPECT_EQ(document.pageCount(), 1);
+  EXPECT_FALSE(document.Search(QStringLiteral("Plane Layout:")).isEmpty());
+  QAction* dxf = w.toCadMenu(80)->actions().value(0);
+  ASSERT_TRUE(dxf && dxf->isEnabled());
+  dxf->trigger();
+  const QStringList written = QDir(folder.path()).entryList({QStringLiteral("J1001_DRAFT_*.dxf")});
+  EXPECT_EQ(written.size(), 1) << Messages().join(u'\n').toStdString();
+  w.CloseDown = true;
 }
 
 }  // namespace
