@@ -38,6 +38,16 @@ void SortByNumber(VeskOwningList<T>& list, bool ascending, Number number) {
 
 std::int32_t NodeNumber(const VeskNodeClass* node) { return node ? node->number() : 0; }
 
+// A list of spans by their text (codes base and base + 1), their I point
+// (base + 2, + 3) or their J point (base + 4, + 5); even codes ascending.
+template <class T, class Text>
+void SortSpanList(VeskOwningList<T>& list, int code, int base, Text text) {
+  const bool ascending = code % 2 == 0;
+  if (code < base + 2) return SortByText(list, ascending, text);
+  const bool first = code < base + 4;
+  SortByNumber(list, ascending, [first](const T* s) { return NodeNumber(first ? s->INode() : s->JNode()); });
+}
+
 }  // namespace
 
 VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
@@ -507,29 +517,19 @@ bool VeskBracingModelClass::SortModelItems(int index) {
       break;
     case 42:
     case 43:
-      SortByText(p_DraftSpans, ascending, [](const VeskDraftSpanClass* s) { return s->description(); });
-      break;
     case 44:
     case 45:
-      SortByNumber(p_DraftSpans, ascending, [](const VeskDraftSpanClass* s) { return NodeNumber(s->INode()); });
-      break;
     case 46:
     case 47:
-      SortByNumber(p_DraftSpans, ascending, [](const VeskDraftSpanClass* s) { return NodeNumber(s->JNode()); });
+      SortSpanList(p_DraftSpans, index, 42, [](const VeskDraftSpanClass* s) { return s->description(); });
       break;
     case 52:
     case 53:
-      SortByText(p_ConstructionSpans, ascending, [](const VeskConstructionSpanClass* l) { return l->name(); });
-      break;
     case 54:
     case 55:
-      SortByNumber(p_ConstructionSpans, ascending,
-                   [](const VeskConstructionSpanClass* l) { return NodeNumber(l->INode()); });
-      break;
     case 56:
     case 57:
-      SortByNumber(p_ConstructionSpans, ascending,
-                   [](const VeskConstructionSpanClass* l) { return NodeNumber(l->JNode()); });
+      SortSpanList(p_ConstructionSpans, index, 52, [](const VeskConstructionSpanClass* l) { return l->name(); });
       break;
     default:
       break;

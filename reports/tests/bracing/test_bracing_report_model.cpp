@@ -66,6 +66,19 @@ class BracingReportModel : public ::testing::Test, public ReportRunFixture {
  protected:
   HandFloor f;
   BracingModelView view;
+  // The floor's plan written as a DXF file and read back into the reader.
+  bool ReadFloorDXF(DL_CreationAdapter& reader) {
+    view = BracingReportModelView(f.model, settings);
+    VeskCADDataClass cad(nullptr);
+    TReportRun run = NewRun();
+    run.canvas = &screen;
+    PrintBracingFloorPlan(run, view, 0, false, &cad);
+    cad.setFileName(dir.filePath(QStringLiteral("ground.dxf")));
+    cad.setExportClass(cet_DXF);
+    cad.SaveToFile();
+    DL_Dxf dxf;
+    return dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader);
+  }
 };
 
 }  // namespace bracing_report_model_test
@@ -132,17 +145,8 @@ TEST_F(BracingReportModel, AFloorThatCannotBeCheckedReadsNotChecked) {
 }
 
 TEST_F(BracingReportModel, TheFloorPlanGoesToItsDXFLayerWithTheWalls) {
-  view = BracingReportModelView(f.model, settings);
-  VeskCADDataClass cad(nullptr);
-  TReportRun run = NewRun();
-  run.canvas = &screen;
-  PrintBracingFloorPlan(run, view, 0, false, &cad);
-  cad.setFileName(dir.filePath(QStringLiteral("ground.dxf")));
-  cad.setExportClass(cet_DXF);
-  cad.SaveToFile();
   LayerReader reader;
-  DL_Dxf dxf;
-  ASSERT_TRUE(dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader));
+  ASSERT_TRUE(ReadFloorDXF(reader));
   EXPECT_TRUE(reader.layers.contains(QStringLiteral("brac_flo_Ground"))) << reader.layers.join(u',').toStdString();
   // Four walls' leaves and outlines, their panel lines and labels.
   EXPECT_GE(reader.lines, 4 * 3);
@@ -226,17 +230,8 @@ struct RedStrokeReader : DL_CreationAdapter {
 
 TEST_F(BracingReportModel, TheFloorPlansDXFHasOneArrowAlongXAndOneAlongY) {
   settings.systemData.ShowCoordinateSystem = true;
-  view = BracingReportModelView(f.model, settings);
-  VeskCADDataClass cad(nullptr);
-  TReportRun run = NewRun();
-  run.canvas = &screen;
-  PrintBracingFloorPlan(run, view, 0, false, &cad);
-  cad.setFileName(dir.filePath(QStringLiteral("ground.dxf")));
-  cad.setExportClass(cet_DXF);
-  cad.SaveToFile();
   RedStrokeReader reader;
-  DL_Dxf dxf;
-  ASSERT_TRUE(dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader));
+  ASSERT_TRUE(ReadFloorDXF(reader));
   reader.Flush();
   // The floor runs 0..6000 in x and 0..4000 in y: the shafts leave the
   // origin along +x and +y, past the walls, and nothing red lies west or
