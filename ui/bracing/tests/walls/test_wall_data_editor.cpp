@@ -438,7 +438,8 @@ TEST_F(WallDataEditorTest, EscapeOrCancelWithChangesAsksBeforeThePanelsAreLost) 
   VeskHeadlessMessages().clear();
   // A length past the wall: the cell's range message.
   wall_editor_test::TypeInCell(d->FrameBracings->grid, 0, d->FrameBracings->columnL(), QStringLiteral("99999"));
-  EXPECT_EQ(Messages(), QStringLiteral("The value for Length must be between 400 and 6000."));
+  EXPECT_EQ(Messages(),
+            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Length must be between 400 and 6000."));
   VeskHeadlessMessages().queueAnswer(false);
   d->btnOK->setFocus();
   QTest::keyClick(d->btnOK, Qt::Key_Escape);
