@@ -90,12 +90,20 @@ QString DefaultMemberModelFileName(const QString& memberName) {
   return IsPlainFileName(name) ? name : QString();
 }
 
-void VeskCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass*, VeskProgressClass*) { FixUp(); }
+void VeskCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass*, VeskProgressClass*) {
+  FixUp();
+  // A library from before model groups takes the default ones.
+  if (p_ModelGroupList.isEmpty()) SetModelGroupDefaults();
+}
 
 void VeskCommonDataCollectionClass::FixUpAfterLoad(const QString& databaseFolder, VeskProgressClass* progress,
                                                    bool autoSave, VeskSystemDataClass* settings) {
-  if (versionNumber() >= ModelGroupsVersion) return;
+  if (versionNumber() >= ModelGroupsVersion) {
+    p_GroupsAsRead = true;
+    return;
+  }
   UpdateToVersion30(settings, progress);
+  p_GroupsAsRead = true;
   ClearMemberList();
   if (autoSave && !IsFolderReadOnly(databaseFolder)) {
     SaveToFile(databaseFolder + fullFileName(), progress);
@@ -279,7 +287,12 @@ void VeskCommonDataCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskPr
 void VeskCommonDataCollectionClass::FixUp() {
   VeskBaseModelClass::FixUp();
   for (const auto& m : p_MemberList) m->FixUp();
-  if (p_ModelGroupList.isEmpty()) SetModelGroupDefaults();
+  if (p_ModelGroupList.isEmpty() && !p_GroupsAsRead) SetModelGroupDefaults();
+}
+
+void VeskCommonDataCollectionClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  p_GroupsAsRead = true;
+  VeskBaseModelClass::RestoreIt(parent, stream);
 }
 
 void VeskCommonDataCollectionClass::RenumberComponents() {

@@ -73,11 +73,18 @@ class VeskCommonDataCollectionClass : public VeskBaseModelClass, public IVeskCom
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  // A new library gets the default model groups; one read from its file or
+  // a snapshot keeps the groups it was read with, none included, so that an
+  // Undo writes the file back as it was.
   void FixUp() override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  // For a reader of the library's file outside FixUpAfterLoad.
+  void KeepGroupsAsRead() { p_GroupsAsRead = true; }
   void RenumberComponents() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
  protected:
+  bool p_GroupsAsRead = false;
   VeskMemberListClass p_MemberList;
   VeskMemberModelGroupListClass p_ModelGroupList;
   VeskNotesListClass p_NotesList;

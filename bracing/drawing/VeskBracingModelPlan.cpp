@@ -9,6 +9,7 @@
 #include "PlanItemEnds.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
+#include "VeskCADData.h"
 #include "VeskDrawRoutines.h"
 #include "VeskDrawText.h"
 #include "VeskDrawingPlaneSystemData.h"
@@ -348,10 +349,24 @@ void VeskBracingModelClass::DrawCoordinateSystemOnPlane(TVeskPaintBox& pb, const
   canvas.setPen(TVeskPen{kRed, keep.Width, psSolid, pmCopy});
   const double w = CADData ? GetOutputTextHeight(canvas, QStringLiteral("W"), CADData)
                            : pb.CanvasToWorldDistanceX(canvas.TextWidth(QStringLiteral("W")));
+  const double up = r.Top + 3 * w, across = (double(r.Right) - r.Left) + 3 * w;
   // Line arrows with shafts from the origin; 0 points up the plan.
-  DrawArrow(pb, TPointF{0, 0}, 0, r.Top + 3 * w, w, 0, kRed, false, false, true, psSolid, CADData);
-  DrawArrow(pb, TPointF{0, 0}, 0, (double(r.Right) - r.Left) + 3 * w, w, -90, kRed, false, false, true, psSolid,
-            CADData);
+  DrawArrow(pb, TPointF{0, 0}, 0, up, w, 0, kRed, false, false, true, psSolid, nullptr);
+  DrawArrow(pb, TPointF{0, 0}, 0, across, w, -90, kRed, false, false, true, psSolid, nullptr);
+  if (CADData) {
+    // In the drawing's own axes, each stroke once: the shaft along +x or
+    // +y and the two barbs of its head.
+    auto arrow = [&](double length, double dx, double dy) {
+      if (!std::isfinite(length) || length <= 0) return;
+      const QPointF tip(dx * length, dy * length);
+      const QPointF back(tip.x() - dx * w, tip.y() - dy * w), side(-dy * w / 2, dx * w / 2);
+      CADData->AddLine(canvas, QPointF(0, 0), tip);
+      CADData->AddLine(canvas, tip, back + side);
+      CADData->AddLine(canvas, tip, back - side);
+    };
+    arrow(across, 1, 0);
+    arrow(up, 0, 1);
+  }
   canvas.setPen(keep);
 }
 

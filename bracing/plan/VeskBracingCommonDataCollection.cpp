@@ -475,6 +475,8 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> LoadBracingCommonData(Vesk
         } else {
           library = std::move(read);
           library->RenumberComponents();
+          // What the file holds is the library: no default model group is added.
+          library->KeepGroupsAsRead();
           library->ReSetModified();
         }
       }

@@ -38,6 +38,16 @@ void SortByNumber(VeskOwningList<T>& list, bool ascending, Number number) {
 
 std::int32_t NodeNumber(const VeskNodeClass* node) { return node ? node->number() : 0; }
 
+// A list of spans by their text (codes base and base + 1), their I point
+// (base + 2, + 3) or their J point (base + 4, + 5); even codes ascending.
+template <class T, class Text>
+void SortSpanList(VeskOwningList<T>& list, int code, int base, Text text) {
+  const bool ascending = code % 2 == 0;
+  if (code < base + 2) return SortByText(list, ascending, text);
+  const bool first = code < base + 4;
+  SortByNumber(list, ascending, [first](const T* s) { return NodeNumber(first ? s->INode() : s->JNode()); });
+}
+
 }  // namespace
 
 VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
@@ -504,6 +514,22 @@ bool VeskBracingModelClass::SortModelItems(int index) {
     case 36:
     case 37:
       SortByNumber(p_Walls, ascending, [](const VeskBracingWallDataClass* w) { return NodeNumber(w->JNode()); });
+      break;
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 47:
+      SortSpanList(p_DraftSpans, index, 42, [](const VeskDraftSpanClass* s) { return s->description(); });
+      break;
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+      SortSpanList(p_ConstructionSpans, index, 52, [](const VeskConstructionSpanClass* l) { return l->name(); });
       break;
     default:
       break;

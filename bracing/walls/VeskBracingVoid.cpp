@@ -8,6 +8,7 @@
 #include "VeskBracingFastener.h"
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallOpening.h"
 #include "VeskInterfaceCast.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskLine.h"
@@ -182,17 +183,29 @@ std::int32_t VeskBracingVoidClass::TopHeightOnDistance(std::int32_t d) const {
 
 // ---- checks ----
 
+QString VeskBracingVoidClass::ElementText() const {
+  return (dynamic_cast<const VeskBracingWallOpeningClass*>(this) ? QStringLiteral("Opening ")
+                                                                 : QStringLiteral("Bracing panel ")) +
+         QString::number(number());
+}
+
 bool VeskBracingVoidClass::Validate(QStringList* errors) const {
   if (!p_CommonVoid) return true;
   const VeskBracingWallDataClass* w = wall();
-  const QString head = QStringLiteral("Wall number ") + QString::number(w ? w->number() : 0);
-  const QString voidText = QStringLiteral(" of Void number ") + QString::number(number());
+  const QString head = QStringLiteral("Wall number ") + QString::number(w ? w->number() : 0) + QStringLiteral(" - ") +
+                       ElementText() + QStringLiteral(" ");
   bool valid = true;
+  // What is wrong, in words, then the field and its limit.
   auto report = [&](const char* what, const char* rule, std::int32_t limit) {
     valid = false;
-    if (errors)
-      errors->append(head + QStringLiteral(" - Value for ") + QLatin1String(what) + voidText +
-                     QStringLiteral(" is NOT valid: it should be ") + QLatin1String(rule) + QString::number(limit));
+    if (!errors) return;
+    const bool height = QLatin1String(what) == QLatin1String("Height");
+    const bool atLeast = QLatin1String(rule) == QLatin1String(">= ");
+    const QString words = height ? (atLeast ? QStringLiteral("is lower") : QStringLiteral("is higher"))
+                                 : (atLeast ? QStringLiteral("is shorter") : QStringLiteral("is longer"));
+    errors->append(head + words + QStringLiteral(" than its type ") + p_CommonVoid->name() +
+                   QStringLiteral(" allows: ") + QLatin1String(what) + QStringLiteral(" should be ") +
+                   QLatin1String(rule) + QString::number(limit) + QStringLiteral(" mm"));
   };
   if (voidData.Length < lengthMinimum())
     report("Length", ">= ", lengthMinimum());

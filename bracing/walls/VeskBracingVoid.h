@@ -136,6 +136,8 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   // True when the void keeps within its type's limits; the reasons go to
   // errors when given.
   bool Validate(QStringList* errors) const;
+  // "Bracing panel 2" or "Opening 1": what a message names the element by.
+  QString ElementText() const;
   // Their outlines (a diagonal's brace strips) cross.
   bool VoidOverlapping(const VeskBracingVoidClass& other) const;
   // kN: the fastener's capacity in the wall's joint group; 0 without one.

@@ -61,20 +61,29 @@ bool VeskBracingWallDataClass::Validate(QStringList* errorList, bool addHeader,
   const std::int64_t sx = startX(), ex = endX();
   for (VeskBracingVoidClass* v : elements) {
     bool elementValid = v->Validate(errorList);
-    const QString voidText = QStringLiteral(" of Void number ") + num(v->number()) + QStringLiteral(" is NOT valid: ");
+    // Each message says what is wrong with the element, then the field and
+    // the limit it must keep.
+    const QString element = v->ElementText() + QStringLiteral(" ");
     const auto elementFail = [&](const QString& text) {
       elementValid = false;
-      if (errorList) errorList->append(head + text);
+      if (errorList) errorList->append(head + element + text);
     };
+    const auto mm = [&](std::int64_t n) { return num(n) + QStringLiteral(" mm"); };
     const std::int64_t x = v->positionX(), length = v->length();
-    if (x < sx) elementFail(QStringLiteral("Value for Position X") + voidText + QStringLiteral("it should be >= ") + num(sx));
-    if (ex - sx < length || ex - x < length)
-      elementFail(QStringLiteral("Value for Length") + voidText + QStringLiteral("it should be <= ") +
-                  num(std::min(ex - sx, ex - x)));
+    if (x < sx)
+      elementFail(QStringLiteral("starts ") + mm(sx - x) + QStringLiteral(" before the wall's start: Position X should be >= ") +
+                  mm(sx));
+    if (ex - sx < length)
+      elementFail(QStringLiteral("is longer than the wall's ") + mm(ex - sx) + QStringLiteral(": Length should be <= ") +
+                  mm(std::min(ex - sx, ex - x)));
+    else if (ex - x < length)
+      elementFail(QStringLiteral("ends ") + mm(x + length - ex) +
+                  QStringLiteral(" past the wall's end: Length should be <= ") + mm(ex - x));
     for (const std::int64_t at : {x, x + length}) {
       const std::int32_t top = TopHeightOnDistance(std::int32_t(std::clamp<std::int64_t>(at, INT32_MIN, INT32_MAX)));
       if (top < v->positionY())
-        elementFail(QStringLiteral("Value for Position Y") + voidText + QStringLiteral("it should be <= ") + num(top));
+        elementFail(QStringLiteral("starts ") + mm(v->positionY() - top) + QStringLiteral(" above the wall's top ") +
+                    QStringLiteral("at ") + mm(at) + QStringLiteral(" along it: Position Y should be <= ") + mm(top));
     }
     if (!elementValid) {
       valid = false;

@@ -238,6 +238,35 @@ TEST(CommonLibraryTest, OldNoteFileConvertsOnceIntoTheLibrary) {
   EXPECT_FALSE(QFile::exists(folder + "TestCommonData"));
 }
 
+// The default model group belongs to a new library; one read from its file
+// without groups keeps none, through every fix-up and an undo snapshot's
+// restore, so that the file written back is the file that was read.
+TEST(CommonLibraryTest, OnlyANewLibraryTakesTheDefaultGroup) {
+  RegisterModelTestClasses();
+  VeskCommonDataCollectionClass fresh(nullptr);
+  fresh.FixUp();
+  ASSERT_EQ(fresh.numberOfModelGroups(), 1);
+  EXPECT_EQ(fresh.GetModelGroup(1)->name(), "Group");
+
+  QTemporaryDir dir;
+  VeskCommonDataCollectionClass read(nullptr);
+  read.CreateAndAddNote()->setName("Note1");
+  read.baseModelData.VersionNumber = VeskCommonDataCollectionClass::ModelGroupsVersion;
+  read.FixUpAfterLoad(dir.path() + u'/', nullptr, false, nullptr);  // as read, current version
+  read.FixUp();
+  EXPECT_EQ(read.numberOfModelGroups(), 0);
+  VeskMemoryStream before;
+  read.SaveIt(before);
+  read.CreateAndAddNote()->setName("Note2");
+  read.RestoreItUndoRedo(before);
+  read.FixUp();
+  EXPECT_EQ(read.numberOfModelGroups(), 0) << "the undo adds no group";
+  EXPECT_EQ(read.numberOfNotes(), 1);
+  VeskMemoryStream after;
+  read.SaveIt(after);
+  EXPECT_TRUE(after.data() == before.data()) << "byte for byte";
+}
+
 TEST(CommonLibraryTest, LookupsAndNames) {
   RegisterModelTestClasses();
   VeskCommonDataCollectionClass library(nullptr);

@@ -258,13 +258,28 @@ class WallBlockWriter {
                   bool pictures)
       : c(canvas), rect(rect), st(settings), cad(cad), pictures(pictures) {}
 
+  // Laid out on the canvas it will be drawn on, nothing drawn: the same
+  // heights as the drawing.
+  bool dry = false;
+  // Called with the height of the next line or picture before it is drawn.
+  std::function<void(int height)> makeRoom;
+
   void Line(const QString& text, int styles = 0, double larger = 0, bool red = false) {
     TReportCanvasState keep(c);
     if (styles || larger) c.setFont(WithReportStyles(ResizedReportFont(c, c.font(), larger), styles));
     if (red) c.setFontColor(ReportColour(st, kReportRed));
     VeskDrawTextClass item(nullptr);
     item.SetData(text.isEmpty() ? QStringLiteral(" ") : text, QString(), QString());
-    DrawTextLine(c, columns, rect, item, cad);
+    if (!dry && makeRoom) {
+      TVeskTextColumns probe = columns;
+      TVeskRect next = rect;
+      MeasureTextLine(c, probe, next, item);
+      makeRoom(next.Top - rect.Top);
+    }
+    if (dry)
+      MeasureTextLine(c, columns, rect, item);
+    else
+      DrawTextLine(c, columns, rect, item, cad);
   }
   void Blank() { Line(QString()); }
   void Heading(const BracingWallView& w, const QString& floorName) {
@@ -276,12 +291,13 @@ class WallBlockWriter {
   }
   // A picture as wide as the printable rectangle and the given height.
   void Picture(const TBracingWallPicture& picture, int left, int right, int height) {
+    if (!dry && makeRoom) makeRoom(height);
     TVeskRect box;
     box.Left = left;
     box.Right = right;
     box.Top = rect.Top;
     box.Bottom = rect.Top + height;
-    if (pictures && picture) {
+    if (pictures && !dry && picture) {
       TReportCanvasState keep(c);
       TPictureClip clip(c, box);
       picture(c, box);
@@ -334,22 +350,23 @@ class WallBlockWriter {
 
 // Places the wall blocks of a floor: each laid out first, moved whole to a
 // new page when it would run into the bottom, else parted from the block
-// before by a line.
+// before by a line. A block longer than a page breaks before the line or
+// picture that would run into the bottom.
 class WallBlockPlacer {
  public:
   explicit WallBlockPlacer(BracingPrintRun& p) : p(p) {}
   template <class Block>
   void Place(Block block) {
-    TVeskCanvas& m = p.measure();
-    CopyCanvasSettings(p.canvas, m);
     TVeskRect probe = p.text;
-    WallBlockWriter measured(m, probe, p.st, nullptr, false);
+    WallBlockWriter measured(p.canvas, probe, p.st, nullptr, false);
+    measured.dry = true;
     block(measured);
     const int limit = p.area.Bottom - 2 * H(p.canvas);
-    if (probe.Top >= limit && onPage > 0) {
+    const int parting = !first && onPage > 0 ? H(p.canvas) : 0;
+    if (BracingBlockGoesOnNewPage(p.text.Top, probe.Top - p.text.Top, parting, limit, onPage > 0)) {
       p.NextPage();
       onPage = 0;
-    } else if (!first && onPage > 0) {
+    } else if (parting > 0) {
       TReportCanvasState keep(p.canvas);
       TVeskPen pen = p.canvas.pen();
       pen.Width = 2;
@@ -361,6 +378,10 @@ class WallBlockPlacer {
       p.text.Top = p.text.Bottom = p.text.Top + H(p.canvas);
     }
     WallBlockWriter drawn(p.canvas, p.text, p.st, nullptr, true);
+    drawn.makeRoom = [this, limit](int height) {
+      // A page with nothing on it takes the line however long it is.
+      if (p.text.Top > p.area.Top && p.text.Top + height > limit) p.NextPage();
+    };
     block(drawn);
     first = false;
     ++onPage;
@@ -457,6 +478,10 @@ class PlaneTypeKeeper {
 };
 
 }  // namespace
+
+bool BracingBlockGoesOnNewPage(int top, int height, int parting, int limit, bool pageHasBlock) {
+  return pageHasBlock && top + parting + height > limit;
+}
 
 QPointF BracingPlanPlacement::ToCanvas(const QPointF& p) const {
   const double cx = (rect.Left + rect.Right) / 2.0, cy = (rect.Top + rect.Bottom) / 2.0;

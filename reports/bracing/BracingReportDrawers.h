@@ -39,6 +39,12 @@ int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* print
 // the warning set when the panel has no fastener.
 QStringList BracingPanelLines(const BracingWallBracingView& bracing, int secondNode, bool& noFastener);
 
+// A wall block of the given height starting at top (canvas pixels, the
+// parting line before it included) goes on a new page when it would end
+// below the limit and the page already holds a block; on an empty page it
+// starts and breaks inside itself.
+bool BracingBlockGoesOnNewPage(int top, int height, int parting, int limit, bool pageHasBlock);
+
 // Prints the floors (all of the model with printAll, else the one) marked
 // for their plan, each on a page of its own; the first on the run's page.
 void PrintBracingFloorPlan(TReportRun& run, BracingModelView& model, int floor, bool printAll,

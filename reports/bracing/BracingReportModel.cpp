@@ -167,13 +167,14 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
 
 using namespace bracing_report_model;
 
-BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystemDataClass& settings) {
+BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystemDataClass& settings,
+                                        bool calculateFloors) {
   BracingModelView view;
   VeskBracingModelClass* m = &model;
   VeskSystemDataClass* st = &settings;
   bool stale = false;
   for (int i = 1; i <= model.numberOfFloorData(); ++i) stale = stale || !model.GetFloorData(i)->calculated();
-  if (stale) model.CalculateAllMembers(true, true, false, &settings, nullptr);
+  if (stale && calculateFloors) model.CalculateAllMembers(true, true, false, &settings, nullptr);
 
   for (int i = 1; i <= model.numberOfFloorData(); ++i) {
     VeskBracingFloorDataClass* floor = model.GetFloorData(i);

@@ -8,9 +8,11 @@ struct TReportRun;
 class VeskBracingModelClass;
 class VeskSystemDataClass;
 
-// A floor whose racking check is not current is calculated first; one that
-// still is not reads "not checked" (its required forces are not finite).
-BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystemDataClass& settings);
+// A floor whose racking check is not current is calculated first, unless
+// only plane layouts are drawn (calculateFloors off); one that still is not
+// reads "not checked" (its required forces are not finite).
+BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystemDataClass& settings,
+                                        bool calculateFloors = true);
 // The view of the run's bracing model, kept until the next call; none
 // without a bracing model or settings.
 BracingModelView* BracingReportModelViews(TReportRun& run);

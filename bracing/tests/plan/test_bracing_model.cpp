@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BracingWallFixture.h"
+#include "BracingPlanEditFixture.h"
 #include "VeskBracingFastener.h"
+#include "VeskDraftBlocking.h"
+#include "VeskDraftSpan.h"
 
 using namespace bracing_test;
 
@@ -52,6 +55,49 @@ TEST(BracingModel, WallsSortByDescriptionInNaturalOrderAndByTheirNodes) {
   EXPECT_TRUE(model.SortModelItems(35));
   EXPECT_EQ(model.GetWallData(1), two);
   EXPECT_EQ(model.GetWallDataByName(QStringLiteral("wall_2")), two);
+}
+
+TEST(BracingModel, SpansAndConstructionLinesSortByTextAndByTheirNodes) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  // Drawn in this order: nodes 1-2, 3-4, 5-6 for the spans, 7-12 for the lines.
+  const char* texts[] = {"J10", "J2", "B1"};
+  for (int i = 0; i < 3; ++i)
+    model.CreateAndAddDraftSpan(DrawnLine({1000.0f * i, 0, 0}, {1000.0f * i, 0, -3000}))
+        ->setDescription(QLatin1String(texts[i]));
+  for (int i = 0; i < 3; ++i)
+    model.CreateAndAddConstructionSpan(DrawnLine({0, 0, -1000.0f * i}, {5000, 0, -1000.0f * i}))
+        ->setName(QLatin1String(texts[i]));
+  auto spans = [&] {
+    QString order;
+    for (int i = 1; i <= model.numberOfDraftSpans(); ++i) order += model.GetDraftSpan(i)->description() + u' ';
+    return order.trimmed();
+  };
+  auto lines = [&] {
+    QString order;
+    for (int i = 1; i <= model.numberOfConstructionSpans(); ++i) order += model.GetConstructionSpan(i)->name() + u' ';
+    return order.trimmed();
+  };
+  const struct {
+    int code;
+    bool spans;
+    const char* order;
+  } cases[] = {
+      {42, true, "B1 J2 J10"},  {43, true, "J10 J2 B1"},  {44, true, "J10 J2 B1"},  {45, true, "B1 J2 J10"},
+      {47, true, "B1 J2 J10"},  {46, true, "J10 J2 B1"},  {52, false, "B1 J2 J10"}, {53, false, "J10 J2 B1"},
+      {54, false, "J10 J2 B1"}, {55, false, "B1 J2 J10"}, {57, false, "B1 J2 J10"}, {56, false, "J10 J2 B1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    model.ReSetModified();
+    EXPECT_TRUE(model.SortModelItems(c.code));
+    EXPECT_EQ(c.spans ? spans() : lines(), QLatin1String(c.order));
+    EXPECT_TRUE(model.modified());
+    EXPECT_EQ((c.spans ? static_cast<VeskObjectClass*>(model.GetDraftSpan(1))
+                       : static_cast<VeskObjectClass*>(model.GetConstructionSpan(1)))
+                  ->number(),
+              1);
+  }
 }
 
 TEST(BracingModel, TheWholeDocumentRoundTripsAsASnapshot) {

@@ -175,7 +175,7 @@ TEST(StoreyBracing, TrimmedWallsUseTheirLengthBetweenTheTrims) {
   VeskBracingWallBracingClass* panel = s.Panel(wall, s.sheet, 1200, 100);
   QStringList errors;
   EXPECT_FALSE(wall->Validate(&errors, false, &s.settings));
-  EXPECT_TRUE(errors.join(QLatin1Char('\n')).contains(QStringLiteral("it should be >= 150")))
+  EXPECT_TRUE(errors.join(QLatin1Char('\n')).contains(QStringLiteral("starts 50 mm before the wall's start: Position X should be >= 150 mm")))
       << errors.join(QLatin1Char('\n')).toStdString();
   panel->setPositionX(150);
   errors.clear();

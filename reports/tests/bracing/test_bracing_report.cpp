@@ -227,6 +227,47 @@ TEST_F(BracingReport, WallPanelDetailsPrintTheLabelsThenTheWallBlocks) {
   EXPECT_EQ(all.count(QStringLiteral("Bracing panel Tie Down fasteners not defined")), 12);
 }
 
+TEST(BracingBlockPages, ABlockThatWouldEndBelowTheLimitStartsANewPageUnlessThePageIsEmpty) {
+  // Canvas pixels: the limit 2 lines above the frame's bottom.
+  const struct {
+    int top, height, parting, limit;
+    bool pageHasBlock, newPage;
+  } cases[] = {
+      {1000, 900, 75, 2000, true, false},   // ends at 1975, parting line included
+      {1000, 950, 75, 2000, true, true},    // the parting line takes it to 2025
+      {1000, 1000, 0, 2000, true, false},   // ends on the limit
+      {1000, 1001, 0, 2000, true, true},
+      {750, 6000, 0, 2000, false, false},   // longer than a page: starts here and breaks inside
+      {1900, 500, 0, 2000, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top + c.height);
+    EXPECT_EQ(BracingBlockGoesOnNewPage(c.top, c.height, c.parting, c.limit, c.pageHasBlock), c.newPage);
+  }
+}
+
+TEST_F(BracingReport, AWallLongerThanAPageBreaksBetweenItsLinesAndLosesNone) {
+  model.floors = {Floor(QStringLiteral("Ground floor"))};
+  model.walls = {Wall(1, 1, 2), Wall(2, 1, 40), Wall(3, 1, 2)};
+  const PdfPages pdf = PrintItem(rt_BracingDetails);
+  ASSERT_GE(pdf.texts.size(), 4) << "the long wall needs pages of its own";
+  QString all = pdf.texts.join(QString());
+  all.remove(u' ');
+  // 44 braces of three lines, each once, in order across the pages.
+  EXPECT_EQ(all.count(QStringLiteral("BraceType")), 44);
+  qsizetype at = all.indexOf(QStringLiteral("Externalwall2"));
+  ASSERT_GE(at, 0);
+  for (int i = 1; i <= 40; ++i) {
+    const qsizetype next = all.indexOf(QStringLiteral("%1:BraceTypeType%1,").arg(i), at);
+    ASSERT_GT(next, at) << "brace " << i;
+    at = next;
+  }
+  EXPECT_LT(at, all.indexOf(QStringLiteral("Externalwall3")));
+  // No page is left without a line of the long wall between its first and last.
+  for (qsizetype page = 1; page + 1 < pdf.texts.size(); ++page)
+    EXPECT_TRUE(pdf.texts[page].contains(QStringLiteral("Brace Type"))) << page;
+}
+
 TEST_F(BracingReport, APanelWithoutFastenerPrintsOnlyTheRedWarning) {
   EnsureGuiApplication();
   settings.systemData.PrintColor = true;

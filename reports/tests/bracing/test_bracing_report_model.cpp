@@ -1,6 +1,7 @@
 // The bracing report filled from a real bracing model: the hand-checked
 // four-wall floor prints its capacities (the failure in red) and exports
 // its plan to a DXF layer named after it.
+#include <QLineF>
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
@@ -65,6 +66,19 @@ class BracingReportModel : public ::testing::Test, public ReportRunFixture {
  protected:
   HandFloor f;
   BracingModelView view;
+  // The floor's plan written as a DXF file and read back into the reader.
+  bool ReadFloorDXF(DL_CreationAdapter& reader) {
+    view = BracingReportModelView(f.model, settings);
+    VeskCADDataClass cad(nullptr);
+    TReportRun run = NewRun();
+    run.canvas = &screen;
+    PrintBracingFloorPlan(run, view, 0, false, &cad);
+    cad.setFileName(dir.filePath(QStringLiteral("ground.dxf")));
+    cad.setExportClass(cet_DXF);
+    cad.SaveToFile();
+    DL_Dxf dxf;
+    return dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader);
+  }
 };
 
 }  // namespace bracing_report_model_test
@@ -131,17 +145,8 @@ TEST_F(BracingReportModel, AFloorThatCannotBeCheckedReadsNotChecked) {
 }
 
 TEST_F(BracingReportModel, TheFloorPlanGoesToItsDXFLayerWithTheWalls) {
-  view = BracingReportModelView(f.model, settings);
-  VeskCADDataClass cad(nullptr);
-  TReportRun run = NewRun();
-  run.canvas = &screen;
-  PrintBracingFloorPlan(run, view, 0, false, &cad);
-  cad.setFileName(dir.filePath(QStringLiteral("ground.dxf")));
-  cad.setExportClass(cet_DXF);
-  cad.SaveToFile();
   LayerReader reader;
-  DL_Dxf dxf;
-  ASSERT_TRUE(dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader));
+  ASSERT_TRUE(ReadFloorDXF(reader));
   EXPECT_TRUE(reader.layers.contains(QStringLiteral("brac_flo_Ground"))) << reader.layers.join(u',').toStdString();
   // Four walls' leaves and outlines, their panel lines and labels.
   EXPECT_GE(reader.lines, 4 * 3);
@@ -197,4 +202,58 @@ TEST(BracingReportRegistration, TheBracingRowsHaveTheirDrawers) {
   }
   TReportRun run;
   EXPECT_EQ(BracingReportModelViews(run), nullptr) << "no job model";
+}
+
+namespace {
+
+// The red two-point polylines of a DXF file: the coordinate arrows'
+// strokes among them.
+struct RedStrokeReader : DL_CreationAdapter {
+  QList<QLineF> strokes;
+  QList<QPointF> open;
+  bool red = false;
+  void addPolyline(const DL_PolylineData&) override {
+    Flush();
+    red = getAttributes().getColor() == 1;
+  }
+  void addVertex(const DL_VertexData& d) override {
+    if (red) open << QPointF(d.x, d.y);
+  }
+  void endSequence() override { Flush(); }
+  void Flush() {
+    if (open.size() == 2) strokes << QLineF(open[0], open[1]);
+    open.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(BracingReportModel, TheFloorPlansDXFHasOneArrowAlongXAndOneAlongY) {
+  settings.systemData.ShowCoordinateSystem = true;
+  RedStrokeReader reader;
+  ASSERT_TRUE(ReadFloorDXF(reader));
+  reader.Flush();
+  // The floor runs 0..6000 in x and 0..4000 in y: the shafts leave the
+  // origin along +x and +y, past the walls, and nothing red lies west or
+  // south of the floor but the marks of its corner points.
+  QList<QLineF> shafts;
+  for (const QLineF& s : reader.strokes) {
+    EXPECT_GT(std::min(s.x1(), s.x2()), -100);
+    EXPECT_GT(std::min(s.y1(), s.y2()), -100);
+    if (s.p1() == QPointF(0, 0) || s.p2() == QPointF(0, 0)) shafts << s;
+  }
+  ASSERT_EQ(shafts.size(), 2) << "one shaft each, written once";
+  const QPointF tipX = shafts[0].p1() == QPointF(0, 0) ? shafts[0].p2() : shafts[0].p1();
+  const QPointF tipY = shafts[1].p1() == QPointF(0, 0) ? shafts[1].p2() : shafts[1].p1();
+  EXPECT_EQ(tipX.y(), 0);
+  EXPECT_GT(tipX.x(), 6000);
+  EXPECT_EQ(tipY.x(), 0);
+  EXPECT_GT(tipY.y(), 4000);
+  // Each head: two barbs from its tip, once each.
+  for (const QPointF& tip : {tipX, tipY}) {
+    int barbs = 0;
+    for (const QLineF& s : reader.strokes)
+      if ((s.p1() == tip || s.p2() == tip) && s.p1() != QPointF(0, 0) && s.p2() != QPointF(0, 0)) ++barbs;
+    EXPECT_EQ(barbs, 2);
+  }
 }

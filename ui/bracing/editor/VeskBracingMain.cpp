@@ -32,38 +32,6 @@
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
 
-namespace {
-
-// A wall of the floor (all floors without one) has studs.
-bool HasWallWithStud(const VeskBracingModelClass* m, const VeskBracingFloorDataClass* floor) {
-  if (!m) return false;
-  for (int i = 1; i <= m->numberOfWallData(); ++i) {
-    const VeskBracingWallDataClass* w = m->GetWallData(i);
-    if (!w->hasStud()) continue;
-    if (!floor) return true;
-    if (w->INode() && m->FindFloorDataOnHeight(w->INode()->point().Y) == floor) return true;
-  }
-  return false;
-}
-
-struct PrintEntry {
-  const char* name;
-  const char* caption;
-  int cadBase;
-  bool preview;
-};
-constexpr PrintEntry kPrintEntries[] = {
-    {"ActionPrintAllFloorLayout", "All floor bracing layout", 10, false},
-    {"ActionPrintAllFloorPanelDetails", "All floor wall panel details", 20, false},
-    {"ActionPrintAllFloorStudDetails", "All floor wall stud details", 30, false},
-    {"ActionPrintAllPlaneLayout", "All plane layout", 40, false},
-    {"ActionPrintCurrentFloorLayout", "Current floor bracing layout", 50, true},
-    {"ActionPrintCurrentFloorPanelDetails", "Current floor wall panel details", 60, false},
-    {"ActionPrintCurrentFloorStudDetails", "Current floor wall stud details", 70, false},
-    {"ActionPrintCurrentPlaneLayout", "Current plane layout", 80, true},
-};
-
-}  // namespace
 
 TFormVeskBracingMain::TFormVeskBracingMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VESKbracing");
@@ -106,9 +74,6 @@ bool TFormVeskBracingMain::GetHasMissingData() const { return p_Menus->planHasMi
 
 void TFormVeskBracingMain::BuildPlanMenus() {
   VeskPlanWindowMenus& m = *p_Menus;
-  auto editor = [this] { return p_VeskBracingInputEditor; };
-  auto plane = [this] { return bracingModel() && bracingModel()->numberOfDrawingPlanes() > 0; };
-  auto floors = [this] { return bracingModel() && bracingModel()->numberOfFloorData() > 0; };
 
   // File > Import data.
   if (menuImport) {
@@ -139,52 +104,9 @@ void TFormVeskBracingMain::BuildPlanMenus() {
   connect(view, &QAction::toggled, this, [this](bool on) { SetModelViewerShown(on); });
 
   // Print: the layouts and details, before the base's print options.
-  QAction* first = menuPrint->actions().isEmpty() ? nullptr : menuPrint->actions().first();
-  for (const PrintEntry& e : kPrintEntries) {
-    auto* sub = new QMenu(QLatin1String(e.caption), menuPrint);
-    sub->setObjectName(QLatin1String(e.name) + QStringLiteral("Menu"));
-    menuPrint->insertMenu(first, sub);
-    QAction* parent = sub->menuAction();
-    parent->setObjectName(QLatin1String(e.name));
-    const int base = e.cadBase;
-    std::function<bool()> rule;
-    switch (base) {
-      case 30: rule = [this] { return HasWallWithStud(bracingModel(), nullptr); }; break;
-      case 70:
-        rule = [this, editor] {
-          const VeskBracingFloorDataClass* f = editor()->GetCurrentFloor();
-          return f && HasWallWithStud(bracingModel(), f);
-        };
-        break;
-      case 40:
-      case 80: rule = plane; break;
-      default: rule = floors; break;
-    }
-    p_PrintRules[base] = {sub, rule};
-    const BracingCadEntry what = DecodeBracingCadTag(base + 1);
-    if (e.preview) {
-      QAction* preview = sub->addAction(QStringLiteral("Preview"));
-      preview->setObjectName(QLatin1String(e.name) + QStringLiteral("Preview"));
-      connect(preview, &QAction::triggered, this, [this, what] {
-        if (what.layout == BracingCadLayout::PlaneLayout)
-          p_VeskBracingInputEditor->PrintPlanePreview();
-        else
-          p_VeskBracingInputEditor->PrintFloorPreview();
-      });
-    }
-    QAction* toPrinter = sub->addAction(QStringLiteral("To Printer"));
-    toPrinter->setObjectName(QLatin1String(e.name) + QStringLiteral("ToPrinter"));
-    connect(toPrinter, &QAction::triggered, this,
-            [this, what] { p_VeskBracingInputEditor->PrintDrawing(what.layout, true, what.all); });
-    QAction* toPdf = sub->addAction(QStringLiteral("To PDF"));
-    toPdf->setObjectName(QLatin1String(e.name) + QStringLiteral("ToPDF"));
-    connect(toPdf, &QAction::triggered, this,
-            [this, what] { p_VeskBracingInputEditor->PrintDrawing(what.layout, false, what.all); });
-    QMenu* cad = sub->addMenu(QStringLiteral("To CAD"));
-    cad->setObjectName(QStringLiteral("menuToCAD%1").arg(base));
-    p_CadMenus.insert(base, cad);
-  }
-  if (first) menuPrint->insertSeparator(first);
+  p_Print = std::make_unique<VeskPlanPrintMenu>(
+      *menuPrint, *p_VeskBracingInputEditor, [this] { return bracingModel(); }, true,
+      [this](const BracingCadEntry& e) { cadWriter(e); }, [this] { return bool(cadWriter); });
 
   QMenu* materials = m.AddMaterialsAndHelp();
 
@@ -193,46 +115,15 @@ void TFormVeskBracingMain::BuildPlanMenus() {
   UpdatePlanMenuItems();
 }
 
-QMenu* TFormVeskBracingMain::toCadMenu(int base) const { return p_CadMenus.value(base); }
+QMenu* TFormVeskBracingMain::toCadMenu(int base) const { return p_Print->toCadMenu(base); }
 
-QMenu* TFormVeskBracingMain::printMenu(int base) const {
-  const auto it = p_PrintRules.find(base);
-  return it == p_PrintRules.end() ? nullptr : it->second.first;
-}
+QMenu* TFormVeskBracingMain::printMenu(int base) const { return p_Print->printMenu(base); }
 
-void TFormVeskBracingMain::FillCadMenus() {
-  for (auto it = p_CadMenus.cbegin(); it != p_CadMenus.cend(); ++it) {
-    QMenu* cad = it.value();
-    cad->clear();
-    const auto& captions = BracingCadCaptions();
-    for (int i = 0; i < int(captions.size()); ++i) {
-      const int tag = it.key() + i + 1;
-      QAction* a = cad->addAction(captions[size_t(i)]);
-      a->setObjectName(QStringLiteral("SaveCADFileAs%1").arg(tag));
-      a->setData(tag);
-      connect(a, &QAction::triggered, this, [this, tag] { SaveCADFileAs(tag); });
-    }
-  }
-}
-
-void TFormVeskBracingMain::SaveCADFileAs(int tag) {
-  const BracingCadEntry entry = DecodeBracingCadTag(tag);
-  if (!cadWriter) return;
-  if (!CADExportAvailable(entry.format)) {
-    ShowInformationMessage(BracingCadCaptions()[size_t(std::max(0, tag % 10 - 1) % 7)] +
-                           QStringLiteral(": format not available"));
-    return;
-  }
-  cadWriter(entry);
-}
+void TFormVeskBracingMain::SaveCADFileAs(int tag) { p_Print->SaveCADFileAs(tag); }
 
 void TFormVeskBracingMain::UpdatePlanMenuItems() {
   p_Menus->Update();
-  // Print entries follow their rule: their actions are the sub-menus'.
-  for (const auto& [base, entry] : p_PrintRules) entry.first->menuAction()->setEnabled(entry.second());
-  for (auto it = p_CadMenus.cbegin(); it != p_CadMenus.cend(); ++it)
-    for (QAction* a : it.value()->actions())
-      a->setEnabled(bool(cadWriter) && CADExportAvailable(DecodeBracingCadTag(a->data().toInt()).format));
+  if (p_Print) p_Print->Update();
   const VeskBracingModelClass* b = bracingModel();
   if (ActionHoldCalculation) ActionHoldCalculation->setEnabled(b && b->numberOfFloorData() > 0);
   if (QAction* view = p_Menus->action(QStringLiteral("MenuItemViewModel3D"))) {
@@ -289,7 +180,7 @@ void TFormVeskBracingMain::SetModelViewerShown(bool shown) {
 void TFormVeskBracingMain::showEvent(QShowEvent* event) {
   TFormVeskMainApplicationProxy::showEvent(event);
   if (event->spontaneous()) return;
-  FillCadMenus();
+  p_Print->FillCadMenus();
   UpdatePlanMenuItems();
 }
 

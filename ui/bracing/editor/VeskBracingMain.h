@@ -12,6 +12,7 @@
 #include "BracingCadTags.h"
 #include "VeskBracingModelViewer.h"
 #include "VeskMainApplicationProxy.h"
+#include "VeskPlanPrintMenu.h"
 #include "VeskPlanWindowMenus.h"
 
 class QMenu;
@@ -53,13 +54,10 @@ class TFormVeskBracingMain : public TFormVeskMainApplicationProxy {
 
  private:
   void BuildPlanMenus();
-  void FillCadMenus();
 
   TFrameVeskBracingInputEditor* p_VeskBracingInputEditor = nullptr;
   std::unique_ptr<VeskPlanWindowMenus> p_Menus;
-  QHash<int, QMenu*> p_CadMenus;
-  // Each Print entry with its enabling rule, by its CAD tag base.
-  std::map<int, std::pair<QMenu*, std::function<bool()>>> p_PrintRules;
+  std::unique_ptr<VeskPlanPrintMenu> p_Print;
   QPointer<TFormVeskBracingModelViewer> p_ModelViewer;
 };
 

@@ -313,8 +313,15 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   };
   ebStartX = edit("ebStartX", "Start X");
   ebStartY = edit("ebStartY", "Start Y");
-  ebStartX->setReadOnly(true);
-  ebStartY->setReadOnly(true);
+  // Shown, never typed into: they look it and take no focus.
+  for (QLineEdit* shown : {ebStartX, ebStartY}) {
+    shown->setReadOnly(true);
+    shown->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = shown->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    shown->setPalette(palette);
+    shown->setToolTip(QStringLiteral("Where the element being drawn starts"));
+  }
   cbWallDefinitions = new QComboBox(buttons);
   cbWallDefinitions->setObjectName(QStringLiteral("cbWallDefinitions"));
   cbWallDefinitions->setMinimumWidth(140);
@@ -965,6 +972,25 @@ bool TFrameVeskCommonDraftInputEditor::SortModelItems(int code) {
     sorted = RecordEdit(uret_BracingModel, [code](VeskBracingModelClass& plan) { return plan.SortModelItems(code); });
   });
   RefreshActiveInputGrid();
+  // The rows moved: each grid marks the plan's current item again, or none.
+  if (VeskBracingModelClass* now = GetBracingModel()) {
+    const auto numbered = [this](PlanItemKind kind, auto get) -> const VeskObjectClass* {
+      const int n = p_State.selectedItem(kind);
+      return n > 0 ? get(n) : nullptr;
+    };
+    const std::pair<TVeskCellGrid*, const VeskObjectClass*> current[] = {
+        {StringGridFloors, now->currentFloorData()},
+        {StringGridPlanes, now->currentDrawingPlane()},
+        {StringGridWalls, numbered(pik_Wall, [now](int n) { return now->GetWallData(n); })},
+        {StringGridSpans, numbered(pik_DraftSpan, [now](int n) { return now->GetDraftSpan(n); })},
+        {StringGridLines, numbered(pik_ConstructionLine, [now](int n) { return now->GetConstructionSpan(n); })}};
+    for (const auto& [grid, object] : current) {
+      const QSignalBlocker quiet(grid);
+      grid->clearSelection();
+      grid->setCurrentCell(-1, -1);
+      FocusRow(grid, object);
+    }
+  }
   RedrawPlan();
   return sorted;
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "VeskBracingCADBatch.h"
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskCellGrid.h"
 #include "VeskInputEditor.h"
@@ -101,6 +102,19 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // Shown after a calculation, after a floor was edited and on showing;
   // the bracing editor shows the current floor's results.
   virtual void RefreshResults() {}
+
+  // ---- printing ----
+  // The drawing of the current floor or plane, or of every one marked, to
+  // the printer or to PDF; then the plan is redrawn.
+  bool PrintDrawing(BracingCadLayout drawing, bool toPrinter, bool printAll);
+  // The entry's drawings as CAD files into the job's folder under the
+  // module's name part; the questions go to cadPrompts where set.
+  BracingCADOutcome SaveDrawingsToCAD(const BracingCadEntry& entry, const QString& module);
+  BracingCADPrompts cadPrompts;
+  // The current floor's or plane's layout previewed on its page, modally.
+  void PrintFloorPreview();
+  void PrintPlanePreview();
+  void PrintPreviewItem(VeskBracingFloorDataClass* floor, VeskDrawingPlaneClass* plane);
 
   // ---- refresh entry points ----
   // The one refresh every edit ends with: the 2D plan repainted, or the 3D

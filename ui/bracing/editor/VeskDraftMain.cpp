@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingPrintRules.h"
 #include "VeskDraftInputEditor.h"
 #include "VeskDraftSystemData.h"
 #include "VeskSystemData.h"
@@ -44,17 +45,28 @@ bool TFormVeskDraftMain::GetHasMissingData() const { return p_Menus->planHasMiss
 
 void TFormVeskDraftMain::BuildPlanMenus() {
   p_Menus->AddPlanEntries(menuSet, false);
+  // Print: the plane layouts, before the base's print options.
+  p_Print = std::make_unique<VeskPlanPrintMenu>(
+      *menuPrint, *p_VeskDraftInputEditor, [this] { return bracingModel(); }, false,
+      [this](const BracingCadEntry& e) {
+        p_VeskDraftInputEditor->SaveDrawingsToCAD(e, BracingModuleNamePart(ApplicationName));
+      },
+      [] { return true; });
   QMenu* materials = p_Menus->AddMaterialsAndHelp();
-  for (QMenu* menu : {menuSet, menuHelp, materials})
+  for (QMenu* menu : {menuSet, menuPrint, menuHelp, materials})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdatePlanMenuItems(); });
   UpdatePlanMenuItems();
 }
 
-void TFormVeskDraftMain::UpdatePlanMenuItems() { p_Menus->Update(); }
+void TFormVeskDraftMain::UpdatePlanMenuItems() {
+  p_Menus->Update();
+  if (p_Print) p_Print->Update();
+}
 
 void TFormVeskDraftMain::showEvent(QShowEvent* event) {
   TFormVeskMainApplicationProxy::showEvent(event);
   if (event->spontaneous()) return;
+  p_Print->FillCadMenus();
   UpdatePlanMenuItems();
 }
 

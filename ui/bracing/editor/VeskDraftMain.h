@@ -1,9 +1,11 @@
 #pragma once
 // The framing-plan module window ("VESKdraft"): the plan editor without
-// the bracing calculation, results and printing.
+// the bracing calculation and results; its Print menu holds the plane
+// layouts.
 #include <memory>
 
 #include "VeskMainApplicationProxy.h"
+#include "VeskPlanPrintMenu.h"
 #include "VeskPlanWindowMenus.h"
 
 class TFrameVeskDraftInputEditor;
@@ -23,6 +25,9 @@ class TFormVeskDraftMain : public TFormVeskMainApplicationProxy {
   ReportTypeSet GetReportType() const override { return rt_Bracing; }
   QAction* PlanAction(const QString& name) const { return p_Menus->action(name); }
   void UpdatePlanMenuItems();
+  // The Print entry of a CAD tag base (40, 80) and its "To CAD" menu.
+  QMenu* printMenu(int base) const { return p_Print->printMenu(base); }
+  QMenu* toCadMenu(int base) const { return p_Print->toCadMenu(base); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -33,4 +38,5 @@ class TFormVeskDraftMain : public TFormVeskMainApplicationProxy {
 
   TFrameVeskDraftInputEditor* p_VeskDraftInputEditor = nullptr;
   std::unique_ptr<VeskPlanWindowMenus> p_Menus;
+  std::unique_ptr<VeskPlanPrintMenu> p_Print;
 };

@@ -69,7 +69,12 @@ bool PlanCompActionEnabled(PlanCompAction action, int selectedSpans, bool canAdd
 // ---- the command ----
 
 void VeskPlanCompMarksCommand::Take(VeskModelClass* job, VeskMemoryStream& stream) {
-  if (VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr) comp->SaveIt(stream);
+  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
+  if (!comp) return;
+  // A snapshot read back links the marks' materials by name: the names of
+  // what a form chose, not those the marks were read with.
+  comp->StoreSaveMaterialData();
+  comp->SaveIt(stream);
 }
 
 void VeskPlanCompMarksCommand::PutBack(IVeskJobModel* model, VeskMemoryStream& stream, const QString& current) {
@@ -142,6 +147,8 @@ bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create, bool thenA
     if (VeskCompModelClass* c = made ? comp() : nullptr) {
       // Linked to the libraries as a job read back holds them: a form's
       // Cancel on a mark re-links every mark, which must change nothing.
+      // The links are taken again by name: by the names of what was chosen.
+      c->StoreSaveMaterialData();
       c->DoBeforeUndoRedo();
       c->DoAfterRestoreItUndoRedo();
       CalculateCurrent();

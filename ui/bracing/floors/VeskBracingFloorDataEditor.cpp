@@ -193,7 +193,17 @@ void TFormVeskBracingFloorDataEditor::LeaveName() {
   if (!floor || !m) return;
   // Told whatever the validation state: a floor needs its own name.
   LeaveCheckedName(ebFloorName, VeskBracingFloorDataRules::CheckName(*m, floor, ebFloorName->text()), floor->name(),
-                   [floor](const QString& name) { floor->setName(name); });
+                   [this, floor](const QString& name) {
+                     // A CAD file name that was the floor's name follows it: the
+                     // drawing is not written under a name the floor left.
+                     const QString before = floor->name();
+                     floor->setName(name);
+                     const QString cad = floor->CADFileName().trimmed();
+                     if (cad.isEmpty() || cad.compare(before, Qt::CaseInsensitive) == 0) {
+                       floor->setCADFileName(name);
+                       FramePrint->ebCADFileName->setText(name);
+                     }
+                   });
 }
 
 void TFormVeskBracingFloorDataEditor::LeaveNumber(QLineEdit* edit, F field) {

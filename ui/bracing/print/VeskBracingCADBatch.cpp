@@ -235,8 +235,10 @@ BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QLi
   const QString kind = IsPlaneLayout(request) ? QStringLiteral("plane") : QStringLiteral("floor");
   if (request.all) {
     // Nothing written is never reported as all saved.
+    // Where the files went follows every message that names some.
     if (!unwritten && !outcome.saved.isEmpty())
-      inform(QStringLiteral("All marked ") + kind + QStringLiteral("s have been saved."));
+      inform(QStringLiteral("All marked ") + kind + QStringLiteral("s have been saved.") + QStringLiteral("\r") +
+             outcome.saved.join(u'\r'));
     else if (outcome.saved.isEmpty())
       inform(QStringLiteral("No marked ") + kind + QStringLiteral(" have been saved."));
     else
@@ -244,7 +246,8 @@ BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QLi
              outcome.saved.join(u'\r'));
   } else {
     inform(QStringLiteral("Current ") + kind +
-           (outcome.saved.isEmpty() ? QStringLiteral(" has Not been saved.") : QStringLiteral(" has been saved.")));
+           (outcome.saved.isEmpty() ? QStringLiteral(" has Not been saved.")
+                                    : QStringLiteral(" has been saved.") + QStringLiteral("\r") + outcome.saved.join(u'\r')));
   }
   return outcome;
 }

@@ -137,7 +137,7 @@ void TFormVeskBracingPrintPreview::Render() {
   canvas.SetDevice(&ScreenBitMap);
   dummy.SetDevice(&dummyImage);
   CopySystemFont(s, dummy);
-  BracingModelView view = BracingReportModelView(*p_Model, s);
+  BracingModelView view = BracingReportModelView(*p_Model, s, p_Floor != nullptr);
   TReportRun run;
   run.canvas = &canvas;
   run.measureCanvas = &dummy;

@@ -114,7 +114,8 @@ bool PrintBracingDrawing(const BracingPrintRequest& request) {
     }
     measure.setPixelsPerInch(printer.PixelsPerInchY());
     CopySystemFont(*s, measure);
-    BracingModelView view = BracingReportModelView(*m, *s);
+    // A plane layout prints no floor results: the framing plan calculates none.
+    BracingModelView view = BracingReportModelView(*m, *s, !plane);
     TReportRun run;
     run.printer = &printer;
     run.measureCanvas = &measure;

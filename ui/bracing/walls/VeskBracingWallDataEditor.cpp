@@ -217,8 +217,10 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
-  pbMain->box().OnClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift, int list, int n, int,
-                                   int) { ElevationClicked(button, shift, list, n); };
+  // The paint box reports the hit's place in its click list; the item's
+  // number is the ID it registered with.
+  pbMain->box().OnClicked = [this](TVeskPaintBox* box, TMouseButton button, TShiftState shift, int list, int thing,
+                                   int, int) { ElevationClicked(button, shift, list, box->ClickedID(list, thing)); };
   pbMain->box().OnNothingClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift) {
     ElevationNothingClicked(button, shift);
   };
@@ -263,6 +265,11 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   StringGridErrors->SetColumns(1);
   StringGridErrors->SetStretchColumn(0);
   StringGridErrors->horizontalHeader()->hide();
+  // A long message wraps onto as many lines as it needs, whatever the width.
+  StringGridErrors->setWordWrap(true);
+  StringGridErrors->setTextElideMode(Qt::ElideNone);
+  connect(StringGridErrors->horizontalHeader(), &QHeaderView::sectionResized, StringGridErrors,
+          [grid = StringGridErrors] { grid->resizeRowsToContents(); });
   lv->addWidget(StringGridErrors);
   connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { RefreshDrawings(); });
 
@@ -431,6 +438,8 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
+  // What Cancel compares with: the wall as the editor shows it opened.
+  p_OpenedWith = WallSnapshot();
   p_Initialize3DView = true;
   p_FittedSize = QSize();
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -739,7 +748,11 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   }
   const QStringList lines = text.split(QLatin1Char('\n'));
   StringGridErrors->SetDataRowCount(int(lines.size()));
-  for (int r = 0; r < lines.size(); ++r) StringGridErrors->SetReadOnlyCell(r, 0, lines[r]);
+  for (int r = 0; r < lines.size(); ++r) {
+    StringGridErrors->SetReadOnlyCell(r, 0, lines[r]);
+    if (QTableWidgetItem* cell = StringGridErrors->item(r, 0)) cell->setToolTip(lines[r]);
+  }
+  StringGridErrors->resizeRowsToContents();
   StringGridErrors->setCurrentCell(-1, -1);
 }
 
@@ -847,6 +860,26 @@ void TFormVeskBracingWallDataEditor::ActionOKExecute() {
     }
   }
   accept();
+}
+
+QByteArray TFormVeskBracingWallDataEditor::WallSnapshot() const {
+  auto* jobModel = dynamic_cast<VeskObjectClass*>(veskModel());
+  if (!jobModel) return {};
+  VeskBracingEditorsCommand now(jobModel, urest_BracingWallData);
+  now.SetUndoValue(jobModel);
+  return now.p_UndoStream.data();
+}
+
+void TFormVeskBracingWallDataEditor::reject() {
+  const VeskSystemDataClass* s = veskSystemData();
+  if (s && s->systemData.ConfirmToCancel && !p_OpenedWith.isEmpty() && WallSnapshot() != p_OpenedWith) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    if (MessageDialogDimmed(this, &dimmer,
+                            QStringLiteral("Are you sure you wish to cancel all the changes you did on this editor?"),
+                            VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
+      return;
+  }
+  TFormVeskBaseEditor::reject();
 }
 
 void TFormVeskBracingWallDataEditor::done(int result) {

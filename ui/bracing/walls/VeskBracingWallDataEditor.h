@@ -48,6 +48,9 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void setVeskSystemData(VeskSystemDataClass* settings) override;
   void InitialiseControls() override;
   void done(int result) override;
+  // Cancel, Escape or the close button: with changes made, asks first
+  // (the settings' ConfirmToCancel), then puts everything back.
+  void reject() override;
 
   VeskBracingWallDataClass* currentWallData() const { return p_CurrentWallData; }
   // The walls edited with the current one (the plan's selected walls);
@@ -190,6 +193,9 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The plan's points and spans with the wall and its elements, as saved.
+  QByteArray WallSnapshot() const;
+  QByteArray p_OpenedWith;
   struct KeptResults;
   void KeepResults();
   void RestoreKeptResults();

@@ -83,6 +83,14 @@ QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which) {
   return *it;
 }
 
+namespace {
+// Edits wait to be saved; a job open view-only is never saved.
+bool SaveWanted(const TFormVeskMainProxy& window) {
+  const VeskSystemDataClass* s = window.GetCurrentSystemData();
+  return window.IsModelModified() && !(s && s->openInViewMode());
+}
+}  // namespace
+
 TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   const VeskSuitePaths paths = VeskSuitePaths::Standard();
   SystemPath = paths.SystemPath;
@@ -153,6 +161,15 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   menuFile->addAction(ActionSaveAs);
   exitSeparator = menuFile->addSeparator();
   menuFile->addAction(ActionExit);
+  // Save follows the job's edits: set when the menu opens, and on an idle
+  // beat for its tool button, as the other update rules are.
+  connect(menuFile, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+  auto* saveRule = new QTimer(this);
+  saveRule->setInterval(500);
+  connect(saveRule, &QTimer::timeout, this, [this] {
+    if (isVisible() && !QApplication::activeModalWidget()) ActionSave->setEnabled(SaveWanted(*this));
+  });
+  saveRule->start();
   menuJob = menuBar()->addMenu(QStringLiteral("&Job"));
   menuJob->addAction(ActionEditJobDetails);
   menuSet = menuBar()->addMenu(QStringLiteral("&Set"));
@@ -527,8 +544,7 @@ void TFormVeskMainProxy::UpdateActions() {
   const bool settings = GetCurrentSystemData() != nullptr;
   const bool job = jobRoad && jobRoad->HasJob();
   ActionCreateNewJob->setEnabled(settings);
-  // A job open view-only is never saved.
-  ActionSave->setEnabled(IsModelModified() && !(GetCurrentSystemData() && GetCurrentSystemData()->openInViewMode()));
+  ActionSave->setEnabled(SaveWanted(*this));
   ActionSaveAs->setEnabled(job && !OpenNoJob);
   ActionHelp->setEnabled(QFileInfo::exists(ProgramPath + QStringLiteral("RODEzavid.odu")));
   ActionEditJobDetails->setEnabled(job && settings);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskCommonBaseModel.h"
 #include "VeskCommonDataModule.h"
 #include "VeskMessageDialogs.h"
 #include "VeskOpenGLWidget.h"
@@ -356,8 +357,12 @@ void TFrameVeskOpenGLViewer::oglMainMakeModel(int, int&, int&) {
     gl.Reset();
     return;
   }
+  // A module model (the bracing plan) is no selectable object: it draws
+  // its items itself with the settings.
   if (auto* object = dynamic_cast<VeskSelectableObjectClass*>(p_DrawingObject))
     object->BuildOpenGL(gl, VeskDrawSettingsFrom(p_VeskSystemData));
+  else if (auto* model = dynamic_cast<VeskCommonBaseModelClass*>(p_DrawingObject))
+    model->BuildOpenGL(gl, p_VeskSystemData);
   p_FrameOrientation->setReset(false);
   p_FrameOrientation->UpdateCameraParameters(gl);
 }

@@ -1,5 +1,9 @@
 #include "VeskBracingImportDataEditor.h"
 
+#include <algorithm>
+
+#include <QEvent>
+#include <QResizeEvent>
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +96,7 @@ TFormVeskBracingImportDataEditor::TFormVeskBracingImportDataEditor(QWidget* pare
   pbMain = new TVeskPaintBoxView(PanelMain);
   pbMain->setObjectName(QStringLiteral("pbMain"));
   pbMain->setMinimumSize(480, 400);
+  pbMain->installEventFilter(this);
   pbMain->box().setDoubleBuffer(true);
   pbMain->box().OnPaint = [this](TVeskPaintBox* box) {
     box->Clear(true);
@@ -220,6 +225,17 @@ void TFormVeskBracingImportDataEditor::SelectWallDefinition() {
   if (dialog.exec() != QDialog::Accepted) return;
   b->SetWallDefinitions(dialog.wallDefinition());
   pbMain->update();
+}
+
+bool TFormVeskBracingImportDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool result = TFormVeskBaseEditor::eventFilter(watched, event);
+  if (watched == pbMain && event->type() == QEvent::Resize) {
+    // Filters run before the view takes its new size: the box gets it here.
+    const QSize size = static_cast<QResizeEvent*>(event)->size();
+    pbMain->box().SetBounds(0, 0, std::max(1, size.width()), std::max(1, size.height()));
+    Refit();
+  }
+  return result;
 }
 
 void TFormVeskBracingImportDataEditor::Refit() {

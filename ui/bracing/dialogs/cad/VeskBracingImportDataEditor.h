@@ -56,6 +56,11 @@ class TFormVeskBracingImportDataEditor : public TFormVeskBaseEditor {
   void InitialiseControls() override;
   void done(int result) override;
 
+ protected:
+  // The picture is fitted again whenever it takes another size: before the
+  // dialog shows it has none of its own.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   VeskBracingModelClass* model() const;
   VeskBracingImportDataClass* buffer() const;

@@ -128,8 +128,10 @@ TFormVeskDraftSpanEditor::TFormVeskDraftSpanEditor(QWidget* parent) : TFormVeskB
     ebOffset[k]->setObjectName(QStringLiteral("ebOffset%1").arg(QLatin1String(axes[k])));
     ebOffset[k]->setDecimals(0);
     of->addRow(QStringLiteral("%1 (mm)").arg(QLatin1String(axes[k])), ebOffset[k]);
-    connect(ebOffset[k], &QLineEdit::textEdited, this, [this, k] { OffsetEdited(k); });
+    // Read when the box is left (OK leaves it too): "100+" typed on the way
+    // to "100+50" is no offset.
     connect(ebOffset[k], &QLineEdit::editingFinished, this, [this, k] {
+      OffsetEdited(k);
       // The box shows what the span holds once it is left.
       if (VeskDraftSpanClass* s = draftSpan()) {
         const TPoint3D o = s->offset();

@@ -305,6 +305,11 @@ void TFrameVeskBracingWallVoidGrid::SelectRow(int row) {
 TVeskCellVerdict TFrameVeskBracingWallVoidGrid::CellChanged(const TVeskCellEdit& edit) {
   VeskBracingVoidClass* e = element(edit.Row + 1);
   if (!e) return TVeskCellVerdict::Refuse();
+  // A refusal names the wall and the element before the field's range.
+  const auto refuse = [&](const QString& message) {
+    return TVeskCellVerdict::Refuse(QStringLiteral("Wall number ") + QString::number(p_Wall ? p_Wall->number() : 0) +
+                                    QStringLiteral(" - ") + e->ElementText() + QStringLiteral(": ") + message);
+  };
   auto* panel = dynamic_cast<VeskBracingWallBracingClass*>(e);
   const int c = edit.Column;
   if (c == 1) {
@@ -317,7 +322,7 @@ TVeskCellVerdict TFrameVeskBracingWallVoidGrid::CellChanged(const TVeskCellEdit&
     if (c == 10) panel->setFullHeight(edit.Checked);
   } else if (c == columnL() || c == columnH()) {
     const VoidSizeEntry entry = c == columnL() ? ReadVoidLength(*e, edit.Text) : ReadVoidHeight(*e, edit.Text);
-    if (!entry.accepted) return TVeskCellVerdict::Refuse(entry.message);
+    if (!entry.accepted) return refuse(entry.message);
     if (c == columnL())
       e->setLength(entry.value);
     else
@@ -326,7 +331,7 @@ TVeskCellVerdict TFrameVeskBracingWallVoidGrid::CellChanged(const TVeskCellEdit&
     const bool x = c == columnX();
     const TVeskNumberRule rule = VoidPositionRule(x ? QStringLiteral("X") : QStringLiteral("Y"));
     double value = 0;
-    if (!rule.Read(edit.Text.trimmed(), value)) return TVeskCellVerdict::Refuse(rule.message);
+    if (!rule.Read(edit.Text.trimmed(), value)) return refuse(rule.message);
     if (x)
       e->setPositionX(std::int32_t(value));
     else

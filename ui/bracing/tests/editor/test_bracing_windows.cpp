@@ -15,6 +15,8 @@
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingModelViewer.h"
 #include "VeskBracingSystemData.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallData.h"
 #include "VeskCellGrid.h"
 #include "VeskPaintBoxView.h"
 #include "VeskDraftInputEditor.h"
@@ -385,6 +387,43 @@ TEST_F(BracingWindowTest, TheModelViewerReopensWhereItClosedAndItsCloseButtonUnt
   EXPECT_EQ(w.modelViewer()->geometry().topLeft(), placed.topLeft());
   show->setChecked(false);
   EXPECT_FALSE(w.modelViewer());
+}
+
+// Save in the bracing window follows the plan's edits, in the File menu
+// and on the tool bar, and writes them: the job opened again from its
+// files holds the new panel.
+TEST_F(BracingWindowTest, SaveIsEnabledAfterAnEditAndWritesIt) {
+  AddFloorAndWalls();
+  ASSERT_TRUE(road->SaveJob());
+  TFormVeskBracingMain& w = Window();
+  QApplication::setActiveWindow(&w);
+  emit w.menuFile->aboutToShow();
+  EXPECT_FALSE(w.ActionSave->isEnabled()) << "nothing to save yet";
+  ASSERT_TRUE(Editor().RecordEdit(uret_BracingModel, [](VeskBracingModelClass& p) {
+    VeskBracingWallBracingClass* panel = p.GetWallData(1)->CreateAndAddWallBracing();
+    panel->setLength(1200);
+    panel->setPositionX(600);
+    return true;
+  }));
+  // The tool button follows on the window's idle beat; a busy machine may
+  // take a while.
+  for (int waited = 0; waited < 10000 && !w.ActionSave->isEnabled(); waited += 50) QTest::qWait(50);
+  EXPECT_TRUE(w.ActionSave->isEnabled()) << "the tool button";
+  w.ActionSave->setEnabled(false);
+  emit w.menuFile->aboutToShow();
+  ASSERT_TRUE(w.ActionSave->isEnabled()) << "the File menu";
+  w.ActionSave->trigger();
+  emit w.menuFile->aboutToShow();
+  EXPECT_FALSE(w.ActionSave->isEnabled()) << "saved";
+  w.CloseDown = true;
+  window.reset();
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  auto* reopened = dynamic_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_TRUE(reopened);
+  ASSERT_GE(reopened->numberOfWallData(), 1);
+  ASSERT_EQ(reopened->GetWallData(1)->numberOfWallBracings(), 1);
+  EXPECT_EQ(reopened->GetWallData(1)->GetWallBracing(1)->length(), 1200);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -597,4 +598,40 @@ TEST_F(LibraryLaunchersTest, AFastenerLabelsOKIsOneStepWithTheLibraryFile) {
   ExpectSame(Now(), before, "undone");
   UndoRedo(false);
   ExpectSame(Now(), after, "redone");
+}
+
+// The library as a new database holds it, read from its file by a fresh
+// reader: no model group. A library dialog's OK, then Undo: the file comes
+// back byte for byte, with no default group a fix-up made up.
+TEST_F(LibraryLaunchersTest, UndoWritesALibraryWithoutModelGroupsBackByteForByte) {
+  QFile file(LibraryFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QString xml = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  const qsizetype before = xml.size();
+  xml.remove(QRegularExpression(QStringLiteral("<VeskMemberModelGroupClass[^>]*/>\\s*")));
+  xml.remove(QRegularExpression(QStringLiteral("<VeskMemberModelGroupClass[^>]*>.*?</VeskMemberModelGroupClass>\\s*"),
+                                QRegularExpression::DotMatchesEverythingOption));
+  ASSERT_LT(xml.size(), before) << "the new library's default group is in its file";
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
+  file.close();
+  plan->LoadCommonCollections(plan, Settings()->dataBaseSystemPath(), false, Settings(), nullptr);
+  plan->FixUp();
+  ASSERT_EQ(plan->bracingLibrary()->numberOfModelGroups(), 0);
+  // The file as the library writes itself.
+  plan->bracingLibrary()->SetModified();
+  plan->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+  const QByteArray stripped = FileBytes(LibraryFile());
+  VeskBracingDialogRegistration dialog(VeskBracingDialogSet::Fasteners, [this](TFrameVeskCommonDraftInputEditor& e, int) {
+    e.GetBracingModel()->bracingLibrary()->CreateAndAddFastenerGroup()->setName(QStringLiteral("Nails"));
+    e.GetBracingModel()->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+    return true;
+  });
+  ASSERT_TRUE(Editor().RunDialog(VeskBracingDialogSet::Fasteners));
+  ASSERT_NE(FileBytes(LibraryFile()), stripped);
+  UndoRedo(true);
+  EXPECT_EQ(plan->bracingLibrary()->numberOfModelGroups(), 0);
+  EXPECT_TRUE(FileBytes(LibraryFile()) == stripped) << "the library file as it was read";
 }

@@ -6,10 +6,19 @@
 // plan.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "BracingWindowTestSupport.h"
+#include "DefaultMaterialData.h"
+#include "MemberSpanTimberData.h"
+#include "TimberMaterial.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
 #include "MemberRestraintData.h"
 #include "PlanCompMarksFixture.h"
 #include "VeskBeamColumnRegistration.h"
@@ -347,6 +356,66 @@ TEST_F(PlanCompMarkForms, EachFormOnTheCurrentMarkIsOneUndoOnOkAndLeavesTheModel
     Window().ActionReDo->trigger();
     EXPECT_DOUBLE_EQ(B1()->pitch(), pitch + 10);
   }
+}
+
+// The material form's timber choice on a mark made from the plan's spans:
+// "Edit member material..." picks MGP Pine
+// MGP10 190 x 45 (the beam/column form answers from the test, writing its
+// choice into the mark as the form does). The mark holds what the form
+// showed after its one step, after Undo and Redo, and in the job saved and
+// opened again by a fresh reader over the default libraries on disk.
+TEST_F(PlanCompMarkForms, TheMaterialFormsTimberChoiceIsWhatTheMarkHolds) {
+  QTemporaryDir folder;
+  const QString db = folder.path() + QStringLiteral("/Libraries/");
+  QDir().mkpath(db);
+  ASSERT_FALSE(CreateDefaultLibraryFiles(db).isEmpty());
+  Settings()->setDataBaseSystemPath(db);
+  road->model()->LoadJobLibraries(db, false, Settings(), nullptr);
+  VeskMaterialCollectionClass* libraries = road->model()->materialLibraries();
+  ASSERT_TRUE(libraries && libraries->timberCollection());
+  TimberMaterialClass* mgp = libraries->timberCollection()->GetMaterialByName(QStringLiteral("MGP Pine"));
+  ASSERT_TRUE(mgp);
+  ASSERT_TRUE(MakeB1());
+  auto timber = [this](int span) { return B1()->GetMemberSpan(span)->materialData()->timberData(); };
+  auto held = [&](int span) {
+    const MemberSpanTimberDataClass* t = timber(span);
+    if (!t || !t->material() || !t->materialGrade() || !t->materialDepth() || !t->materialWidth())
+      return QStringLiteral("incomplete");
+    return t->material()->name() + u' ' + t->materialGrade()->name() + u' ' + QString::number(t->materialDepth()->size()) +
+           u'x' + QString::number(t->materialWidth()->size());
+  };
+  const QString before = held(1);
+  RegisterPlanCompMarkForm(PlanCompMarkForm::Material, [&](QWidget*, VeskObjectClass*, IVeskJobModel*,
+                                                           VeskSystemDataClass*, VeskCompMemberClass* mark) {
+    VeskCompMaterialDataClass* d = mark->GetMemberSpan(1)->materialData();
+    d->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->setMaterial(mgp);
+    t->setMaterialGrade(mgp->GetGradeByName(QStringLiteral("MGP10")));
+    t->setMaterialDepth(mgp->GetDepthBySize(QStringLiteral("190")));
+    t->setMaterialWidth(mgp->GetWidthBySize(QStringLiteral("45")));
+    return mark;
+  });
+  const QString chosen = QStringLiteral("MGP Pine MGP10 190x45");
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  auto* entry = panel->ppmMarks->findChild<QAction*>(QStringLiteral("MenuItemEditMemberMaterial"));
+  ASSERT_TRUE(entry);
+  emit panel->ppmMarks->aboutToShow();
+  entry->trigger();
+  EXPECT_EQ(held(1), chosen) << "the grade and width chosen stay after the form's step";
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(held(1), before);
+  Window().ActionReDo->trigger();
+  EXPECT_EQ(held(1), chosen);
+  ASSERT_TRUE(road->SaveJob());
+  window->CloseDown = true;
+  window.reset();
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  comp = static_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp && B1());
+  EXPECT_EQ(held(1), chosen) << "the job opened again";
+  EXPECT_EQ(timber(1)->GetValidationText(), QString()) << "no \"No grade for\" message";
 }
 
 // The geometry form's frame-model dialog changes the job's frame models

@@ -232,6 +232,47 @@ TEST_F(PlanEditorViewsTest, ADescriptionEditAndASortAreEachOneCommand) {
   EXPECT_NE(plan->GetWallData(1)->description(), QStringLiteral("Garage front"));
 }
 
+// The wall clicked in the grid stays the highlighted row after a sort
+// moves it, and stays the plan's current wall.
+TEST_F(PlanEditorViewsTest, AfterASortTheGridHighlightsThePlansCurrentWall) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  TVeskCellGrid* walls = e.StringGridWalls;
+  e.pcInput->setCurrentWidget(walls->parentWidget());
+  QCoreApplication::processEvents();
+  VeskBracingWallDataClass* south = plan->GetWallData(1);
+  ASSERT_EQ(e.RowObject(walls, 0), south);
+  for (int row : {1, 0}) {
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(walls->viewport(), Qt::LeftButton, {}, walls->visualRect(walls->model()->index(row, 1)).center());
+  }
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  // By I node descending North (I node 3) comes before South (1).
+  e.ppmInputWalls->findChild<QMenu*>(QStringLiteral("ppmInputWalls_34"))->actions().at(1)->trigger();
+  ASSERT_EQ(e.RowObject(walls, 1), south);
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), 2);
+  EXPECT_EQ(walls->currentRow(), 1);
+  const QModelIndexList rows = walls->selectionModel()->selectedRows();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(e.RowObject(walls, rows.first().row()), south) << "the row of the plan's current wall";
+}
+
+TEST_F(PlanEditorViewsTest, StartXAndYLookReadOnlyAndTakeNoKeys) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  for (QLineEdit* shown : {e.ebStartX, e.ebStartY}) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(shown->palette().color(QPalette::Base), shown->palette().color(QPalette::Window))
+        << "no white entry field";
+    const QString before = shown->text();
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : shown, QStringLiteral("12"));
+    EXPECT_EQ(shown->text(), before);
+  }
+}
+
 TEST_F(PlanEditorViewsTest, TheValidationReportShowsOnlyWithErrorsItsTabBoldRed) {
   AddFloorAndWalls();
   TFrameVeskCommonDraftInputEditor& e = Shown();

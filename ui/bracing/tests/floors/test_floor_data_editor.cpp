@@ -131,6 +131,28 @@ TEST(FloorDataEditorTest, ACopyOnItsSourcesLevelAndTheNumbersInTheirRanges) {
   EXPECT_EQ(p.plan->GetFloorData(2)->CADFileName(), QStringLiteral("First"));
 }
 
+// A new floor's CAD file name is its name; renamed, the drawing goes
+// under the new name, unless the user gave the drawing a name of its own.
+TEST(FloorDataEditorTest, TheCADFileNameFollowsARenameUntilTheUserGivesItAnother) {
+  FloorPlan p;
+  FloorEditor d;
+  p.Open(d, cet_Add);
+  VeskBracingFloorDataClass* added = d.floorData();
+  ASSERT_EQ(added->name(), QStringLiteral("Floor 1"));
+  ASSERT_EQ(added->CADFileName(), QStringLiteral("Floor 1"));
+  d.ebFloorLevel->setText(QStringLiteral("2700"));
+  emit d.ebFloorLevel->editingFinished();
+  EnterAndLeave(d.ebFloorName, QStringLiteral("First"));
+  EXPECT_EQ(added->CADFileName(), QStringLiteral("First"));
+  EXPECT_EQ(d.FramePrint->ebCADFileName->text(), QStringLiteral("First"));
+  EnterAndLeave(d.FramePrint->ebCADFileName, QStringLiteral("L1"));
+  EnterAndLeave(d.ebFloorName, QStringLiteral("Upper"));
+  EXPECT_EQ(added->name(), QStringLiteral("Upper"));
+  EXPECT_EQ(added->CADFileName(), QStringLiteral("L1")) << "a name of its own stays";
+  d.btnOK->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted) << VeskHeadlessMessages().errors().join(u'|').toStdString();
+}
+
 TEST(FloorDataEditorTest, ThePrintersStateAndCancelAfterAdd) {
   FloorPlan p;
   VeskBracingFloorDataClass* ground = p.plan->GetFloorData(1);

@@ -160,10 +160,11 @@ TEST_F(BracingCADBatch, TheOverwriteAnswersDecideWhatIsWrittenAndTheClosingMessa
   };
   const Case cases[] = {
       // Yes to all on the first: the second existing file is not asked about.
-      {{BracingCADAnswer::YesToAll}, true, 1, {"Ground", "First"}, "All marked floors have been saved."},
+      {{BracingCADAnswer::YesToAll}, true, 1, {"Ground", "First"},
+       "All marked floors have been saved.\r" + ground + "\r" + upper},
       // Yes on the first only: the second is asked about again.
       {{BracingCADAnswer::Yes, BracingCADAnswer::Yes}, true, 2, {"Ground", "First"},
-       "All marked floors have been saved."},
+       "All marked floors have been saved.\r" + ground + "\r" + upper},
       {{BracingCADAnswer::Ignore}, false, 1, {"First"}, "Next marked floors have been saved:\r" + upper},
       {{BracingCADAnswer::Cancel}, false, 1, {}, "No marked floor have been saved."},
   };
@@ -224,7 +225,8 @@ TEST_F(BracingCADBatch, NoOffersTheSaveDialogUntilANewNameIsChosen) {
   EXPECT_EQ(proposed, (QStringList{ground, ground}));
   EXPECT_EQ(out.saved, QStringList{other});
   EXPECT_EQ(Read(ground), QByteArray("old ground"));
-  EXPECT_EQ(out.message, QStringLiteral("Current floor has been saved."));
+  // The message says where the drawing went.
+  EXPECT_EQ(out.message, QStringLiteral("Current floor has been saved.\r") + other);
 }
 
 TEST_F(BracingCADBatch, NamesThatLeaveTheJobFolderWriteNothingAndAreReported) {
@@ -244,7 +246,7 @@ TEST_F(BracingCADBatch, NamesThatLeaveTheJobFolderWriteNothingAndAreReported) {
       EXPECT_TRUE(errors.last().contains(QStringLiteral("File name for floor ") + QString::fromUtf8(name))) << name;
       EXPECT_FALSE(written.contains(QString::fromUtf8(name))) << name;
       // The skip is not reported as all saved.
-      EXPECT_NE(out.message, QStringLiteral("All marked floors have been saved.")) << name;
+      EXPECT_FALSE(out.message.startsWith(QStringLiteral("All marked floors have been saved."))) << name;
     }
   }
   EXPECT_EQ(Read(outside), QByteArray("keep me"));

@@ -2,16 +2,24 @@
 // suite's own PDF file, and to CAD files in the job's folder.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <stdexcept>
 
 #include "BracingWindowTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingPrinting.h"
+#include "VeskDraftMain.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallData.h"
 #include "VeskPDFDocument.h"
 #include "VeskPrinters.h"
 
@@ -130,7 +138,124 @@ TEST_F(BracingPrintingTest, TheWindowWritesTheCurrentFloorAsDXFIntoTheJobFolder)
   w.SaveCADFileAs(51);  // current floor layout, DXF
   const QString path = folder.filePath(QStringLiteral("J1001_BRACING_Ground.dxf"));
   EXPECT_TRUE(QFileInfo::exists(path)) << Messages().join(u'\n').toStdString();
-  EXPECT_TRUE(Messages().contains(QStringLiteral("Current floor has been saved.")));
+  // The message says where it went.
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Current floor has been saved.\r") + path))
+      << Messages().join(u'|').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The new user's 12 x 9 m house with a 2400 mm sheet panel on each wall
+// and two on wall 3, its walls weighing and loaded as drawn: the details
+// are printed to PDF and read back page by page.
+TEST_F(BracingPrintingTest, TheWallPanelDetailsKeepEveryWallBlockWholeInsideThePageFrame) {
+  while (plan->numberOfWallData() > 0) plan->RemoveWallData(plan->GetWallData(1));
+  const TPoint3D corners[] = {{0, 0, 0}, {12000, 0, 0}, {12000, 0, -9000}, {0, 0, -9000}};
+  for (int i = 0; i < 4; ++i)
+    plan->CreateAndAddWallData(bracing_test::DrawnLine(corners[i], corners[(i + 1) % 4]), nullptr);
+  VeskBracingCommonWallBracingClass* type = plan->bracingLibrary()->CreateAndAddWallBracing();
+  type->setName(QStringLiteral("Sheet"));
+  const int panels[] = {1, 1, 2, 1};
+  for (int w = 1; w <= 4; ++w) {
+    VeskBracingWallDataClass* wall = plan->GetWallData(w);
+    wall->setDescription(QStringLiteral("External wall %1").arg(w));
+    wall->setWallWeight(0.4);
+    wall->setRoofAndFloorLoad(2.5);
+    for (int k = 0; k < panels[w - 1]; ++k) {
+      VeskBracingWallBracingClass* p = wall->CreateAndAddWallBracing();
+      p->setCommonVoid(type);
+      p->SetInitialData();
+      p->setLength(2400);
+      p->setPositionX(600 + 4000 * k);
+    }
+  }
+  plan->FixUp();
+  TFrameVeskBracingInputEditor& e = Editor();
+  const QString file = folder.filePath(QStringLiteral("details.pdf"));
+  const PdfFileDialogReplacement dialog(file);
+  ASSERT_TRUE(e.PrintDrawing(BracingCadLayout::WallPanelDetails, false, false)) << Messages().join(u'\n').toStdString();
+  TVeskPDFDocument pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(file));
+  const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  for (int i = 0; !shots.isEmpty() && i < pdf.pageCount(); ++i)
+    pdf.RenderPage(i, 72).save(shots + QStringLiteral("/bracing_panel_details_page%1.png").arg(i + 1));
+  // Under each page's frame stands the job's file name, its lowest text:
+  // every line of a block ends above it.
+  const QList<TVeskPDFDocument::Hit> footers = pdf.Search(QFileInfo(Settings()->lastFileName()).fileName());
+  auto footerTop = [&](int page) {
+    double top = 0;
+    for (const TVeskPDFDocument::Hit& f : footers)
+      if (f.Page == page) top = std::max(top, f.Rect.top());
+    return top;
+  };
+  for (int page = 0; page < pdf.pageCount(); ++page) ASSERT_GT(footerTop(page), 700) << "page " << page + 1;
+  // One page of the labels, then the blocks: wall 3's with its two braces.
+  QList<int> pageOfWall;
+  for (int w = 1; w <= 4; ++w) {
+    SCOPED_TRACE(w);
+    const QList<TVeskPDFDocument::Hit> heading = pdf.Search(QStringLiteral("External wall %1").arg(w));
+    ASSERT_EQ(heading.size(), 1);
+    pageOfWall << heading[0].Page;
+  }
+  QList<TVeskPDFDocument::Hit> lines = pdf.Search(QStringLiteral("Bracing panel Tie Down fasteners not defined"));
+  lines += pdf.Search(QStringLiteral("Rated capacity"));
+  lines += pdf.Search(QStringLiteral("Brace Type Sheet"));
+  ASSERT_EQ(lines.size(), 15) << "three lines for each of the five braces";
+  for (const TVeskPDFDocument::Hit& line : lines) {
+    EXPECT_LT(line.Rect.bottom(), footerTop(line.Page)) << "page " << line.Page + 1;
+    // A brace's lines are on the page of its wall's heading.
+    EXPECT_TRUE(pageOfWall.contains(line.Page));
+  }
+  const QList<TVeskPDFDocument::Hit> wall3 = pdf.Search(QStringLiteral("from 4"));
+  ASSERT_EQ(wall3.size(), 2) << "wall 3's two braces measure from its point 4";
+  EXPECT_EQ(wall3[1].Page, pageOfWall[2]) << "the second brace stays with its wall";
+  EXPECT_GT(pageOfWall[2], pageOfWall[1]) << "wall 3 does not fit under walls 1 and 2";
+}
+
+}  // namespace
+
+namespace {
+
+// The framing-plan window prints its plane layouts as the bracing window
+// does: the Print menu holds them before "Print options", and no floor
+// bracing layout or wall details; the current plane goes to PDF and to DXF.
+TEST_F(BracingPrintingTest, TheFramingPlanWindowPrintsItsPlaneLayouts) {
+  Settings()->SetLastFileData(folder.path() + QStringLiteral("/"), QStringLiteral("J1001"));
+  VeskModuleUndoController().Clear();
+  TFormVeskDraftMain w;
+  w.CrashJobDir = work;
+  Hand(w);
+  w.show();
+  QCoreApplication::processEvents();
+  QStringList entries;
+  for (QAction* a : w.menuPrint->actions())
+    if (!a->isSeparator()) entries << a->text();
+  ASSERT_GE(entries.size(), 3);
+  EXPECT_EQ(entries.mid(0, 2), (QStringList{"All plane layout", "Current plane layout"}));
+  EXPECT_EQ(entries.last(), QStringLiteral("Print options"));
+  EXPECT_FALSE(entries.join(u'|').contains(QStringLiteral("floor"))) << entries.join(u'|').toStdString();
+  emit w.menuPrint->aboutToShow();
+  ASSERT_TRUE(w.printMenu(80));
+  EXPECT_TRUE(w.printMenu(80)->menuAction()->isEnabled()) << "the plan has its floor's plane";
+  const QString pdf = folder.filePath(QStringLiteral("plane.pdf"));
+  {
+    const PdfFileDialogReplacement dialog(pdf);
+    QAction* toPdf = w.findChild<QAction*>(QStringLiteral("ActionPrintCurrentPlaneLayoutToPDF"));
+    ASSERT_TRUE(toPdf);
+    toPdf->trigger();
+  }
+  TVeskPDFDocument document;
+  ASSERT_TRUE(document.LoadFromFile(pdf)) << Messages().join(u'\n').toStdString();
+  EXPECT_EQ(document.pageCount(), 1);
+  EXPECT_FALSE(document.Search(QStringLiteral("Plane Layout:")).isEmpty());
+  QAction* dxf = w.toCadMenu(80)->actions().value(0);
+  ASSERT_TRUE(dxf && dxf->isEnabled());
+  dxf->trigger();
+  const QStringList written = QDir(folder.path()).entryList({QStringLiteral("J1001_DRAFT_*.dxf")});
+  EXPECT_EQ(written.size(), 1) << Messages().join(u'\n').toStdString();
+  w.CloseDown = true;
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
+#include "BracingReportDrawers.h"
+#include "BracingReportModel.h"
 #include "BracingWindowTestSupport.h"
+#include "VeskBracingFloorDataEditor.h"
+#include "VeskBracingPrintPreview.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDataResults.h"
@@ -93,6 +100,124 @@ TEST_F(BracingResultsPanelTest, EveryRecordedEditRecalculatesTheCurrentFloorUnle
   EXPECT_EQ(panel->ForceLabelNS->text(), QStringLiteral("10.0 kN more Bracing required"));
   EXPECT_FALSE(floor->calculated());
   EXPECT_FALSE(panel->isVisible()) << "a floor not calculated shows no results";
+}
+
+// What the floor's layout prints as its capacity lines, read from the
+// model as the preview reads it.
+QStringList PrintedCapacities(VeskBracingModelClass& plan, VeskSystemDataClass& settings) {
+  QStringList lines;
+  const BracingModelView view = BracingReportModelView(plan, settings);
+  for (const BracingForceLine& line : BracingForcesLines(view.floors.value(0)))
+    if (line.text.startsWith(QStringLiteral("Bracing Capacity"))) lines << line.text;
+  return lines;
+}
+
+TEST_F(BracingResultsPanelTest, UndoAndRedoOfTheFloorsForcesShowTheAnswerThePreviewPrints) {
+  AddFloorAndWalls();
+  VeskBracingFloorDataClass* floor = plan->GetFloorData(1);
+  // Neither wall has a panel, so P = 0: 5.00 kN N-S and 3.04 kN E-W
+  // required leave ForceRequired = R - P = 5.00 and 3.04 kN to find.
+  floor->setBracingRequiredNS(5.0);
+  floor->setBracingRequiredEW(3.04);
+  TFrameVeskBracingInputEditor& e = Shown();
+  TFrameVeskBracingWallDataresults* panel = e.FrameVeskBracingWallDataResults;
+  ASSERT_TRUE(e.RecordEdit(uret_BracingModel, [](VeskBracingModelClass&) { return true; }));
+  ASSERT_EQ(panel->ForceLabelNS->text(), QStringLiteral("5.0 kN more Bracing required"));
+  VeskModuleUndoController().Clear();
+
+  // The floor's editor: both forces typed as 0, then OK.
+  bool edited = false;
+  QTimer::singleShot(100, [&] {
+    auto* d = qobject_cast<TFormVeskBracingFloorDataEditor*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(d);
+    for (QLineEdit* box : {d->ebBracingRequiredNS, d->ebBracingRequiredEW}) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, QStringLiteral("0"));
+      QTest::keyClick(box, Qt::Key_Tab);
+    }
+    edited = true;
+    QTest::mouseClick(d->btnOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(e.findChild<QPushButton*>(QStringLiteral("tsFloorsEdit")), Qt::LeftButton);
+  ASSERT_TRUE(edited);
+  floor = plan->GetFloorData(1);
+  ASSERT_DOUBLE_EQ(floor->bracingRequiredNS(), 0.0);
+  // R = 0: ForceRequired = 0 - 0 = 0, which the capacity meets.
+  EXPECT_EQ(panel->ForceLabelNS->text(), QStringLiteral("Bracing sufficient to resist Wind Force"));
+  EXPECT_EQ(PrintedCapacities(*plan, *Settings()),
+            (QStringList{"Bracing Capacity N/S = 0.00 kN OK.", "Bracing Capacity E/W = 0.00 kN OK."}));
+
+  QToolButton* undo = Window().tbModule->findChild<QToolButton*>(QStringLiteral("btnUndo"));
+  QToolButton* redo = Window().tbModule->findChild<QToolButton*>(QStringLiteral("btnRedo"));
+  ASSERT_TRUE(undo && redo);
+  struct Step {
+    QToolButton* button;
+    const char *ns, *ew, *printedNS, *printedEW;
+    bool red;
+  };
+  const Step steps[] = {
+      // Back to 5.00 / 3.04 kN with P = 0: 5.0 and 3.0 kN more, FAILED,
+      // the capacity printed being R - ForceRequired = 0.00 kN.
+      {undo, "5.0 kN more Bracing required", "3.0 kN more Bracing required", "Bracing Capacity N/S = 0.00 kN FAILED",
+       "Bracing Capacity E/W = 0.00 kN FAILED", true},
+      {redo, "Bracing sufficient to resist Wind Force", "Bracing sufficient to resist Wind Force",
+       "Bracing Capacity N/S = 0.00 kN OK.", "Bracing Capacity E/W = 0.00 kN OK.", false},
+      {undo, "5.0 kN more Bracing required", "3.0 kN more Bracing required", "Bracing Capacity N/S = 0.00 kN FAILED",
+       "Bracing Capacity E/W = 0.00 kN FAILED", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.ns);
+    QTest::mouseClick(step.button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    floor = plan->GetFloorData(1);
+    EXPECT_TRUE(floor->calculated()) << "the restored floor is worked out again";
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->ForceLabelNS->text(), QLatin1String(step.ns));
+    EXPECT_EQ(panel->ForceLabelEW->text(), QLatin1String(step.ew));
+    EXPECT_EQ(panel->ForceLabelNS->styleSheet().contains(QStringLiteral("red")), step.red);
+    EXPECT_EQ(PrintedCapacities(*plan, *Settings()), (QStringList{step.printedNS, step.printedEW}));
+  }
+  SaveReviewShot(&Window(), "bracing_results_after_undo");
+
+  // The preview of the undone floor, opened from the Print menu, prints
+  // what the panel shows.
+  QAction* preview = Window().findChild<QAction*>(QStringLiteral("ActionPrintCurrentFloorLayoutPreview"));
+  ASSERT_TRUE(preview);
+  bool previewed = false;
+  QTimer::singleShot(200, [&] {
+    auto* form = qobject_cast<TFormVeskBracingPrintPreview*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(form);
+    previewed = true;
+    EXPECT_EQ(PrintedCapacities(*plan, *Settings()).value(0), QStringLiteral("Bracing Capacity N/S = 0.00 kN FAILED"));
+    form->resize(1100, 800);
+    SaveReviewShot(form, "bracing_preview_after_undo");
+    form->btnClose->click();
+  });
+  preview->trigger();
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(panel->ForceLabelNS->text(), QStringLiteral("5.0 kN more Bracing required"));
+}
+
+TEST_F(BracingResultsPanelTest, UndoOfANewWallTakesItsCornersOffThePanel) {
+  AddFloorAndWalls();
+  TFrameVeskBracingInputEditor& e = Shown();
+  TFrameVeskBracingWallDataresults* panel = e.FrameVeskBracingWallDataResults;
+  ASSERT_TRUE(e.RecordEdit(uret_BracingModel, [](VeskBracingModelClass&) { return true; }));
+  const int before = panel->StringGrid->rowCount();
+  ASSERT_EQ(before, 4) << "two walls, four ends";
+  ASSERT_TRUE(e.RecordEdit(uret_BracingModel, [](VeskBracingModelClass& p) {
+    // An inner wall on points of its own.
+    p.CreateAndAddWallData(bracing_test::DrawnLine({3000, 0, -1000}, {3000, 0, -3000}), nullptr);
+    p.FixUp();
+    return true;
+  }));
+  const int withInner = panel->StringGrid->rowCount();
+  ASSERT_EQ(withInner, 6);
+  QTest::mouseClick(Window().tbModule->findChild<QToolButton*>(QStringLiteral("btnUndo")), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(plan->numberOfWallData(), 2);
+  EXPECT_EQ(panel->StringGrid->rowCount(), before) << "no line for a point the Undo removed";
 }
 
 }  // namespace

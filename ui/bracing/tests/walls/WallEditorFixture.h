@@ -70,6 +70,8 @@ class WallsOf : public Base {
     this->plan->FixUp();
     for (int i = 1; i <= 3; ++i) walls[i - 1] = this->plan->GetWallData(i);
     this->plan->setCurrentWallData(walls[0]);
+    // Cancel puts everything back without asking; the question has its own test.
+    this->Settings()->systemData.ConfirmToCancel = false;
   }
   VeskBracingWallDataClass* walls[3] = {};
   // A make-up of the given skins (mm), new in the plan's library.

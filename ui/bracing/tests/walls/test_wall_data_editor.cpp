@@ -14,6 +14,7 @@
 #include "VeskBracingWallEditors.h"
 #include "VeskBracingWallHeight.h"
 #include "VeskBracingWallStudRules.h"
+#include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskMessages.h"
 #include "VeskWallPoint.h"
@@ -410,3 +411,82 @@ TEST_F(WallDataEditorTest, EdgeHeightsTypedReadThroughTheSharedReader) {
   }
   m->reject();
 }
+
+namespace {
+
+// A refused cell's message, then Escape: the editor stays with the panel
+// just added; Cancel with changes asks first and only Yes puts the plan
+// back; with nothing changed Escape closes without a question.
+TEST_F(WallDataEditorTest, EscapeOrCancelWithChangesAsksBeforeThePanelsAreLost) {
+  Settings()->systemData.ConfirmToCancel = true;
+  VeskBracingCommonWallBracingClass* type = PanelType();
+  const QString before = Xml();
+  {
+    auto d = Open();
+    QApplication::setActiveWindow(d.get());
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible()) << "nothing changed: no question";
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().toStdString();
+  }
+  auto d = Open();
+  QApplication::setActiveWindow(d.get());
+  d->pcGrids->setCurrentWidget(d->FrameBracings);
+  // "Add" takes the library's one panel type, as its list would give it.
+  d->FrameBracings->chooseType = [type] { return static_cast<VeskBracingCommonVoidClass*>(type); };
+  QTest::mouseClick(d->FrameBracings->btnAdd, Qt::LeftButton);
+  ASSERT_EQ(walls[0]->numberOfWallBracings(), 1) << Messages().toStdString();
+  VeskHeadlessMessages().clear();
+  // A length past the wall: the cell's range message.
+  wall_editor_test::TypeInCell(d->FrameBracings->grid, 0, d->FrameBracings->columnL(), QStringLiteral("99999"));
+  EXPECT_EQ(Messages(),
+            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Length must be between 400 and 6000."));
+  VeskHeadlessMessages().queueAnswer(false);
+  d->btnOK->setFocus();
+  QTest::keyClick(d->btnOK, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d->isVisible()) << "No keeps the editor and its panel";
+  EXPECT_EQ(walls[0]->numberOfWallBracings(), 1);
+  EXPECT_TRUE(Messages().endsWith(QStringLiteral("Are you sure you wish to cancel all the changes you did on this editor?")))
+      << Messages().toStdString();
+  VeskHeadlessMessages().queueAnswer(true);
+  QTest::mouseClick(d->btnCancel, Qt::LeftButton);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(Xml(), before) << "Yes puts the plan back";
+}
+
+}  // namespace
+
+namespace {
+
+// A panel placed past the wall's end: the report says so, and its line
+// wraps in a narrow editor instead of being cut off.
+TEST_F(WallDataEditorTest, TheValidationReportSaysWhatIsWrongAndWrapsItsLines) {
+  VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
+  panel->setCommonVoid(PanelType());
+  panel->SetInitialData();
+  panel->setLength(1200);
+  panel->setPositionX(5650);
+  auto d = Open();
+  const int at = d->pcDrawing->indexOf(d->tsValidationReport);
+  ASSERT_GE(at, 0);
+  // 5650 + 1200 = 6850 on a 6000 mm wall: 850 mm past its end, and at
+  // 5650 mm it may be 350 mm long.
+  const QString line = QStringLiteral(
+      "Wall number 1 - Bracing panel 1 ends 850 mm past the wall's end: Length should be <= 350 mm");
+  int row = -1;
+  for (int r = 0; r < d->StringGridErrors->rowCount(); ++r)
+    if (d->StringGridErrors->CellText(r, 0) == line) row = r;
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(d->StringGridErrors->item(row, 0)->toolTip(), line);
+  d->showNormal();
+  d->resize(520, 700);
+  d->pcDrawing->setCurrentIndex(at);
+  QCoreApplication::processEvents();
+  const QFontMetrics metrics(d->StringGridErrors->font());
+  ASSERT_GT(metrics.horizontalAdvance(line), d->StringGridErrors->columnWidth(0)) << "narrow enough to wrap";
+  EXPECT_GE(d->StringGridErrors->rowHeight(row), 2 * metrics.height()) << "the line wraps whole";
+  SaveReviewShot(d.get(), "bracing_wall_validation_wrapped");
+  d->reject();
+}
+
+}  // namespace

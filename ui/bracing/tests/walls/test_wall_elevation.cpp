@@ -5,6 +5,7 @@
 // the selected unlocked panels by whole millimetres.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -123,6 +124,68 @@ TEST_F(WallElevationTest, ADragMovesTheSelectedUnlockedPanelsPastTwoPixels) {
   d->ElevationMouseUp();
   d->reject();
   EXPECT_EQ(walls[0]->GetWallBracing(1)->positionX(), x1) << "Cancel puts it back";
+}
+
+// A list after the given one holds a shape at the pixel (the paint box
+// gives a click to the last list hit).
+bool HitAbove(const TVeskPaintBox& box, int list, int x, int y) {
+  for (int l = list + 1; l <= box.numberOfClickLists(); ++l)
+    if (const ClickListClass* above = box.GetClickList(l); above && above->clicked(x, y) > 0) return true;
+  return false;
+}
+
+// A real click on the elevation: the paint box reports the place of the
+// hit in its click list, which is not the span's number once a plan span
+// that the face does not show comes first.
+TEST_F(WallElevationTest, AClickOnASpanPicksThatSpanAndNotItsNeighbourInTheList) {
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -1000}, {1000, 0, -3000}))
+      ->setDescription(QStringLiteral("Joist"));
+  // Sorted by description the joist comes first: the studs are spans 2 on.
+  ASSERT_TRUE(plan->SortModelItems(42));
+  ASSERT_EQ(plan->GetDraftSpan(1)->description(), QStringLiteral("Joist"));
+  auto d = Open();
+  d->resize(1300, 900);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+  d->pbMain->repaint();
+  QCoreApplication::processEvents();
+  const TVeskPaintBox& box = d->pbMain->box();
+  for (const int wanted : {3, 7, 2}) {
+    SCOPED_TRACE(wanted);
+    // Each paint makes the click lists again.
+    const ClickListClass* spans = box.GetClickList(27);
+    ASSERT_TRUE(spans);
+    ASSERT_LE(wanted, plan->numberOfDraftSpans());
+    // A pixel of the span's shape that the shape answers for.
+    int place = 0;
+    QPoint at;
+    for (int i = 1; i <= spans->count() && place == 0; ++i) {
+      auto* shape = dynamic_cast<const ClickPolyClass*>(spans->GetClick(i));
+      if (!shape || shape->ID != wanted) continue;
+      QRect bounds;
+      for (const TPoint& p : shape->pts) bounds |= QRect(p.X, p.Y, 1, 1);
+      for (int y = bounds.top(); y <= bounds.bottom() && place == 0; ++y)
+        for (int x = bounds.left(); x <= bounds.right() && place == 0; ++x)
+          if (spans->clicked(x, y) == i && !HitAbove(box, 27, x, y)) {
+            place = i;
+            at = QPoint(x, y);
+          }
+    }
+    ASSERT_GT(place, 0) << "span " << wanted << " is drawn on the face";
+    EXPECT_NE(place, wanted) << "the fixture shows the fault only when place and number differ";
+    // Apart by more than a double click's time: each one a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(d->pbMain, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plan->currentDraftSpan(), plan->GetDraftSpan(wanted));
+    EXPECT_TRUE(plan->GetDraftSpan(wanted)->selected());
+    EXPECT_EQ(d->elevationCurrent()[wall_studs_rules::ElevationKind::Span], wanted);
+    EXPECT_EQ(d->pcGrids->currentWidget(), d->FrameStuds);
+    for (int i = 1; i <= plan->numberOfDraftSpans(); ++i)
+      if (i != wanted) EXPECT_FALSE(plan->GetDraftSpan(i)->selected()) << "span " << i;
+  }
+  SaveReviewShot(d.get(), "bracing_wall_elevation_span_clicked");
+  d->reject();
 }
 
 }  // namespace wall_elevation_test

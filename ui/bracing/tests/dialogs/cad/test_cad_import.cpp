@@ -397,3 +397,28 @@ TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {
 }
 
 }  // namespace
+
+// Opened on a 4 m line, the picture fits the line once it has its size:
+// the line spans most of the picture's width, not a few pixels of it.
+TEST(ImportDataEditorTest, TheBufferFillsThePictureOnceItIsShown) {
+  CadPlan p;
+  p.plan->UpdateImportData({QStringLiteral("0 0 4000 0")});
+  TFormVeskBracingImportDataEditor d;
+  d.setBracingModel(p.plan);
+  d.InitialiseData(&p.job, &p.job, &p.settings);
+  d.resize(1100, 800);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QCoreApplication::processEvents();
+  const TVeskPaintBox& box = d.pbMain->box();
+  const int drawn = std::abs(box.WorldToCanvas(4000, 0).X - box.WorldToCanvas(0, 0).X);
+  EXPECT_GT(drawn, d.pbMain->width() / 2) << drawn << " px of " << d.pbMain->width();
+  EXPECT_LE(drawn, d.pbMain->width());
+  // Larger again, it is fitted again.
+  d.resize(1300, 900);
+  QCoreApplication::processEvents();
+  const int wider = std::abs(box.WorldToCanvas(4000, 0).X - box.WorldToCanvas(0, 0).X);
+  EXPECT_GT(wider, d.pbMain->width() / 2);
+  SaveReviewShot(&d, "bracing_import_data_fitted");
+  d.reject();
+}

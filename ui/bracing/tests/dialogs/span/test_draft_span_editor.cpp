@@ -5,6 +5,7 @@
 // the plan editor's command one edit of the whole plan.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "BracingWindowTestSupport.h"
@@ -67,16 +68,23 @@ TEST(DraftSpanEditorTest, TheLabelRatioAndOffsetsTakeOnlyWhatReadsAndCancelPutsT
       EXPECT_DOUBLE_EQ(p.red->labelPositionRatio(), c.held) << c.text;
       EXPECT_EQ(d.ebLabelPositionRatio->text(), QString::number(c.held)) << "the stored value shows: " << c.text;
     }
-    PasteInto(d.ebOffset[1], QStringLiteral("100+50"));
+    // Typed key by key: nothing reaches the span before the box is left.
+    d.ebOffset[1]->setFocus();
+    d.ebOffset[1]->selectAll();
+    QTest::keyClicks(d.ebOffset[1], QStringLiteral("100+"));
+    EXPECT_FLOAT_EQ(p.red->offset().Y, 0) << "\"100\" on the way to \"100+50\" is no offset";
+    QTest::keyClicks(d.ebOffset[1], QStringLiteral("50"));
+    EXPECT_FLOAT_EQ(p.red->offset().Y, 0);
+    emit d.ebOffset[1]->editingFinished();
     EXPECT_FLOAT_EQ(p.red->offset().Y, 150);
     PasteInto(d.ebOffset[1], QStringLiteral("100+"));
+    emit d.ebOffset[1]->editingFinished();
     EXPECT_FLOAT_EQ(p.red->offset().Y, 150) << "an unfinished expression writes nothing";
+    EXPECT_EQ(d.ebOffset[1]->text(), QStringLiteral("150")) << "left, the box shows what the span holds";
     for (const char* text : {"nan", "inf", "1/0"}) {
-      PasteInto(d.ebOffset[0], QLatin1String(text));
+      EnterAndLeave(d.ebOffset[0], QLatin1String(text));
       EXPECT_FLOAT_EQ(p.red->offset().X, 0) << text;
     }
-    emit d.ebOffset[1]->editingFinished();
-    EXPECT_EQ(d.ebOffset[1]->text(), QStringLiteral("150")) << "left, the box shows what the span holds";
     d.cbHAlignement->setCurrentIndex(d.cbHAlignement->findData(int(ha_Right)));
     d.chbShowLabel->click();
     d.sebSpacing->setValue(450);
@@ -166,10 +174,17 @@ TEST_F(DraftSpanEditorWindowTest, OkIsOneCommandThatOneUndoTakesBack) {
     EXPECT_EQ(d.draftSpan(), first);
     d.sebSpacing->setValue(600);
     emit d.sebSpacing->editingFinished();
-    d.btnOK->click();
+    // An offset typed and not left is read by OK.
+    QApplication::setActiveWindow(&d);
+    d.pcMain->setCurrentIndex(1);
+    d.ebOffset[0]->setFocus();
+    d.ebOffset[0]->selectAll();
+    QTest::keyClicks(d.ebOffset[0], QStringLiteral("200+50"));
+    QTest::mouseClick(d.btnOK, Qt::LeftButton);
   });
   ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::SpanProperties));
   EXPECT_EQ(first->spacing(), 600);
+  EXPECT_FLOAT_EQ(first->offset().X, 250);
   EXPECT_EQ(second->spacing(), 600) << "the other selected span takes its properties";
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
   VeskModuleUndoController().Undo(road->model());

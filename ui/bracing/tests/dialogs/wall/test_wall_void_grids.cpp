@@ -112,7 +112,9 @@ TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStore
   VeskBracingWallBracingClass* panel = Panel(PanelType(), 0);
   auto d = Open();
   TVeskCellGrid* grid = d->FrameBracings->grid;
-  const QString message = QStringLiteral("The value for Length must be between 400 and 6000.");
+  // The message names the wall, the panel and the field.
+  const QString message =
+      QStringLiteral("Wall number 1 - Bracing panel 1: The value for Length must be between 400 and 6000.");
   for (const char* text : {"399", "6001", "-400", "nan", "inf", "", "3"}) {
     VeskHeadlessMessages().clear();
     TypeInCell(grid, 0, 7, QString::fromLatin1(text));
@@ -126,7 +128,8 @@ TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStore
   EXPECT_EQ(Messages(), QString());
   TypeInCell(grid, 0, 9, QStringLiteral("3001"));
   EXPECT_EQ(panel->height(), 2400);
-  EXPECT_EQ(Messages(), QStringLiteral("The value for Height must be between 400 and 3000."));
+  EXPECT_EQ(Messages(),
+            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Height must be between 400 and 3000."));
   d->reject();
 }
 
@@ -185,7 +188,8 @@ TEST_F(WallVoidGridsTest, TheSpinEditorsStepByTheirStepAndApplyAtOnce) {
   }
   CloseSpin(grid, height);
   EXPECT_EQ(panel->height(), 2400);
-  EXPECT_EQ(Messages(), QStringLiteral("The value for Height must be between 400 and 3000."));
+  EXPECT_EQ(Messages(),
+            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Height must be between 400 and 3000."));
   VeskHeadlessMessages().clear();
 
   // The openings grid spins its X cell the same way.
