@@ -6,6 +6,7 @@
 # footers.
 # Exit codes: 0 done, 2 bad arguments, 3 no UNO for Python, 4 no office,
 # 5 the workbook could not be opened, 6 the export failed.
+import os
 import sys
 import time
 
@@ -120,4 +121,9 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    code = main(sys.argv[1:])
+    # The bridge's threads outlive the office's answers; ending the
+    # interpreter the usual way now and then crashed in them (signal 11)
+    # after the work was done, on an office that keeps running.
+    sys.stdout.flush()
+    os._exit(code)

@@ -493,4 +493,7 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    code = main(sys.argv[1:])
+    # As in render_sheet: no interpreter clean-up on a live bridge.
+    sys.stdout.flush()
+    os._exit(code)
