@@ -28,6 +28,7 @@
 #include "TimberMaterial.h"
 #include "VeskBaseModel.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompCalculationData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompSupport.h"
@@ -162,13 +163,17 @@ class SteelBenchJobClass : public BenchJobClass {
 // ---- members ----
 
 // A dead load and live loads of combinations 2 .. combinations, in turn
-// distributed and at points along both spans (kN/m, kN).
+// distributed and at points (kN/m, kN). The points are 1500 and 2500 mm
+// in turn whatever the count: a point load at a place of its own adds
+// check points, and 10 combinations with point loads at 3500 and 4500 mm
+// too had 36 check points to 5 combinations' 29 (timber), so that bound
+// measured both.
 void AddBenchLoads(VeskCompMemberClass& m, int combinations, const QString& dead, double liveBase, double liveStep) {
   using concrete_beam_build::AddMemberLoad;
   AddMemberLoad(m, QStringLiteral("A"), QStringLiteral("U"), dead);
   for (int k = 2; k <= combinations; ++k)
     AddMemberLoad(m, QString::number(k), k % 2 ? QStringLiteral("P") : QStringLiteral("U"),
-                  QString::number(liveBase + liveStep * k), k % 2 ? QString::number(500 * k) : QString());
+                  QString::number(liveBase + liveStep * k), k % 2 ? QString::number(k % 4 == 3 ? 1500 : 2500) : QString());
 }
 
 // Dead 10 kN/m, live 5 + k.
@@ -287,8 +292,9 @@ void PrintBounds(const char* kind, BoundSets<Set>& sets, int rounds) {
               verdict(perMember <= 10 && halts == 0), halts);
   std::printf("%s: %d members / %d, paired: %.2f (at most 2.1: %s)\n", kind, 2 * sets.count, sets.count, members,
               verdict(members <= 2.1));
-  std::printf("%s: 10 combinations / 5, paired: %.2f (at most 2.2: %s)\n", kind, combinations,
-              verdict(combinations <= 2.2));
+  std::printf("%s: 10 combinations / 5, paired: %.2f (at most 2.2: %s; check points %d and %d)\n", kind,
+              combinations, verdict(combinations <= 2.2), sets.combos.members[0]->calculationDataX()->numberOfCheckPoints(),
+              sets.base.members[0]->calculationDataX()->numberOfCheckPoints());
   std::printf("%s: twice the segments, paired: %.2f (at most 2.5: %s)\n", kind, segments, verdict(segments <= 2.5));
 }
 

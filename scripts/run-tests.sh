@@ -109,8 +109,12 @@ run_benchmarks() {
   shopt -s nullglob
   local benches=("$root"/build/optimized/bench/*_bench) ordered=() b2
   [ ${#benches[@]} -gt 0 ] || return 0
-  # The longest first, so that no core idles while the last one runs alone.
-  for b in print_bench member_calculation_bench persistence_bench default_libraries_bench; do
+  # The longest first, so that no core idles while the last one runs alone
+  # (alone on one core: frame summary 34.5 s, office start 16.0, model open
+  # 15.6, print 10.7, persistence 10.6, plan load 8.2, member model 7.7,
+  # default libraries 6.8; the others less).
+  for b in frame_summary_bench office_start_bench comp_model_open_bench print_bench persistence_bench \
+           bracing_plan_load_bench member_model_bench default_libraries_bench; do
     [ -x "$root/build/optimized/bench/$b" ] && ordered+=("$root/build/optimized/bench/$b")
   done
   for b in "${benches[@]}"; do
@@ -135,17 +139,17 @@ run_benchmarks() {
 }
 lsan_crash="LeakSanitizer has encountered a fatal error"
 run_tests() {
-  # run_tests <build tree>
+  # run_tests <build tree> <test processes at a time>
   # The 3D view tests need an X display for their OpenGL context (Mesa);
   # without one they skip.
-  local tree="$1" xvfb=() rc line failed crashed
+  local tree="$1" parallel="$2" xvfb=() rc line failed crashed
   # Mesa's software rasteriser keeps its worker threads to the end of the
   # process; on two cores the leak checker's tracer crashes on them at exit.
   # One rendering thread draws the same pictures.
   local -x LP_NUM_THREADS=0
   command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
   rm -f "$tree/ctest-rerun.log" "$tree/ctest-failed"
-  "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 \
+  "${xvfb[@]}" ctest --test-dir "$tree" -j "$parallel" --output-on-failure --timeout 300 \
     2>&1 | tee "$tree/ctest.log"
   rc="${PIPESTATUS[0]}"
   line="$(grep -E "tests passed|tests failed" "$tree/ctest.log" | tail -n 1 || true)"
@@ -160,7 +164,7 @@ run_tests() {
     [ "$rc" -ne 0 ] && [ -n "$failed" ] && [ "$failed" -gt 0 ] && [ "$crashed" -ge "$failed" ] || break
     echo "The leak checker crashed in $failed test(s); running them again ($try of 3)."
     log="$tree/ctest-rerun.log"
-    "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 --rerun-failed \
+    "${xvfb[@]}" ctest --test-dir "$tree" -j "$parallel" --output-on-failure --timeout 300 --rerun-failed \
       2>&1 | tee "$log"
     rc="${PIPESTATUS[0]}"
     line="$(grep -E "tests passed|tests failed" "$log" | tail -n 1 || true)"
@@ -177,7 +181,7 @@ phase "sanitizer build" sanitizer_build
 side="$(mktemp)"
 timed "$side.build" "optimized build" low_priority optimized_build > "$side.log" 2>&1 &
 side_pid=$!
-timed "$side.tests" "sanitizer tests" run_tests "$root/build/test" || status=$?
+timed "$side.tests" "sanitizer tests" run_tests "$root/build/test" "$jobs" || status=$?
 side_rc=0
 wait "$side_pid" || side_rc=$?
 echo "== optimized build"
@@ -188,7 +192,10 @@ rm -f "$side" "$side".*
 [ "$side_rc" -eq 0 ] || exit "$side_rc"
 # The benchmarks time their targets with the cores to themselves.
 phase benchmarks run_benchmarks
-phase "optimized tests" run_tests "$root/build/optimized" || status=$?
+# Two test processes a core: the tests wait for their windows' timers and
+# the office about half of their time (on 2 cores, in turns, 141 and 167 s
+# at -j2 against 98 and 108 s at -j4, every test passing).
+phase "optimized tests" run_tests "$root/build/optimized" "$((2 * jobs))" || status=$?
 trap - EXIT
 print_phases
 # CI reads CTest's closing summary: each tree's summary, then one line in

@@ -1,11 +1,15 @@
 #include "ZuviVeduvOfficeProcess.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <cstdlib>
 
 // The office's own binary: the launcher scripts would leave it running when
 // stopped.
@@ -45,18 +49,20 @@ void StopOfficeProcess(QProcess& process) {
   }
 }
 
-TZuviVeduvOfficeProcess::TZuviVeduvOfficeProcess(const QString& folder)
-    : p_Folder(folder),
-      p_Pipe(QStringLiteral("zuri_sheet_%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))) {
+namespace {
+QStringList OfficeArguments(const QString& folder) {
+  return {QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+          QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+          QStringLiteral("-env:UserInstallation=") +
+              QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString()};
+}
+}  // namespace
+
+TZuviVeduvOfficeProcess::TZuviVeduvOfficeProcess(const QString& folder) : p_Folder(folder) {
   // The office's own temporary files stay in the private folder too.
   QDir(folder).mkdir(QStringLiteral("tmp"));
   p_Environment = QProcessEnvironment::systemEnvironment();
   p_Environment.insert(QStringLiteral("TMPDIR"), QDir(folder).filePath(QStringLiteral("tmp")));
-  p_Arguments = {QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
-                 QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-                 QStringLiteral("-env:UserInstallation=") +
-                     QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
-                 QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(p_Pipe)};
   p_Office.setProcessEnvironment(p_Environment);
   p_Office.setProcessChannelMode(QProcess::MergedChannels);
   p_Office.setStandardOutputFile(QProcess::nullDevice());
@@ -64,26 +70,45 @@ TZuviVeduvOfficeProcess::TZuviVeduvOfficeProcess(const QString& folder)
 
 TZuviVeduvOfficeProcess::~TZuviVeduvOfficeProcess() { StopOfficeProcess(p_Office); }
 
-bool TZuviVeduvOfficeProcess::Start() {
+bool TZuviVeduvOfficeProcess::Start(int limitMs, const std::function<void()>& waiting) {
   const QString program = OfficeProgram();
   if (program.isEmpty()) return false;
-  {
-    // A new profile is made by a first start that ends at once.
+  StopOfficeProcess(p_Office);
+  const QStringList arguments = OfficeArguments(p_Folder);
+  if (!p_ProfileMade) {
+    // A new profile is made by a first start that ends at once; one cut
+    // short is made again next time.
+    const QDeadlineTimer deadline(limitMs);
     QProcess first;
     first.setProcessEnvironment(p_Environment);
     first.setStandardOutputFile(QProcess::nullDevice());
     first.setStandardErrorFile(QProcess::nullDevice());
-    first.start(program, QStringList(p_Arguments.mid(0, 7)) << QStringLiteral("--terminate_after_init"));
-    if (!first.waitForFinished(kOfficeLimitMs / 2)) StopOfficeProcess(first);
+    first.start(program, QStringList(arguments) << QStringLiteral("--terminate_after_init"));
+    bool ended = first.waitForStarted(10000);
+    while (ended && !first.waitForFinished(250)) {
+      if (first.state() == QProcess::NotRunning) break;
+      if (waiting) waiting();
+      if (deadline.hasExpired()) ended = false;
+    }
+    if (!ended || first.exitStatus() != QProcess::NormalExit) {
+      StopOfficeProcess(first);
+      QDir(QDir(p_Folder).filePath(QStringLiteral("profile"))).removeRecursively();
+      return false;
+    }
+    p_ProfileMade = true;
   }
-  p_Office.start(program, p_Arguments);
+  p_Pipe = QStringLiteral("zuri_sheet_%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+  p_Restarts = 0;
+  ++p_Generation;
+  p_Office.start(program, QStringList(arguments)
+                              << QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(p_Pipe));
   return p_Office.waitForStarted(10000);
 }
 
 void TZuviVeduvOfficeProcess::KeepUp() {
   if ((p_Office.state() == QProcess::NotRunning || p_Office.waitForFinished(0)) && p_Office.exitCode() == 81 &&
       p_Restarts++ < 2)
-    p_Office.start(OfficeProgram(), p_Arguments);
+    p_Office.start(p_Office.program(), p_Office.arguments());
 }
 
 bool TZuviVeduvOfficeProcess::running() {
@@ -94,6 +119,30 @@ bool TZuviVeduvOfficeProcess::endsWithin(int waitMs) {
   return p_Office.state() == QProcess::NotRunning || p_Office.waitForFinished(waitMs);
 }
 
-void TZuviVeduvOfficeProcess::Finish(int waitMs) {
-  if (!p_Office.waitForFinished(waitMs)) StopOfficeProcess(p_Office);
+void TZuviVeduvOfficeProcess::Stop() {
+  if (p_Office.state() == QProcess::NotRunning) return;
+  // Asking a stalled office to end only waits for nothing.
+  p_Office.kill();
+  p_Office.waitForFinished(3000);
+}
+
+namespace {
+struct SharedOfficeFolder {
+  QTemporaryDir folder;  // private to this user and this process
+  TZuviVeduvOfficeProcess office{folder.path()};
+};
+SharedOfficeFolder* g_SharedOffice = nullptr;
+void EndSharedOffice() {
+  delete g_SharedOffice;
+  g_SharedOffice = nullptr;
+}
+}  // namespace
+
+TZuviVeduvOfficeProcess& SharedOffice() {
+  if (!g_SharedOffice) {
+    g_SharedOffice = new SharedOfficeFolder;
+    // Qt's own state outlives this handler: it was made before.
+    std::atexit(EndSharedOffice);
+  }
+  return g_SharedOffice->office;
 }

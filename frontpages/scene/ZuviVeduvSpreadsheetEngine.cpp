@@ -8,16 +8,17 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 
+#include "VeskProgress.h"
 #include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvWorkbookPalette.h"
 
-ZuviVeduvSpreadsheetEngine::ZuviVeduvSpreadsheetEngine() : p_LimitMs(kOfficeLimitMs) {}
+ZuviVeduvSpreadsheetEngine::ZuviVeduvSpreadsheetEngine()
+    : p_LimitMs(kOfficeLimitMs), p_StartLimitMs(kOfficeStartLimitMs) {}
 
 ZuviVeduvSpreadsheetEngine::~ZuviVeduvSpreadsheetEngine() { Shutdown(true); }
 
@@ -25,7 +26,9 @@ bool ZuviVeduvSpreadsheetEngine::Available() {
   return !OfficeProgram().isEmpty() && !OfficePythonProgram().isEmpty() && OfficeUnoInstalled();
 }
 
-qint64 ZuviVeduvSpreadsheetEngine::officeProcessId() const { return p_Office ? p_Office->processId() : 0; }
+qint64 ZuviVeduvSpreadsheetEngine::officeProcessId() const {
+  return SharedOffice().running() ? SharedOffice().processId() : 0;
+}
 
 bool ZuviVeduvSpreadsheetEngine::Fail(const QString& file, const QString& doing, const QString& reason) {
   p_Reason = reason;
@@ -34,65 +37,94 @@ bool ZuviVeduvSpreadsheetEngine::Fail(const QString& file, const QString& doing,
   return false;
 }
 
-void ZuviVeduvSpreadsheetEngine::Shutdown(bool gracefully) {
-  const int waitMs = gracefully ? 10000 : 0;
+void ZuviVeduvSpreadsheetEngine::Shutdown(bool gracefully, bool stopOffice) {
   if (p_Script && p_Script->state() != QProcess::NotRunning) {
     if (gracefully) p_Script->write("{\"cmd\":\"quit\"}\n");
-    if (!p_Script->waitForFinished(waitMs)) StopOfficeProcess(*p_Script);
+    if (!p_Script->waitForFinished(gracefully ? 10000 : 0)) StopOfficeProcess(*p_Script);
   }
-  if (p_Office) p_Office->Finish(p_Script ? waitMs : 0);
   p_Script.reset();
-  p_Office.reset();
-  p_Work.reset();
+  if (stopOffice) SharedOffice().Stop();
   p_Open = false;
 }
 
+bool ZuviVeduvSpreadsheetEngine::ScriptAlive() const {
+  TZuviVeduvOfficeProcess& office = SharedOffice();
+  return p_Script && p_Script->state() == QProcess::Running && office.running() && office.generation() == p_Generation;
+}
+
 bool ZuviVeduvSpreadsheetEngine::Started() {
-  if (p_Script && p_Script->state() == QProcess::Running && p_Office && p_Office->running()) return true;
+  if (ScriptAlive()) return true;
+  TZuviVeduvOfficeProcess& office = SharedOffice();
   Shutdown(false);
-  if (!Available()) return false;
+  if (!Available()) return Fail({}, {}, QStringLiteral("LibreOffice is not installed"));
+  QElapsedTimer clock;
+  clock.start();
+  const int limitS = p_StartLimitMs / 1000;
+  StartProgress(p_StartProgress, QStringLiteral("Starting the office"), 0, limitS);
+  auto waiting = [&] { SetProgressPosition(p_StartProgress, std::min<int>(limitS - 1, clock.elapsed() / 1000)); };
+  auto left = [&] { return std::max<int>(0, p_StartLimitMs - static_cast<int>(clock.elapsed())); };
+  struct Done {
+    VeskProgressClass* progress;
+    int limitS;
+    ~Done() { SetProgressPosition(progress, limitS); }
+  } done{p_StartProgress, limitS};
   // A fresh profile now and then makes the office restart under the script
-  // that has just connected to it: one more try then.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    p_Work = std::make_unique<QTemporaryDir>();
-    if (!p_Work->isValid()) return false;
-    const QString script = CopyOfficeScript(QStringLiteral("sheet_engine.py"), p_Work->path());
-    if (script.isEmpty() || CopyOfficeScript(QStringLiteral("render_sheet.py"), p_Work->path()).isEmpty()) return false;
-    p_Office = std::make_unique<TZuviVeduvOfficeProcess>(p_Work->path());
-    if (!p_Office->Start()) return false;
+  // that has just connected to it: tried again while the start limit lasts.
+  while (left() > 0) {
+    const bool fresh = !office.running();
+    if (fresh && !office.Start(left(), waiting)) {
+      if (left() > 0) return Fail({}, {}, QStringLiteral("the office could not be run"));
+      break;
+    }
+    const QString script = CopyOfficeScript(QStringLiteral("sheet_engine.py"), office.folder());
+    if (script.isEmpty() || CopyOfficeScript(QStringLiteral("render_sheet.py"), office.folder()).isEmpty())
+      return Fail({}, {}, QStringLiteral("the office's scripts could not be written"));
     p_Script = std::make_unique<QProcess>();
-    p_Script->setProcessEnvironment(p_Office->environment());
+    p_Script->setProcessEnvironment(office.environment());
     p_Script->setStandardErrorFile(QProcess::nullDevice());
-    p_Script->start(OfficePythonProgram(), {script, p_Office->pipe()});
-    QElapsedTimer clock;
-    clock.start();
+    p_Script->start(OfficePythonProgram(), {script, office.pipe(), QString::number((left() + 999) / 1000)});
+    p_Generation = office.generation();
     bool ready = false;
     const bool started = p_Script->waitForStarted(10000);
-    while (started && clock.elapsed() < p_LimitMs) {
-      if (p_Script->canReadLine() || p_Script->waitForReadyRead(100)) {
+    // Whole lines only: an unbuffered Python writes a line's end apart, and
+    // a line read before it left the end to pass for the next answer.
+    while (started && left() > 0) {
+      if (p_Script->canReadLine()) {
         ready = QJsonDocument::fromJson(p_Script->readLine()).object().value(QStringLiteral("ready")).toBool();
         break;
       }
       if (p_Script->state() == QProcess::NotRunning) break;
-      p_Office->KeepUp();
+      p_Script->waitForReadyRead(250);
+      office.KeepUp();
+      waiting();
+    }
+    // Exit code 3: the script finds no bridge to the office.
+    if (!ready && p_Script->state() == QProcess::NotRunning && p_Script->exitStatus() == QProcess::NormalExit &&
+        p_Script->exitCode() == 3) {
+      Shutdown(false);
+      return Fail({}, {}, QStringLiteral("LibreOffice is not installed"));
     }
     // An office about to restart answers the first call and then goes: a
-    // second look after a moment tells.
-    if (ready && Ping()) return true;
-    Shutdown(false);
+    // second look after a moment tells. One that was running already has
+    // made its profile long ago.
+    if (ready && (!fresh || Ping())) return true;
+    // One that never answered may be stalled: it goes.
+    Shutdown(false, !ready || !office.running());
   }
-  return false;
+  Shutdown(false, true);
+  return Fail({}, {}, QStringLiteral("the office did not start within %1 s").arg(limitS));
 }
 
 bool ZuviVeduvSpreadsheetEngine::Ping() {
+  TZuviVeduvOfficeProcess& office = SharedOffice();
   for (int look = 0; look < 2; ++look) {
     QElapsedTimer pause;
     pause.start();
     while (pause.elapsed() < 500) {
-      p_Office->KeepUp();
+      office.KeepUp();
       p_Script->waitForReadyRead(50);
     }
-    if (!p_Office->running() || p_Script->state() != QProcess::Running) return false;
+    if (!office.running() || p_Script->state() != QProcess::Running) return false;
     p_Script->write("{\"cmd\":\"ping\"}\n");
     QElapsedTimer clock;
     clock.start();
@@ -100,7 +132,7 @@ bool ZuviVeduvSpreadsheetEngine::Ping() {
       p_Script->waitForReadyRead(100);
     if (!p_Script->canReadLine()) return false;
     if (!QJsonDocument::fromJson(p_Script->readLine()).object().value(QStringLiteral("ok")).toBool() ||
-        !p_Office->running())
+        !office.running())
       return false;
   }
   return true;
@@ -108,16 +140,21 @@ bool ZuviVeduvSpreadsheetEngine::Ping() {
 
 bool ZuviVeduvSpreadsheetEngine::Call(const QJsonObject& request, QJsonObject& answer, const QString& file,
                                       const QString& doing) {
-  if (!Started())
-    return Fail(file, doing,
-                Available() ? QStringLiteral("the office did not start") : QStringLiteral("LibreOffice is not installed"));
+  // The workbook lived in an office that has gone since (another user of
+  // it may have stopped it): said once, and the next call starts anew.
+  if (p_Script && !ScriptAlive()) {
+    Shutdown(false);
+    return Fail(file, doing, QStringLiteral("the office stopped"));
+  }
+  if (!Started()) return Fail(file, doing, p_Reason);
+  TZuviVeduvOfficeProcess& office = SharedOffice();
   p_Script->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
   QElapsedTimer clock;
   clock.start();
   while (!p_Script->canReadLine()) {
-    if (p_Script->state() == QProcess::NotRunning || !p_Office->running() || clock.elapsed() >= p_LimitMs) {
+    if (p_Script->state() == QProcess::NotRunning || !office.running() || clock.elapsed() >= p_LimitMs) {
       const bool stalled = clock.elapsed() >= p_LimitMs;
-      Shutdown(false);
+      Shutdown(false, stalled);
       return Fail(file, doing,
                   stalled ? QStringLiteral("the office did not answer within %1 s").arg(p_LimitMs / 1000)
                           : QStringLiteral("the office stopped"));
@@ -128,7 +165,7 @@ bool ZuviVeduvSpreadsheetEngine::Call(const QJsonObject& request, QJsonObject& a
   // A bridge whose office died answers with its own error, often before
   // the office's end is seen: a moment's wait tells, and the end is the
   // reason.
-  if (!answer.value(QStringLiteral("ok")).toBool() && p_Office->endsWithin(300)) {
+  if (!answer.value(QStringLiteral("ok")).toBool() && office.endsWithin(300)) {
     Shutdown(false);
     return Fail(file, doing, QStringLiteral("the office stopped"));
   }
@@ -141,11 +178,13 @@ bool ZuviVeduvSpreadsheetEngine::Call(const QJsonObject& request, QJsonObject& a
 
 bool ZuviVeduvSpreadsheetEngine::CallFresh(const QJsonObject& request, QJsonObject& answer, const QString& file,
                                            const QString& doing) {
-  // A fresh profile now and then makes the office restart after the script
-  // connected; a request that starts the workbook anew is then made again.
-  const bool fresh = !p_Script;
+  // A request that starts the workbook anew needs nothing of an office that
+  // has gone, and is made once more when the office stops under it: a fresh
+  // profile now and then makes the office restart after the script
+  // connected, and another user of the office may have stopped it.
+  if (p_Script && !ScriptAlive()) Shutdown(false);
   if (Call(request, answer, file, doing)) return true;
-  if (!fresh || p_Script) return false;
+  if (p_Script || p_Reason != QLatin1String("the office stopped")) return false;
   return Call(request, answer, file, doing);
 }
 

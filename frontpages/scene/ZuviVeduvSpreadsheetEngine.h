@@ -1,10 +1,11 @@
 #pragma once
-// One workbook held open in an office without a window, for the spreadsheet
-// editor and viewer: our own UNO script takes one request a line and
-// answers each, every call within a time limit. An office that dies or
-// stalls is stopped and reported with the file and the reason; the next
-// call starts a new one. Saves are written beside the file and renamed
-// over it, so a failed save leaves the file as it was.
+// One workbook held open in the process's office (SharedOffice), for the
+// spreadsheet editor and viewer: our own UNO script takes one request a
+// line and answers each, every call within a time limit. Starting the
+// office may take up to its start limit, shown on the start progress. An
+// office that dies or stalls is stopped and reported with the file and the
+// reason; the next call starts a new one. Saves are written beside the file
+// and renamed over it, so a failed save leaves the file as it was.
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -15,8 +16,7 @@
 #include "ZuviVeduvCellFormatRecord.h"
 
 class QProcess;
-class QTemporaryDir;
-class TZuviVeduvOfficeProcess;
+class VeskProgressClass;
 class ZuviVeduvExcelPreviewClass;
 
 struct ZuviVeduvSheetCell {
@@ -109,24 +109,30 @@ class ZuviVeduvSpreadsheetEngine {
   // The running office, for the tests of a dead office.
   qint64 officeProcessId() const;
   void setTimeLimit(int ms) { p_LimitMs = ms; }
+  void setStartLimit(int ms) { p_StartLimitMs = ms; }
+  // While the office starts: caption "Starting the office", the seconds
+  // waited of the start limit, and the limit itself once it is up (not
+  // owned; none shows nothing).
+  void setStartProgress(VeskProgressClass* progress) { p_StartProgress = progress; }
 
  private:
+  // The script runs, on the office that runs now.
+  bool ScriptAlive() const;
   bool Started();
   bool Ping();
-  // A stalled or dead office is stopped at once.
-  void Shutdown(bool gracefully);
+  // The script goes: asked to end when graceful, else at once; a stalled
+  // office goes too, for every user of it.
+  void Shutdown(bool gracefully, bool stopOffice = false);
   bool Call(const QJsonObject& request, QJsonObject& answer, const QString& file, const QString& doing);
-  // Open and New: tried once more on an office that stopped just after it
-  // started.
+  // Open and New: tried once more on an office that stopped under them.
   bool CallFresh(const QJsonObject& request, QJsonObject& answer, const QString& file, const QString& doing);
   bool Fail(const QString& file, const QString& doing, const QString& reason);
   bool Apply(int sheet, int row, int column, ZuviVeduvFormatTarget target, const ZuviVeduvCellFormatRecord* record);
   bool Simple(const QJsonObject& request, const QString& doing);
   bool ReadFormat(int sheet, int row, int column, ZuviVeduvCellFormatRecord& record, bool& own);
 
-  std::unique_ptr<QTemporaryDir> p_Work;
-  std::unique_ptr<TZuviVeduvOfficeProcess> p_Office;
   std::unique_ptr<QProcess> p_Script;
+  int p_Generation = 0;  // of the office the script is connected to
   bool p_Open = false;
   QString p_FileName;
   // Formats 1 .. n of FormatIndex; the default format is not kept.
@@ -136,4 +142,6 @@ class ZuviVeduvSpreadsheetEngine {
   QString p_Reason;
   QString p_Message;
   int p_LimitMs;
+  int p_StartLimitMs;
+  VeskProgressClass* p_StartProgress = nullptr;
 };

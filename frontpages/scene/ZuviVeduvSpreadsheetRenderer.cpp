@@ -38,8 +38,9 @@ bool SpreadsheetRendererAvailable() {
 }
 
 namespace {
-// One office run in a folder of its own. The exit code of the script, or -1
-// when it did not finish; the page's PNG when it gave one.
+// One run of the script on the process's office, in a folder of its own.
+// The exit code of the script, or -1 when it did not finish; the page's PNG
+// when it gave one.
 QByteArray RenderOnce(const QString& fileName, const ZuviVeduvExcelPreviewClass& preview, int& code) {
   code = -1;
   QTemporaryDir work;  // private to this user and this call; removed on return
@@ -47,26 +48,30 @@ QByteArray RenderOnce(const QString& fileName, const ZuviVeduvExcelPreviewClass&
   const QString script = CopyOfficeScript(QStringLiteral("render_sheet.py"), work.path());
   if (script.isEmpty()) return {};
   const QString pdf = work.filePath(QStringLiteral("sheet.pdf"));
-  TZuviVeduvOfficeProcess office(work.path());
-  if (!office.Start()) return {};
+  TZuviVeduvOfficeProcess& office = SharedOffice();
+  QElapsedTimer clock;
+  clock.start();
+  // A start may take its own limit; the export then has the call's.
+  const bool fresh = !office.running();
+  if (fresh && !office.Start(kOfficeStartLimitMs)) return {};
+  const int limitMs = static_cast<int>(clock.elapsed()) + (fresh ? kOfficeStartLimitMs : 0) + kOfficeLimitMs;
 
   QProcess python;
   python.setProcessEnvironment(office.environment());
   python.setProcessChannelMode(QProcess::MergedChannels);
   python.setStandardOutputFile(QProcess::nullDevice());
   python.start(OfficePythonProgram(),
-               {script, office.pipe(), QFileInfo(fileName).absoluteFilePath(), pdf, preview.sheetName(),
-                Flag(preview.showAllSheets()), Flag(preview.showGrid()), Flag(preview.showHeadings()),
-                Flag(preview.hideHeaders()), Flag(preview.hideFooters())});
-  QElapsedTimer clock;
-  clock.start();
+               {script, office.pipe(), QString::number((limitMs - clock.elapsed() + 999) / 1000),
+                QFileInfo(fileName).absoluteFilePath(), pdf, preview.sheetName(), Flag(preview.showAllSheets()),
+                Flag(preview.showGrid()), Flag(preview.showHeadings()), Flag(preview.hideHeaders()),
+                Flag(preview.hideFooters())});
   bool finished = false;
   if (python.waitForStarted(10000))
-    while (!(finished = python.waitForFinished(100)) && clock.elapsed() < kOfficeLimitMs) office.KeepUp();
+    while (!(finished = python.waitForFinished(100)) && clock.elapsed() < limitMs) office.KeepUp();
   code = finished && python.exitStatus() == QProcess::NormalExit ? python.exitCode() : -1;
   StopOfficeProcess(python);
-  // The script ends the office; one that hangs is stopped.
-  office.Finish(finished ? 10000 : 0);
+  // An office that did not answer within the limit is stalled.
+  if (!finished) office.Stop();
   if (code != 0 || !QFileInfo(pdf).isFile()) return {};
 
   TVeskPDFDocument document;
@@ -92,8 +97,10 @@ QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPr
   QByteArray page = RenderOnce(fileName, preview, code);
   // A fresh profile now and then makes the office restart under the script
   // that has just connected to it, and that run gives nothing: try once more.
-  // A workbook that cannot be opened or exported fails alike both times.
-  if (page.isEmpty() && code != 2 && code != 3) page = RenderOnce(fileName, preview, code);
+  // A workbook that cannot be opened or exported fails alike both times; an
+  // office that did not answer in time was stopped and is not waited for
+  // again.
+  if (page.isEmpty() && code != -1 && code != 2 && code != 3) page = RenderOnce(fileName, preview, code);
   if (code == 3) TellOnceMissing();
   return page;
 }

@@ -8,10 +8,11 @@
 
 class ZuviVeduvExcelPreviewClass;
 
-// PNG of the page, or nothing. Everything in between lives in a private
-// temporary folder that is gone when the call returns; a run is stopped
-// after 60 s. Without LibreOffice the user is told once which package is
-// missing.
+// PNG of the page, or nothing. The process's office (SharedOffice) renders
+// it; everything in between lives in a private temporary folder that is
+// gone when the call returns. A run is stopped after 60 s, and after the
+// office's start limit more when it had to start the office. Without
+// LibreOffice the user is told once which package is missing.
 QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPreviewClass& preview);
 // True when the office and its Python bridge are installed.
 bool SpreadsheetRendererAvailable();

@@ -1,9 +1,12 @@
 # Exports the printed pages of a workbook to PDF through a LibreOffice that
-# the caller started listening on a pipe. Arguments, in order: pipe name,
-# workbook path, PDF path, sheet name ("" for the first), then 0 or 1 for
-# all sheets, grid, headings, hide headers, hide footers.
+# the caller started listening on a pipe and shares with other scripts, so
+# it is left running. Arguments, in order: pipe name, the seconds to wait
+# for the office to answer, workbook path, PDF path, sheet name ("" for the
+# first), then 0 or 1 for all sheets, grid, headings, hide headers, hide
+# footers.
 # Exit codes: 0 done, 2 bad arguments, 3 no UNO for Python, 4 no office,
 # 5 the workbook could not be opened, 6 the export failed.
+import os
 import sys
 import time
 
@@ -21,7 +24,7 @@ def prop(name, value):
     return p
 
 
-def connect(pipe, seconds=45):
+def connect(pipe, seconds):
     """The office's component context, or None when it never answered."""
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
@@ -94,17 +97,16 @@ def export_pages(doc, target, sheet_name, all_sheets, grid, headings, hide_heade
 
 
 def main(argv):
-    if len(argv) != 9:
+    if len(argv) != 10 or not argv[1].isdigit():
         return 2
-    pipe, source, target, sheet_name = argv[0], argv[1], argv[2], argv[3]
-    all_sheets, grid, headings, hide_headers, hide_footers = (a == "1" for a in argv[4:9])
-    context = connect(pipe)
+    pipe, seconds, source, target, sheet_name = argv[0], int(argv[1]), argv[2], argv[3], argv[4]
+    all_sheets, grid, headings, hide_headers, hide_footers = (a == "1" for a in argv[5:10])
+    context = connect(pipe, seconds)
     if context is None:
         return 4
     desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
     doc = load(desktop, source, True)
     if doc is None:
-        desktop.terminate()
         return 5
     try:
         export_pages(doc, target, sheet_name, all_sheets, grid, headings, hide_headers, hide_footers)
@@ -115,12 +117,13 @@ def main(argv):
         doc.close(True)
     except Exception:
         pass
-    try:
-        desktop.terminate()
-    except Exception:
-        pass
     return result
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    code = main(sys.argv[1:])
+    # The bridge's threads outlive the office's answers; ending the
+    # interpreter the usual way now and then crashed in them (signal 11)
+    # after the work was done, on an office that keeps running.
+    sys.stdout.flush()
+    os._exit(code)

@@ -1,5 +1,7 @@
 # Serves one workbook to the suite through a LibreOffice that the caller
-# started listening on a pipe. Argument: the pipe name. Requests come one
+# started listening on a pipe and shares with other scripts, so it is left
+# running at the end. Arguments: the pipe name and the seconds to wait for
+# the office to answer. Requests come one
 # JSON object a line on standard input and each gets one JSON line back:
 # {"ok": true, ...} or {"ok": false, "error": reason}. The first line out
 # says the office answered. Exit codes: 3 no UNO for Python, 4 no office.
@@ -463,9 +465,9 @@ def reason(error):
 
 
 def main(argv):
-    if len(argv) != 1:
+    if len(argv) != 2 or not argv[1].isdigit():
         return 2
-    context = render_sheet.connect(argv[0])
+    context = render_sheet.connect(argv[0], int(argv[1]))
     if context is None:
         return 4
     no_lock_files(context)
@@ -487,12 +489,11 @@ def main(argv):
             answer = {"ok": False, "error": reason(error)}
         print(json.dumps(answer), flush=True)
     engine.close()
-    try:
-        desktop.terminate()
-    except Exception:
-        pass
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    code = main(sys.argv[1:])
+    # As in render_sheet: no interpreter clean-up on a live bridge.
+    sys.stdout.flush()
+    os._exit(code)

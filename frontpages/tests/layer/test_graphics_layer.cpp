@@ -1,7 +1,12 @@
 // The graphics layer: colours, the angle sign and prepend order of the
 // matrix, the transform stack, persistent pens and fonts, and the rectangle
-// and point functions.
+// and point functions; a device context on a device another painter holds
+// fails the test through the test main.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <numbers>
 
@@ -169,6 +174,27 @@ TEST_F(GraphicsLayer, MeasuringAnEmptyTextGivesAnEmptyBox) {
   dc.MeasureString(box, QStringLiteral("Hello"), 0, 0, 100, 0, font, nullptr);
   EXPECT_GT(box.Width, 0);
   EXPECT_GT(box.Height, 0);
+}
+
+// A context whose device is being painted draws nothing; Qt only warns of
+// it, and the test main turns each such warning into a failure of the test.
+TEST_F(GraphicsLayer, ADeviceAnotherPainterHoldsFailsTheTest) {
+  QImage image(20, 20, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter catcher(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    QPainter first(&image);
+    ZuviVeduvDeviceContextClass dc(&image);
+  }
+  ASSERT_GE(failures.size(), 1);
+  EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("painted by one painter at a time"),
+            std::string::npos)
+      << failures.GetTestPartResult(0).message();
+  // The same context alone warns of nothing, so this test passes.
+  ZuviVeduvDeviceContextClass dc(&image);
 }
 
 TEST_F(GraphicsLayer, RectangleAndPointFunctions) {

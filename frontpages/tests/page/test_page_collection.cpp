@@ -176,7 +176,6 @@ TEST_F(PageCollection, TwoPagesAppliedAsEachOthersBorderPrintOnceEach) {
   EXPECT_EQ(model.printDataUpdates, 1);
 
   QImage image = WhiteImage(600, 850);
-  QPainter painter(&image);
   RecordingDeviceContext dc(&image);
   pages[0]->PrintTo(dc);
   int fronts = 0, frames = 0;

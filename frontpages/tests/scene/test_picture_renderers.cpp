@@ -11,6 +11,7 @@
 
 #include "FrontPagesTestSupport.h"
 #include "VeskLibraryFile.h"
+#include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
@@ -168,6 +169,9 @@ class SpreadsheetPictures : public ::testing::Test {
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(QString::fromUtf8(kTwoSheets).arg(rows).toUtf8());
     f.close();
+    // The process's office keeps its folder until the process ends, beside
+    // the one looked at here.
+    SharedOffice();
     PrivateTemp temp;
     ZuviVeduvExcelPreviewClass preview(nullptr);
     preview.setSheetName(QStringLiteral("Second"));

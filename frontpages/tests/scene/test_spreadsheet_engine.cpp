@@ -11,10 +11,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 
 #include "FrontPagesTestSupport.h"
 #include "VeskPDFDocument.h"
+#include "VeskProgress.h"
+#include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSpreadsheetEngine.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
@@ -135,6 +138,66 @@ TEST_F(SpreadsheetEngine, AStalledOfficeIsStoppedAndReported) {
   EXPECT_EQ(engine().errorReason(), QStringLiteral("the office did not answer within 3 s"));
   EXPECT_EQ(::kill(office, 0), -1);  // stopped for good
   engine().setTimeLimit(60000);
+  EXPECT_TRUE(engine().Open(s_Book, true)) << engine().errorMessage().toStdString();
+}
+
+// One office serves every engine and every picture of the process. When it
+// goes, the workbook another engine held goes with it: that engine says so
+// once, and opens anew on the office started since.
+TEST_F(SpreadsheetEngine, EnginesAndPicturesShareOneOfficeAndAWorkbookLostWithItIsSaid) {
+  const qint64 office = engine().officeProcessId();
+  ASSERT_GT(office, 0);
+  ZuviVeduvSpreadsheetEngine other;
+  ASSERT_TRUE(other.Open(s_Book, true)) << other.errorMessage().toStdString();
+  EXPECT_EQ(other.officeProcessId(), office);
+  ZuviVeduvExcelPreviewClass preview(nullptr);
+  EXPECT_FALSE(RenderSpreadsheetPage(s_Book, preview).isEmpty());
+  EXPECT_EQ(engine().officeProcessId(), office);
+  // The picture drops the sheets it does not show from its own copy only.
+  EXPECT_EQ(engine().SheetNames().size(), 2);
+  EXPECT_EQ(other.SheetNames().size(), 2);
+
+  ::kill(static_cast<pid_t>(office), SIGKILL);
+  ASSERT_TRUE(engine().Open(s_Book, false)) << engine().errorMessage().toStdString();
+  EXPECT_NE(engine().officeProcessId(), office);
+  EXPECT_FALSE(other.SetCell(1, 0, 0, QStringLiteral("5")));
+  EXPECT_EQ(other.errorReason(), QStringLiteral("the office stopped"));
+  EXPECT_FALSE(other.IsOpen());
+  ASSERT_TRUE(other.Open(s_Book, true)) << other.errorMessage().toStdString();
+  EXPECT_EQ(other.Cell(1, 1, 1).text, QStringLiteral("6"));
+  EXPECT_EQ(other.officeProcessId(), engine().officeProcessId());
+}
+
+// An office that never answers is waited for as long as the start limit
+// and no longer, with the wait on the progress, and then stopped; the next
+// call starts a new one.
+TEST_F(SpreadsheetEngine, AnOfficeThatNeverAnswersIsWaitedForUpToTheStartLimit) {
+  struct Seen : VeskProgressClass {
+    QList<int> positions;
+    void Update() override { positions << position(); }
+  } seen;
+  const auto office = static_cast<pid_t>(engine().officeProcessId());
+  ASSERT_GT(office, 0);
+  ZuviVeduvSpreadsheetEngine late;
+  late.setStartLimit(3000);
+  late.setStartProgress(&seen);
+  ::kill(office, SIGSTOP);
+  EXPECT_FALSE(late.New(1));
+  EXPECT_EQ(late.errorReason(), QStringLiteral("the office did not start within 3 s"));
+  EXPECT_EQ(late.errorMessage(), QStringLiteral("Could not make a new workbook: the office did not start within 3 s"));
+  EXPECT_EQ(::kill(office, 0), -1);  // stopped for good
+  EXPECT_EQ(seen.caption(), QStringLiteral("Starting the office"));
+  EXPECT_EQ(seen.max(), 3);
+  ASSERT_GE(seen.positions.size(), 3) << "the wait shows while it lasts";
+  EXPECT_EQ(seen.positions.first(), 0);
+  EXPECT_EQ(seen.positions.last(), 3) << "and ends at the limit";
+  EXPECT_TRUE(std::is_sorted(seen.positions.begin(), seen.positions.end()));
+  EXPECT_LT(seen.positions[seen.positions.size() - 2], 3) << "the limit is reached only when it is up";
+
+  seen.positions.clear();
+  late.setStartLimit(kOfficeStartLimitMs);
+  ASSERT_TRUE(late.New(1)) << late.errorMessage().toStdString();
+  EXPECT_EQ(seen.positions.last(), kOfficeStartLimitMs / 1000) << "a start that worked ends its progress";
   EXPECT_TRUE(engine().Open(s_Book, true)) << engine().errorMessage().toStdString();
 }
 

@@ -27,6 +27,7 @@
 #include "VeskSystemData.h"
 #include "ZuviVeduvExcelImageCellFormatEditor.h"
 #include "ZuviVeduvExcelImageViewer.h"
+#include "ZuviVeduvOfficeStartProgress.h"
 #include "ZuviVeduvSheetGridModel.h"
 #include "ZuviVeduvSpreadsheetEditorRules.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
@@ -175,6 +176,8 @@ TFormZuviVeduvExcelImageEditor::TFormZuviVeduvExcelImageEditor(QWidget* parent)
   lblFile->setFixedWidth(430);
   lblFile->setFrameShape(QFrame::StyledPanel);
   layout->addWidget(lblFile);
+  p_StartProgress = std::make_unique<ZuviVeduvOfficeStartProgress>(lblFile);
+  p_Engine->setStartProgress(p_StartProgress.get());
 
   connect(ActionExit, &QAction::triggered, this, [this] { accept(); });
   connect(ActionCreateNew, &QAction::triggered, this, [this] { CreateNew(); });

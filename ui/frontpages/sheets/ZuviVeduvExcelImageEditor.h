@@ -20,6 +20,7 @@ class QTabBar;
 class QTableView;
 class QToolButton;
 class ZuviVeduvSheetGridModel;
+class ZuviVeduvOfficeStartProgress;
 
 // The editor's file dialogs and its cell format dialog; a test replaces
 // them. The file dialogs answer the chosen name or nothing; the format
@@ -123,6 +124,8 @@ class TFormZuviVeduvExcelImageEditor : public TFormVeskBaseEmptyEditor {
   QString Folder() const;
 
   std::unique_ptr<ZuviVeduvSpreadsheetEngine> p_Engine;
+  // The office's start shown on the status line.
+  std::unique_ptr<ZuviVeduvOfficeStartProgress> p_StartProgress;
   ZuviVeduvSheetGridModel* p_Grid = nullptr;
   int p_Sheet = 1;
   bool p_FullWorksheet = true;

@@ -20,6 +20,7 @@
 
 #include "VeskMessageDialogs.h"
 #include "VeskPDFDocument.h"
+#include "ZuviVeduvOfficeStartProgress.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSpreadsheetEngine.h"
 
@@ -92,6 +93,8 @@ TFormZuviVeduvExcelImageViewer::TFormZuviVeduvExcelImageViewer(QWidget* parent)
   layout->addLayout(body, 1);
   lblStatus = new QLabel;
   layout->addWidget(lblStatus);
+  p_StartProgress = std::make_unique<ZuviVeduvOfficeStartProgress>(lblStatus);
+  p_Engine->setStartProgress(p_StartProgress.get());
 
   connect(lbSheets, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { SheetClicked(lbSheets->row(item)); });
   connect(lvThumbs, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ThumbnailClicked(lvThumbs->row(item)); });

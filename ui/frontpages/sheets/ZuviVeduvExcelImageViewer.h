@@ -19,6 +19,7 @@
 class QPrinter;
 class QTemporaryDir;
 class ZuviVeduvExcelPreviewClass;
+class ZuviVeduvOfficeStartProgress;
 class ZuviVeduvSpreadsheetEngine;
 
 class TFormZuviVeduvExcelImageViewer : public TFormVeskBaseEditor {
@@ -90,6 +91,8 @@ class TFormZuviVeduvExcelImageViewer : public TFormVeskBaseEditor {
   QString JobCopy(const QString& name) const;
 
   std::unique_ptr<ZuviVeduvSpreadsheetEngine> p_Engine;
+  // The office's start shown on the status line.
+  std::unique_ptr<ZuviVeduvOfficeStartProgress> p_StartProgress;
   std::unique_ptr<QTemporaryDir> p_Work;
   std::unique_ptr<ZuviVeduvExcelPreviewClass> p_LocalPreview;
   std::unique_ptr<QThread> PrintingThread, PdfThread;

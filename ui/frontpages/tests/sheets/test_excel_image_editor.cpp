@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskMessages.h"
 #include "WidgetTestApp.h"
+#include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvExcelImageEditor.h"
 #include "ZuviVeduvExcelImageViewer.h"
 #include "ZuviVeduvSpreadsheetEngine.h"
@@ -137,6 +139,39 @@ TEST_F(ExcelImageEditor, TheBoxShowsTheFormulaTheGridItsValueAndBothSurviveSaveA
   ASSERT_TRUE(reader.Open(book, true)) << reader.errorMessage().toStdString();
   EXPECT_EQ(reader.Cell(1, 0, 0).text, QStringLiteral("12"));
   EXPECT_EQ(reader.Cell(1, 1, 1).text, QStringLiteral("24"));
+}
+
+// The first spreadsheet of a session starts the office, which can take a
+// minute or two: the status line says so and how long it has waited while
+// the window waits under a wait cursor, and names the file once it is open.
+TEST_F(ExcelImageEditor, TheOfficesStartShowsOnTheStatusLineUntilTheFileIsOpen) {
+  struct PaintedTexts : QObject {
+    QStringList texts;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint)
+        texts << static_cast<QLabel*>(watched)->text() + (QApplication::overrideCursor() ? " (wait cursor)" : "");
+      return false;
+    }
+  } painted;
+  SharedOffice().Stop();
+  auto form = std::make_unique<SheetEditor>();
+  form->fileName = book;
+  form->show();
+  QCoreApplication::processEvents();
+  form->lblFile->installEventFilter(&painted);
+  form->InitialiseData(nullptr, nullptr, nullptr);
+  ASSERT_TRUE(form->fileLoaded()) << LastMessage().toStdString();
+  ASSERT_FALSE(painted.texts.isEmpty());
+  EXPECT_EQ(painted.texts.first(), QStringLiteral("Starting the office: 0 s of at most 120 s (wait cursor)"));
+  for (const QString& text : painted.texts)
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Starting the office: "))) << text.toStdString();
+  EXPECT_EQ(form->lblFile->text(), QDir::toNativeSeparators(book));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The next window finds the office running.
+  const qint64 office = SharedOffice().processId();
+  auto second = Open(book);
+  EXPECT_TRUE(second->fileLoaded()) << LastMessage().toStdString();
+  EXPECT_EQ(SharedOffice().processId(), office);
 }
 
 TEST_F(ExcelImageEditor, TheViewerOpensOnTheFileWithNoItemsSettings) {
