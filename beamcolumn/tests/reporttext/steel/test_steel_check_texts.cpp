@@ -1,10 +1,12 @@
 // The steel writers' cases on the designed 310UB40.4 beam, with the stored
 // records changed where a case needs another section, restraint or result.
 #include "SteelTextTestSupport.h"
+#include "../../support/FreeEndWorking.h"
 
 #include "ReportPdfTestPage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ActionDistribution.h"
 #include "CalcReaction.h"
@@ -84,22 +86,35 @@ TEST_F(SteelCheckTextsTest, FastenerDetailsNameTheScrewAndItsArrangement) {
   }
 }
 
-// Both ends restrained: no cl. 5.6.2 (ii) check; an unrestrained end takes
-// alpha_m from Table 5.6.2 and checks Mb' (here the smaller, so adopted).
+// The designed cantilever (SteelReportBeamSupport.h), the point at its
+// root: segment FU, alpha_m from Table 5.6.2 and the cl. 5.6.2 (ii) check,
+// whose Mb' = 97.79 kNm is below 1.25 x 0.4143 x 202.56 = 104.89 and so
+// adopted. Every line follows from the lines before it.
 TEST_F(SteelCheckTextsTest, UnrestrainedEndAddsTheCantileverCheck) {
-  ASSERT_TRUE(Design());
-  VeskCompCheckPointClass* p = Mid();
-  p->GetCombinationData(1)->steelData4100()->setRestraintStr(QStringLiteral("UF"));
-  C(p).Mob = 150;
-  C(p).Osoh = 0.62;
-  C(p).Mb_oh2 = 120;  // below Mb_oh1 = 131.73
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job, steel_report_beam::Cantilever{});
+  ASSERT_TRUE(beam->Design(settings));
+  VeskCompCheckPointClass* p = beam->At(0);
+  ASSERT_TRUE(p);
   WriteSteelBendingText(rc, Context(*p));
   const std::string all = All();
-  EXPECT_TRUE(Holds(QStringLiteral("With no restraint at the LHE, right restraint location = "))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("= 1.17 (Table 5.6.2)"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("With left restraint location = 0.0 and no restraint at the RHE"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("\u03B1m = 1.25 (Table 5.6.2)"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 104.9 kN.m"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("check Mb according to cl. 5.6.2 (ii)"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("With Mob = 150.0 kN.m gives \u03B1s = 0.62"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Mb' = 120.0 kN.m  <  Mb \u2234 ADOPT"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Mob = \u03B1m Moa = 1.25 x 110.9 kN.m"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("With Mob = 138.6 kN.m gives \u03B1s = 0.483"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Mb' = 97.8 kN.m  <  Mb \u2234 ADOPT"))) << all;
+  // Not the cap at Ms: Mb is below Ms by the free-end rule alone.
+  EXPECT_FALSE(Holds(QStringLiteral("but Mb <= Ms"))) << all;
+  QString text;
+  for (const QString& t : Texts()) text += t + u'\n';
+  const std::optional<free_end_working::Working> w = free_end_working::Read(text);
+  ASSERT_TRUE(w) << all;
+  EXPECT_EQ(free_end_working::Faults(*w), QStringList()) << all;
+  // The working's own check fails where a line does not add up.
+  free_end_working::Working wrong = *w;
+  wrong.Mb = wrong.MbFree;
+  EXPECT_FALSE(free_end_working::Faults(wrong).isEmpty());
 }
 
 // A fully restrained segment: its condition and capacity, no moment rows.
