@@ -400,6 +400,28 @@ TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
   EXPECT_FALSE(Holds(QStringLiteral("Stress ratio"))) << All();
 }
 
+// A 200x100x6 RHS C350 over the 100 mm end bearing: both webs, each value
+// from the lines above it (Cl 5.13.4, Fig 5.13.1.1): ro 15, d5 = 170; bbf =
+// 100 + 2.5 x 6 = 115, bb = 115 + 85 = 200; Ns = 2 x 200 x 6 x 350/1000 =
+// 840.0 kN; le/r = 3.8 x 170/6 = 107.7.
+TEST_F(SteelSupportBearingTest, AHollowSectionsWebsPrintTheirColumnOfBothWebs) {
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  const auto rhs = steel_engine_test::DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
+  ASSERT_TRUE(rhs);
+  SpanMaterialDataClass* r = beam->fixture->data()->GetSpanMaterialData(1);
+  r->basicData = rhs->basicData;
+  r->spanData = rhs->spanData;
+  r->basicData.MaterialType = smt_Steel;
+  r->spanData.PhiBear = 0.9;
+  EndBearing();
+  ASSERT_TRUE(DesignAndWriteWebBearing());
+  const std::string all = All();
+  for (const char* line : {"bearing width at the flange bbf = 115.0 mm", "bb = bbf + d5/2 = 115.0 + 85.0 = 200.0 mm",
+                           "Ns = 2 bb t fy = 2 x 200.0 x 6.0 x 350/1000 = 840.0 kN",
+                           "le/r = 3.8 d5/t = 3.8 x 170.0/6.0 = 107.7"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+}
+
 // Load-bearing stiffeners 75 x 8 each side of the web over the same bearing
 // (Cl 5.14): As = 2 x 75 x 8 = 1200, Rsy = 1200 x 320/1000 + 306.2 = 690.2
 // kN; Aef = 6.1 x 17.5 x 6.1/sqrt(1.28) + 1200 = 1775.6, Ns = 568.2 kN; r =
