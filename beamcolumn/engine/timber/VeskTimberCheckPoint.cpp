@@ -884,6 +884,8 @@ void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
   // of a check without a result, never the 0 of no action.
   for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment})
     if (notANumber[t]) SetRatio(point, t, c, kNoResultCheckRatio);
+  // Nor is the combined check made without both of its actions.
+  if (notANumber[at_Axial] || notANumber[at_Moment]) SetRatio(point, at_Combined, c, kNoResultCheckRatio);
   if (checkDeflection && data.CheckDeflectionAtPoint(&point))
     CheckTimberPointDeflection(member, axis, settings, point, c, deflectionLimit, ratioLimit);
   if (Halted()) return;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../../../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
+#include "../../../beamcolumn/tests/support/SteelMarkBuild.h"
 #include "CompReportDrawers.h"
 #include "DefaultMaterialData.h"
 #include "MemberSpanSteelData.h"
@@ -46,25 +47,9 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   void TearDown() override { ClearInputErrors(); }
 
   VeskCompModelClass& Comp() const { return *dynamic_cast<VeskCompModelClass*>((job ? job : made)->compModel()); }
-  // A steel mark of the span text on steel supports of the library's first
-  // support grade; its section of the Universal Beams in grade 300.
+  // A steel mark of the span text on the new job (SteelMarkBuild.h).
   VeskCompMemberClass* AddSteelMark(const QString& mark, const QString& spans, const QString& size) {
-    VeskCompMemberClass* m = Comp().CreateAndAddCompMember(false);
-    m->setMarkName(mark);
-    m->compData.BM_lengthXAxis = spans;
-    m->RecalculateSpans(lat_XAxis);
-    m->restraintData()->setIsDefined(true);
-    SteelSupportGradeClass* bearing = made->materialLibraries()->steelCollection()->GetGrade(1);
-    for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
-      VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->material();
-      s->setMaterialType(smt_Steel);
-      s->setSteelGrade(bearing);
-    }
-    VeskCompMaterialDataClass* d = m->materialData();
-    d->setSpanMaterialType(smt_Steel);
-    d->steelData()->SetNamesFromRecord(QStringLiteral("Universal Beams"), size, QStringLiteral("300"));
-    d->steelData()->FixUp();
-    return m;
+    return steel_mark_build::AddSteelMark(*made, mark, spans, size);
   }
   // The cantilever "r -2700" of 310UB40.4, P kN on the top flange at its
   // tip, its root marked fully restrained.

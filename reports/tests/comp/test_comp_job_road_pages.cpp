@@ -1,9 +1,10 @@
-// A cantilever made as a user makes one, over the default libraries read
-// from disk, saved and opened again by a fresh reader, and its critical
-// calculation printed to PDF: the moment working read back from the page
-// adds up line by line.
+// Steel marks made as a user makes them, over the default libraries read
+// from disk, saved and opened again by a fresh reader, and printed to PDF:
+// a cantilever's moment working read back from the page adds up line by
+// line, its ratio just over one never reads 1.00, and a column without a
+// deflection check says so in its schedule.
 //
-// 310UB40.4 grade 300, "r -2700": fixed at its root, free at the tip, the
+// The cantilever, 310UB40.4 grade 300, "r -2700": fixed at its root, free at the tip, the
 // root marked fully restrained, 10 kN on the top flange at the tip;
 // combination 1 (1.35G): M* = 1.35 x 10 x 2.7 = 36.45 kNm at the root.
 // AS 4100 Cl 5.6: segment FU, kt 1 (Table 5.6.3(1)), kl 2.0 (a top-flange
@@ -34,7 +35,7 @@ using namespace reports_test;
 
 namespace {
 
-using PrintedCantileverTest = JobRoadPrintFixture;
+using JobRoadPagesTest = JobRoadPrintFixture;
 
 // The moment check's ratio at the root under combination 1.
 double RootMomentRatio(const VeskCompMemberClass& m) {
@@ -47,7 +48,7 @@ double RootMomentRatio(const VeskCompMemberClass& m) {
 
 }  // namespace
 
-TEST_F(PrintedCantileverTest, TheFreeEndWorkingOnThePageAddsUp) {
+TEST_F(JobRoadPagesTest, TheFreeEndWorkingOnThePageAddsUp) {
   AddCantilever(QStringLiteral("C1"), 10);
   ASSERT_TRUE(Reopen());
   const QString text = Print({rt_CompCriticalCalculation});
@@ -78,7 +79,7 @@ TEST_F(PrintedCantileverTest, TheFreeEndWorkingOnThePageAddsUp) {
 // phi Mb = 0.9 x 97.71 = 87.94 kNm, a ratio of 1.003 that fails. Wherever it
 // prints it never reads "1.00": the calculation page, the summary and the
 // schedule line.
-TEST_F(PrintedCantileverTest, ARatioJustOverOneNeverPrintsAsOne) {
+TEST_F(JobRoadPagesTest, ARatioJustOverOneNeverPrintsAsOne) {
   AddCantilever(QStringLiteral("C1"), 24.2);
   ASSERT_TRUE(Reopen());
   bool passed = true;
@@ -104,7 +105,7 @@ TEST_F(PrintedCantileverTest, ARatioJustOverOneNeverPrintsAsOne) {
 // load alone: nothing bends it, so no combination checks a deflection. Its
 // schedule line says so, with no empty axis or heading, and never a
 // deflection of 0.0 mm.
-TEST_F(PrintedCantileverTest, AColumnWithoutADeflectionCheckSaysSoInItsSchedule) {
+TEST_F(JobRoadPagesTest, AColumnWithoutADeflectionCheckSaysSoInItsSchedule) {
   VeskCompMemberClass* made = AddSteelMark(QStringLiteral("K1"), QStringLiteral("3000"), QStringLiteral("310UB40.4"));
   made->setIsColumn(true);
   VeskMemberScheduleClass* columns = Comp().CreateAndAddMemberSchedule();
@@ -133,7 +134,7 @@ TEST_F(PrintedCantileverTest, AColumnWithoutADeflectionCheckSaysSoInItsSchedule)
 
 // A beam bends: its schedule line keeps its largest deflection, its axis and
 // the heading it came from.
-TEST_F(PrintedCantileverTest, ABeamsScheduleLineKeepsItsDeflection) {
+TEST_F(JobRoadPagesTest, ABeamsScheduleLineKeepsItsDeflection) {
   VeskCompMemberClass* made = AddSteelMark(QStringLiteral("B1"), QStringLiteral("4000"), QStringLiteral("310UB40.4"));
   concrete_beam_build::AddMemberLoad(*made, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("10"));
   ASSERT_TRUE(Reopen());

@@ -398,6 +398,7 @@ TEST_F(TimberCheckPointTest, AnActionThatIsNotANumberIsNotChecked) {
   });
   EXPECT_TRUE(fixture->data()->notFullyChecked.contains(QString::fromLatin1(kTimberRatioNotWorkedOut)));
   EXPECT_EQ(Ratio(At(1800), at_Moment), kNoResultCheckRatio);
+  EXPECT_EQ(Ratio(At(1800), at_Combined), kNoResultCheckRatio);
   EXPECT_GT(Ratio(At(1500), at_Moment), 0);
   EXPECT_TRUE(std::isfinite(Ratio(At(1500), at_Moment)));
 }
