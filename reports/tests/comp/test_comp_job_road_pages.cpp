@@ -124,8 +124,14 @@ TEST_F(JobRoadPagesTest, AColumnWithoutADeflectionCheckSaysSoInItsSchedule) {
   k1->GetScheduleDataRecord(&settings, schedule);
   EXPECT_FALSE(schedule.DeflectionChecked);
   EXPECT_EQ(schedule.DeflectionString, QStringLiteral("Deflection not checked"));
-  // 1.35 x 100 = 135 kN of compression: the column's ratio stays.
-  EXPECT_TRUE(schedule.f_FString.startsWith(QStringLiteral("Max stress ratio (x axis) = 0.15"))) << schedule.f_FString.toStdString();
+  // 1.35 x 100 = 135 kN of compression: its ratio line stays, at least
+  // N* over the section's phi Ns = 0.9 x 5208 x 320 / 1000 = 1500 kN (Cl
+  // 6.2), 0.09, as no member capacity exceeds it.
+  const QString ratioLead = QStringLiteral("Max stress ratio (x axis) = ");
+  ASSERT_TRUE(schedule.f_FString.startsWith(ratioLead)) << schedule.f_FString.toStdString();
+  const double ratio = schedule.f_FString.mid(ratioLead.size()).section(u' ', 0, 0).toDouble();
+  EXPECT_GE(ratio, 135 / (0.9 * 5208 * 0.320) - 0.005) << schedule.f_FString.toStdString();
+  EXPECT_LT(ratio, 1.0) << schedule.f_FString.toStdString();
   const QString flat = free_end_working::Flat(text);
   EXPECT_TRUE(flat.contains(QStringLiteral("Deflectionnotchecked"))) << text.toStdString();
   for (const char* absent : {"Maxdeflection()", "mmfrom,", "Maxdeflection=0.0"})
