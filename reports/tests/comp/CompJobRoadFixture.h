@@ -91,6 +91,14 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     if (passed) *passed = ok;
     QString text;
     for (const QString& page : ReadPdf(PdfPath()).texts) text += page;
+    // ZURI_SCREENSHOT_DIR: a picture of every page for a person to look at.
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      for (int i = 0; doc && i < doc->numPages(); ++i)
+        doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
+                                                   QString::number(i) + QStringLiteral(".png"));
+    }
     return text;
   }
 
