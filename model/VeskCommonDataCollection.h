@@ -34,6 +34,10 @@ class VeskCommonDataCollectionClass : public VeskBaseModelClass, public IVeskCom
   virtual void FixUpAfterLoad(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
                               VeskSystemDataClass* settings);
 
+  // Whether the library holds edits its file does not: its own and those of
+  // parts it keeps outside its object tree.
+  virtual bool HasChangesToSave() const { return modified(); }
+
   VeskMemberClass* CreateAndAddMember();
   void RemoveMember(VeskMemberClass* member);
   void RemoveNote(VeskNotesClass* note);

@@ -1,6 +1,7 @@
 #include "VeskRounding.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "VeskTextUtils.h"
@@ -54,6 +55,27 @@ void VeskRoundingClass::setRoundUpTo(double value) {
 QString VeskRoundingClass::GetString(double value) const {
   return FormatFloatDecimals(roundingData.SignficantDigits1, roundingData.SignficantDigits2, value,
                              roundingData.RoundUpTo);
+}
+
+QString CheckRatioText(const VeskRoundingClass* rule, double ratio, double limit) {
+  const double d1 = rule ? rule->signficantDigits1() : 2, d2 = rule ? rule->signficantDigits2() : 2;
+  const double threshold = rule ? rule->roundUpTo() : 0;
+  QString text = FormatFloatDecimals(std::int32_t(d1), std::int32_t(d2), ratio, threshold);
+  if (!std::isfinite(ratio) || !std::isfinite(limit) || ratio <= limit) return text;
+  int places = threshold != 0 && std::fabs(ratio) >= threshold ? int(d2) : int(d1);
+  while (text.toDouble() <= limit && places < 6) {
+    places = std::max(places + 1, 1);
+    text = FormatFloatDecimals(places, places, ratio, 0);
+  }
+  return text;
+}
+
+QString CheckPercentText(double ratio, double limit) {
+  const double percent = std::isfinite(limit) && limit > 0 ? ratio * 100 / limit : ratio * 100;
+  QString text = FormatFloatDecimals(0, 0, percent, 0);
+  for (int places = 1; std::isfinite(percent) && percent > 100 && text.toDouble() <= 100 && places <= 4; ++places)
+    text = FormatFloatDecimals(places, places, percent, 0);
+  return text;
 }
 
 QString VeskRoundingClass::GetString(const QString& text) const {

@@ -55,3 +55,11 @@ class VeskRoundingClass : public VeskObjectClass {
 
   VeskRoundingSaveDataType roundingData;
 };
+
+// A check ratio as text by the rule (two places without one). A ratio over
+// its limit never reads as the limit or below it: it takes as many more
+// places as it needs, up to six ("1.004" where the rule gives "1.00").
+QString CheckRatioText(const VeskRoundingClass* rule, double ratio, double limit = 1.0);
+// The ratio as a whole per cent of its limit, by the same rule: "100.4"
+// where a failing ratio would read "100".
+QString CheckPercentText(double ratio, double limit = 1.0);

@@ -122,7 +122,9 @@ QString CompCheckResultText(const VeskCompMemberClass& member, const CompCheckRe
   QString text = ActionTypeName(check.type);
   if (check.axis == lat_YAxis) text += QStringLiteral(" about Y-Y");
   text += QStringLiteral(" f/F = ") +
-          (check.ratio > 900 ? QStringLiteral("fail") : RoundedText(settings, VeskRoundingRule::StressRatio, check.ratio));
+          (check.ratio > 900 ? QStringLiteral("fail")
+                              : CheckRatioText(settings.rounding(VeskRoundingRule::StressRatio), check.ratio,
+                                               comp_check_verdict::Limit(member)));
   if (check.combination > 0)
     text += QStringLiteral(" from ") + CombinationHeading(member, check.axis, check.combination);
   return text;

@@ -205,6 +205,14 @@ struct Column {
 
 bool Fails(double v) { return std::isfinite(v) ? std::trunc(v) > 900 : true; }
 
+// A check ratio: one over the member's limit never reads as the limit.
+QString RatioText(const Context& cx, double v) {
+  return CheckRatioText(cx.settings.stressRatioRound(), v, cx.limit);
+}
+double MemberLimit(const DesignSummaryMember& m) {
+  return std::isfinite(m.allowableStress) && m.allowableStress > 0 ? m.allowableStress : 1.0;
+}
+
 // The texts of rows 1 to 9 as shown, for the number template.
 QString RowText(const Context& cx, int c, int row) {
   const double v = cx.data.GetOutPutValues(c, row);
@@ -214,7 +222,7 @@ QString RowText(const Context& cx, int c, int row) {
     case kShear: return RoundedText(cx.settings, VeskRoundingRule::Force, v) + suffix;
     case kNegMoment:
     case kPosMoment: return RoundedText(cx.settings, VeskRoundingRule::Moment, v) + suffix;
-    case kMaxFF: return Fails(v) ? QStringLiteral("fail") : RoundedText(cx.settings, VeskRoundingRule::StressRatio, v) + suffix;
+    case kMaxFF: return Fails(v) ? QStringLiteral("fail") : RatioText(cx, v) + suffix;
     case kDeflection:
       return Fails(v) ? QStringLiteral("fail") : RoundedText(cx.settings, VeskRoundingRule::StressRatio, v) + suffix;
     case kSpanRatio: return (v > 1000 ? QStringLiteral(">1000") : WholeNumberText(v)) + suffix;
@@ -282,9 +290,9 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
           if (Fails(v))
             t = QStringLiteral("fail");
           else if (percent)
-            t = WholeNumberText(v * 100 / cx.limit) + QStringLiteral(" %");
+            t = CheckPercentText(v, cx.limit) + QStringLiteral(" %");
           else {
-            t = RoundedText(s, VeskRoundingRule::StressRatio, v);
+            t = RatioText(cx, v);
             right = false;
           }
           if (type == at_SupportBearing || type == at_FastenerBearing) t += Suffix(data, c, kBearingSuffix);
@@ -303,7 +311,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       const int keys[] = {kLineAMax, kLineSMax, kLineMMax};
       for (int j = 1; j <= 3; ++j) {
         const double v = data.GetChartMax(c, j);
-        QString t = RoundedText(s, VeskRoundingRule::StressRatio, v);
+        QString t = RatioText(cx, v);
         if (j == 2 && m.otherMaterial())
           t = QStringLiteral(" ") + t + QStringLiteral(" {") + QString(data.GetFailStr(c)) + QStringLiteral(" ") +
               data.GetFailLocn(c) + QStringLiteral("}");
@@ -312,7 +320,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
     }
     if (top(kLineHoles) >= 0 && data.GetChartMax(c, 4) != 0) {
       const double v = data.GetChartMax(c, 4);
-      QString t = RoundedText(s, VeskRoundingRule::StressRatio, v);
+      QString t = RatioText(cx, v);
       if (m.otherMaterial()) t = QStringLiteral(" ") + t + QStringLiteral(" {") + data.GetChartMaxString(c, 4) + QStringLiteral("}");
       col.Value(top(kLineHoles), t, over(v));
     }
@@ -345,7 +353,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       const CriticalValuesClass* cv = crit ? crit->GetCriticalValues(at_StaticDeflection) : nullptr;
       const double v = cv ? cv->checkRatio() : 0;
       if (dynamicsColumn)
-        col.Value(top(kLineDynamic), RoundedText(s, VeskRoundingRule::StressRatio, v) + Suffix(data, c, kCrushingSuffix), over(v));
+        col.Value(top(kLineDynamic), RatioText(cx, v) + Suffix(data, c, kCrushingSuffix), over(v));
       else
         col.Value(top(kLineDynamic), QStringLiteral("-.-"));
     }
@@ -359,7 +367,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       if (dynamicsColumn) {
         col.Value(top(kLineFrequencyRatio),
                   ratio == 0 ? QStringLiteral("N/A")
-                             : RoundedText(s, VeskRoundingRule::StressRatio, ratio) + Suffix(data, c, kDynamicSuffix),
+                             : RatioText(cx, ratio) + Suffix(data, c, kDynamicSuffix),
                   ratio != 0 && over(ratio));
         col.Value(top(kLineFrequency),
                   frequency == 0 ? QStringLiteral("N/A")
@@ -473,10 +481,10 @@ bool DrawDesignWarnings(TReportCursor& rc, const VeskSystemDataClass& settings, 
       const QString ratio = QStringLiteral(")");
       if (f.DynamicExceeded)
         line(QStringLiteral("WARNING : Dynamic Limits Exceeded (f/F = ") +
-             RoundedText(settings, VeskRoundingRule::StressRatio, f.DynamicRatio) + ratio);
+             CheckRatioText(settings.stressRatioRound(), f.DynamicRatio, MemberLimit(m)) + ratio);
       if (f.NaturalFrequencyRatioExceeded)
         line(QStringLiteral("WARNING : Natural Frequency Ratio Exceeded (f/F = ") +
-             RoundedText(settings, VeskRoundingRule::StressRatio, f.FrequencyRatio) + ratio);
+             CheckRatioText(settings.stressRatioRound(), f.FrequencyRatio, MemberLimit(m)) + ratio);
       if (f.NaturalFrequencyExceeded)
         line(QStringLiteral("WARNING : Natural Frequency Too Low (") + DecimalsText(1, f.Frequency) +
              QStringLiteral(" Hz)"));
@@ -566,7 +574,7 @@ void DrawCompDesignSummary(TReportCursor& rc, const TVeskRect& area, int axis, c
   cx.colours = ReportColoursAllowed(settings);
   cx.allRatios = (!printing || m.showFFInSchedule) && settings.compSystemData() &&
                  settings.compSystemData()->compData.ViewAllF_fRatios;
-  cx.limit = std::isfinite(m.allowableStress) && m.allowableStress > 0 ? m.allowableStress : 1.0;
+  cx.limit = MemberLimit(m);
   DrawTextWithStyle(rc, (m.useLS ? QStringLiteral("LIMIT STATE ") : QStringLiteral("PERMISSIBLE STRESS ")) +
                             (m.analyseLoadsOnly ? QStringLiteral("ANALYSIS") : QStringLiteral("DESIGN")),
                     kStyleHeading);

@@ -61,9 +61,14 @@ void DrawBlankReportLine(TReportCursor& rc) { DrawReportLine(rc, QString()); }
 
 QString WholeNumberText(double value) { return FormatFloatDecimals(0, 0, value, 0); }
 
-QString DecimalsText(int decimals, double value) { return FormatFloatDecimals(decimals, decimals, value, 0); }
+QString DecimalsText(int decimals, double value) {
+  if (!std::isfinite(value)) return QStringLiteral("not a number");
+  return FormatFloatDecimals(decimals, decimals, value, 0);
+}
 
 QString RoundedText(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value) {
+  // A value that is not a number (a damaged library's) is named so, never "nan".
+  if (!std::isfinite(value)) return QStringLiteral("not a number");
   const VeskRoundingClass* r = settings.rounding(rule);
   return r ? r->GetString(value) : DecimalsText(2, value);
 }
@@ -124,8 +129,8 @@ bool ShowPercentageCapacity(const VeskSystemDataClass& settings) {
   return settings.compSystemData() && settings.compSystemData()->compData.ShowPercentageCapacity;
 }
 
-QString StressRatioText(const VeskSystemDataClass& settings, double ratio) {
-  return RoundedText(settings, VeskRoundingRule::StressRatio, ratio);
+QString StressRatioText(const VeskSystemDataClass& settings, double ratio, double limit) {
+  return CheckRatioText(settings.rounding(VeskRoundingRule::StressRatio), ratio, limit);
 }
 
 }  // namespace report_text_primitives
@@ -143,14 +148,16 @@ void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio
   const bool percentage = report_text_primitives::ShowPercentageCapacity(settings);
   const QString limit = DecimalsText(2, L);
   QString text;
-  // A ratio that is not a number never passes: it is shown as a failure
-  // without numbers, as the engine's failures without a ratio are.
+  // A ratio that is not a number is a check not made: it never passes and
+  // reads "not checked", in the colour of a failure.
   const bool finite = std::isfinite(ratio);
   const bool passed = finite && ratio <= L;
-  if (!passed) {
+  if (!finite) {
+    text = prefix + QStringLiteral("not checked");
+  } else if (!passed) {
     if (finite && ratio <= 900)
-      text = percentage ? prefix + WholeNumberText(ratio * 100 / L) + QStringLiteral("%")
-                        : prefix + report_text_primitives::StressRatioText(settings, ratio) + QStringLiteral(" > ") + limit;
+      text = percentage ? prefix + CheckPercentText(ratio, L) + QStringLiteral("%")
+                        : prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" > ") + limit;
     else
       text = prefix;
     text += QStringLiteral(" Failed ") + capacityName + QStringLiteral(" capacity");
@@ -159,9 +166,9 @@ void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio
   } else if (ratio < 0.001) {
     text = prefix + QStringLiteral("Negligable  OK");
   } else if (std::fabs(ratio - L) < 1e-6) {
-    text = prefix + report_text_primitives::StressRatioText(settings, ratio) + QStringLiteral(" = ") + limit + QStringLiteral("  OK");
+    text = prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" = ") + limit + QStringLiteral("  OK");
   } else {
-    text = prefix + report_text_primitives::StressRatioText(settings, ratio) + QStringLiteral(" < ") + limit + QStringLiteral("  OK");
+    text = prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" < ") + limit + QStringLiteral("  OK");
   }
   report_text_primitives::DrawVerdictLine(rc, settings, text, passed);
 }

@@ -75,10 +75,12 @@ void DrawReportLine(TReportCursor& rc, const QString& text, const QString& align
 // A blank line of the height of "H" in the canvas font.
 void DrawBlankReportLine(TReportCursor& rc);
 
-// Numbers: a whole number, and n decimals.
+// Numbers: a whole number, and n decimals; a value that is not a number
+// reads "not a number".
 QString WholeNumberText(double value);
 QString DecimalsText(int decimals, double value);
-// The value by one of the settings' rounding rules (2 decimals without one).
+// The value by one of the settings' rounding rules (2 decimals without one);
+// "not a number" for one that is not.
 QString RoundedText(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value);
 // The font scaled by a factor, cut to whole points (pixels for a pixel font).
 QFont ScaledReportFont(QFont font, double factor);

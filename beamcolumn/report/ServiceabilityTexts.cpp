@@ -115,7 +115,7 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   // summary take it, never against a limit that does not govern.
   const double ratio = governing > 0 ? std::fabs(s) / governing : 0.0;
   const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + D(settings, std::fabs(s)) + "/" +
-                            D(settings, governing) + ") = " + RoundedText(settings, VeskRoundingRule::StressRatio, ratio);
+                            D(settings, governing) + ") = " + CheckRatioText(settings.stressRatioRound(), ratio);
   const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
   const QString appliedLine = QStringLiteral("Applied ratio :(") + WholeNumberText(d.spanLength) + "/" +
                               D(settings, std::fabs(s)) + ") = " + WholeNumberText(R);

@@ -35,6 +35,11 @@ bool CalcTextContext::newZealand() const { return member.materialCodeType() == m
 
 QString CalcTextContext::Rule(VeskRoundingRule rule, double value) const { return RoundedText(settings, rule, value); }
 
+QString CalcTextContext::Ratio(double ratio) const {
+  const double limit = member.allowableStress();
+  return CheckRatioText(settings.stressRatioRound(), ratio, std::isfinite(limit) && limit > 0 ? limit : 1.0);
+}
+
 void CalcTextContext::CriticalLocation(TReportCursor& rc) const {
   DrawCriticalLocationText(rc, point.distance(), member.isColumn(), settings.systemData.ShowCritical);
 }

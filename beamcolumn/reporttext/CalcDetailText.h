@@ -38,6 +38,9 @@ struct CalcTextContext {
   bool limitState() const;
   bool newZealand() const;
   QString Rule(VeskRoundingRule rule, double value) const;
+  // A check ratio by the stress-ratio rule; one over the member's limit
+  // never reads as the limit.
+  QString Ratio(double ratio) const;
   // "Critical location at ..." when the settings show it.
   void CriticalLocation(TReportCursor& rc) const;
   // The verdict line with "section" and the stress-ratio prefix.

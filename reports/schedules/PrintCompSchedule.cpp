@@ -200,7 +200,13 @@ class CompScheduleDrawer {
     };
     verdict(r.f_FString, r.Maxf_F, r.Maxf_F > allowable);
     verdict(r.Dynamicstring, r.DynamicRatio, r.DynamicRatio > allowable);
-    verdict(r.DeflectionString, r.MaxDefection, r.DeflectionExceeds);
+    if (r.DeflectionChecked) {
+      verdict(r.DeflectionString, r.MaxDefection, r.DeflectionExceeds);
+    } else {
+      // Nothing to judge: the line says the check was not made.
+      Colour(kRed);
+      Wrapped(box, m, r.DeflectionString);
+    }
     Colour(p_BaseColour());
   }
 

@@ -174,4 +174,31 @@ TEST_F(RoundingTest, PasteCopiesTheRuleAndMarksOnlyRealChanges) {
   EXPECT_TRUE(target.modified());
 }
 
+// A ratio over its limit never reads as the limit: it takes the places it
+// needs; one at or below its limit, and any rule's large values, as ever.
+TEST_F(RoundingTest, AFailingRatioNeverReadsAsItsLimit) {
+  const auto rule = Rule(2, 1, 10);
+  const struct {
+    const VeskRoundingClass* rule;
+    double ratio, limit;
+    const char* text;
+  } rows[] = {
+      {rule.get(), 1.0042, 1.0, "1.004"},  {rule.get(), 1.0049, 1.0, "1.005"},
+      {rule.get(), 1.00042, 1.0, "1.0004"}, {rule.get(), 1.0, 1.0, "1.00"},
+      {rule.get(), 0.9996, 1.0, "1.00"},   {rule.get(), 1.27, 1.0, "1.27"},
+      {rule.get(), 0.9504, 0.95, "0.9504"}, {rule.get(), 12.04, 10.0, "12.0"},
+      {rule.get(), 10.04, 10.0, "10.04"},  {nullptr, 1.003, 1.0, "1.003"},
+      {nullptr, 0.5, 1.0, "0.50"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(CheckRatioText(r.rule, r.ratio, r.limit), QString::fromLatin1(r.text)) << r.ratio << " over " << r.limit;
+  // As a per cent of the limit: 1.004 is 100.4 %, 0.85 over 0.9 is 94 %.
+  const struct {
+    double ratio, limit;
+    const char* text;
+  } percents[] = {{1.004, 1, "100.4"}, {1.0, 1, "100"}, {0.996, 1, "100"}, {1.27, 1, "127"}, {0.85, 0.9, "94"},
+                  {0.9004, 0.9, "100.04"}};
+  for (const auto& r : percents) EXPECT_EQ(CheckPercentText(r.ratio, r.limit), QString::fromLatin1(r.text)) << r.ratio;
+}
+
 }  // namespace

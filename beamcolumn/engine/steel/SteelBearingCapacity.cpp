@@ -97,21 +97,26 @@ SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double 
     const double ro = m.spanData.Ro > 0 ? m.spanData.Ro : HollowOuterCornerRadius(D, m.basicData.Width, tw);
     const double ks = 2 * ro / tw - 1;
     const double d5 = D - 2 * ro;
+    // Fig 5.13.1.1: 1:2.5 through the flange (bbf), then 1:1 down the flat
+    // of each web to its mid-depth (bb). Cl 5.13.4 takes the two webs as a
+    // column of area An = 2 bb t.
     double Le = 0, ap = 0;
     if (atEnd) {
       Le = 3.8 * d5;
       ap = std::sqrt(2 + ks * ks) - ks;
-      b.Bbf = 2.5 * tw + bl + d5 / 2;
+      b.Bbf = 2.5 * tw + bl;
+      b.Bb = b.Bbf + d5 / 2;
     } else {
       Le = 3.5 * d5;
-      b.Bbf = 5 * tw + bl + d5;
+      b.Bbf = 5 * tw + bl;
+      b.Bb = b.Bbf + d5;
       const double v = d5 / tw;
       const double apm = 1 / ks + 0.5 / v;
       ap = (0.5 / ks) * (1 + (1 - apm * apm) * (1 + ks / v - (1 - 0.25 * apm * apm / (v * v))));
     }
     b.d1 = d5;
     b.Le = Le;
-    b.Ns = 2 * b.Bbf * tw * fyw / 1000;
+    b.Ns = 2 * b.Bb * tw * fyw / 1000;
     b.Rby = std::isfinite(b.Ns * ap) ? b.Ns * ap : 0;
   } else {
     b.d1 = SteelWebClearDepth(m);

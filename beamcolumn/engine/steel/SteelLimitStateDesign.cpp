@@ -251,7 +251,10 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     C.Le = mm.Le;
     C.Moa = mm.Moa;
     C.Os = mm.Os;
-    C.Mb_oh1 = mm.Mb;
+    C.Mb_oh1 = mm.MbProduct;
+    C.Mob = mm.Mob;
+    C.Osoh = mm.OsFreeEnd;
+    C.Mb_oh2 = mm.MbFreeEnd;
     if (coldFormed) {
       C.LSB_L = std::max(mm.Le, 1.0);
       C.LSB_My = mm.Ms;

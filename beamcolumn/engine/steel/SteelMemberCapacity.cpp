@@ -134,7 +134,7 @@ SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, Load
     return r;
   }
   r.Ms = SteelSectionMomentCapacity(m, axis);
-  r.Mb = r.Ms;
+  r.Mb = r.MbProduct = r.Ms;
   const SteelType kind = m.spanData.TypeOfSteel;
   const bool coldFormed = ColdFormedSteelKind(kind);
   if (fullyRestrained && !coldFormed) return r;
@@ -152,7 +152,7 @@ SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, Load
     r.Ms = c.My;
     r.Moa = c.Mod;
     r.Os = c.lamd;
-    r.Mb = c.Mc;
+    r.Mb = r.MbProduct = c.Mc;
     return r;
   }
 
@@ -184,11 +184,13 @@ SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, Load
     }
     r.Os = SteelSlendernessReduction(r.Ms, r.Moa);
   }
-  r.Mb = std::min(r.Os * r.Om * r.Ms, r.Ms);
+  r.MbProduct = std::min(r.Os * r.Om * r.Ms, r.Ms);
+  r.Mb = r.MbProduct;
   if (freeEnd) {
     // A segment with a free end: Mo taken with alpha_m folded in.
-    const double Mob = r.Moa * r.Om1;
-    if (std::abs(Mob) <= 1e-6) {
+    r.Mob = r.Moa * r.Om1;
+    if (std::abs(r.Mob) <= 1e-6) {
+      r.OsFreeEnd = 1;
       const QString a = axis == lat_YAxis ? QStringLiteral("Y") : QStringLiteral("X");
       r.fault = QStringLiteral("Error in calculating Moment capacity about ") + a +
                 QStringLiteral("-axis, most likely\r\ndue to lack of effective restraints.\r\n"
@@ -196,8 +198,9 @@ SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, Load
                 a + QStringLiteral("-axis");
       return r;
     }
-    const double oh = SteelSlendernessReduction(r.Ms, Mob);
-    r.Mb = std::min(r.Mb, std::min(r.Ms * oh, r.Ms));
+    r.OsFreeEnd = SteelSlendernessReduction(r.Ms, r.Mob);
+    r.MbFreeEnd = std::min(r.Ms * r.OsFreeEnd, r.Ms);
+    r.Mb = std::min(r.MbProduct, r.MbFreeEnd);
   }
   return r;
 }

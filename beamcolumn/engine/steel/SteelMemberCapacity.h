@@ -31,6 +31,13 @@ struct SteelMemberMoment {
   double Moa = 0;                // reference buckling moment Mo, kNm
   double Os = 1;                 // alpha_s
   double Mb = 0;                 // member moment capacity, kNm
+  // Cl 5.6.1.1(a): min(alpha_m alpha_s Ms, Ms), the capacity before the
+  // free-end rule.
+  double MbProduct = 0;
+  // A segment with a free end: alpha_m taken into the buckling moment,
+  // Mob = alpha_m Mo, its alpha_s and Mb' = min(alpha_s Ms, Ms). Mb is the
+  // smaller of MbProduct and MbFreeEnd.
+  double Mob = 0, OsFreeEnd = 0, MbFreeEnd = 0;
   QString fault;                 // why the calculation stopped (halt)
 };
 

@@ -62,6 +62,12 @@ void BendingNotes(const VeskCompMemberClass& m, int c, VeskCompCheckPointClass& 
   Add(point, c, at_Moment,
       QStringLiteral(" which gives the Nominal Member moment capacity Mb = ") + Ratioish(C.Mb_oh1) +
           QStringLiteral(" kNm "));
+  // The free-end rule's own capacity, and the one taken.
+  if (!C.FLR && C4->RestraintStr().toUpper().contains(u'U') && C.Mob > 0)
+    Add(point, c, at_Moment,
+        QStringLiteral(" With a free end (Cl. 5.6.2) Mob = ") + Ratioish(C.Om1) + QStringLiteral(" x Moa = ") + Ratioish(C.Mob) + QStringLiteral(" kNm & Os = ") +
+            FormatFloatDecimals(3, 3, C.Osoh, 10) + QStringLiteral(" gives Mb' = ") + Ratioish(C.Mb_oh2) +
+            QStringLiteral(" kNm") + (C.Mb_oh2 < C.Mb_oh1 ? QStringLiteral(", adopted") : QString()));
 }
 
 }  // namespace steel_result_notes

@@ -563,13 +563,12 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
   for (ActionTypeSet t : {at_Axial, at_Moment, at_Shear, at_Combined, at_Notch}) p.SetInternalAction(t);
   const double n = actions[at_Axial], v = actions[at_Shear], mo = actions[at_Moment];
   // Every ratio below is set through this: one that is not a number is a
-  // check not made.
+  // check not made. The member lists it and the point keeps the ratio of a
+  // check without a result, counted as failing, never 0 as a pass.
   VeskCompCalculationDataClass& axisData = *AxisCalculationData(m, axis);
   const auto SetRatio = [&](VeskCompCheckPointClass& point, ActionTypeSet type, int comb, double ratio) {
-    if (std::isfinite(ratio))
-      timber_check_point::SetRatio(point, type, comb, ratio);
-    else
-      MarkRatioNotWorkedOut(axisData);
+    if (!std::isfinite(ratio)) MarkRatioNotWorkedOut(axisData);
+    timber_check_point::SetRatio(point, type, comb, std::isfinite(ratio) ? ratio : kNoResultCheckRatio);
   };
 
   double nStar = 0, axialRatio = 0;
@@ -860,12 +859,14 @@ void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
   VeskCompCalculationDataClass& data = *AxisCalculationData(member, axis);
   MarkTimberNotChecked(member, axis, data, point, c);
   double actions[kActionTypeCount] = {};
+  bool notANumber[kActionTypeCount] = {};
   for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
     point.SetInternalAction(t);
     double v = GetCombinationAction(member, t, data, point, c);
     UpdateCombinationLoadRatio(member, t, data, point, c);
     if (!std::isfinite(v)) {
       MarkRatioNotWorkedOut(data);
+      notANumber[t] = true;
       v = 0;
     }
     const double floor = t == at_Axial || t == at_Shear ? 0.02 : 0.01;
@@ -879,6 +880,12 @@ void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
   if (Halted()) return;
   CheckTimberStrength(member, axis, point, c, actions);
   if (Halted()) return;
+  // An action that is not a number has no check here: its ratio is the one
+  // of a check without a result, never the 0 of no action.
+  for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment})
+    if (notANumber[t]) SetRatio(point, t, c, kNoResultCheckRatio);
+  // Nor is the combined check made without both of its actions.
+  if (notANumber[at_Axial] || notANumber[at_Moment]) SetRatio(point, at_Combined, c, kNoResultCheckRatio);
   if (checkDeflection && data.CheckDeflectionAtPoint(&point))
     CheckTimberPointDeflection(member, axis, settings, point, c, deflectionLimit, ratioLimit);
   if (Halted()) return;

@@ -10,6 +10,8 @@ struct MemberScheduleDataRecord {
   double DynamicRatio = 0;
   double MaxDefection = 0;  // mm
   bool DeflectionExceeds = false;
+  // False: no combination checked a deflection; the line says so.
+  bool DeflectionChecked = true;
   // A member whose calculation left checks out is never scheduled as a
   // pass: "Not fully checked: " and the checks, whatever the ratios show.
   bool NotFullyChecked = false;

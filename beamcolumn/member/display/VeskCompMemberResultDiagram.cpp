@@ -186,8 +186,13 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
         // combination without deflection limits), never "0.00 @ 0.0".
         if (!(std::fabs(ratio) > 0))
           ratioLine = name + QStringLiteral(" not checked");
+        else if (!std::isfinite(ratio) || ratio > 900)
+          ratioLine = name + QStringLiteral(" = fail @ ") + Rounded(s.distanceRound(), at);  // a check without a result
         else
-          ratioLine = name + QStringLiteral(" = ") + Rounded(s.stressRatioRound(), ratio) + QStringLiteral(" @ ") +
+          ratioLine = name + QStringLiteral(" = ") +
+                      CheckRatioText(s.stressRatioRound(), ratio,
+                                     std::isfinite(allowableStress()) && allowableStress() > 0 ? allowableStress() : 1.0) +
+                      QStringLiteral(" @ ") +
                       Rounded(s.distanceRound(), at);
         if (type == at_Deflect) ratioLine += QStringLiteral(" ( x") + QString::number(magnification) + QLatin1Char(')');
       }

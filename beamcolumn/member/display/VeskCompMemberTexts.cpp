@@ -3,7 +3,9 @@
 // its loads depend on.
 #include <cmath>
 
+#include "CalculationCombinationData.h"
 #include "CommonRestraintData.h"
+#include "CriticalValues.h"
 #include "MemberMaterialNotes.h"
 #include "MemberRestraintData.h"
 #include "MemberScheduleDataRecord.h"
@@ -375,6 +377,22 @@ bool DeflectionExceedsItsLimit(const VeskCompMemberClass& m) {
   return exceeds;
 }
 
+// Some combination of either axis checked a deflection: a ratio against
+// its limit, or a deflection found over it. A column under axial load alone
+// has none.
+bool DeflectionChecked(const VeskCompMemberClass& m) {
+  for (const VeskCompCalculationDataClass* data : {m.calculationDataX(), m.calculationDataY()}) {
+    if (!data) continue;
+    if (data->summary().DeflectionExceeded) return true;
+    for (int c = 1; c <= data->numberOfCombinationData(); ++c) {
+      const CalculationCombinationDataClass* cd = data->GetCombinationData(c);
+      const CriticalValuesClass* v = cd ? cd->GetCriticalValues(at_Deflect) : nullptr;
+      if (v && std::fabs(v->checkRatio()) > 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace member_texts
 
 void VeskCompMemberClass::GetScheduleDataRecord(const VeskSystemDataClass* settings,
@@ -390,17 +408,26 @@ void VeskCompMemberClass::GetScheduleDataRecord(const VeskSystemDataClass* setti
   const VeskRoundingClass* ratio = settings ? settings->stressRatioRound() : nullptr;
   const VeskRoundingClass* distance = settings ? settings->distanceRound() : nullptr;
   const VeskCompMemberSaveDataType& d = m->compData;
+  const double limit = std::isfinite(m->allowableStress()) && m->allowableStress() > 0 ? m->allowableStress() : 1.0;
   record.Maxf_F = d.Maxf_F;
   record.f_FString = QStringLiteral("Max stress ratio (") + d.Maxf_FAxis.ToString() + QStringLiteral(") = ") +
-                     TextByRule(ratio, d.Maxf_F, 2) + QLatin1Char(' ') + d.Maxf_FFrom.ToString();
+                     CheckRatioText(ratio, d.Maxf_F, limit) + QLatin1Char(' ') + d.Maxf_FFrom.ToString();
   record.DynamicRatio = d.MaxDynamics;
   if (d.MaxDynamics > 0)
     record.Dynamicstring = QStringLiteral("Dynamic ratio (") + d.MaxDynamicsAxis.ToString() + QStringLiteral(")     = ") +
-                           TextByRule(ratio, d.MaxDynamics, 2);
+                           CheckRatioText(ratio, d.MaxDynamics, limit);
   record.MaxDefection = d.MaxDeflection;
-  record.DeflectionString = QStringLiteral("Max deflection (") + d.MaxDeflectionAxis.ToString() +
-                            QStringLiteral(")    = ") + TextByRule(distance, d.MaxDeflection, 0) +
-                            QStringLiteral(" mm from ") + d.MaxDeflectionFrom.ToString();
+  record.DeflectionChecked = member_texts::DeflectionChecked(*m);
+  if (!record.DeflectionChecked) {
+    record.DeflectionString = QStringLiteral("Deflection not checked");
+  } else {
+    // A cantilever's deflection has no span maximum: no axis or heading.
+    const QString axis = d.MaxDeflectionAxis.ToString(), from = d.MaxDeflectionFrom.ToString();
+    record.DeflectionString = QStringLiteral("Max deflection") +
+                              (axis.isEmpty() ? QString() : QStringLiteral(" (") + axis + QLatin1Char(')')) +
+                              QStringLiteral("    = ") + TextByRule(distance, d.MaxDeflection, 0) + QStringLiteral(" mm") +
+                              (from.isEmpty() ? QString() : QStringLiteral(" from ") + from);
+  }
   record.DeflectionExceeds = member_texts::DeflectionExceedsItsLimit(*m);
 }
 

@@ -98,6 +98,10 @@ void VeskCompCommonDataCollectionClass::LoadFromFile(const QString& databaseFold
   }
 }
 
+bool VeskCompCommonDataCollectionClass::HasChangesToSave() const {
+  return modified() || (p_LCFactorsCollection && p_LCFactorsCollection->modified());
+}
+
 VeskCompLCFactorsCollectionTemplateClass* VeskCompCommonDataCollectionClass::GetLCFactorsTemplate(int i) const {
   return CompModelListItem(p_LCFactorsTemplateList, i);
 }

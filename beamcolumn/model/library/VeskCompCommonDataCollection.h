@@ -40,6 +40,9 @@ class VeskCompCommonDataCollectionClass : public VeskCommonDataCollectionClass {
   int numberOfDeflections() const { return p_DeflectionList.count(); }
   int numberOfAutoSelects() const { return p_AutoSelectList.count(); }
   VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return p_LCFactorsCollection.get(); }
+  // The headings have no parent (their defaults know no job): an edit of
+  // them marks only them, and still needs the library saved.
+  bool HasChangesToSave() const override;
   VeskCompTimberWebStiffnerDimensionsCollectionClass* timberWebStiffnerDimensionsCollection() const {
     return p_TimberWebStiffnerDimensionsCollection.get();
   }

@@ -170,7 +170,8 @@ void SegmentLines(TReportCursor& rc, const CalcTextContext& ctx, const Combinati
                          (free ? QStringLiteral(" (Table 5.6.2)") : QStringLiteral(" (Cl. 5.6.1.1 (a) (iii))")),
                  QString(), kSymbolFont);
   DrawReportLine(rc, QStringLiteral("Solving eqn. 5.6.1.1(3), gives M\u00C8oa\u00C8 = ") + M(C.Moa) + QStringLiteral(" kN.m"));
-  DrawReportLine(rc, kSteelTherefore + QStringLiteral(" slenderness reduction factor \u00DEa\u00DE\u00C8s\u00C8 = ") + Dp(2, C.Os) +
+  // alpha_s to three places: two lose a per cent of Mb to a checker.
+  DrawReportLine(rc, kSteelTherefore + QStringLiteral(" slenderness reduction factor \u00DEa\u00DE\u00C8s\u00C8 = ") + Dp(3, C.Os) +
                          QStringLiteral(" (eqn. 5.6.1.1(2))"),
                  QString(), kSymbolFont);
   DrawReportLine(rc,
@@ -178,18 +179,25 @@ void SegmentLines(TReportCursor& rc, const CalcTextContext& ctx, const Combinati
                                 "M\u00C8s\u00C8) gives M\u00C8b\u00C8 = ") +
                      M(C.Mb_oh1) + QStringLiteral(" kN.m"),
                  QString(), kSymbolFont);
-  // The cap at Ms of Cl 5.6.1.1: printed when the capacity is not the product.
+  // The cap at Ms of Cl 5.6.1.1: printed when the product was cut to Ms. The
+  // free-end rule below lowers Mb on its own line.
   const double Ms = yAxis ? C.Ms_y : C.Ms_x;
-  const double c = std::fabs(Mb) > 0 ? C.Om * C.Os * Ms / Mb : 0;
+  const double c = std::fabs(C.Mb_oh1) > 0 ? C.Om * C.Os * Ms / C.Mb_oh1 : 0;
   if (std::fabs(c - 1) > 1e-6)
     DrawReportLine(rc, QStringLiteral("but M\u00C8b\u00C8 <= M\u00C8s\u00C8, ") + kSteelTherefore +
-                           (yAxis ? QStringLiteral(" M\u00C8by\u00C8 = ") : QStringLiteral(" M\u00C8bx\u00C8 = ")) + M(Mb) +
+                           (yAxis ? QStringLiteral(" M\u00C8by\u00C8 = ") : QStringLiteral(" M\u00C8bx\u00C8 = ")) + M(C.Mb_oh1) +
                            QStringLiteral(" kN.m"),
                    QString(), kSymbolFont);
   if (free) {
     DrawReportLine(rc, QStringLiteral("Since segment is unrestrainted at one end, check M\u00C8b\u00C8 according to cl. 5.6.2 (ii)"));
+    // Mob takes the table's alpha_m, which may differ from the one used above.
+    DrawReportLine(rc, QStringLiteral("Taking \u00DEa\u00DE\u00C8m\u00C8 into the buckling moment, M\u00C8ob\u00C8 = "
+                                      "\u00DEa\u00DE\u00C8m\u00C8 M\u00C8oa\u00C8 = ") +
+                           Dp(2, C.Om1) +
+                           QStringLiteral(" x ") + M(C.Moa) + QStringLiteral(" kN.m"),
+                   QString(), kSymbolFont);
     DrawReportLine(rc, QStringLiteral("With M\u00C8ob\u00C8 = ") + M(C.Mob) + QStringLiteral(" kN.m gives \u00DEa\u00DE\u00C8s\u00C8 = ") +
-                           Dp(2, C.Osoh),
+                           Dp(3, C.Osoh),
                    QString(), kSymbolFont);
     DrawReportLine(rc, kSteelTherefore + QStringLiteral(" M\u00C8b\u00C8' = ") + M(C.Mb_oh2) + QStringLiteral(" kN.m ") +
                            (C.Mb_oh2 >= C.Mb_oh1 ? QStringLiteral(" >  M\u00C8b\u00C8")

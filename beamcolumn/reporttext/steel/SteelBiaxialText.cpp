@@ -41,7 +41,7 @@ bool WriteSteelBiaxialAS1250Text(TReportCursor& rc, const CalcTextContext& ctx) 
   DrawCriticalLocationText(rc, ctx.point.distance(), false, ctx.settings.systemData.ShowCritical);
   DrawReportLine(rc, QStringLiteral("Check Bi-axial bending to AS1250 eqn. 8.3.3"));
   DrawReportLine(rc, QStringLiteral("f\u00C8bcx\u00C8/F\u00C8bcx\u00C8 + f\u00C8bcy\u00C8/F\u00C8bcy\u00C8 <= ") + S);
-  const QString R = ctx.Rule(VeskRoundingRule::StressRatio, r);
+  const QString R = ctx.Ratio(r);
   DrawReportLine(rc, r > allowable ? R + QStringLiteral(" > ") + S + QStringLiteral("  Failed") : R + QStringLiteral(" <= ") + S + QStringLiteral("  OK"));
   return true;
 }

@@ -210,16 +210,13 @@ void UnstiffenedWebLines(TReportCursor& rc, const CalcTextContext& ctx, const We
                            QStringLiteral("/1000 = ") + Dp(1, W.Rby) + QStringLiteral(" kN"), eq);
   }
   DrawReportLine(rc, QStringLiteral("Bearing buckling of the web as a column (AS 4100 Cl 5.13.4)"), eq);
-  QString squash;
-  if (tube) {
-    squash = QStringLiteral("2 b\u00C8bf\u00C8 t f\u00C8y\u00C8 = 2 x ") + Dp(1, W.Bbf);
-  } else {
-    const bool atEnd = std::fabs(W.Bb - W.Bbf - W.WebD1 / 2) < 1e-6;
-    DrawReportLine(rc, QStringLiteral("b\u00C8b\u00C8 = b\u00C8bf\u00C8 + ") + d1 + (atEnd ? QStringLiteral("/2 = ") : QStringLiteral(" = ")) +
-                           Dp(1, W.Bbf) + QStringLiteral(" + ") + Dp(1, atEnd ? W.WebD1 / 2 : W.WebD1) + QStringLiteral(" = ") +
-                           Dp(1, W.Bb) + QStringLiteral(" mm (Fig 5.13.1.1)"), eq);
-    squash = QStringLiteral("b\u00C8b\u00C8 t\u00C8w\u00C8 f\u00C8y\u00C8 = ") + Dp(1, W.Bb);
-  }
+  // The width at the web's mid-depth; a tube's two webs both carry.
+  const bool atEnd = std::fabs(W.Bb - W.Bbf - W.WebD1 / 2) < 1e-6;
+  DrawReportLine(rc, QStringLiteral("b\u00C8b\u00C8 = b\u00C8bf\u00C8 + ") + d1 + (atEnd ? QStringLiteral("/2 = ") : QStringLiteral(" = ")) +
+                         Dp(1, W.Bbf) + QStringLiteral(" + ") + Dp(1, atEnd ? W.WebD1 / 2 : W.WebD1) + QStringLiteral(" = ") +
+                         Dp(1, W.Bb) + QStringLiteral(" mm (Fig 5.13.1.1)"), eq);
+  const QString squash = tube ? QStringLiteral("2 b\u00C8b\u00C8 t f\u00C8y\u00C8 = 2 x ") + Dp(1, W.Bb)
+                              : QStringLiteral("b\u00C8b\u00C8 t\u00C8w\u00C8 f\u00C8y\u00C8 = ") + Dp(1, W.Bb);
   DrawReportLine(rc, QStringLiteral("Using k\u00C8f\u00C8 : ") + GeneralNumberText(W.k_f) + QStringLiteral(", \u00DEa\u00DE\u00C8b\u00C8 : ") +
                          GeneralNumberText(W.Alpha_b) + QStringLiteral(" then"),
                  eq, kSymbolFont);

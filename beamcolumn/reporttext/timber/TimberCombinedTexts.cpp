@@ -70,10 +70,10 @@ bool WriteTimberCombinedText(TReportCursor& rc, const CalcTextContext& ctx) {
   DrawReportLine(rc, moment, eq);
   AdvanceLineFraction(rc, 2);
   DrawReportLine(rc, clause, eq);
-  DrawReportLine(rc, check1 + ctx.Rule(VeskRoundingRule::StressRatio, sf1), eq);
+  DrawReportLine(rc, check1 + ctx.Ratio(sf1), eq);
   ctx.Verdict(rc, sf1);
   AdvanceLineFraction(rc, 2);
-  DrawReportLine(rc, check2 + ctx.Rule(VeskRoundingRule::StressRatio, sf2), eq);
+  DrawReportLine(rc, check2 + ctx.Ratio(sf2), eq);
   ctx.Verdict(rc, sf2);
   return true;
 }
@@ -105,7 +105,7 @@ bool WriteTimberBiaxialText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   const double c = own ? own->combData.Fcy : 0, d = theirs ? theirs->combData.Fcy : 0;
   const bool ls = ctx.limitState();
   const auto S = [&](double v) { return ctx.Rule(VeskRoundingRule::Stress, v); };
-  const auto SR = [&](double v) { return ctx.Rule(VeskRoundingRule::StressRatio, v); };
+  const auto SR = [&](double v) { return ctx.Ratio(v); };
 
   rc.rect.p_Tab = 0;
   DrawUnderlinedHeading(rc, QStringLiteral("BiAxial action details"));

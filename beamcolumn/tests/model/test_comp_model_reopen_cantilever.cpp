@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "JobRoadMemberSupport.h"
+#include "../support/SteelMarkBuild.h"
 #include "../engine/driver/ConcreteBeamBuild.h"
 #include "BeamColumnTestSupport.h"
 #include "CheckPointCombinationData.h"
@@ -87,23 +88,8 @@ class ReopenedCantileverTest : public job_road_member::JobRoadFolders {
   // and the one at the root marked full; the tip restraint is the caller's.
   VeskCompMemberClass* NewJob(const QString& spans) {
     job = CreateModel(nullptr, &settings, nullptr, QStringLiteral("Job"), folder, db);
-    auto* comp = dynamic_cast<VeskCompModelClass*>(job->compModel());
-    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
-    m->setMarkName(QStringLiteral("C1"));
-    m->compData.BM_lengthXAxis = spans;
-    m->RecalculateSpans(lat_XAxis);
-    m->restraintData()->setIsDefined(true);
-    SteelSupportGradeClass* bearing = job->materialLibraries()->steelCollection()->GetGrade(1);
-    for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
-      VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->material();
-      s->setMaterialType(smt_Steel);
-      s->setSteelGrade(bearing);
-    }
-    VeskCompMaterialDataClass* d = m->materialData();
-    d->setSpanMaterialType(smt_Steel);
-    d->steelData()->SetNamesFromRecord(QStringLiteral("Universal Beams"), QStringLiteral("310UB40.4"),
-                                       QStringLiteral("300"));
-    d->steelData()->FixUp();
+    VeskCompMemberClass* m =
+        steel_mark_build::AddSteelMark(*job, QStringLiteral("C1"), spans, QStringLiteral("310UB40.4"));
     concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("10"),
                                        QString::number(Tip(spans)));
     m->RecalculateRestraints();

@@ -31,7 +31,9 @@ TEST_F(ReportTest, VerdictLinesOfAStrengthCheck) {
       {1.0, 0.85, true, "85%  OK", kReportGreen},
       {1.0, 1.25, true, "125% Failed bending capacity", kReportRed},
       {1.2, 1.1, false, "1.10 < 1.20  OK", kReportGreen},  // farm structures
-      {1.0, std::nan(""), false, " Failed bending capacity", kReportRed},
+      {1.0, std::nan(""), false, "not checked", kReportRed},  // a check not made
+      {1.0, 1.0042, false, "1.004 > 1.00 Failed bending capacity", kReportRed},  // never "1.00 > 1.00"
+      {1.0, 1.0042, true, "100.4% Failed bending capacity", kReportRed},
       {0.0, 0.85, false, "0.85 < 1.00  OK", kReportGreen},  // no stored limit: an ordinary member
   };
   for (const auto& c : cases) {

@@ -45,6 +45,13 @@
 #include "VeskJobModules.h"
 #include "VeskReportPage.h"
 #include "VeskReportSelection.h"
+#include "GradeProperties.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
+#include "VeskCompResultTypes.h"
+#include "VeskTimberMemberCapacity.h"
+#include <cmath>
+#include <limits>
 
 using namespace reports_test;
 
@@ -674,4 +681,49 @@ TEST_F(PrintedExampleJob, ASteelBeamsShearBendingAndWebBearingLinesGiveTheirRati
                            "R* / (0.90 * R b) = 63.0 / 127.8 = 0.49", "Stress ratio = 0.49 < 1.00 OK"})
     has(QString::fromUtf8(line));
   EXPECT_FALSE(flat.contains(QStringLiteral("Ns=0.0"))) << critical.toStdString();
+}
+
+// The example's timber joist B1 on a library whose F27 bending strength is
+// not a number (a damaged library file, read as it stands): its moment
+// check cannot be made. The member lists it as not made, its moment reads
+// "not checked" on the calculation page and the summary names the check,
+// never a ratio of 0.00 or a number that is not one.
+TEST_F(PrintedExampleJob, ATimberCheckWhoseCapacityIsNotANumberReadsNotChecked) {
+  VeskCompMemberClass* b1 = nullptr;
+  for (int i = 1; i <= comp->numberOfMembers() && !b1; ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    if (m->markName() == QStringLiteral("B1")) b1 = m;
+  }
+  ASSERT_TRUE(b1);
+  TimberGradeClass* f27 = b1->materialData()->timberData()->materialGrade();
+  ASSERT_TRUE(f27);
+  for (GradePropertiesClass* set : {f27->workingStress(), f27->limitStateSW(), f27->limitStateHW()})
+    set->setFb(std::numeric_limits<double>::quiet_NaN());
+  SeatExampleSupports();
+  PrintOnly(b1);
+  PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
+  ASSERT_TRUE(b1->calculated());
+  EXPECT_TRUE(CompChecksNotMade(*b1).contains(QString::fromLatin1(kTimberRatioNotWorkedOut)))
+      << CompChecksNotMade(*b1).join(u'|').toStdString();
+  // Every check point's moment ratio: none a pass of 0, none not a number.
+  const VeskCompCalculationDataClass* x = b1->calculationDataX();
+  int moments = 0;
+  for (int i = 1; i <= x->numberOfCheckPoints(); ++i) {
+    const InternalActionsClass* a = x->GetCheckPoint(i)->GetIntAct(at_Moment);
+    const InternalActionsCombinationDataClass* c = a ? a->GetCombinationData(2) : nullptr;
+    if (!c || std::fabs(c->resultValue()) < 0.01) continue;
+    ++moments;
+    EXPECT_EQ(c->checkRatio(), kNoResultCheckRatio) << x->GetCheckPoint(i)->distance();
+    EXPECT_TRUE(std::isfinite(c->combData.CheckRatio));
+  }
+  EXPECT_GT(moments, 0);
+  const PdfPages pdf = ReadPdf(PdfPath());
+  QString all;
+  for (const QString& t : pdf.texts) all += t;
+  const QString flat = Flat(all);
+  EXPECT_TRUE(flat.contains(Flat(QString::fromLatin1(kTimberRatioNotWorkedOut)))) << all.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("Stressratio=notchecked"))) << all.toStdString();
+  EXPECT_FALSE(flat.contains(QStringLiteral("nan"))) << all.toStdString();
+  EXPECT_FALSE(flat.contains(QStringLiteral("Momentf/F=0.00"))) << all.toStdString();
+  EXPECT_FALSE(flat.contains(QStringLiteral("ADOPT:"))) << all.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "VeskCompMemberDrawingRules.h"
 
+#include <cmath>
 #include <exception>
 
 #include "VeskCompCurrentParts.h"
@@ -88,6 +89,12 @@ bool ApplyCompPictureHit(VeskCompMemberClass& member, VeskCompModelClass* model,
 // ---- the critical results viewer's rows ----
 
 namespace {
+// Two places; one over the member's limit never reads as the limit.
+QString MemberRatio(const VeskCompMemberClass& member, double ratio) {
+  const double limit = member.allowableStress();
+  return CheckRatioText(nullptr, ratio, std::isfinite(limit) && limit > 0 ? limit : 1.0);
+}
+
 const CriticalFactorsClass* CriticalFactors(const VeskCompMemberClass& member, int n) {
   if (n < 1 || n > member.numberOfCriticalStressFactors()) return nullptr;
   return dynamic_cast<const CriticalFactorsClass*>(member.GetCriticalStressFactor(n));
@@ -114,7 +121,7 @@ void StudGroupRows(const VeskCompMemberClass& member, const VeskSystemDataClass*
         if (f->factorsData.ActionType == at_Deflect)
           row.text += QStringLiteral(", (") + Distance(settings, f->factorsData.Deflection) + QStringLiteral("mm)");
         else
-          row.text += QStringLiteral(", (") + QString::number(f->factorsData.CheckRatio, 'f', 2) + QStringLiteral(")");
+          row.text += QStringLiteral(", (") + MemberRatio(member, f->factorsData.CheckRatio) + QStringLiteral(")");
       }
     }
     row.value = load->magnitude();
@@ -143,7 +150,7 @@ void FramePieceRows(const VeskCompModelClass& model, const VeskCompMemberClass& 
     if (const CriticalFactorsClass* f = CriticalFactors(*piece, 1)) {
       row.value = f->factorsData.ActionType == at_Deflect
                       ? Distance(settings, f->factorsData.Deflection) + QStringLiteral(" (mm)")
-                      : QString::number(f->factorsData.CheckRatio, 'f', 2);
+                      : MemberRatio(*piece, f->factorsData.CheckRatio);
     }
     if (critical && piece == critical) row.marker = QStringLiteral("*");
     if (piece == &current) out.currentRow = int(out.rows.size());

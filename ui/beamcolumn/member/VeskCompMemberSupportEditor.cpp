@@ -124,7 +124,10 @@ void TFrameVeskCompMemberSupportEditor::RefreshControls() {
   const int widths[] = {20, 60, 100, 60, 40, 50, 100, 0, 150};
   for (int c = 0; c < sc_Count; ++c) {
     StringGrid->SetHeading(c, QLatin1String(headings[c]));
-    if (c != sc_Reaction) StringGrid->SetColumnWidthPx(c, widths[c]);
+    if (c == sc_Reaction) continue;
+    StringGrid->SetColumnWidthPx(c, widths[c]);
+    // Never narrower than its heading or the choices it shows.
+    StringGrid->FitColumnWidthPx(c, c == sc_Alignment ? AlignmentNames() : c == sc_Type ? TypeNames() : QStringList());
   }
   StringGrid->SetStretchColumn(sc_Reaction);
   RebuildRows();

@@ -37,10 +37,10 @@ constexpr double kFailedCheckRatio = 900;
 
 QString CompRatioText(double ratio, bool percentage, double allowableStress) {
   if (!std::isfinite(ratio) || ratio > kFailedCheckRatio) return QStringLiteral("fail");
-  if (!percentage) return QString::number(ratio, 'f', 2);
   // A member without its own limit is held to 1.
   const double limit = std::isfinite(allowableStress) && allowableStress > 0 ? allowableStress : 1.0;
-  return QString::number(qRound64(ratio * 100 / limit)) + QStringLiteral(" %");
+  if (!percentage) return CheckRatioText(nullptr, ratio, limit);
+  return CheckPercentText(ratio, limit) + QStringLiteral(" %");
 }
 
 QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystemDataClass& settings) {

@@ -25,7 +25,7 @@ void SaveCommonDataWithProgress(QWidget* owner, VeskCommonBaseModelClass* model,
       svk_CommonData,
       {[](VeskObjectClass* o) {
          auto* m = dynamic_cast<VeskCommonBaseModelClass*>(o);
-         return m && m->commonDataCollection() && m->commonDataCollection()->modified();
+         return m && m->commonDataCollection() && m->commonDataCollection()->HasChangesToSave();
        },
        [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
          if (auto* m = dynamic_cast<VeskCommonBaseModelClass*>(o); m && s)

@@ -171,13 +171,42 @@ TEST(SteelWebBearing, LoadBearingStiffenersCarryWithTheWeb) {
 TEST(SteelWebBearing, HollowSectionTakesItsOwnCornerRadius) {
   // 200x100x6 RHS C350 at an end, 100 mm stiff bearing; the library's outside
   // corner radius 2.5t = 15: ks = 2 x 15/6 - 1 = 4, d5 = 200 - 30 = 170,
-  // alpha_p = sqrt(2 + 16) - 4 = 0.2426, bbf = 15 + 100 + 85 = 200,
+  // alpha_p = sqrt(2 + 16) - 4 = 0.2426; bbf = 100 + 2.5 x 6 = 115 through
+  // the flange, bb = 115 + 170/2 = 200 at the webs' mid-depth,
   // Ns = 2 x 200 x 6 x 350 = 840 kN, Rby = 203.8 kN (2t = 12 gave 270.0).
   const auto r = DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
   ASSERT_TRUE(r);
   const SteelWebBearing b = CalculateSteelWebBearing(*r, 100, true);
-  EXPECT_NEAR(b.Bbf, 200, 1e-9);
+  EXPECT_NEAR(b.Bbf, 115, 1e-9);
+  EXPECT_NEAR(b.Bb, 200, 1e-9);
+  EXPECT_NEAR(b.Ns, 840, 1e-9);
   EXPECT_NEAR(b.Rby, 203.818, 0.001);
+}
+
+// AS 4100 Cl 5.13.4 by hand, the same RHS within the span on 100 mm: both
+// webs buckle as a column of area An = 2 bb t, bb spread 1:2.5 through the
+// flange and 1:1 down the flat of the web to its mid-depth (Fig 5.13.1.1):
+// bbf = 100 + 5 x 6 = 130, bb = 130 + 170 = 300, An = 2 x 300 x 6 = 3600
+// mm^2, Ns = 3600 x 350/1000 = 1260 kN; le/r = 3.5 d5/t = 3.5 x 170/6 =
+// 99.17, kf 1, alpha_b 0.5: lambda_n = 99.17 sqrt(350/250) = 117.34,
+// alpha_a = 2100 (117.34 - 13.5)/(117.34^2 - 15.3 x 117.34 + 2050) = 15.550,
+// lambda = 125.11, eta = 0.3638, xi = 0.8529, alpha_c = 0.3947 (Cl 6.3.3):
+// Rbb = 0.3947 x 1260 = 497.4 kN. One web's area (bb t) would give half;
+// bbf alone in place of bb, 43 %.
+TEST(SteelWebBearing, HollowSectionWebsBuckleAsAColumnOfBothWebs) {
+  const auto r = DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
+  ASSERT_TRUE(r);
+  const SteelWebBearing b = CalculateSteelWebBearing(*r, 100, false);
+  EXPECT_NEAR(b.Bbf, 130, 1e-9);
+  EXPECT_NEAR(b.Bb, 300, 1e-9);
+  EXPECT_NEAR(b.Ns, 1260, 1e-9);
+  EXPECT_NEAR(b.Le / 6, 99.167, 0.001);
+  EXPECT_NEAR(b.lamn, 117.34, 0.01);
+  EXPECT_NEAR(b.alphaC, 0.3947, 0.0001);
+  EXPECT_NEAR(b.Rbb, 497.4, 0.1);
+  EXPECT_EQ(b.Rb, std::min(b.Rby, b.Rbb));
+  // A reaction over 0.9 Rb fails the web: 1.05 x 0.9 Rb.
+  EXPECT_NEAR(SteelWebBearingRatio(1.05 * 0.9 * b.Rb, 1, 0.9, b.Rb), 1.05, 1e-9);
 }
 
 TEST(SteelWorkingStress, PermissibleCompressionAndBending) {

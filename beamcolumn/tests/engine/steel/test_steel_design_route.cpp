@@ -268,6 +268,27 @@ TEST_F(SteelDesignRouteTest, ACantileverIsNeverFullyRestrainedByItsLength) {
   EXPECT_NEAR(C.Om, 1.25, 1e-9);
   EXPECT_NEAR(C.Om * C.Os * C.Ms, 188.525, 0.01 * 188.525);
   EXPECT_NEAR(R->combData.Mbx, 160.941, 0.01 * 160.941);
+  // The record keeps what the working prints: Mb before the free-end rule
+  // and the rule's Mob, alpha_s and Mb'.
+  EXPECT_NEAR(C.Mb_oh1, 188.525, 0.01 * 188.525);
+  EXPECT_NEAR(C.Mob, 1.25 * C.Moa, 1e-9);
+  EXPECT_NEAR(C.Osoh, 0.7945, 1e-3);
+  EXPECT_NEAR(C.Mb_oh2, R->combData.Mbx, 1e-9);
+
+  // The notes asked for at that point end with the free-end rule's own line.
+  auto asked = MemberOn(dmt_LimitState, ub.get(), {0, 2700}, {mst_Fixed, mst_Free}, {"P", "10", "2700"});
+  asked->member->compData.InfoResultType = at_Moment;
+  asked->member->compData.InfoDistance = p->distanceOrg();
+  asked->member->compData.InfoLoadCombination = 1;
+  Design(*asked);
+  const VeskCompCheckPointClass* q = At(*asked, p->distance());
+  ASSERT_TRUE(q);
+  const CheckPointCombinationDataClass* notes = q->GetCombinationData(1);
+  ASSERT_GE(notes->numberOfResultInfo(), 2);
+  EXPECT_EQ(notes->GetResultInfo(notes->numberOfResultInfo() - 1)->description(),
+            QStringLiteral(" which gives the Nominal Member moment capacity Mb = 188.5 kNm "));
+  EXPECT_EQ(notes->GetResultInfo(notes->numberOfResultInfo())->description(),
+            QStringLiteral(" With a free end (Cl. 5.6.2) Mob = 1.25 x Moa = 430.4 kNm & Os = 0.795 gives Mb' = 160.9 kNm, adopted"));
 }
 
 // The height a designer gives the member load reaches the segment's kl

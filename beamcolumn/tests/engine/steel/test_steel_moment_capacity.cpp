@@ -1,5 +1,6 @@
 // Section and member moment capacities of steel spans (AS 4100:1998 Cl 5.1,
 // 5.2, 5.3.2.4, 5.6), with the hand arithmetic beside each value.
+#include <algorithm>
 #include <cmath>
 
 #include "SteelEngineTestSupport.h"
@@ -341,6 +342,13 @@ TEST(SteelMemberCapacity, ACantileverGoesThroughClause56) {
   EXPECT_NEAR(m.Om * m.Os * m.Ms, 104.892, 0.01 * 104.892);
   EXPECT_NEAR(m.Mb, 97.794, 0.01 * 97.794);
   EXPECT_LT(m.Mb, 0.5 * m.Ms);
+  // Each value of the working kept: the product before the free-end rule
+  // and the rule's own.
+  EXPECT_NEAR(m.MbProduct, 104.892, 0.01 * 104.892);
+  EXPECT_NEAR(m.Mob, 1.25 * m.Moa, 1e-9);
+  EXPECT_NEAR(m.OsFreeEnd, 0.4828, 1e-4);
+  EXPECT_NEAR(m.MbFreeEnd, m.OsFreeEnd * m.Ms, 1e-9);
+  EXPECT_DOUBLE_EQ(m.Mb, std::min(m.MbProduct, m.MbFreeEnd));
 }
 
 // 200 x 100 x 6 RHS C350 over 8000 between full restraints, a uniform load

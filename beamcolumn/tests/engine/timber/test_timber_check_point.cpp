@@ -386,8 +386,9 @@ TEST(TimberCheckRatioTest, ANumberOnBothSidesOrNoRatio) {
 
 // A moment that is not a number at one point (a fault upstream) is not
 // checked there: the member lists the check as not made and the point's
-// moment check reads "not checked" (no ratio), never 0.00 as a pass; the
-// other points check as ever.
+// moment check keeps the ratio of a check without a result (999, failing,
+// which its page reads as "not checked"), never 0.00 as a pass; the other
+// points check as ever.
 TEST_F(TimberCheckPointTest, AnActionThatIsNotANumberIsNotChecked) {
   Restrain({1200, 2400});
   Design(12, [this] {
@@ -396,7 +397,8 @@ TEST_F(TimberCheckPointTest, AnActionThatIsNotANumberIsNotChecked) {
       m->GetLoadCaseData(i)->setApplied(std::numeric_limits<double>::quiet_NaN());
   });
   EXPECT_TRUE(fixture->data()->notFullyChecked.contains(QString::fromLatin1(kTimberRatioNotWorkedOut)));
-  EXPECT_EQ(Ratio(At(1800), at_Moment), 0);
+  EXPECT_EQ(Ratio(At(1800), at_Moment), kNoResultCheckRatio);
+  EXPECT_EQ(Ratio(At(1800), at_Combined), kNoResultCheckRatio);
   EXPECT_GT(Ratio(At(1500), at_Moment), 0);
   EXPECT_TRUE(std::isfinite(Ratio(At(1500), at_Moment)));
 }

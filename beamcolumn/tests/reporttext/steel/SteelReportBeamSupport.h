@@ -10,6 +10,11 @@
 // phi Mb = 118.56 kNm; M* = 10 x 4^2/8 = 20 kNm, ratio 20/118.56 = 0.1687.
 // Shear (Cl 5.11.4): Vw = 0.6 x 320 x 304 x 6.1/1000 = 356.05 kN, phi Vv =
 // 320.44 kN; V* = 10 kN at 1000, ratio 0.0312.
+// The cantilever: 2700 fixed at 0, free at the tip, 10 kN on the top flange
+// at the tip (factor 1): M* = 27 kNm at the root; FU, kl 2.0 (Table
+// 5.6.3(2)), le 5400, Mo 110.85 kNm, alpha_s 0.4143, alpha_m 1.25 (Table
+// 5.6.2): Mb = 1.25 x 0.4143 x 202.56 = 104.89 kNm; with a free end Mob =
+// 1.25 x 110.85 = 138.57, alpha_s 0.4828, Mb' = 97.79 kNm, adopted.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,12 +32,28 @@
 
 namespace steel_report_beam {
 
+// The cantilever form: 2700 from a fixed root at 0 to a free tip, fully
+// restrained at the root only, 10 kN on the top flange at the tip.
+struct Cantilever {};
+
 class SteelReportBeam {
  public:
   explicit SteelReportBeam(beamcolumn_test::TestCompJobClass& job) {
+    Build(job, {0, 4000}, {mst_Pin, mst_Pin});
+    fixture->AddCase({"U", "10", "0"})->calcData.LoadHeightType = lht_Center;
+    fixture->SetFactor(1, 1, 1.0);
+  }
+  SteelReportBeam(beamcolumn_test::TestCompJobClass& job, Cantilever) {
+    Build(job, {0, 2700}, {mst_Fixed, mst_Free});
+    fixture->AddCase({"P", "10", "2700"})->calcData.LoadHeightType = lht_Top;
+    fixture->SetFactor(1, 1, 1.0);
+  }
+
+ private:
+  void Build(beamcolumn_test::TestCompJobClass& job, const std::vector<double>& nodes,
+             const std::vector<MemberSupportTypeSet>& supports) {
     ClearInputErrors();
-    fixture = std::make_unique<axis_test::AxisMemberFixture>(
-        &job, std::vector<double>{0, 4000}, std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin}, smt_Steel);
+    fixture = std::make_unique<axis_test::AxisMemberFixture>(&job, nodes, supports, smt_Steel);
     member = fixture->member.get();
     member->setMarkDesignMethod(dmt_LimitState);
     fixture->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
@@ -42,14 +63,15 @@ class SteelReportBeam {
     r->spanData = ub->spanData;
     r->basicData.MaterialType = smt_Steel;
     r->spanData.PhiBear = 0.9;
-    for (double x : {0.0, 4000.0}) {
-      VeskCompMemberRestraintClass* restraint = member->CreateAndAddRestraint(axis_test::OnAxis(x), 1);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (supports[i] == mst_Free) continue;
+      VeskCompMemberRestraintClass* restraint = member->CreateAndAddRestraint(axis_test::OnAxis(nodes[i]), 1);
       restraint->setTopType(mrt_Full);
       restraint->setBottomType(mrt_Full);
     }
-    fixture->AddCase({"U", "10", "0"})->calcData.LoadHeightType = lht_Center;
-    fixture->SetFactor(1, 1, 1.0);
   }
+
+ public:
   // Analysed and designed as the driver does; every point reads the span's
   // record. axial: a uniform axial force (kN, tension positive) at every point.
   bool Design(const VeskSystemDataClass& settings, double axial = 0) {

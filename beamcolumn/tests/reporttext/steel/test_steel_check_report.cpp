@@ -65,7 +65,7 @@ TEST_F(SteelCheckReportTest, BendingBlockOfTheMidspanPoint) {
   EXPECT_TRUE(Holds(QStringLiteral("Segment Qtr Pt Moments => [0.00 | 15.0 | 20.0 | 15.0 | 0.00] & Max = 20.0 kN.m"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("= 1.17 (Cl. 5.6.1.1 (a) (iii))"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("gives Moa = 176.3 kN.m"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("= 0.56 (eqn. 5.6.1.1(2))"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("= 0.558 (eqn. 5.6.1.1(2))"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 131.7 kN.m"))) << all;
   // alpha_m alpha_s Ms is Mb itself: no cap line.
   EXPECT_FALSE(Holds(QStringLiteral("but Mb <= Ms"))) << all;
@@ -121,7 +121,7 @@ TEST_F(SteelCheckReportTest, CriticalPointsReadBackFromAPdfPage) {
   has("[FF]");
   has("= 1.17 (Cl. 5.6.1.1 (a) (iii))");             // alpha_m
   has("= 176.3 kN.m");                               // Moa
-  has("= 0.56 (eqn. 5.6.1.1(2))");                   // alpha_s
+  has("= 0.558 (eqn. 5.6.1.1(2))");                   // alpha_s
   has("= 131.7 kN.m");                               // Mb
   has("Factored Allowable moment = 118.6 kN.m");     // 0.9 x 131.73
   has("Stress ratio = 0.17 < 1.00 OK");              // 20 / 118.56; the reader folds double blanks

@@ -1,10 +1,12 @@
 // The steel writers' cases on the designed 310UB40.4 beam, with the stored
 // records changed where a case needs another section, restraint or result.
 #include "SteelTextTestSupport.h"
+#include "../../support/FreeEndWorking.h"
 
 #include "ReportPdfTestPage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ActionDistribution.h"
 #include "CalcReaction.h"
@@ -84,22 +86,35 @@ TEST_F(SteelCheckTextsTest, FastenerDetailsNameTheScrewAndItsArrangement) {
   }
 }
 
-// Both ends restrained: no cl. 5.6.2 (ii) check; an unrestrained end takes
-// alpha_m from Table 5.6.2 and checks Mb' (here the smaller, so adopted).
+// The designed cantilever (SteelReportBeamSupport.h), the point at its
+// root: segment FU, alpha_m from Table 5.6.2 and the cl. 5.6.2 (ii) check,
+// whose Mb' = 97.79 kNm is below 1.25 x 0.4143 x 202.56 = 104.89 and so
+// adopted. Every line follows from the lines before it.
 TEST_F(SteelCheckTextsTest, UnrestrainedEndAddsTheCantileverCheck) {
-  ASSERT_TRUE(Design());
-  VeskCompCheckPointClass* p = Mid();
-  p->GetCombinationData(1)->steelData4100()->setRestraintStr(QStringLiteral("UF"));
-  C(p).Mob = 150;
-  C(p).Osoh = 0.62;
-  C(p).Mb_oh2 = 120;  // below Mb_oh1 = 131.73
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job, steel_report_beam::Cantilever{});
+  ASSERT_TRUE(beam->Design(settings));
+  VeskCompCheckPointClass* p = beam->At(0);
+  ASSERT_TRUE(p);
   WriteSteelBendingText(rc, Context(*p));
   const std::string all = All();
-  EXPECT_TRUE(Holds(QStringLiteral("With no restraint at the LHE, right restraint location = "))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("= 1.17 (Table 5.6.2)"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("With left restraint location = 0.0 and no restraint at the RHE"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("\u03B1m = 1.25 (Table 5.6.2)"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 104.9 kN.m"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("check Mb according to cl. 5.6.2 (ii)"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("With Mob = 150.0 kN.m gives \u03B1s = 0.62"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Mb' = 120.0 kN.m  <  Mb \u2234 ADOPT"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Mob = \u03B1m Moa = 1.25 x 110.9 kN.m"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("With Mob = 138.6 kN.m gives \u03B1s = 0.483"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Mb' = 97.8 kN.m  <  Mb \u2234 ADOPT"))) << all;
+  // Not the cap at Ms: Mb is below Ms by the free-end rule alone.
+  EXPECT_FALSE(Holds(QStringLiteral("but Mb <= Ms"))) << all;
+  QString text;
+  for (const QString& t : Texts()) text += t + u'\n';
+  const std::optional<free_end_working::Working> w = free_end_working::Read(text);
+  ASSERT_TRUE(w) << all;
+  EXPECT_EQ(free_end_working::Faults(*w), QStringList()) << all;
+  // The working's own check fails where a line does not add up.
+  free_end_working::Working wrong = *w;
+  wrong.Mb = wrong.MbFree;
+  EXPECT_FALSE(free_end_working::Faults(wrong).isEmpty());
 }
 
 // A fully restrained segment: its condition and capacity, no moment rows.
@@ -383,6 +398,28 @@ TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
   WriteSteelWebBearingText(rc, Context(*beam->At(0)));
   EXPECT_TRUE(Holds(QStringLiteral("Web bearing not checked at this point"))) << All();
   EXPECT_FALSE(Holds(QStringLiteral("Stress ratio"))) << All();
+}
+
+// A 200x100x6 RHS C350 over the 100 mm end bearing: both webs, each value
+// from the lines above it (Cl 5.13.4, Fig 5.13.1.1): ro 15, d5 = 170; bbf =
+// 100 + 2.5 x 6 = 115, bb = 115 + 85 = 200; Ns = 2 x 200 x 6 x 350/1000 =
+// 840.0 kN; le/r = 3.8 x 170/6 = 107.7.
+TEST_F(SteelSupportBearingTest, AHollowSectionsWebsPrintTheirColumnOfBothWebs) {
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  const auto rhs = steel_engine_test::DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
+  ASSERT_TRUE(rhs);
+  SpanMaterialDataClass* r = beam->fixture->data()->GetSpanMaterialData(1);
+  r->basicData = rhs->basicData;
+  r->spanData = rhs->spanData;
+  r->basicData.MaterialType = smt_Steel;
+  r->spanData.PhiBear = 0.9;
+  EndBearing();
+  ASSERT_TRUE(DesignAndWriteWebBearing());
+  const std::string all = All();
+  for (const char* line : {"bearing width at the flange bbf = 115.0 mm", "bb = bbf + d5/2 = 115.0 + 85.0 = 200.0 mm",
+                           "Ns = 2 bb t fy = 2 x 200.0 x 6.0 x 350/1000 = 840.0 kN",
+                           "le/r = 3.8 d5/t = 3.8 x 170.0/6.0 = 107.7"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
 }
 
 // Load-bearing stiffeners 75 x 8 each side of the web over the same bearing

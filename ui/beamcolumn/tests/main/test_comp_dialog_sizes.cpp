@@ -70,6 +70,16 @@
 #include "VeskCompWindDataEditor.h"
 #include "VeskCompMemberUDLoadSelect.h"
 #include "VeskCompLoadHeadingsEditor.h"
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompSupportEditRules.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCellGrid.h"
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -348,4 +358,148 @@ TEST_F(CompDialogSizesTest, BearingGridShowsItsTypesAndHeadingsWhole) {
     EXPECT_TRUE(types.contains(QStringLiteral("User defined"))) << types.toStdString();
   }
   EXPECT_GE(grids, 1);
+}
+
+// ---- the new user's road at 1280 x 1024: each dialog reads whole as it
+// opens, with what the step shows in it
+
+namespace {
+
+// The widget's ink: pixels unlike its bottom right corner.
+int InkOf(QWidget& w) {
+  const QImage image = w.grab().toImage();
+  if (image.isNull()) return 0;
+  const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) ++ink;
+  return ink;
+}
+
+// A label's text laid out in its width takes no more height than it has.
+bool TextWhole(const QLabel& label) {
+  const QRect needs = label.fontMetrics().boundingRect(QRect(0, 0, label.contentsRect().width(), 10000),
+                                                       int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0),
+                                                       label.text());
+  return needs.width() <= label.contentsRect().width() && needs.height() <= label.contentsRect().height();
+}
+
+// Opened inside the room, shown, and its events run.
+template <class D>
+void ExpectOpensInTheRoom(D& d) {
+  ShowAsOpened(d);
+  EXPECT_LE(d.width(), kRoomWidth) << d.width() << " x " << d.height();
+  EXPECT_LE(d.height(), kRoomHeight) << d.width() << " x " << d.height();
+}
+
+}  // namespace
+
+// A new notch on the timber lintel B1: the picture shows the member piece
+// (it was empty), wholly in view.
+TEST_F(CompDialogSizesTest, NotchEditorShowsTheNewNotchsPictureWhole) {
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1);
+  model->setCurrentMember(b1);
+  b1->setApplyMaterialToAllSpans(true);
+  auto d = std::make_unique<TFormVeskCompMemberNotchEditor>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ExpectOpensInTheRoom(*d);
+  d->btnAdd->click();
+  QCoreApplication::processEvents();
+  Shoot(*d, QStringLiteral("notch_editor_new_notch"));
+  EXPECT_TRUE(WhollyShown(*d->pbMain));
+  EXPECT_GT(InkOf(*d->pbMain), 200) << "the picture is empty";
+}
+
+// A 192-character mark name pasted into the new mark form: the notice of
+// the cut reads whole under the name, inside the form.
+TEST_F(CompDialogSizesTest, NewMarkFormShowsTheLongNameNoticeWhole) {
+  auto d = std::make_unique<TFormVeskCompCreateNewMember>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ExpectOpensInTheRoom(*d);
+  QString pasted;
+  for (int i = 0; i < 24; ++i) pasted += QStringLiteral("lintel%1").arg(i % 10, 2, 10, QLatin1Char('0'));
+  QApplication::clipboard()->setText(pasted);
+  d->ebMemberName->setFocus();
+  QTest::keyClick(d->ebMemberName, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  Shoot(*d, QStringLiteral("new_mark_long_name"));
+  ASSERT_EQ(d->ebMemberName->text().size(), 25);
+  ASSERT_TRUE(d->lblMarkNameNotice->isVisible());
+  EXPECT_TRUE(d->lblMarkNameNotice->text().contains(QStringLiteral("the 192 entered were cut to the first 25")));
+  EXPECT_TRUE(WhollyShown(*d->lblMarkNameNotice));
+  EXPECT_TRUE(TextWhole(*d->lblMarkNameNotice)) << d->lblMarkNameNotice->width() << " x "
+                                                << d->lblMarkNameNotice->height();
+  EXPECT_LE(d->width(), kRoomWidth);
+}
+
+// B2's far support typed as "1e3" and "2,5": the shared number reader
+// takes the first (1000 mm) and refuses the second with the field's
+// message; the grid reads whole throughout.
+TEST_F(CompDialogSizesTest, SupportsEditorReadsTypedDistancesAndStaysWhole) {
+  auto d = std::make_unique<TFormVeskCompMemberSupportEditor>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ExpectOpensInTheRoom(*d);
+  TVeskCellGrid* grid = d->FrameX->StringGrid;
+  const auto type = [&](const QString& text) {
+    grid->SelectCell(1, sc_Distance);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(1, sc_Distance)));
+    ASSERT_TRUE(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  VeskHeadlessMessages().clear();
+  type(QStringLiteral("1e3"));
+  EXPECT_EQ(grid->CellText(1, sc_Distance), "1000");
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
+  type(QStringLiteral("2,5"));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList({"The value for Distance must be between 0 and 200000."}));
+  EXPECT_EQ(grid->CellText(1, sc_Distance), "1000");
+  if (QWidget* editor = grid->indexWidget(grid->model()->index(1, sc_Distance))) QTest::keyClick(editor, Qt::Key_Escape);
+  Shoot(*d, QStringLiteral("supports_editor_distance"));
+  const QStringList cut = CutTexts(*grid);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+  d->btnCancel->click();
+}
+
+// The module window at the room's size: the member picture's heading
+// stands clear of its section box and tool bar, in view.
+TEST_F(CompDialogSizesTest, MemberPictureHeadingStandsClearOfItsToolBar) {
+  // The headings B2's combinations are named after, as a job's library has them.
+  for (const char* name : {"DL", "BC2"})
+    Mark(QStringLiteral("B2"))->appliedLCFactorsCollection()->CreateAndAddLoadCombinationFactors()->setName(
+        QLatin1String(name));
+  TFormVeskCompMain& w = Window();
+  w.resize(kRoomWidth, kRoomHeight);
+  w.show();
+  QCoreApplication::processEvents();
+  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(w.compEditor());
+  ASSERT_TRUE(editor);
+  TFrameVeskCompMemberDrawingEditor* frame = editor->drawingFrame;
+  ASSERT_TRUE(frame && frame->isVisible());
+  Shoot(w, QStringLiteral("window_member_picture"));
+  const QImage picture = frame->pbMember->grab().toImage();
+  const QColor background = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+  QRect heading;
+  for (int y = 0; y < std::min(2 * frame->pbMember->fontMetrics().height(), picture.height()); ++y)
+    for (int x = 0; x < picture.width() / 2; ++x)
+      if (picture.pixelColor(x, y) != background) heading |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(heading.isEmpty()) << "no heading drawn";
+  heading.translate(frame->pbMember->pos());
+  for (QWidget* cover : {static_cast<QWidget*>(frame->pbCrossSection), static_cast<QWidget*>(frame->FramePaintBoxToolBar)})
+    if (cover->isVisible()) EXPECT_FALSE(cover->geometry().intersects(heading)) << cover->objectName().toStdString();
+  EXPECT_TRUE(WhollyShown(*frame->FramePaintBoxToolBar));
+  // The combinations' tabs under the picture, each in view.
+  ASSERT_GT(frame->tsLoads->count(), 0);
+  EXPECT_TRUE(WhollyShown(*frame->tsLoads)) << frame->tsLoads->visibleRegion().boundingRect().height() << " of "
+                                            << frame->tsLoads->height() << " px";
+  for (int i = 0; i < frame->tsLoads->count(); ++i) {
+    EXPECT_FALSE(frame->tsLoads->tabText(i).isEmpty()) << i;
+    EXPECT_TRUE(frame->tsLoads->rect().contains(frame->tsLoads->tabRect(i))) << frame->tsLoads->tabText(i).toStdString();
+  }
 }

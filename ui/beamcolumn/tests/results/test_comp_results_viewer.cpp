@@ -31,6 +31,8 @@ TEST(CompRatioTextTest, FailsAbove900AndShowsPercentagesOfTheAllowable) {
       {0.85, true, 0, "85 %"},     // no limit of its own: held to 1
       {900.5, true, 1, "fail"},    // a failed check is never a percentage
       {nan, false, 1, "fail"},
+      {1.004, false, 1, "1.004"},  // a failing ratio never reads as 1.00
+      {1.004, true, 1, "100.4 %"},
   };
   for (const auto& row : rows)
     EXPECT_EQ(CompRatioText(row.ratio, row.percentage, row.allowable), QLatin1String(row.text)) << row.ratio;

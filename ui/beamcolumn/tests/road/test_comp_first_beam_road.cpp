@@ -33,6 +33,7 @@
 #include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskCompModel.h"
 #include "VeskPrinters.h"
 
 namespace {
@@ -153,6 +154,20 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
   void LoadHeadingsLibrary() {
     model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
                                  Settings(), nullptr);
+  }
+  // As after a restart: the headings library file read by a fresh reader
+  // holds the heading, with its dead and live factors.
+  void ExpectHeadingInTheLibraryFile(const QString& name, double dead, double live) {
+    VeskCompModelClass fresh(nullptr);
+    fresh.LoadCommonCollections(&fresh, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
+                                Settings(), nullptr);
+    const VeskCompCommonDataCollectionClass* library = fresh.compCommonDataCollection();
+    ASSERT_TRUE(library && library->LCFactorsCollection());
+    const VeskCompLoadCombinationFactorsClass* h = library->LCFactorsCollection()->GetLoadCombinationFactorsByName(name);
+    ASSERT_TRUE(h) << name.toStdString();
+    EXPECT_DOUBLE_EQ(h->lSStrength()->deadLoad(), dead);
+    EXPECT_DOUBLE_EQ(h->lSStrength()->liveLoad(), live);
+    EXPECT_FALSE(model->compCommonDataCollection()->HasChangesToSave()) << "written, nothing left to save";
   }
   // The restraint editor opened by the calculation's gate.
   int restraintsShown = 0;
@@ -359,6 +374,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
   EXPECT_FALSE(road->IsModelModified());
   EXPECT_EQ(factorsShown, 1);
+  ExpectHeadingInTheLibraryFile(QStringLiteral("Floor live"), 1.2, 1.5);
   SaveReviewShot(window.get(), "comp_first_beam_road_heading_gate");
 }
 
@@ -373,6 +389,10 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   ASSERT_TRUE(editor);
   LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
+  // Unchanged since read, as a job opens it.
+  model->compCommonDataCollection()->ReSetModified();
+  if (model->compCommonDataCollection()->LCFactorsCollection())
+    model->compCommonDataCollection()->LCFactorsCollection()->ReSetModified();
   const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
   // The combination factors of BC2 first, its default heading kept.
   B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setDeadLoad(1.2);
@@ -427,6 +447,9 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   ASSERT_TRUE(B4()->calculated());
   EXPECT_NEAR(MaxMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
   EXPECT_TRUE(text.contains(QLatin1String("Upper floor"))) << text.toStdString();
+  // Written to the headings library file when typed, as "Set headings"
+  // writes the names it adds.
+  ExpectHeadingInTheLibraryFile(QStringLiteral("Upper floor"), 1.2, 1.5);
 }
 
 }  // namespace

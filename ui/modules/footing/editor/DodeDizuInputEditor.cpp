@@ -272,6 +272,8 @@ void TFrameDodeDizuInputEditor::BuildEntries(QWidget* panel) {
   connect(ActionSetSoilStrataData, &QAction::triggered, this, [this] { SetSoilStrataData(); });
 }
 
+int TFrameDodeDizuInputEditor::heightForWidth(int) const { return minimumSizeHint().height(); }
+
 void TFrameDodeDizuInputEditor::BuildMarkPanel(QWidget* panel) {
   auto* row = new QHBoxLayout;
   QWidget* marks = BuildMarkColumn(panel);
@@ -300,10 +302,13 @@ void TFrameDodeDizuInputEditor::BuildMarkPanel(QWidget* panel) {
   rebNotes->setToolTip(QStringLiteral("Type in member notes|Enter notes that will appear on the schedule. For notes "
                                       "to appear on calc. sheet only enter *"));
   rebNotes->installEventFilter(this);
+  // Three lines at least: the page fits a 1024-pixel screen.
+  rebNotes->setMinimumHeight(3 * rebNotes->fontMetrics().lineSpacing() + 2 * rebNotes->frameWidth() + 4);
   unitLabels.insert(rebNotes, lblNotes);
   props->addWidget(rebNotes, 1);
-  auto* shortcut = new QLabel(QStringLiteral("Right click on notes to insert a short cut note"), properties);
-  shortcut->setWordWrap(true);
+  // Broken by hand: a word-wrapped label makes the page as tall as its
+  // preferred height, past a 1024-pixel screen.
+  auto* shortcut = new QLabel(QStringLiteral("Right click on notes to insert\na short cut note"), properties);
   shortcut->setStyleSheet(QStringLiteral("color: red"));
   props->addWidget(shortcut);
   row->addWidget(properties, 1);

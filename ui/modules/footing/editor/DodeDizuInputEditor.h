@@ -228,6 +228,9 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window's page is as tall as the window, never the height its
+  // word-wrapped captions would like: the page scrolled its drawing away.
+  int heightForWidth(int width) const override;
 
  private:
   void BuildEntries(QWidget* panel);

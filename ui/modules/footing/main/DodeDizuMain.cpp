@@ -25,7 +25,7 @@ TFormDodeDizuMain::TFormDodeDizuMain(QWidget* parent) : TFormVeskMainApplication
   setObjectName(QStringLiteral("FormDodeDizuMain"));
   setMinimumSize(1074, 865);
   // Inside a 1280 x 1024 screen with the title bar and a panel.
-  resize(1074, 900);
+  resize(1074, 920);
   p_DodeDizuInputEditor = new TFrameDodeDizuInputEditor(this);
   p_DodeDizuInputEditor->hide();
   p_DodeDizuInputEditor->setModuleModel(moduleModel());

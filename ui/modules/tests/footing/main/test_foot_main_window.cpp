@@ -107,6 +107,15 @@ TEST_F(FootMainWindowTest, TheDrawingTabsShowWithoutScrolling) {
   EXPECT_FALSE(tabs.isEmpty());
   EXPECT_EQ(shown, tabs) << "the tabs show " << shown.width() << " x " << shown.height() << " of " << tabs.width()
                          << " x " << tabs.height() << " px";
+  // The drawing under them, and the mark panel, wholly in the window: no
+  // part of the window's page scrolled out of view.
+  for (QWidget* part : {static_cast<QWidget*>(w.footEditor()->FrameDrawing),
+                        w.footEditor()->findChild<QWidget*>(QStringLiteral("PanelLeft"))}) {
+    ASSERT_TRUE(part);
+    const QRect seen = part->visibleRegion().boundingRect();
+    EXPECT_EQ(seen, part->rect()) << part->objectName().toStdString() << " shows " << seen.width() << " x "
+                                  << seen.height() << " of " << part->width() << " x " << part->height() << " px";
+  }
 }
 
 TEST_F(FootMainWindowTest, AnEmptyFootingModelDisablesWhatNeedsAMark) {

@@ -1,0 +1,109 @@
+#pragma once
+// A job made as a user makes one: a new job over the default libraries
+// written to a database folder and read from it, its members added, saved
+// and opened again by a fresh reader, then printed to PDF and read back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+#include "../../../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
+#include "../../../beamcolumn/tests/support/SteelMarkBuild.h"
+#include "CompReportDrawers.h"
+#include "DefaultMaterialData.h"
+#include "MemberSpanSteelData.h"
+#include "PrintCompSchedule.h"
+#include "ReportsTestSupport.h"
+#include "SteelSupportGrade.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompModel.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskInputCheck.h"
+#include "VeskMaterialCollection.h"
+#include "VeskModel.h"
+#include "VeskReportSelection.h"
+#include "VeskSteelMaterialCollection.h"
+
+namespace reports_test {
+
+class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
+ protected:
+  void SetUp() override {
+    RegisterBeamColumnClasses();
+    RegisterCompReportDrawers(table);
+    RegisterCompScheduleDrawer(table);
+    folder = dir.path() + QStringLiteral("/job/");
+    db = dir.path() + QStringLiteral("/database/");
+    QDir().mkpath(folder);
+    QDir().mkpath(db);
+    CreateDefaultLibraryFiles(db);
+    settings.setDataBaseSystemPath(db);
+    made = CreateModel(nullptr, &settings, nullptr, QStringLiteral("Job"), folder, db);
+  }
+  void TearDown() override { ClearInputErrors(); }
+
+  VeskCompModelClass& Comp() const { return *dynamic_cast<VeskCompModelClass*>((job ? job : made)->compModel()); }
+  // A steel mark of the span text on the new job (SteelMarkBuild.h).
+  VeskCompMemberClass* AddSteelMark(const QString& mark, const QString& spans, const QString& size) {
+    return steel_mark_build::AddSteelMark(*made, mark, spans, size);
+  }
+  // The cantilever "r -2700" of 310UB40.4, P kN on the top flange at its
+  // tip, its root marked fully restrained.
+  VeskCompMemberClass* AddCantilever(const QString& mark, double P) {
+    VeskCompMemberClass* m = AddSteelMark(mark, QStringLiteral("r -2700"), QStringLiteral("310UB40.4"));
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("P"), QString::number(P),
+                                       QStringLiteral("2700"));
+    m->RecalculateRestraints();
+    VeskCompMemberRestraintClass* root = m->GetRestraintOnDistance(1, 0);
+    EXPECT_NE(root, nullptr);
+    if (root) {
+      root->setTopType(mrt_Full);
+      root->setBottomType(mrt_Full);
+    }
+    return m;
+  }
+  // Saved, closed and opened again; every mark to be calculated and printed.
+  bool Reopen() {
+    made->SaveToFileAll(folder + QStringLiteral("Job"), nullptr);
+    made.reset();
+    job = LoadJobModel(false, db, QString(), &settings, nullptr, nullptr, QStringLiteral("Job"), folder);
+    if (!job || !dynamic_cast<VeskCompModelClass*>(job->compModel())) return false;
+    for (int i = 1; i <= Comp().numberOfMembers(); ++i) {
+      auto* m = Mark(i);
+      m->setCurrPrintToComps(true);
+      m->compData.ValidateMaterials = true;
+      m->SetToCalculate();
+    }
+    return true;
+  }
+  VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(Comp().GetMember(i)); }
+  // The reports printed for the job's marks; the pages' text, one string.
+  QString Print(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
+    settings.systemData.PrintingJobSummary = true;
+    for (ReportTypeSet t : reports) AddItem(rt_Comp, t, ReportTypeName(t));
+    TReportRun run = NewRun();
+    run.model = job.get();
+    const bool ok = PrintReportPasses(screen, run, false, table);
+    if (passed) *passed = ok;
+    QString text;
+    for (const QString& page : ReadPdf(PdfPath()).texts) text += page;
+    // ZURI_SCREENSHOT_DIR: a picture of every page for a person to look at.
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      for (int i = 0; doc && i < doc->numPages(); ++i)
+        doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
+                                                   QString::number(i) + QStringLiteral(".png"));
+    }
+    return text;
+  }
+
+  QString folder, db;
+  std::unique_ptr<VeskModelClass> made, job;
+};
+
+}  // namespace reports_test

@@ -1,0 +1,154 @@
+// Steel marks made as a user makes them, over the default libraries read
+// from disk, saved and opened again by a fresh reader, and printed to PDF:
+// a cantilever's moment working read back from the page adds up line by
+// line, its ratio just over one never reads 1.00, and a column without a
+// deflection check says so in its schedule.
+//
+// The cantilever, 310UB40.4 grade 300, "r -2700": fixed at its root, free at the tip, the
+// root marked fully restrained, 10 kN on the top flange at the tip;
+// combination 1 (1.35G): M* = 1.35 x 10 x 2.7 = 36.45 kNm at the root.
+// AS 4100 Cl 5.6: segment FU, kt 1 (Table 5.6.3(1)), kl 2.0 (a top-flange
+// load on a segment with a free end, Table 5.6.3(2)), kr 1: le = 5400 mm.
+// Ms = 320 x 632 655 / 1e6 = 202.45 kNm (Cl 5.2.1; the library's Iy 7.646e6,
+// J 156 558, Iw 1.650e11). Mo = sqrt((pi^2 E Iy / le^2)(G J + pi^2 E Iw /
+// le^2)) = 110.74 kNm (eqn 5.6.1.1(3)); alpha_s = 0.6 (sqrt((Ms/Mo)^2 + 3) -
+// Ms/Mo) = 0.414 (eqn 5.6.1.1(2)); alpha_m 1.25 (Table 5.6.2, a point load
+// at the free end); Mb = min(1.25 x 0.414 x 202.45, Ms) = 104.8 kNm
+// (eqn 5.6.1.1(1)). The free end's rule (Cl 5.6.2): Mob = alpha_m Mo =
+// 138.43, alpha_s 0.483, Mb' = 0.4826 x 202.45 = 97.71 kNm < 104.8: adopted;
+// phi Mb = 87.9 kNm and 36.45 / 87.9 = 0.41.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "../../../beamcolumn/tests/support/FreeEndWorking.h"
+#include "CompJobRoadFixture.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
+#include "MemberScheduleDataRecord.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskMemberSchedule.h"
+
+using namespace reports_test;
+
+namespace {
+
+using JobRoadPagesTest = JobRoadPrintFixture;
+
+// The moment check's ratio at the root under combination 1.
+double RootMomentRatio(const VeskCompMemberClass& m) {
+  const VeskCompCheckPointClass* p =
+      static_cast<const VeskCompCheckPointClass*>(m.calculationDataX()->CheckPointOnDistanceInd(false, 0));
+  const InternalActionsClass* a = p ? p->GetIntAct(at_Moment) : nullptr;
+  const InternalActionsCombinationDataClass* c = a ? a->GetCombinationData(1) : nullptr;
+  return c ? c->checkRatio() : -1;
+}
+
+}  // namespace
+
+TEST_F(JobRoadPagesTest, TheFreeEndWorkingOnThePageAddsUp) {
+  AddCantilever(QStringLiteral("C1"), 10);
+  ASSERT_TRUE(Reopen());
+  const QString text = Print({rt_CompCriticalCalculation});
+  ASSERT_TRUE(Mark(1)->calculated()) << text.toStdString();
+  const std::optional<free_end_working::Working> w = free_end_working::Read(text);
+  ASSERT_TRUE(w) << text.toStdString();
+  EXPECT_EQ(free_end_working::Faults(*w), QStringList()) << text.toStdString();
+  // The hand values of the head of this file, as printed.
+  const struct {
+    const char* name;
+    free_end_working::Number printed;
+    double hand;
+  } rows[] = {{"Ms", w->Ms, 202.45},  {"Mo", w->Mo, 110.74},     {"alpha_s", w->as, 0.414},
+              {"alpha_m", w->am, 1.25}, {"Mb", w->Mb, 104.8},       {"Mob", w->Mob, 138.43},
+              {"alpha_s free", w->asFree, 0.483}, {"Mb'", w->MbFree, 97.71}, {"phi Mb", w->phiMb, 87.94},
+              {"M*", w->Mm, -36.45},  {"ratio", w->ratio, 0.41}};
+  for (const auto& r : rows)
+    EXPECT_NEAR(r.printed.value, r.hand, r.printed.half + 1e-9 + 0.0005 * std::fabs(r.hand)) << r.name;
+  EXPECT_TRUE(w->adopted);
+  const QString flat = free_end_working::Flat(text);
+  EXPECT_TRUE(flat.contains(QStringLiteral("[FU]"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("Le=5400mm"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("=2.00(CalculatedfromAS4100,Table5.6.3(2))"))) << text.toStdString();
+  EXPECT_FALSE(flat.contains(QStringLiteral("Mob=0.0"))) << text.toStdString();
+}
+
+// The same cantilever under 24.2 kN: M* = 1.35 x 24.2 x 2.7 = 88.21 kNm on
+// phi Mb = 0.9 x 97.71 = 87.94 kNm, a ratio of 1.003 that fails. Wherever it
+// prints it never reads "1.00": the calculation page, the summary and the
+// schedule line.
+TEST_F(JobRoadPagesTest, ARatioJustOverOneNeverPrintsAsOne) {
+  AddCantilever(QStringLiteral("C1"), 24.2);
+  ASSERT_TRUE(Reopen());
+  bool passed = true;
+  const QString text = Print({rt_CompCalculation, rt_CompCriticalCalculation}, &passed);
+  VeskCompMemberClass* c1 = Mark(1);
+  ASSERT_TRUE(c1->calculated()) << text.toStdString();
+  const double ratio = RootMomentRatio(*c1);
+  EXPECT_NEAR(ratio, 1.35 * 24.2 * 2.7 / (0.9 * 97.71), 0.001);
+  ASSERT_GT(ratio, 1.0);
+  ASSERT_LT(ratio, 1.005);
+  const QString flat = free_end_working::Flat(text);
+  for (const char* part : {"Stressratio=1.003>1.00Failed", "FailsMomentf/F=1.003", "Governingcheck:Momentf/F=1.003"})
+    EXPECT_TRUE(flat.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+  for (const char* part : {"Stressratio=1.00>", "f/F=1.00from", "f/F=1.00@"})
+    EXPECT_FALSE(flat.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
+  MemberScheduleDataRecord schedule;
+  c1->compData.ShowFFInSchedule = true;
+  c1->GetScheduleDataRecord(&settings, schedule);
+  EXPECT_TRUE(schedule.f_FString.contains(QStringLiteral("= 1.003 "))) << schedule.f_FString.toStdString();
+}
+
+// A column of 310UB40.4 grade 300, 3000 high on pins, under 100 kN of axial
+// load alone: nothing bends it, so no combination checks a deflection. Its
+// schedule line says so, with no empty axis or heading, and never a
+// deflection of 0.0 mm.
+TEST_F(JobRoadPagesTest, AColumnWithoutADeflectionCheckSaysSoInItsSchedule) {
+  VeskCompMemberClass* made = AddSteelMark(QStringLiteral("K1"), QStringLiteral("3000"), QStringLiteral("310UB40.4"));
+  made->setIsColumn(true);
+  VeskMemberScheduleClass* columns = Comp().CreateAndAddMemberSchedule();
+  columns->setName(QStringLiteral("COLUMNS"));
+  made->setMemberSchedule(columns);
+  made->setPrintToSched(true);
+  concrete_beam_build::AddMemberLoad(*made, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("100"),
+                                     QStringLiteral("0"));
+  ASSERT_TRUE(Reopen());
+  VeskCompMemberClass* k1 = Mark(1);
+  k1->compData.ShowFFInSchedule = true;
+  k1->setCurrPrintToSched(true);
+  const QString text = Print({rt_CompCalculation, rt_CompSchedule});
+  ASSERT_TRUE(k1->calculated()) << text.toStdString();
+  MemberScheduleDataRecord schedule;
+  k1->GetScheduleDataRecord(&settings, schedule);
+  EXPECT_FALSE(schedule.DeflectionChecked);
+  EXPECT_EQ(schedule.DeflectionString, QStringLiteral("Deflection not checked"));
+  // 1.35 x 100 = 135 kN of compression: its ratio line stays, at least
+  // N* over the section's phi Ns = 0.9 x 5208 x 320 / 1000 = 1500 kN (Cl
+  // 6.2), 0.09, as no member capacity exceeds it.
+  const QString ratioLead = QStringLiteral("Max stress ratio (x axis) = ");
+  ASSERT_TRUE(schedule.f_FString.startsWith(ratioLead)) << schedule.f_FString.toStdString();
+  const double ratio = schedule.f_FString.mid(ratioLead.size()).section(u' ', 0, 0).toDouble();
+  EXPECT_GE(ratio, 135 / (0.9 * 5208 * 0.320) - 0.005) << schedule.f_FString.toStdString();
+  EXPECT_LT(ratio, 1.0) << schedule.f_FString.toStdString();
+  const QString flat = free_end_working::Flat(text);
+  EXPECT_TRUE(flat.contains(QStringLiteral("Deflectionnotchecked"))) << text.toStdString();
+  for (const char* absent : {"Maxdeflection()", "mmfrom,", "Maxdeflection=0.0"})
+    EXPECT_FALSE(flat.contains(QString::fromLatin1(absent))) << absent << "\n" << text.toStdString();
+}
+
+// A beam bends: its schedule line keeps its largest deflection, its axis and
+// the heading it came from.
+TEST_F(JobRoadPagesTest, ABeamsScheduleLineKeepsItsDeflection) {
+  VeskCompMemberClass* made = AddSteelMark(QStringLiteral("B1"), QStringLiteral("4000"), QStringLiteral("310UB40.4"));
+  concrete_beam_build::AddMemberLoad(*made, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("10"));
+  ASSERT_TRUE(Reopen());
+  MemberScheduleDataRecord schedule;
+  Mark(1)->compData.ShowFFInSchedule = true;
+  Print({rt_CompCalculation});
+  Mark(1)->GetScheduleDataRecord(&settings, schedule);
+  EXPECT_TRUE(schedule.DeflectionChecked);
+  EXPECT_TRUE(schedule.DeflectionString.startsWith(QStringLiteral("Max deflection (x axis)    = "))) << schedule.DeflectionString.toStdString();
+  EXPECT_TRUE(schedule.DeflectionString.contains(QStringLiteral(" mm from "))) << schedule.DeflectionString.toStdString();
+}
