@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "FreshDatabaseTestSupport.h"
+#include "FrontLibraryTestSupport.h"
 #include "ModuleTestSupport.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskCellGrid.h"
@@ -68,20 +69,6 @@ class FreshDatabaseCertificate : public fresh_database_test::OnFreshDatabase<mod
       }
     ADD_FAILURE() << "no row " << name.toStdString();
   }
-  // Typed into the cell's editor and Return pressed.
-  static void Type(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    grid->setFocus();
-    grid->SelectCell(row, column);
-    grid->editItem(grid->item(row, column));
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_TRUE(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
   // Everything the PDF's pages say, on one line.
   static QString PdfText(const QString& file, int* pages) {
     TVeskPDFDocument pdf;
@@ -127,13 +114,13 @@ TEST_F(FreshDatabaseCertificate, AFirstFrontPagePrintsTheCodesDocumentsAndCertif
     ClickCheck(e.grid(FrontGrid::Forms), 2, QStringLiteral("Certification"));
     TVeskCellGrid* cert = e.grid(FrontGrid::DocumentsCert);
     e.addButton(FrontGrid::DocumentsCert)->click();
-    Type(cert, 0, 1, QStringLiteral("Structural drawings"));
-    Type(cert, 0, 2, QStringLiteral("S-01 to S-05"));
-    Type(cert, 0, 3, QStringLiteral("12/03/2026"));
+    TypeIntoFrontCell(cert, 0, 1, QStringLiteral("Structural drawings"));
+    TypeIntoFrontCell(cert, 0, 2, QStringLiteral("S-01 to S-05"));
+    TypeIntoFrontCell(cert, 0, 3, QStringLiteral("12/03/2026"));
     TVeskCellGrid* used = e.grid(FrontGrid::DocumentsUsed);
     e.addButton(FrontGrid::DocumentsUsed)->click();
-    Type(used, 0, 1, QStringLiteral("Geotechnical report"));
-    Type(used, 0, 2, QStringLiteral("G-7"));
+    TypeIntoFrontCell(used, 0, 1, QStringLiteral("Geotechnical report"));
+    TypeIntoFrontCell(used, 0, 2, QStringLiteral("G-7"));
     const int designer = e.cbCertifiedBy->findText(QStringLiteral("Designer"));
     EXPECT_GE(designer, 0);
     e.cbCertifiedBy->setCurrentIndex(designer);
