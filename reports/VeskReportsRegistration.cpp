@@ -24,6 +24,7 @@
 #include "PrintRevisionSchedule.h"
 #include "PrintTreatmentSchedule.h"
 #include "ZudoVevezoRegistration.h"
+#include "ZuviVeduvFormReportDrawers.h"
 
 void RegisterReportsClasses() {
   static bool done = false;
@@ -56,4 +57,5 @@ void RegisterReportsClasses() {
   RegisterBracingReportDrawers(ReportDispatchTable(), BracingReportModelViews);
   RegisterRevisionScheduleDrawer(ReportDispatchTable());
   RegisterTreatmentScheduleDrawers(ReportDispatchTable());
+  RegisterFrontReportDrawers(ReportDispatchTable());
 }

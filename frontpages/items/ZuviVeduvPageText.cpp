@@ -5,6 +5,7 @@
 #include "VeskFontUtils.h"
 #include "VeskXMLWriter.h"
 #include "VeskZEZStream.h"
+#include "ZuviVeduvDeviceContext.h"
 #include "ZuviVeduvPageItemVisitor.h"
 #include "ZuviVeduvPageVariable.h"
 #include "VeskMaths.h"
@@ -191,6 +192,16 @@ std::unique_ptr<ZuviVeduvPageTextClass> ZuviVeduvPageTextClass::CreateFormItem(V
   auto item = std::make_unique<ZuviVeduvPageTextClass>(parent);
   item->CreateAndAddTextLine(QStringLiteral("TextBox\r"));
   item->RefreshContent();
+  // A placed text is as large as its words, not a box that cuts them.
+  ZuviVeduvSceneTextClass* t = item->text();
+  ZuviVeduvDeviceContextClass measure(nullptr);
+  ZEZRect box{0, 0, 0, 0};
+  measure.MeasureString(box, t->text(), 0, 0, 0, 0, t->font(), &t->stringFormat());
+  if (std::isfinite(box.Width) && std::isfinite(box.Height) && box.Width > 0 && box.Height > 0) {
+    t->setMaxWidth(std::ceil(box.Width) + 2);
+    t->setMaxHeight(std::ceil(box.Height) + 2);
+  }
+  item->UpdateHandles();
   return item;
 }
 

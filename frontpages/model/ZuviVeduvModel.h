@@ -99,7 +99,7 @@ class ZuviVeduvModelClass : public VeskCommonModelClass, public IZuviVeduvFrontC
   int numberOfDataSources() const { return int(p_DataSources.size()); }
   // Refilled before it is handed out.
   ZuviVeduvDataSource* GetDataSource(int i) const;
-  QList<ZuviVeduvPageTableDataSourceClass*> dataSources() const;
+  QList<ZuviVeduvPageTableDataSourceClass*> dataSources() const override;
 
   void UpdateSaveCode(ZuviVeduvCodeClass* code);
   void UpdateSaveNote(ZuviVeduvNoteClass* note);

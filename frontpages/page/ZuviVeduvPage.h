@@ -24,6 +24,8 @@ class IZuviVeduvFrontPageSource {
   virtual ZuviVeduvPageCollectionClass* commonDataCollection() const = 0;
   virtual ZuviVeduvPageVariableClass* rootVariable() const = 0;
   virtual void UpdateRootVarPrintData(VeskSystemDataClass* settings, VeskJobClass* job) = 0;
+  // The lists page tables read (codes, documents, notes), not owned.
+  virtual QList<ZuviVeduvPageTableDataSourceClass*> dataSources() const = 0;
 };
 
 #pragma pack(push, 4)

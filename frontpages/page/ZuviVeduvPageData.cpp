@@ -12,6 +12,7 @@
 #include "ZuviVeduvBrush.h"
 #include "ZuviVeduvDeviceContext.h"
 #include "ZuviVeduvMath.h"
+#include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageItemVisitor.h"
 #include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPageTable.h"
@@ -573,9 +574,15 @@ void ZuviVeduvPageDataClass::setTableDefaults(int rows, int columns, int rowHeig
 
 void ZuviVeduvPageDataClass::FixUp() {
   VeskObjectClass::FixUp();
-  // The model's sources are handed in by the page (SetDataSources); they
-  // are given the page-count switch again here.
-  for (ZuviVeduvPageTableDataSourceClass* source : p_DataSources) source->setShowPageCount(pageData.ShowPageCount);
+  // A page of a job's front model lists that model's codes, documents and
+  // notes; any other page has no lists.
+  p_DataSources.clear();
+  for (const VeskObjectClass* o = parent(); o; o = o->parent())
+    if (auto* front = dynamic_cast<const IZuviVeduvFrontPageSource*>(o)) {
+      p_DataSources = front->dataSources();
+      break;
+    }
+  UpdateDataSources();
   RefreshItems();
   p_RootItem->FixUp();
   UpdateReportSources();

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "VeskProgress.h"
@@ -341,9 +342,37 @@ QList<QList<ZuviVeduvSheetCell>> ZuviVeduvSpreadsheetEngine::Cells(int sheet, in
         cell.color = look.value(QStringLiteral("color")).toInt(-1);
         cell.fill = look.value(QStringLiteral("fill")).toInt(-1);
         cell.hAlign = look.value(QStringLiteral("hAlign")).toInt(0);
+        cell.fontName = look.value(QStringLiteral("font")).toString();
+        const double scale = look.value(QStringLiteral("scale")).toDouble(0);
+        cell.fontScale = std::isfinite(scale) && scale > 0 ? scale : 0;
+        const QJsonArray sides = look.value(QStringLiteral("borders")).toArray();
+        for (int k = 0; k < 4; ++k) {
+          const QJsonArray side = sides.at(k).toArray();
+          cell.borderStyle[size_t(k)] = std::clamp(side.at(0).toInt(0), 0, 13);
+          cell.borderColor[size_t(k)] = side.at(1).toInt(-1);
+        }
       }
   }
   return rows;
+}
+
+QList<QRect> ZuviVeduvSpreadsheetEngine::MergedAreas(int sheet, int rows, int columns) {
+  QJsonObject answer;
+  if (rows <= 0 || columns <= 0 ||
+      !Call({{QStringLiteral("cmd"), QStringLiteral("merges")},
+             {QStringLiteral("sheet"), sheet},
+             {QStringLiteral("rows"), rows},
+             {QStringLiteral("columns"), columns}},
+            answer, p_FileName, QStringLiteral("read the merged cells of")))
+    return {};
+  QList<QRect> areas;
+  for (const QJsonValue& value : answer.value(QStringLiteral("merges")).toArray()) {
+    const QJsonArray a = value.toArray();
+    const int top = a.at(0).toInt(-1), left = a.at(1).toInt(-1), bottom = a.at(2).toInt(-1), right = a.at(3).toInt(-1);
+    if (top < 0 || left < 0 || bottom < top || right < left) continue;
+    areas << QRect(QPoint(left, top), QPoint(right, bottom));
+  }
+  return areas;
 }
 
 ZuviVeduvSheetCell ZuviVeduvSpreadsheetEngine::Cell(int sheet, int row, int column) {

@@ -8,9 +8,11 @@
 // and renamed over it, so a failed save leaves the file as it was.
 #include <QJsonObject>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 #include "ZuviVeduvCellFormatRecord.h"
@@ -28,6 +30,14 @@ struct ZuviVeduvSheetCell {
   bool bold = false, italic = false, underline = false;
   int color = -1, fill = -1;
   int hAlign = 0;
+  // The family where it is not the workbook's plain one, the size as a
+  // share of the plain size (0 plain).
+  QString fontName;
+  double fontScale = 0;
+  // Sides left, top, right, bottom: the workbook's border style (0 none ..
+  // 13) and colour as RGB (-1 automatic).
+  std::array<int, 4> borderStyle{0, 0, 0, 0};
+  std::array<int, 4> borderColor{-1, -1, -1, -1};
 };
 
 // What a format is applied to: the cell, its whole row or its whole column.
@@ -76,6 +86,9 @@ class ZuviVeduvSpreadsheetEngine {
   // A block of texts from a cell on, each read as SetCell reads it.
   bool SetCells(int sheet, int row, int column, const QList<QStringList>& rows);
   bool Recalculate();
+  // The merged areas whose first cell lies within the rows and columns
+  // from 0 (x columns, y rows).
+  QList<QRect> MergedAreas(int sheet, int rows, int columns);
   // The rows and columns up to the last cell in use (at least 1 each).
   bool UsedSize(int sheet, int& rows, int& columns);
 

@@ -149,15 +149,35 @@ def read_format(doc, cell):
             "hidden": bool(protection.IsFormulaHidden), "numberFormat": number or "General"}
 
 
-def block_looks(area, top, left):
+def plain_font(doc):
+    """The letters of the workbook's default cell style: a cell's own
+    family or size is told only where it differs."""
+    try:
+        style = doc.StyleFamilies.getByName("CellStyles").getByName("Default")
+        return style.CharFontName, style.CharHeight
+    except Exception:
+        return "", 10.0
+
+
+def block_looks(doc, area, top, left):
     """How the cells of a block look where they differ from plain: the
     office's stretches of one format each, as [first row, first column,
     last row, last column, look] within the block."""
     looks = []
+    family, height = plain_font(doc)
     stretches = area.getCellFormatRanges()
     for k in range(stretches.getCount()):
         part = stretches.getByIndex(k)
         look = {}
+        if part.CharFontName and part.CharFontName != family:
+            look["font"] = part.CharFontName
+        if height > 0 and abs(part.CharHeight - height) > 1e-6:
+            # As a share of the plain size: the grid keeps its own zoom.
+            look["scale"] = part.CharHeight / height
+        # Sides as [style, colour] in the order left, top, right, bottom.
+        sides = [part.LeftBorder, part.TopBorder, part.RightBorder, part.BottomBorder]
+        if any(border_style(line) for line in sides):
+            look["borders"] = [[border_style(line), line.Color if border_style(line) else AUTO] for line in sides]
         if part.CharWeight > 100:
             look["bold"] = True
         if part.CharPosture.value in ("ITALIC", "OBLIQUE"):
@@ -373,7 +393,7 @@ class Engine:
                     number = kind == "VALUE" or (kind == "FORMULA" and cell.FormulaResultType2 == 1)
                     cells.append([cell.getString(), formula, number])
                 rows.append(cells)
-            return {"rows": rows, "looks": block_looks(area, top, left)}
+            return {"rows": rows, "looks": block_looks(self.doc, area, top, left)}
         if cmd == "setBlock":
             sheet = self.sheet(int(r["sheet"]))
             top, left = int(r["row"]), int(r["col"])
@@ -421,6 +441,28 @@ class Engine:
             sheet = self.sheet(int(r["sheet"]))
             return {"height": sheet.Rows.getByIndex(int(r["row"])).Height,
                     "width": sheet.Columns.getByIndex(int(r["col"])).Width}
+        if cmd == "merges":
+            sheet = self.sheet(int(r["sheet"]))
+            area = sheet.getCellRangeByPosition(0, 0, max(0, int(r["columns"]) - 1), max(0, int(r["rows"]) - 1))
+            # Only the stretches that hold a merge's first cell are walked.
+            merges = []
+            stretches = area.getCellFormatRanges()
+            for k in range(stretches.getCount()):
+                part = stretches.getByIndex(k)
+                if not part.getIsMerged():
+                    continue
+                a = part.getRangeAddress()
+                for row in range(a.StartRow, a.EndRow + 1):
+                    for column in range(a.StartColumn, a.EndColumn + 1):
+                        cell = sheet.getCellRangeByPosition(column, row, column, row)
+                        if not cell.getIsMerged():
+                            continue
+                        cursor = sheet.createCursorByRange(cell)
+                        cursor.collapseToMergedArea()
+                        m = cursor.getRangeAddress()
+                        if (m.StartRow, m.StartColumn) == (row, column) and (m.EndRow > row or m.EndColumn > column):
+                            merges.append([row, column, m.EndRow, m.EndColumn])
+            return {"merges": merges}
         if cmd == "used":
             sheet = self.sheet(int(r["sheet"]))
             cursor = sheet.createCursor()

@@ -10,6 +10,7 @@
 #include "ZuviVeduvPageImage.h"
 #include "ZuviVeduvPageItemVisitor.h"
 #include "ZuviVeduvPageTable.h"
+#include "ZuviVeduvDeviceContext.h"
 #include "ZuviVeduvPageText.h"
 
 namespace {
@@ -57,6 +58,18 @@ TEST_F(TextTableImageItems, VariablesFillTheTextsLines) {
   auto placed = ZuviVeduvPageTextClass::CreateFormItem(nullptr);
   ASSERT_EQ(placed->numberOfTextLines(), 1);
   EXPECT_EQ(placed->GetTextLine(1)->description(), QStringLiteral("TextBox\r"));
+  // Placed with a click, its box holds its word on one line, uncut.
+  {
+    ZuviVeduvSceneTextClass* t = placed->text();
+    ZuviVeduvDeviceContextClass dc(nullptr);
+    ZEZRect free{0, 0, 0, 0}, boxed{0, 0, 0, 0};
+    dc.MeasureString(free, t->text(), 0, 0, 0, 0, t->font(), &t->stringFormat());
+    dc.MeasureString(boxed, t->text(), 0, 0, t->maxWidth(), t->maxHeight(), t->font(), &t->stringFormat());
+    EXPECT_GT(free.Width, 10);
+    EXPECT_NEAR(boxed.Width, free.Width, 1e-6);
+    EXPECT_NEAR(boxed.Height, free.Height, 1e-6);
+    EXPECT_LE(free.Height, t->maxHeight());
+  }
   EXPECT_EQ(ConvertLegacyVariables(QStringLiteral("$(Form.PageNumber) / $(Total) $(A.b")),
             QStringLiteral("$(PageNumber) / $(Total) $(A.b"));
 }

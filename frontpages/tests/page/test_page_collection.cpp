@@ -126,6 +126,7 @@ class TestFrontModel : public IZuviVeduvFrontPageSource {
     root.SetValue(QStringLiteral("PageNumber"), settings->systemData.CurrentPageNumber, true);
     ++printDataUpdates;
   }
+  QList<ZuviVeduvPageTableDataSourceClass*> dataSources() const override { return {}; }
   ZuviVeduvPageVariableClass root;
   ZuviVeduvPageCollectionClass library;
   int printDataUpdates = 0;

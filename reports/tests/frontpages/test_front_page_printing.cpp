@@ -8,6 +8,7 @@
 #include "CompExampleJob.h"
 #include "CompReportDrawers.h"
 #include "ReportsTestSupport.h"
+#include "VeskCompModel.h"
 #include "VeskJob.h"
 #include "VeskJobModules.h"
 #include "VeskModel.h"
@@ -16,6 +17,8 @@
 #include "VeskSystemDataCollection.h"
 #include "ZuviVeduvCommonDataCollection.h"
 #include "ZuviVeduvFormPageSource.h"
+#include "ZuviVeduvFormReportDrawers.h"
+#include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageData.h"
@@ -193,6 +196,64 @@ TEST_F(FrontPagePrinting, TheJobsFormsComeFromItsFrontModelAndModules) {
   EXPECT_EQ(FormsModuleOfReportType(rt_FootCalculation), jm_Foot);
   EXPECT_EQ(FormsModuleOfReportType(rt_BracingFloorLayout), jm_Bracing);
   EXPECT_EQ(FormsModuleOfReportType(rt_WindCalculation), jm_Wind);
+}
+
+// The whole-job print's "Forms" rows: "Standard forms" prints the job's
+// front pages (the library's forms its front model includes, marked as the
+// print window marks them), "Extra forms" a module's own forms marked to
+// print; a form neither included nor marked prints nowhere. Both sides
+// printed: each form starts on a front page.
+TEST_F(FrontPagePrinting, TheFormsRowsPrintTheJobsFrontPagesAndTheModulesExtraForms) {
+  front->setCertifiedBy(QStringLiteral("J Smith"));
+  ZuviVeduvPageClass* certificate = AddPage(QStringLiteral("Certificate"), QStringLiteral("Certified by $(CertifiedBy.Name)"));
+  AddPage(QStringLiteral("Draft"), QStringLiteral("Not for construction"));
+  certificate->setInclude(true);
+  front->UpdateSaveSTDForm(certificate);
+  auto comp = std::make_unique<VeskCompModelClass>(jobModel.get());
+  auto* extras = dynamic_cast<ZuviVeduvPageCollectionClass*>(comp->pageCollection());
+  ASSERT_TRUE(extras);
+  for (const char* name : {"Site notes", "Old sketch"}) {
+    ZuviVeduvPageClass* page = extras->CreateAndAddPage();
+    page->setName(QLatin1String(name));
+    page->FixUp();
+    auto item = ZuviVeduvPageTextClass::CreateFormItem(page->pageData()->activeLayer());
+    item->SetText({QString::fromLatin1(name) + QStringLiteral(" for $(ReferenceNumber)")});
+    page->pageData()->activeLayer()->AddChild(std::move(item));
+  }
+  extras->GetPage(1)->setCurrPrintToComps(true);
+  jobModel->setModuleModel(jm_Comp, std::move(comp));
+  front->UpdateCurrentPrintingProperties();
+  AddItem(rt_STD, rt_STDExtra, QStringLiteral("Extra forms"));
+  AddItem(rt_STD, rt_STDStandard, QStringLiteral("Standard forms"));
+  RegisterFrontReportDrawers(table);
+  // The suite's own table has them too.
+  EXPECT_TRUE(ReportDispatchTable().IsActive(rt_STDStandard));
+  EXPECT_TRUE(ReportDispatchTable().IsActive(rt_STDExtra));
+  struct Case {
+    bool bothSides;
+    QStringList pages;  // what each printed page says
+  } cases[] = {{false, {QStringLiteral("Site notes for J123"), QStringLiteral("Certified by J Smith")}},
+               {true,
+                {QStringLiteral("Site notes for J123"), QStringLiteral("Intentionally blank"),
+                 QStringLiteral("Certified by J Smith")}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bothSides ? "both sides" : "one side");
+    settings.systemData.PrintDuplex = c.bothSides;
+    TReportRun run = NewRun();
+    run.model = jobModel.get();
+    run.job = &job;
+    ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
+    run.forms = &source;
+    ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+    const PdfPages pdf = ReadPdf(PdfPath());
+    ASSERT_EQ(pdf.texts.size(), c.pages.size()) << pdf.texts.join(u'|').toStdString();
+    for (int i = 0; i < c.pages.size(); ++i)
+      EXPECT_TRUE(pdf.texts[i].simplified().contains(c.pages[i])) << i << ": " << pdf.texts[i].toStdString();
+    for (const QString& text : pdf.texts) {
+      EXPECT_FALSE(text.contains(QStringLiteral("Not for construction")));
+      EXPECT_FALSE(text.contains(QStringLiteral("Old sketch")));
+    }
+  }
 }
 
 // A preview on screen: the border form is scaled to fill the page

@@ -85,18 +85,19 @@ void TFormVeskCompMain::CreateScreen(bool simplified) {
   p_Editor->setModuleModel(moduleModel());
   // After every mark operation: the commands, Undo for the edit just
   // recorded, and Save for the job it changed.
-  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+  // The results grid follows the screen's mark: another mark, an edit of
+  // it and Undo or Redo (asks in a row make one refresh).
+  auto refreshResultsGrid = [this] {
+    if (TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer(); viewer && p_ExcelViewerShown)
+      viewer->RefreshDataLater();
+  };
+  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this, refreshResultsGrid] {
     UpdateCompMenuItems();
     UpdateRunActions();
     UpdateActions();
+    refreshResultsGrid();
   });
-  // The results grid follows the screen's mark when it changes.
-  connect(p_Editor, &TFrameVeskCompInputEditor::onShowMember, this, [this] {
-    TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer();
-    if (!viewer || !p_ExcelViewerShown) return;
-    const VeskMemberClass* mark = p_Editor->currentMember();
-    if ((mark ? mark->markName() : QString()) != viewer->shownMark()) viewer->RefreshDataLater();
-  });
+  connect(p_Editor, &TFrameVeskCompInputEditor::onShowMember, this, refreshResultsGrid);
   // Queued: the screen that asks is freed by the switch.
   connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },
           Qt::QueuedConnection);

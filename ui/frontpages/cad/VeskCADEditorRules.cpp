@@ -78,6 +78,10 @@ double CADOneToOnePixelsPerUnit(const TVeskCADDrawing* drawing, double printerDp
   return std::isfinite(perUnit) && perUnit > 0 ? perUnit : 1;
 }
 
+QString CADQualityHint() {
+  return QStringLiteral("The PDF keeps the drawing's lines and texts as vectors: the quality changes nothing here.");
+}
+
 double CADQualityOfPosition(int position) {
   return 1.0 / qBound(kCADQualityLow, position, kCADQualityHigh);
 }

@@ -58,6 +58,8 @@ inline constexpr qint64 kCADSourceLimit = 32 * 1024 * 1024;
 inline constexpr int kCADSourceLines = 5000;
 QHash<int, QStringList> CADEntitySources(const QString& fileName, QString& refusal);
 
+// Why the quality bar is disabled.
+QString CADQualityHint();
 // The quality track bar from "Low" (2) to "High" (100): Quality is one over
 // the position; a Quality that is not a positive finite number opens at 40.
 inline constexpr int kCADQualityLow = 2, kCADQualityHigh = 100, kCADQualityDefault = 40;

@@ -129,6 +129,11 @@ TFormZuviVeduvCustomExportEditor::TFormZuviVeduvCustomExportEditor(QWidget* pare
   qualityLayout->addWidget(new QLabel(QStringLiteral("Low"), quality));
   qualityLayout->addWidget(tbQuality);
   qualityLayout->addWidget(new QLabel(QStringLiteral("High"), quality));
+  // The PDF keeps the drawing's lines as vectors: no quality setting
+  // changes the file, so the bar only shows the stored value.
+  quality->setEnabled(false);
+  quality->setToolTip(CADQualityHint());
+  tbQuality->setToolTip(CADQualityHint());
   lookLayout->addWidget(quality);
   auto* lines = new QGroupBox(QStringLiteral(" Line width "), look);
   auto* linesLayout = new QFormLayout(lines);
@@ -268,7 +273,7 @@ void TFormZuviVeduvCustomExportEditor::ActionOKExecute() {
     p.BackgroundColor = p_Background;
     p.DefaultColor = p_Default;
     p.SaveLineWeight = chbSaveLineWeight->isChecked();
-    p.Quality = CADQualityOfPosition(tbQuality->value());
+    if (tbQuality->isEnabled()) p.Quality = CADQualityOfPosition(tbQuality->value());
     p.LayoutExportMode = qMax(0, p_Layouts->checkedId());
     p.LayoutNameExportMode = edLayoutNames->text();
     p.Title = edTitle->text();

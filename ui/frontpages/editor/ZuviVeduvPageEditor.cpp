@@ -927,9 +927,11 @@ void TFormZuviVeduvPageEditor::showEvent(QShowEvent* event) {
   if (place->formHeight() > 0) r.setHeight(std::max(place->formHeight(), minimumHeight()));
   if (place->formWidth() > 0) r.setWidth(std::max(place->formWidth(), minimumWidth()));
   r.moveTo(place->formLeft(), place->formTop());
+  const QRect work = screen() ? screen()->availableGeometry() : QRect();
+  r = PageEditorPlaceOnScreen(r, work);
   setGeometry(r);
-  const QSize room = screen() ? screen()->availableGeometry().size() : QSize();
-  if (place->formMaximized() || (room.isValid() && (r.width() >= room.width() || r.height() >= room.height())))
+  const QSize room = work.size();
+  if (place->formMaximized() || (work.isValid() && (r.width() >= room.width() || r.height() >= room.height())))
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -243,3 +243,12 @@ PageFileCopy CopyPageFileInto(const QString& source, const QString& folder, bool
   copy.result = PageFileCopy::Copied;
   return copy;
 }
+
+QRect PageEditorPlaceOnScreen(QRect wanted, const QRect& work) {
+  if (!work.isValid()) return wanted;
+  if (wanted.right() > work.right()) wanted.moveRight(work.right());
+  if (wanted.bottom() > work.bottom()) wanted.moveBottom(work.bottom());
+  if (wanted.left() < work.left()) wanted.moveLeft(work.left());
+  if (wanted.top() < work.top()) wanted.moveTop(work.top());
+  return wanted;
+}

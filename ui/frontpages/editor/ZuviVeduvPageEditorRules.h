@@ -4,6 +4,7 @@
 // labels read, whether it can be printed, and the properties editor's tabs
 // for an item. The windows only show what these decide.
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -110,3 +111,8 @@ PageFileCopy CopyPageFileInto(const QString& source, const QString& folder, bool
 // The button is there for a file that exists outside the data folder
 // (letter case aside).
 bool CanSavePageFileAt(const QString& source, const QString& folder);
+
+// The stored place of the window moved onto the screen's work area (size
+// kept): a place left from a wider screen, or the record's default 400
+// from the left, would hang off its edge.
+QRect PageEditorPlaceOnScreen(QRect wanted, const QRect& work);

@@ -2,7 +2,12 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableWidgetItem>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +109,7 @@ void TFrameZuviVeduvInputEditor::BuildControls() {
       g->SetStretchColumn(1);
     }
     g->SetCellCheck([this, which](const TVeskCellEdit& edit) { return CheckCell(which, edit); });
+    g->viewport()->installEventFilter(this);
     connect(g, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
     v->addWidget(g);
     p_Grids[size_t(which)] = g;
@@ -144,6 +150,15 @@ void TFrameZuviVeduvInputEditor::BuildControls() {
   ebBuildingSurveyor = new QLineEdit(side);
   ebBuildingSurveyor->setReadOnly(true);
   ebBuildingSurveyor->setObjectName(QStringLiteral("ebBuildingSurveyor"));
+  // Shown, not typed into: no focus, the read-only shade, and where it is set.
+  ebBuildingSurveyor->setFocusPolicy(Qt::NoFocus);
+  ebBuildingSurveyor->setToolTip(FrontBuildingSurveyorHint());
+  ebBuildingSurveyor->setPlaceholderText(FrontBuildingSurveyorHint());
+  {
+    QPalette shade = ebBuildingSurveyor->palette();
+    shade.setColor(QPalette::Base, shade.color(QPalette::Window));
+    ebBuildingSurveyor->setPalette(shade);
+  }
   ebCertificationDate = new QLineEdit(side);
   ebCertificationDate->setReadOnly(true);
   ebCertificationDate->setObjectName(QStringLiteral("ebCertificationDate"));
@@ -277,6 +292,42 @@ void TFrameZuviVeduvInputEditor::FillGrid(FrontGrid which) {
       g->SetCellHint(r, column, row.cells[c]);
     }
   }
+  FitTextColumns(which);
+}
+
+void TFrameZuviVeduvInputEditor::FitTextColumns(FrontGrid which) {
+  TVeskCellGrid* g = grid(which);
+  const bool documents = DocumentGridIndex(which) >= 0;
+  if (!g || (!documents && which != FrontGrid::Codes)) return;
+  const int column = documents ? 1 : 2;
+  QHeaderView* header = g->horizontalHeader();
+  // The cell's text with the padding the grid's style draws round it.
+  const int padding = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 8;
+  const QTableWidgetItem* heading = g->horizontalHeaderItem(column);
+  int needed = g->fontMetrics().horizontalAdvance(heading ? heading->text() : QString()) + padding;
+  for (int r = 0; r < g->rowCount(); ++r)
+    needed = std::max(needed, g->fontMetrics().horizontalAdvance(g->CellText(r, column)) + padding);
+  if (!documents) {
+    // The codes' fixed column never narrower than its layout gave it.
+    g->SetColumnWidthPx(column, std::max(needed, 65));
+    return;
+  }
+  int others = 0;
+  for (int c = 0; c < g->columnCount(); ++c)
+    if (c != column && !g->isColumnHidden(c)) others += g->columnWidth(c);
+  if (needed > g->viewport()->width() - others) {
+    header->setSectionResizeMode(column, QHeaderView::Interactive);
+    g->setColumnWidth(column, needed);
+  } else {
+    header->setSectionResizeMode(column, QHeaderView::Stretch);
+  }
+}
+
+bool TFrameZuviVeduvInputEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    for (FrontGrid which : kFrontGrids)
+      if (grid(which) && grid(which)->viewport() == watched) FitTextColumns(which);
+  return TFrameVeskInputEditor::eventFilter(watched, event);
 }
 
 void TFrameZuviVeduvInputEditor::FillChoices() {
@@ -356,6 +407,8 @@ TVeskCellVerdict TFrameZuviVeduvInputEditor::CheckCell(FrontGrid which, const TV
   command->SetRedoValue(jobModel());
   p_Rows[size_t(which)] = FrontGridRows(front, which);
   DoOnActivateMDTime();
+  // The grid shows the accepted text after this returns; the column follows.
+  if (edit.Column == 1) QTimer::singleShot(0, this, [this, which] { FitTextColumns(which); });
   return TVeskCellVerdict::Accept();
 }
 

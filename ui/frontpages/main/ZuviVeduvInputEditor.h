@@ -78,6 +78,10 @@ class TFrameZuviVeduvInputEditor : public TFrameVeskInputEditor {
   void FullRefresh();
   void FillGrid(FrontGrid which);
   void FillChoices();
+  // Names shown whole: the code and document title columns widen to their
+  // longest text, the grid scrolling sideways when it must.
+  void FitTextColumns(FrontGrid which);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The computation type or the certifier; the same text (ignoring case)
   // records nothing.
   void ChooseText(VeskUndoRedoEditTypeSet kind, const QString& text);

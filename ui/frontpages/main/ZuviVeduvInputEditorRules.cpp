@@ -138,4 +138,8 @@ QString FrontBuildingSurveyorText(const VeskJobClass* job) {
   return surveyor ? surveyor->name() : QString();
 }
 
+QString FrontBuildingSurveyorHint() {
+  return QStringLiteral("Set in Job > Edit job details..., page \"Building surveyor\"");
+}
+
 bool FrontCanPrintPreview(const ZuviVeduvModelClass* front) { return front && front->numberOfSaveSTDForms() > 0; }

@@ -55,5 +55,7 @@ bool FrontChoiceChanges(const QString& chosen, const QString& stored);
 QString FrontCertificationDateText(TDateTime date);
 // The job's building surveyor, empty without one.
 QString FrontBuildingSurveyorText(const VeskJobClass* job);
+// Where the surveyor shown is set: the field only shows it.
+QString FrontBuildingSurveyorHint();
 // The window's "Print preview" needs an included standard form.
 bool FrontCanPrintPreview(const ZuviVeduvModelClass* front);

@@ -30,8 +30,6 @@ VeskPDFFileDialog& FileDialog() {
   return dialog;
 }
 
-// The bottom controls wrap into two rows at this width or less.
-constexpr int kWrapWidth = 680;
 }  // namespace
 
 VeskPDFFileDialog SetVeskPDFFileDialog(VeskPDFFileDialog dialog) {
@@ -93,7 +91,12 @@ TFrameVeskPDFFileEditor::TFrameVeskPDFFileEditor(QWidget* parent) : TFrameVeskBa
   p_Splitter->setStretchFactor(1, 1);
   layout->addWidget(p_Splitter, 1);
 
-  p_PageRow = new QWidget(this);
+  // The page commands in three groups that stand in one, two or three rows
+  // as the frame's width allows: two frames side by side fit a 1280-pixel
+  // screen.
+  p_BottomBox = new QWidget(this);
+  p_BottomBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  p_PageRow = new QWidget(p_BottomBox);
   auto* pageRow = new QHBoxLayout(p_PageRow);
   pageRow->setContentsMargins(0, 0, 0, 0);
   btnAppend = new QPushButton(QStringLiteral("Append"), p_PageRow);
@@ -102,15 +105,18 @@ TFrameVeskPDFFileEditor::TFrameVeskPDFFileEditor(QWidget* parent) : TFrameVeskBa
   btnInsert->setToolTip(QStringLiteral("Insert empty page at the current location"));
   btnDelete = new QPushButton(QStringLiteral("Delete"), p_PageRow);
   btnDelete->setToolTip(QStringLiteral("Delete selected page"));
-  rbCurrentPage = new QRadioButton(QStringLiteral("Current page"), p_PageRow);
-  rbPageRange = new QRadioButton(QStringLiteral("Page range"), p_PageRow);
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAppend, btnInsert, btnDelete}) pageRow->addWidget(w);
+  p_RangeRow = new QWidget(p_BottomBox);
+  auto* rangeRow = new QHBoxLayout(p_RangeRow);
+  rangeRow->setContentsMargins(0, 0, 0, 0);
+  rbCurrentPage = new QRadioButton(QStringLiteral("Current page"), p_RangeRow);
+  rbPageRange = new QRadioButton(QStringLiteral("Page range"), p_RangeRow);
   rbCurrentPage->setChecked(true);
-  edPageRange = new QLineEdit(p_PageRow);
+  edPageRange = new QLineEdit(p_RangeRow);
   edPageRange->setPlaceholderText(QStringLiteral("Ex: 2-6,4,8"));
   edPageRange->setMinimumWidth(80);
-  for (QWidget* w : std::initializer_list<QWidget*>{btnAppend, btnInsert, btnDelete, rbCurrentPage, rbPageRange, edPageRange})
-    pageRow->addWidget(w);
-  p_MoveRow = new QWidget(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{rbCurrentPage, rbPageRange, edPageRange}) rangeRow->addWidget(w);
+  p_MoveRow = new QWidget(p_BottomBox);
   auto* moveRow = new QHBoxLayout(p_MoveRow);
   moveRow->setContentsMargins(0, 0, 0, 0);
   btnMoveTop = new QPushButton(QStringLiteral("Top"), p_MoveRow);
@@ -126,8 +132,12 @@ TFrameVeskPDFFileEditor::TFrameVeskPDFFileEditor(QWidget* parent) : TFrameVeskBa
   edIncrement->setMaximumWidth(50);
   for (QWidget* w : std::initializer_list<QWidget*>{btnMoveTop, btnMoveUp, btnMoveDown, btnMoveBottom, edIncrement})
     moveRow->addWidget(w);
-  p_Bottom = new QGridLayout;
-  layout->addLayout(p_Bottom);
+  p_Bottom = new QGridLayout(p_BottomBox);
+  p_Bottom->setContentsMargins(0, 0, 0, 0);
+  p_BottomBox->setMinimumWidth(
+      std::max({p_PageRow->minimumSizeHint().width(), p_RangeRow->minimumSizeHint().width(),
+                p_MoveRow->minimumSizeHint().width()}));
+  layout->addWidget(p_BottomBox);
   PlaceBottomRows();
   lblStatus = new QLabel(this);
   layout->addWidget(lblStatus);
@@ -440,21 +450,45 @@ bool TFrameVeskPDFFileEditor::InsertPages(const QString& file, const QList<int>&
   return true;
 }
 
+int TFrameVeskPDFFileEditor::BottomRowsFor(int width) const {
+  const int gap = p_Bottom->horizontalSpacing() < 0 ? 6 : p_Bottom->horizontalSpacing();
+  const int page = p_PageRow->minimumSizeHint().width(), range = p_RangeRow->minimumSizeHint().width(),
+            move = p_MoveRow->minimumSizeHint().width();
+  if (page + range + move + 2 * gap <= width) return 1;
+  if (page + range + gap <= width) return 2;
+  return 3;
+}
+
 void TFrameVeskPDFFileEditor::PlaceBottomRows() {
-  p_Bottom->removeWidget(p_PageRow);
-  p_Bottom->removeWidget(p_MoveRow);
-  p_Bottom->addWidget(p_PageRow, 0, 0);
-  if (p_Wrapped)
-    p_Bottom->addWidget(p_MoveRow, 1, 0);
-  else
-    p_Bottom->addWidget(p_MoveRow, 0, 1);
+  for (QWidget* w : {p_PageRow, p_RangeRow, p_MoveRow}) p_Bottom->removeWidget(w);
+  switch (p_BottomRows) {
+    case 1:
+      p_Bottom->addWidget(p_PageRow, 0, 0);
+      p_Bottom->addWidget(p_RangeRow, 0, 1);
+      p_Bottom->addWidget(p_MoveRow, 0, 2);
+      break;
+    case 2:
+      p_Bottom->addWidget(p_PageRow, 0, 0);
+      p_Bottom->addWidget(p_RangeRow, 0, 1);
+      p_Bottom->addWidget(p_MoveRow, 1, 0, 1, 2, Qt::AlignLeft);
+      break;
+    default:
+      p_Bottom->addWidget(p_PageRow, 0, 0, Qt::AlignLeft);
+      p_Bottom->addWidget(p_RangeRow, 1, 0, Qt::AlignLeft);
+      p_Bottom->addWidget(p_MoveRow, 2, 0, Qt::AlignLeft);
+      break;
+  }
+  for (int c = 0; c < 3; ++c) p_Bottom->setColumnStretch(c, 0);
+  p_Bottom->setColumnStretch(p_BottomRows == 1 ? 3 : p_BottomRows == 2 ? 2 : 1, 1);
+  p_Bottom->invalidate();
+  p_BottomBox->setFixedHeight(p_Bottom->sizeHint().height());
 }
 
 void TFrameVeskPDFFileEditor::resizeEvent(QResizeEvent* event) {
   TFrameVeskBaseEmptyEditor::resizeEvent(event);
-  const bool wrap = event->size().width() <= kWrapWidth;
-  if (wrap != p_Wrapped) {
-    p_Wrapped = wrap;
+  const int rows = BottomRowsFor(p_BottomBox->width() > 0 ? std::max(p_BottomBox->width(), 1) : event->size().width());
+  if (rows != p_BottomRows) {
+    p_BottomRows = rows;
     PlaceBottomRows();
   }
 }

@@ -106,6 +106,8 @@ class TFrameVeskPDFFileEditor : public TFrameVeskBaseEmptyEditor {
   QString StartFolder() const;
   void Remember(const QString& file);
   void Changed();
+  // One, two or three rows of page commands for a width in pixels.
+  int BottomRowsFor(int width) const;
   void PlaceBottomRows();
 
   TVeskPDFWorkingCopy p_Copy;
@@ -113,8 +115,10 @@ class TFrameVeskPDFFileEditor : public TFrameVeskBaseEmptyEditor {
   int p_Increment = 1;
   QSplitter* p_Splitter = nullptr;
   QGridLayout* p_Bottom = nullptr;
+  QWidget* p_BottomBox = nullptr;
   QWidget* p_PageRow = nullptr;
+  QWidget* p_RangeRow = nullptr;
   QWidget* p_MoveRow = nullptr;
-  bool p_Wrapped = false;
+  int p_BottomRows = 1;
   bool p_PageGuard = false;  // the frame itself moves the view
 };

@@ -189,10 +189,20 @@ bool TVeskPDFWorkingCopy::InsertBlankPage(int position, QString& error) {
           message = QStringLiteral("Page %1 is not a place in the document of %2 pages.").arg(position).arg(all.size());
           return false;
         }
-        // Page 1's box as it reads, inherited or its own.
-        QPDFPageObjectHelper first = all.empty() ? QPDFPageObjectHelper(QPDFObjectHandle()) : all.front();
-        QPDFObjectHandle box = all.empty() ? A4Box() : first.getMediaBox().shallowCopy();
-        PutPageAt(pages, QPDFPageObjectHelper(BlankPage(pdf, box)), position);
+        // Page 1 as it shows: its visible box (the crop box, else the media
+        // box, inherited or its own) and its turn.
+        QPDFObjectHandle box = A4Box();
+        int rotate = 0;
+        if (!all.empty()) {
+          QPDFPageObjectHelper first = all.front();
+          QPDFObjectHandle visible = first.getCropBox();
+          if (visible.isRectangle()) box = QPDFObjectHandle::newArray(visible.getArrayAsRectangle());
+          QPDFObjectHandle turn = first.getAttribute("/Rotate", false);
+          if (turn.isInteger() && turn.getIntValue() % 90 == 0) rotate = int(((turn.getIntValue() % 360) + 360) % 360);
+        }
+        QPDFObjectHandle blank = BlankPage(pdf, box);
+        if (rotate != 0) blank.replaceKey("/Rotate", QPDFObjectHandle::newInteger(rotate));
+        PutPageAt(pages, QPDFPageObjectHelper(blank), position);
         return true;
       },
       error);

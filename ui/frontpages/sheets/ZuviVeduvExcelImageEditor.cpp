@@ -28,6 +28,7 @@
 #include "ZuviVeduvExcelImageCellFormatEditor.h"
 #include "ZuviVeduvExcelImageViewer.h"
 #include "ZuviVeduvOfficeStartProgress.h"
+#include "ZuviVeduvSheetGridDelegate.h"
 #include "ZuviVeduvSheetGridModel.h"
 #include "ZuviVeduvSpreadsheetEditorRules.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
@@ -168,6 +169,8 @@ TFormZuviVeduvExcelImageEditor::TFormZuviVeduvExcelImageEditor(QWidget* parent)
   Data = new QTableView;
   Data->setObjectName(QStringLiteral("Data"));
   Data->setModel(p_Grid);
+  Data->setItemDelegate(new ZuviVeduvSheetGridDelegate(Data));
+  p_Grid->setGridPointSize(QApplication::font(Data).pointSizeF());
   Data->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
   sheet->addWidget(Data, 1);
@@ -327,6 +330,10 @@ void TFormZuviVeduvExcelImageEditor::ReloadSheet() {
     columns = std::min(kFullColumns, columns + kUsedMargin);
   }
   p_Grid->Show(p_Sheet, rows, columns);
+  // Merged cells stand as one, as the viewer and the page show them.
+  Data->clearSpans();
+  for (const QRect& area : p_Engine->MergedAreas(p_Sheet, rows, columns))
+    if (area.width() > 1 || area.height() > 1) Data->setSpan(area.top(), area.left(), area.height(), area.width());
   SetCurrentCell(0, 0);
   ShowCellValue();
 }
@@ -626,6 +633,7 @@ void TFormZuviVeduvExcelImageEditor::SetZoom(int percent) {
   QFont font = QApplication::font(Data);
   font.setPointSizeF(font.pointSizeF() * p_Zoom / 100.0);
   Data->setFont(font);
+  p_Grid->setGridPointSize(font.pointSizeF());
   const QFontMetrics metrics(font);
   Data->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
   Data->horizontalHeader()->setDefaultSectionSize(metrics.averageCharWidth() * 10 + 6);

@@ -60,19 +60,32 @@ QVariant ZuviVeduvSheetGridModel::data(const QModelIndex& index, int role) const
     const ZuviVeduvSheetCell cell = CellAt(index.row(), index.column());
     return cell.formula.isEmpty() ? cell.text : cell.formula;
   }
-  if (role != Qt::FontRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole && role != Qt::TextAlignmentRole)
+  if (role != Qt::FontRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole &&
+      role != Qt::TextAlignmentRole && role != BordersRole)
     return {};
   // The cell's look over the grid's own font and colours.
   const ZuviVeduvSheetCell cell = CellAt(index.row(), index.column());
   switch (role) {
     case Qt::FontRole: {
-      if (!cell.bold && !cell.italic && !cell.underline) return {};
-      // Only what the cell sets: the grid's zoomed size stays.
+      const bool sized = cell.fontScale > 0 && p_GridPointSize > 0;
+      if (!cell.bold && !cell.italic && !cell.underline && cell.fontName.isEmpty() && !sized) return {};
+      // Only what the cell sets: its size follows the grid's zoom.
       QFont font;
       if (cell.bold) font.setBold(true);
       if (cell.italic) font.setItalic(true);
       if (cell.underline) font.setUnderline(true);
+      if (!cell.fontName.isEmpty()) font.setFamily(cell.fontName);
+      if (sized) font.setPointSizeF(p_GridPointSize * cell.fontScale);
       return font;
+    }
+    case BordersRole: {
+      QVariantList sides;
+      bool any = false;
+      for (size_t k = 0; k < 4; ++k) {
+        sides << cell.borderStyle[k] << cell.borderColor[k];
+        any = any || cell.borderStyle[k] > 0;
+      }
+      return any ? QVariant(sides) : QVariant();
     }
     case Qt::ForegroundRole:
       return cell.color >= 0 ? QVariant(QColor::fromRgb(QRgb(cell.color))) : QVariant();

@@ -21,6 +21,12 @@ class ZuviVeduvSheetGridModel : public QAbstractTableModel {
   bool readOnly() const { return p_ReadOnly; }
   // A sheet cell as shown (text) and as edited (its formula when it has one).
   ZuviVeduvSheetCell CellAt(int row, int column) const;
+  // The grid's letter size in points at its zoom: a cell's own size is a
+  // share of it.
+  void setGridPointSize(double points) { p_GridPointSize = points; }
+  // The cell's sides as eight numbers (style and RGB colour of left, top,
+  // right, bottom); none for a cell without borders.
+  static constexpr int BordersRole = Qt::UserRole + 1;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,4 +49,5 @@ class ZuviVeduvSheetGridModel : public QAbstractTableModel {
   bool p_ReadOnly = false;
   mutable QHash<quint64, QList<QList<ZuviVeduvSheetCell>>> p_Blocks;
   mutable bool p_Failing = false;
+  double p_GridPointSize = 0;
 };

@@ -117,4 +117,26 @@ const QString& WorkbookFilterChosen() {
   return chosen;
 }
 
+BorderPen CellBorderPen(int borderStyle) {
+  // The workbook's styles: 1 thin, 2 medium, 3 dashed, 4 dotted, 5 thick,
+  // 6 double, 7 hair, 8 medium dashed, 9 dash dot, 10 medium dash dot,
+  // 11 dash dot dot, 12 medium dash dot dot, 13 slanted dash dot.
+  switch (borderStyle) {
+    case 1: return {1, Qt::SolidLine, false};
+    case 2: return {2, Qt::SolidLine, false};
+    case 3: return {1, Qt::DashLine, false};
+    case 4: return {1, Qt::DotLine, false};
+    case 5: return {3, Qt::SolidLine, false};
+    case 6: return {1, Qt::SolidLine, true};
+    case 7: return {1, Qt::DotLine, false};
+    case 8: return {2, Qt::DashLine, false};
+    case 9: return {1, Qt::DashDotLine, false};
+    case 10: return {2, Qt::DashDotLine, false};
+    case 11: return {1, Qt::DashDotDotLine, false};
+    case 12: return {2, Qt::DashDotDotLine, false};
+    case 13: return {2, Qt::DashDotLine, false};
+    default: return {};
+  }
+}
+
 }  // namespace sheet_editor

@@ -49,6 +49,16 @@ QString TabText(const QList<QStringList>& rows);
 // centred from top to bottom.
 Qt::Alignment CellAlignment(int hAlign, bool number);
 
+// How the grid draws a side of the workbook's border style (1 thin .. 13):
+// its width in pixels, its dashes and whether it is a double line; a
+// width of 0 for none.
+struct BorderPen {
+  int width = 0;
+  Qt::PenStyle style = Qt::SolidLine;
+  bool doubled = false;
+};
+BorderPen CellBorderPen(int borderStyle);
+
 // "A" .. "Z", "AA" .. of a column from 0.
 QString ColumnName(int column);
 

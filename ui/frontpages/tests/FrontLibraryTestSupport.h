@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -21,6 +23,22 @@
 #include "ModalCloser.h"
 #include "VeskRename.h"
 #include "ZuviVeduvRegistration.h"
+#include "VeskCellGrid.h"
+
+// Typed into a grid cell's editor and Return pressed, as a user types.
+inline void TypeIntoFrontCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
+  grid->setFocus();
+  grid->SelectCell(row, column);
+  grid->editItem(grid->item(row, column));
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+    if (e->isVisible()) edit = e;
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
 
 // Answers the name dialogs in turn: each shows the proposal, then takes
 // the answer with OK, or Cancel for a null answer. The captions shown are

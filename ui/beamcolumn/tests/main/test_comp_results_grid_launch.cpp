@@ -3,11 +3,14 @@
 // leaves it working for the window, and the window's own closes it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "CompWindowTestSupport.h"
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskCompMain.h"
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompMemberPrintingPropertiesEditor.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -80,6 +83,36 @@ TEST_F(CompWindowFixture, ResultsGridFollowsTheWindowsMark) {
   QCoreApplication::processEvents();
   EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B2"));
   EXPECT_EQ(viewer->lblMark->text(), QStringLiteral("Mark : B2"));
+  viewer->close();
+  QCoreApplication::processEvents();
+}
+
+// An edit of the mark the grid shows, then Undo and Redo of it: the grid
+// shows each state without another mark being chosen.
+TEST_F(CompWindowFixture, ResultsGridFollowsAnEditOfItsMarkAndItsUndo) {
+  Add(QStringLiteral("B1"));
+  Settings()->systemData.ShowMarksInTreeView = false;
+  Settings()->systemData.DoSpellCheck = false;
+  TFormVeskCompMain& window = Window();
+  window.UpdateCompMenuItems();
+  window.CompAction(QStringLiteral("ActionShowExcelMarkList"))->setChecked(true);
+  TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer();
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(viewer->markHint().startsWith(QStringLiteral("B1, Beam B1"))) << viewer->markHint().toStdString();
+  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window.compEditor());
+  ASSERT_TRUE(editor && editor->printingProperties);
+  editor->printingProperties->cbDescription->setEditText(QStringLiteral("Lintel over garage"));
+  editor->printingProperties->DescriptionLeft();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(viewer->markHint().startsWith(QStringLiteral("B1, Lintel over garage"))) << viewer->markHint().toStdString();
+  ASSERT_TRUE(window.ActionUnDo->isEnabled());
+  window.ActionUnDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(viewer->markHint().startsWith(QStringLiteral("B1, Beam B1"))) << viewer->markHint().toStdString();
+  ASSERT_TRUE(window.ActionReDo->isEnabled());
+  window.ActionReDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(viewer->markHint().startsWith(QStringLiteral("B1, Lintel over garage"))) << viewer->markHint().toStdString();
   viewer->close();
   QCoreApplication::processEvents();
 }

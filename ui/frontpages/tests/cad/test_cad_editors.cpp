@@ -29,6 +29,7 @@
 #include "ModalCloser.h"
 #include "PDFTestFiles.h"
 #include "VeskCADData.h"
+#include "VeskCADEditorRules.h"
 #include "VeskCADNavigator.h"
 #include "VeskColor.h"
 #include "VeskMessages.h"
@@ -560,9 +561,16 @@ TEST_F(CADExportSettings, QualityIsOneOverTheBarAndOpensFromIt) {
   Open(&p);
   EXPECT_EQ(dialog->tbQuality->value(), 100);
   EXPECT_EQ(dialog->edMargin->text(), QStringLiteral("5.0000"));
-  dialog->tbQuality->setValue(40);
+  // The file is vectors whatever the quality: the bar is disabled, says
+  // why, and OK keeps the stored value as it was (no rounding to the bar).
+  EXPECT_FALSE(dialog->tbQuality->isEnabled());
+  EXPECT_EQ(dialog->tbQuality->toolTip(), CADQualityHint());
+  EXPECT_DOUBLE_EQ(CADQualityOfPosition(40), 0.025);
+  p.Quality = 0.03;
+  Open(&p);
+  EXPECT_EQ(dialog->tbQuality->value(), 33);
   dialog->btnOK->click();
-  EXPECT_DOUBLE_EQ(p.Quality, 0.025);
+  EXPECT_DOUBLE_EQ(p.Quality, 0.03);
 }
 
 TEST_F(CADExportSettings, TheNameBoxFollowsLayoutsByNameButItsTextIsAlwaysWritten) {

@@ -29,17 +29,7 @@ class FrontLibraryEditors : public FrontLibraryTest {
   // Typed into the cell's editor and Return pressed; an editor the grid
   // opened again after a refusal is left with Escape.
   static void Type(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    grid->setFocus();
-    grid->SelectCell(row, column);
-    grid->editItem(grid->item(row, column));
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_TRUE(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    TypeIntoFrontCell(grid, row, column, text);
     for (QLineEdit* e : grid->findChildren<QLineEdit*>())
       if (e->isVisible()) QTest::keyClick(e, Qt::Key_Escape);
     QCoreApplication::processEvents();

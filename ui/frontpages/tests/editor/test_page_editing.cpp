@@ -62,6 +62,24 @@ TEST_F(PageEditing, TheOpenerTellsTheReportTypeOfANewPage) {
   for (const Case& c : cases) EXPECT_EQ(ReportTypeOfApplication(QString::fromLatin1(c.application)), c.type) << c.application;
 }
 
+// The window's stored place on a 1280 x 1024 screen: the record's default
+// (400 from the left) and a place from a wider screen come back on it at
+// their size; a place on it stays.
+TEST_F(PageEditing, TheWindowsPlaceComesOnTheScreen) {
+  const QRect work(0, 0, 1280, 984);
+  struct Case {
+    QRect wanted, placed;
+  } cases[] = {{QRect(400, 150, 1092, 716), QRect(188, 150, 1092, 716)},
+               {QRect(1900, 1100, 1092, 716), QRect(188, 268, 1092, 716)},
+               {QRect(-50, -20, 1092, 716), QRect(0, 0, 1092, 716)},
+               {QRect(30, 40, 1100, 760), QRect(30, 40, 1100, 760)}};
+  for (const Case& c : cases) {
+    const QRect placed = PageEditorPlaceOnScreen(c.wanted, work);
+    EXPECT_EQ(placed, c.placed) << c.wanted.x() << "," << c.wanted.y();
+    EXPECT_TRUE(work.contains(placed));
+  }
+}
+
 TEST_F(PageEditing, TheFourOpeningsAreOneTable) {
   using O = PageEditorOpening;
   struct Case {

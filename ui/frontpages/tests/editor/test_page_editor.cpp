@@ -468,6 +468,28 @@ TEST_F(PageEditor, TheWindowOpensWhereItWasLeft) {
   EXPECT_EQ(place->formLeft(), f.x());
 }
 
+// A stored place that would hang off the screen (the record's default of
+// 400 from the left, or a wider screen's) opens on it, at its size.
+TEST_F(PageEditor, TheWindowOpensOnTheScreen) {
+  VeskLastScreenPositionClass* place = t.settings->frontSystemData()->applicationSettingsSTD()->lastScreenPosition();
+  TFormZuviVeduvPageEditor probe;
+  const QRect work = probe.screen()->availableGeometry();
+  if (work.width() < probe.minimumWidth() + 100 || work.height() < probe.minimumHeight() + 100)
+    GTEST_SKIP() << "a screen smaller than the window opens it maximised";
+  place->setFormWidth(probe.minimumWidth() + 20);
+  place->setFormHeight(probe.minimumHeight() + 20);
+  place->setFormLeft(work.right() - place->formWidth() / 2);
+  place->setFormTop(work.bottom() - 50);
+  place->setFormMaximized(false);
+  t.library->ReSetModified();
+  TFormZuviVeduvPageEditor& f = Open();
+  ASSERT_FALSE(f.isMaximized());
+  EXPECT_TRUE(work.contains(f.geometry())) << f.geometry().x() << "," << f.geometry().y() << " " << f.width() << "x"
+                                          << f.height() << " on " << work.width() << "x" << work.height();
+  EXPECT_EQ(f.size(), QSize(place->formWidth(), place->formHeight()));
+  f.ActionExit->trigger();
+}
+
 // "Save" writes the library into the database folder; the snapshot starts
 // again, so a later "No" goes back to what was saved.
 TEST_F(PageEditor, SavingTheLibraryWritesItAndNoThenGoesBackToTheSave) {

@@ -205,6 +205,34 @@ TEST_F(FrontWindow, BuildingSurveyorFollowsTheJob) {
   road->job()->buildingSurveyor()->setName(QStringLiteral("City Council"));
   e.SetBuildingSurveyorData();
   EXPECT_EQ(e.ebBuildingSurveyor->text(), QStringLiteral("City Council"));
+  // Shown, not typed into: it takes no focus and says where it is set.
+  EXPECT_EQ(e.ebBuildingSurveyor->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(e.ebBuildingSurveyor->isReadOnly());
+  EXPECT_TRUE(e.ebBuildingSurveyor->toolTip().contains(QStringLiteral("Edit job details")));
+}
+
+// A document's title and a code's name show whole, however narrow the grid.
+TEST_F(FrontWindow, TitlesAndCodesShowWhole) {
+  front->library()->CreateAndAddCode()->setName(QStringLiteral("AS/NZS 1170.2:2011"));
+  ZuviVeduvDocumentCertClass* cert = front->CreateAndAddDocumentCert();
+  cert->setName(QStringLiteral("Structural drawings S-01 to S-12"));
+  TFrameZuviVeduvInputEditor& e = Editor();
+  e.RefreshControls();
+  QCoreApplication::processEvents();
+  struct Case {
+    FrontGrid grid;
+    int column;
+    QString text;
+  } cases[] = {{FrontGrid::DocumentsCert, 1, cert->name()}, {FrontGrid::Codes, 2, QStringLiteral("AS/NZS 1170.2:2011")}};
+  for (const Case& c : cases) {
+    TVeskCellGrid* g = e.grid(c.grid);
+    int row = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+      if (g->CellText(r, c.column) == c.text) row = r;
+    ASSERT_GE(row, 0) << c.text.toStdString();
+    EXPECT_GT(g->columnWidth(c.column), g->fontMetrics().horizontalAdvance(c.text)) << c.text.toStdString();
+  }
+  SaveReviewShot(&e, "front_editor_whole_titles");
 }
 
 // The window: rt_STD, the mark menus hidden, print preview only with an

@@ -356,3 +356,30 @@ TEST_F(PDFImageViewer, WithoutAnItemItBrowsesAndOKChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both files open side by side on a 1280-pixel screen: the window's least
+// width fits, and at that width each frame's page and move buttons wrap
+// onto two rows that show every button whole.
+TEST_F(PDFFileEditor, TheWindowFitsA1280PixelScreen) {
+  auto w = OpenWindow();
+  QCoreApplication::processEvents();
+  const int least = w->minimumSizeHint().expandedTo(w->minimumSize()).width();
+  EXPECT_LE(least, 1280) << "least width " << least;
+  for (int width : {1280, least}) {
+    w->resize(width, 800);
+    QCoreApplication::processEvents();
+    EXPECT_LE(w->width(), 1280);
+    for (TFrameVeskPDFFileEditor* f : {w->destination, w->source})
+      for (QWidget* b : std::initializer_list<QWidget*>{f->btnAppend, f->btnDelete, f->edPageRange, f->btnMoveTop,
+                                                        f->btnMoveBottom, f->edIncrement}) {
+        const QRect inFrame(b->mapTo(f, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(f->rect().contains(inFrame)) << width << " " << b->toolTip().toStdString();
+        EXPECT_GE(b->width(), b->minimumSizeHint().width()) << width;
+      }
+    if (width == 1280) SaveReviewShot(w.get(), "pdf_file_editor_1280");
+  }
+}
+
+}  // namespace

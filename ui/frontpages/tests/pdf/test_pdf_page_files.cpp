@@ -10,6 +10,10 @@
 
 #include <unistd.h>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include "PDFTestFiles.h"
 #include "VeskPDFPageRules.h"
 #include "VeskPDFWorkingCopy.h"
@@ -198,6 +202,40 @@ TEST_F(PDFWorkingCopy, BlankPagesTakePageOnesSize) {
   EXPECT_EQ(PdfPageTexts(copy.workingFileName()),
             (QStringList{QStringLiteral("Mixed page 1"), QString(), QStringLiteral("Mixed page 2"),
                          QStringLiteral("Mixed page 3"), QString()}));
+}
+
+// Page 1 cropped to 400 x 300 pt at (50, 60) of its A4 and turned a
+// quarter: a blank page shows as page 1 does, at the cropped size and
+// turned, not at the uncut sheet upright.
+TEST_F(PDFWorkingCopy, BlankPagesTakePageOnesVisibleBoxAndTurn) {
+  const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+  const QString cropped = dir.filePath(QStringLiteral("cropped.pdf"));
+  WriteTestPdf(plain, 2, QStringLiteral("Cropped"));
+  {
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(plain).constData());
+    QPDFPageObjectHelper first = QPDFPageDocumentHelper(pdf).getAllPages().front();
+    first.getObjectHandle().replaceKey("/CropBox",
+                                       QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(50, 60, 450, 360)));
+    first.getObjectHandle().replaceKey("/Rotate", QPDFObjectHandle::newInteger(-270));
+    QPDFWriter writer(pdf, QFile::encodeName(cropped).constData());
+    writer.write();
+  }
+  ASSERT_TRUE(copy.Load(cropped, error)) << error.toStdString();
+  ASSERT_TRUE(copy.InsertBlankPage(3, error)) << error.toStdString();
+  QPDF written;
+  written.processFile(QFile::encodeName(copy.workingFileName()).constData());
+  QPDFPageObjectHelper blank = QPDFPageDocumentHelper(written).getAllPages().back();
+  const QPDFObjectHandle::Rectangle box = blank.getMediaBox().getArrayAsRectangle();
+  EXPECT_EQ(box.llx, 50);
+  EXPECT_EQ(box.lly, 60);
+  EXPECT_EQ(box.urx, 450);
+  EXPECT_EQ(box.ury, 360);
+  EXPECT_EQ(blank.getAttribute("/Rotate", false).getIntValue(), 90);
+  const QList<QSizeF> sizes = PdfPageSizes(copy.workingFileName());
+  ASSERT_EQ(sizes.size(), 3);
+  EXPECT_EQ(sizes[2], sizes[0]) << "shown as page 1 shows";
+  EXPECT_EQ(sizes[2], QSizeF(300, 400));
 }
 
 TEST_F(PDFWorkingCopy, NewDocumentIsOneA4Page) {

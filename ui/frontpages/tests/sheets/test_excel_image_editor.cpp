@@ -23,6 +23,7 @@
 #include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvExcelImageEditor.h"
 #include "ZuviVeduvExcelImageViewer.h"
+#include "ZuviVeduvSheetGridModel.h"
 #include "ZuviVeduvSpreadsheetEngine.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
 #include "ZuviVeduvWorkbookPalette.h"
@@ -368,6 +369,88 @@ TEST_F(ExcelImageEditor, TheGridShowsEachCellsLook) {
   f->Data->selectionModel()->clearSelection();
   f->SetCurrentCell(0, 3);
   SaveReviewShot(f.get(), "spreadsheet_editor_formats");
+}
+
+// A workbook written by another office: a merged heading in a larger
+// family of letters, and a boxed cell. The grid shows them as the viewer
+// does: the heading over two columns in its family at twice the size (at
+// any zoom), the box drawn on all four sides.
+TEST_F(ExcelImageEditor, TheGridShowsBordersFontsAndMergedCells) {
+  const QString fods = dir.filePath(QStringLiteral("boxed.fods"));
+  {
+    QFile f(fods);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:font-face-decls>
+  <style:font-face style:name="DejaVu Serif" svg:font-family="'DejaVu Serif'" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"/>
+ </office:font-face-decls>
+ <office:automatic-styles>
+  <style:style style:name="head" style:family="table-cell">
+   <style:text-properties style:font-name="DejaVu Serif" fo:font-size="20pt"/>
+  </style:style>
+  <style:style style:name="box" style:family="table-cell">
+   <style:table-cell-properties fo:border="0.74pt solid #ff0000"/>
+  </style:style>
+ </office:automatic-styles>
+ <office:body><office:spreadsheet>
+  <table:table table:name="Loads">
+   <table:table-row>
+    <table:table-cell table:style-name="head" table:number-columns-spanned="2" office:value-type="string"><text:p>Roof loads</text:p></table:table-cell>
+    <table:covered-table-cell/>
+   </table:table-row>
+   <table:table-row>
+    <table:table-cell office:value-type="string"><text:p>G</text:p></table:table-cell>
+    <table:table-cell table:style-name="box" office:value-type="float" office:value="0.6"><text:p>0.6</text:p></table:table-cell>
+   </table:table-row>
+  </table:table>
+ </office:spreadsheet></office:body>
+</office:document>
+)");
+  }
+  auto f = Open(fods);
+  ASSERT_TRUE(f->fileLoaded()) << LastMessage().toStdString();
+  QAbstractItemModel* m = f->Data->model();
+  EXPECT_EQ(Shown(*f, 0, 0), QStringLiteral("Roof loads"));
+  EXPECT_EQ(f->Data->columnSpan(0, 0), 2);
+  EXPECT_EQ(f->Data->rowSpan(0, 0), 1);
+  EXPECT_EQ(f->Data->columnSpan(1, 0), 1);
+  const auto shownFont = [&](int row, int column) {
+    return m->index(row, column).data(Qt::FontRole).value<QFont>().resolve(f->Data->font());
+  };
+  EXPECT_EQ(shownFont(0, 0).family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_NEAR(shownFont(0, 0).pointSizeF(), 2 * f->Data->font().pointSizeF(), 0.05);
+  EXPECT_FALSE(m->index(1, 0).data(Qt::FontRole).isValid()) << "a plain cell keeps the grid's letters";
+  const QVariantList sides = m->index(1, 1).data(ZuviVeduvSheetGridModel::BordersRole).toList();
+  ASSERT_EQ(sides.size(), 8);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_GT(sides.at(2 * k).toInt(), 0) << "side " << k;
+    EXPECT_EQ(QColor::fromRgb(QRgb(sides.at(2 * k + 1).toInt())), QColor(Qt::red)) << "side " << k;
+  }
+  EXPECT_FALSE(m->index(1, 0).data(ZuviVeduvSheetGridModel::BordersRole).isValid());
+  // Drawn: the box's red left edge on the grid.
+  f->Data->selectionModel()->clearSelection();
+  f->SetCurrentCell(3, 3);
+  QCoreApplication::processEvents();
+  const QRect cell = f->Data->visualRect(m->index(1, 1));
+  const QImage shot = f->Data->viewport()->grab().toImage();
+  int red = 0;
+  for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y) {
+    const QColor c = shot.pixelColor(cell.left(), y);
+    red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+  }
+  EXPECT_GT(red, cell.height() / 2);
+  // Zoomed, the heading stays twice the grid's letters.
+  f->StartZoom(true);
+  for (int i = 0; i < 10; ++i) f->ZoomTick();
+  f->StopZoom();
+  EXPECT_NEAR(shownFont(0, 0).pointSizeF(), 2 * f->Data->font().pointSizeF(), 0.05);
+  SaveReviewShot(f.get(), "spreadsheet_editor_borders_fonts_merges");
 }
 
 TEST_F(ExcelImageEditor, ThePastedTextFillsCellsFromTheCurrentOneAndCopyGivesItBack) {
