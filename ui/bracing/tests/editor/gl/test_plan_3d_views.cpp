@@ -66,6 +66,22 @@ class Plan3DViewsTest : public BracingWindowTest {
     QTest::qWait(100);
     return viewer->oglMain()->grabFramebuffer();
   }
+  // The picture once more than a twentieth of it and more than `least`
+  // pixels are drawn: a new window takes its size and fits the model some
+  // events after it shows, later on a busy machine. Gives the last picture
+  // when that never comes.
+  static QImage PictureInked(TFrameVeskOpenGLViewer* viewer, int least = 0) {
+    const auto drawn = [least](const QImage& p) {
+      const int n = Inked(p);
+      return n > p.width() * p.height() / 20 && n > least;
+    };
+    QImage picture = Picture(viewer);
+    for (int waited = 0; waited < 20000 && !drawn(picture); waited += 100) {
+      QTest::qWait(100);
+      picture = viewer->oglMain()->grabFramebuffer();
+    }
+    return picture;
+  }
 };
 
 TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
@@ -84,7 +100,7 @@ TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
   e.RefreshControls();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
-  const QImage house = Picture(e.FrameOpenGLViewer);
+  const QImage house = PictureInked(e.FrameOpenGLViewer, 4 * axesOnly);
   SaveReviewShot(&Window(), "bracing_plan_3d_page");
   const int walls = Inked(house);
   // The house fills a good part of the view; the axes alone a sliver.
@@ -98,7 +114,7 @@ TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
   TFormVeskBracingModelViewer* viewer = Window().modelViewer();
   ASSERT_TRUE(viewer);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
-  const QImage floating = Picture(viewer->FrameOpenGLViewer);
+  const QImage floating = PictureInked(viewer->FrameOpenGLViewer);
   SaveReviewShot(viewer, "bracing_model_viewer");
   EXPECT_GT(Inked(floating), floating.width() * floating.height() / 20);
   show->trigger();
