@@ -17,9 +17,12 @@ bool PainterMisused(QtMsgType type, const QString& message) {
           message.startsWith(QLatin1String("QPaintDevice: Cannot destroy paint device that is being painted")));
 }
 
+// The failure carries Qt's text; it is not printed a second time.
 void FailOnPainterMisuse(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (g_QtHandlerBefore) g_QtHandlerBefore(type, context, message);
-  if (PainterMisused(type, message)) ADD_FAILURE() << "Qt warned of a misused painter: " << message.toStdString();
+  if (PainterMisused(type, message))
+    ADD_FAILURE() << "Qt warned of a misused painter: " << message.toStdString();
+  else if (g_QtHandlerBefore)
+    g_QtHandlerBefore(type, context, message);
 }
 
 }  // namespace
