@@ -197,6 +197,42 @@ TEST_F(ConnectionModelTest, TheModelRunsTheLibraryOperationsOverEveryMember) {
   EXPECT_TRUE(second->validateEntries());
 }
 
+// The bolt protocol on all four bolt kinds of a joint, the cap plates'
+// included: a group deleted in the library is recorded missing by every
+// kind that used it, and a group made again under that name is found.
+TEST_F(ConnectionModelTest, EveryBoltKindRecordsAGoneGroupMissingAndFindsItMadeAgain) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  constexpr JointElementTypeSet kinds[] = {jet_JointTopBolt, jet_JointBottomBolt, jet_ColumnCapPlateBolt,
+                                           jet_RafterCapPlateBolt};
+  VeskBoltGroupClass* group = job.bolts->CreateAndAddBoltGroup();
+  group->setName(QStringLiteral("Site 8.8/S"));
+  VeskBoltClass* bolt = group->CreateAndAddBolt();
+  bolt->setName(QStringLiteral("M20"));
+  bolt->CreateAndAddLength()->setSize(60);
+  for (JointElementTypeSet kind : kinds) j->BoltDataOf(kind)->setBoltGBLName(QStringLiteral("Site 8.8/S, M20, 60"));
+
+  member.StoreSaveBoltData();
+  job.bolts->RemoveBoltGroup(group);  // freed, as the bolt editor's delete does
+  member.FixUpBoltData();
+  for (JointElementTypeSet kind : kinds) {
+    const BoltDataClass* data = j->BoltDataOf(kind);
+    EXPECT_EQ(data->boltGroup(), nullptr) << int(kind);
+    EXPECT_EQ(data->missingBoltData()->boltGroupName(), QStringLiteral("Site 8.8/S")) << int(kind);
+    EXPECT_TRUE(data->hasMissingData()) << int(kind);
+  }
+
+  VeskBoltGroupClass* again = job.bolts->CreateAndAddBoltGroup();
+  again->setName(QStringLiteral("Site 8.8/S"));
+  VeskBoltClass* m20 = again->CreateAndAddBolt();
+  m20->setName(QStringLiteral("M20"));
+  m20->CreateAndAddLength()->setSize(60);
+  member.FixUpMissingData();
+  for (JointElementTypeSet kind : kinds) {
+    EXPECT_FALSE(j->BoltDataOf(kind)->hasMissingData()) << int(kind);
+    EXPECT_EQ(j->BoltDataOf(kind)->boltGBLName(), QStringLiteral("Site 8.8/S, M20, 60")) << int(kind);
+  }
+}
+
 TEST_F(ConnectionModelTest, DefaultMaterialFillsOnlyWhatIsNotChosen) {
   VeskSystemDataClass system(nullptr);
   ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
