@@ -256,33 +256,35 @@ bool RunDimmed(TFormVeskBaseEmptyEditor& form, VeskLibraryEditorSet which, ZoziR
 }
 }  // namespace connect_missing_data_form
 
+// After any close the frames are filled again (a Cancel puts the library
+// back as new objects) and the tab images follow the relinked names: an
+// item made or imported under a missing name is found by the relink.
 void TFormZoziRuvururUpdateMissingData::RunSteelProperties() {
   ZoziRuvururModelClass* c = connectModel();
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::SteelMaterialProperties, c)) {
-    // Sections just made under a missing name are found now.
+  // Sections just made under a missing name are found now.
+  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::SteelMaterialProperties, c))
     c->FixUpMissingMaterialData(mds_SteelData);
-    RefreshTabIcons();
-  }
+  RefreshTabIcons();
   RefreshFrames(&connect_missing_data_form::IsMaterialTab);
 }
 
 void TFormZoziRuvururUpdateMissingData::RunBoltProperties() {
   ZoziRuvururModelClass* c = connectModel();
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::BoltGroups, c)) {
-    c->FixUpMissingData();
-    RefreshTabIcons();
-  }
+  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::BoltGroups, c)) c->FixUpMissingData();
+  RefreshTabIcons();
   RefreshFrames(&connect_missing_data_form::IsBoltTab);
 }
 
 void TFormZoziRuvururUpdateMissingData::RunImportMaterials() {
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportMaterials, connectModel()))
-    RefreshFrames(&connect_missing_data_form::IsMaterialTab);
+  connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportMaterials, connectModel());
+  RefreshTabIcons();
+  RefreshFrames(&connect_missing_data_form::IsMaterialTab);
 }
 
 void TFormZoziRuvururUpdateMissingData::RunImportBolts() {
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportBolts, connectModel()))
-    RefreshAllFrames();
+  connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportBolts, connectModel());
+  RefreshTabIcons();
+  RefreshAllFrames();
 }
 
 void TFormZoziRuvururUpdateMissingData::ActionOKExecute() {

@@ -1,0 +1,114 @@
+// The beam/column repair form's library buttons with the program's own
+// dialogs, as the application registers them, on a job of the job road
+// over the default libraries read from disk: the timber, steel and concrete
+// menus and the material import each open their dialog on the job's
+// libraries, given the job, its model and the settings.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+
+#include "DefaultMaterialData.h"
+#include "ModalCloser.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompModel.h"
+#include "VeskCompUpdateMissingDataForm.h"
+#include "VeskConcreteMaterialEditor.h"
+#include "VeskConcreteSupportGradeEditor.h"
+#include "VeskImportMaterialData.h"
+#include "VeskInputEditorCore.h"
+#include "VeskLibraryServices.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskSteelMaterialEditor.h"
+#include "VeskSteelSupportGradeEditor.h"
+#include "VeskSystemData.h"
+#include "VeskTimberMaterialEditor.h"
+#include "modules/ModuleTestSupport.h"
+
+namespace {
+
+class CompRepairLibraryDialogsTest : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterBeamColumnClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    Settings()->setApplicationName(QStringLiteral("VESKcomp"));
+    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
+      QFile::remove(dataBase + QLatin1String(name));
+    CreateDefaultLibraryFiles(dataBase);
+    job()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    auto owned = std::make_unique<VeskCompModelClass>(job());
+    comp = owned.get();
+    job()->setModuleModel(jm_Comp, std::move(owned));
+    job()->setCurrentModel(comp);
+    // The factories app/main.cpp installs.
+    VeskLibraryDialogs::InstallLibraryServices();
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    VeskHeadlessMessages().clear();
+    VeskModuleUndoController().Clear();
+    ModuleFixture::TearDown();
+  }
+  VeskModelClass* job() const { return road->model(); }
+
+  VeskCompModelClass* comp = nullptr;
+};
+
+// The library a dialog of type D was given, none when the dialog is another.
+template <class D>
+const void* MaterialsOf(QWidget* w) {
+  auto* d = qobject_cast<D*>(w);
+  return d ? d->materialCollection : nullptr;
+}
+
+TEST_F(CompRepairLibraryDialogsTest, TheMaterialMenusAndTheImportOpenTheProgramsDialogsOnTheJobsLibraries) {
+  TFormVeskCompUpdateMissingData form;
+  form.InitialiseData(road->job(), job(), Settings());
+  form.show();
+  QApplication::processEvents();
+  for (QPushButton* b : {form.btnTimber, form.btnSteel, form.btnConcrete, form.btnImportMaterials})
+    EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    const void* (*library)(QWidget*);
+  } cases[] = {
+      {"Timber material properties", [&] { form.MenuItemTimberProperties->trigger(); },
+       &MaterialsOf<TFormVeskTimberMaterialEditor>},
+      {"Steel material properties", [&] { form.MenuItemSteelProperties->trigger(); },
+       &MaterialsOf<TFormVeskSteelMaterialEditor>},
+      {"Steel support grade", [&] { form.MenuItemSteelSupportGrade->trigger(); },
+       &MaterialsOf<TFormVeskSteelSupportGradeEditor>},
+      {"Concrete material properties", [&] { form.MenuItemConcreteProperties->trigger(); },
+       &MaterialsOf<TFormVeskConcreteMaterialEditor>},
+      {"Concrete support grade", [&] { form.MenuItemConcreteSupportGrade->trigger(); },
+       &MaterialsOf<TFormVeskConcreteSupportGradeEditor>},
+      {"Import materials", [&] { form.btnImportMaterials->click(); }, &MaterialsOf<TFormVeskImportMaterialData>},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool opened = false;
+    WhenModal([&](QWidget* w) {
+      opened = true;
+      auto* dialog = qobject_cast<TFormVeskBaseEditor*>(w);
+      ASSERT_TRUE(dialog) << w->metaObject()->className();
+      EXPECT_EQ(c.library(w), job()->materialLibraries()) << w->metaObject()->className();
+      EXPECT_EQ(dialog->veskJob(), road->job());
+      EXPECT_EQ(dialog->veskModel(), job());
+      EXPECT_EQ(dialog->veskSystemData(), Settings());
+      dialog->btnCancel->click();
+    });
+    c.open();
+    QApplication::processEvents();
+    EXPECT_TRUE(opened) << "nothing opened";
+  }
+}
+
+}  // namespace
