@@ -59,6 +59,32 @@ void WhenModuleWindowShown(std::function<void(W&)> action) {
   timer->start(50);
 }
 
+// Runs the action on the module window of type W once the launcher shows it
+// and it stands alone again: no dialog it opened on starting is over it and
+// Ready says the answers were given. A test whose window never came stops
+// the watch.
+template <class W>
+void WhenModuleWindowIdle(std::function<bool()> ready, std::function<void(W&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, ready, action, test] {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<W*>(w);
+          main && main->isVisible() && QApplication::activeModalWidget() == main && ready()) {
+        timer->stop();
+        timer->deleteLater();
+        action(*main);
+        return;
+      }
+  });
+  timer->start(50);
+}
+
 // A beam/column model that counts the work a closed window leaves to it.
 class ReturnRecordingModel : public VeskCommonModelClass {
  public:
