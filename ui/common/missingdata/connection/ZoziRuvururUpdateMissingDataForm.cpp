@@ -14,6 +14,7 @@
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMissingDataTabRows.h"
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSystemData.h"
@@ -93,9 +94,10 @@ TFormZoziRuvururUpdateMissingData::TFormZoziRuvururUpdateMissingData(QWidget* pa
   tabFont.setPixelSize(11);
   pcMain->setFont(QFont(QStringLiteral("Arial")));
   pcMain->tabBar()->setFont(tabFont);
-  // Eighteen tabs: the bar scrolls rather than squeezing the captions.
-  pcMain->tabBar()->setExpanding(false);
-  pcMain->setUsesScrollButtons(true);
+  // Eighteen tabs in several rows, all in sight.
+  p_TabRows = new TVeskMissingDataTabRows(pcMain, PanelMain);
+  layout->setSpacing(0);
+  layout->addWidget(p_TabRows);
   layout->addWidget(pcMain);
   for (const VeskConnectMissingDataTab& tab : ConnectMissingDataTabs()) {
     auto* sheet = new QWidget(pcMain);
@@ -170,6 +172,7 @@ void TFormZoziRuvururUpdateMissingData::InitialiseControls() {
   if (p_ReplaceMode) {
     setWindowTitle(QStringLiteral("Replace joint properties"));
     for (QWidget* sheet : p_Sheets) ClearMissingDataTabImage(pcMain, sheet);
+    p_TabRows->update();
     pcMain->setCurrentIndex(0);
   } else {
     setWindowTitle(QStringLiteral("Update Connect missing properties"));
@@ -214,6 +217,7 @@ int TFormZoziRuvururUpdateMissingData::FirstMissingTab() const {
 void TFormZoziRuvururUpdateMissingData::RefreshTabIcons() {
   if (p_ReplaceMode) return;
   for (int i = 0; i < int(p_Sheets.size()); ++i) SetMissingDataTabImage(pcMain, p_Sheets[size_t(i)], TabMissing(i));
+  p_TabRows->update();
 }
 
 int TFormZoziRuvururUpdateMissingData::imageIndexOf(int tab) const {
