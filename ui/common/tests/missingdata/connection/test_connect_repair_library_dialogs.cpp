@@ -2,8 +2,8 @@
 // dialogs, as the application registers them: each opens its dialog on the
 // job's libraries; a bolt group the joints use deleted in the bolt editor
 // and OK leaves them naming it as missing, never pointing at the freed
-// group; a group imported from another database folder under the name the
-// joints miss repairs them.
+// group (nor at a deleted weld); a group imported from another database
+// folder under the name the joints miss repairs them.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -21,8 +21,10 @@
 #include "VeskImportBoltData.h"
 #include "VeskImportMaterialData.h"
 #include "VeskInputEditorCore.h"
+#include "VeskLibraryLaunchers.h"
 #include "VeskLibraryServices.h"
 #include "VeskSteelMaterialEditor.h"
+#include "VeskWeldEditor.h"
 #include "WidgetTestApp.h"
 #include "ZoziRuvururUpdateMissingDataForm.h"
 
@@ -240,4 +242,28 @@ TEST_F(ConnectRepairLibraryDialogsTest, AGroupImportedUnderTheMissingNameRepairs
   EXPECT_EQ(f.frame(top)->lvAvaliableMarks->count(), 0);
 }
 
+// The weld list editor through the launcher's bracket, as the connection
+// window's "Weld list..." runs it: a weld in use deleted and OK leaves the
+// parts that used it naming it as missing.
+TEST_F(ConnectRepairLibraryDialogsTest, AUsedWeldDeletedAndOkLeavesItsPartsMissingIt) {
+  WeldDataClass* flange = joint->rafterSteelData()->flangeWeldData();
+  VeskWeldClass* used = flange->weld();
+  ASSERT_TRUE(used);
+  const QString name = used->name();
+  TFormZoziRuvururUpdateMissingData& f = Form();
+  WhenDialogAppears<TFormVeskWeldEditor>([&](TFormVeskWeldEditor* d) {
+    d->SelectWeld(used);
+    VeskHeadlessMessages().queueResult(mrYes);
+    d->btnDelete->click();
+    d->btnOK->click();
+  });
+  EXPECT_EQ(RunLibraryEditorOnModel(VeskLibraryEditorSet::WeldList, connect, &f), int(QDialog::Accepted));
+  ASSERT_FALSE(welds()->GetWeldByName(name));
+  EXPECT_EQ(flange->weld(), nullptr);
+  EXPECT_EQ(flange->missingWeldData()->weldName(), name);
+  EXPECT_TRUE(connect->HasMissingJointData(jet_RafterFlangeWeld));
+  EXPECT_FALSE(MembersBytes().isEmpty());
+}
+
 }  // namespace
+
