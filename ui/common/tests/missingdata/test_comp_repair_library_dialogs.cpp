@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "DefaultMaterialData.h"
-#include "ModalCloser.h"
+#include "RepairLibraryDialogsTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompModel.h"
 #include "VeskCompUpdateMissingDataForm.h"
@@ -61,13 +61,6 @@ class CompRepairLibraryDialogsTest : public module_test::ModuleFixture {
   VeskCompModelClass* comp = nullptr;
 };
 
-// The library a dialog of type D was given, none when the dialog is another.
-template <class D>
-const void* MaterialsOf(QWidget* w) {
-  auto* d = qobject_cast<D*>(w);
-  return d ? d->materialCollection : nullptr;
-}
-
 TEST_F(CompRepairLibraryDialogsTest, TheMaterialMenusAndTheImportOpenTheProgramsDialogsOnTheJobsLibraries) {
   TFormVeskCompUpdateMissingData form;
   form.InitialiseData(road->job(), job(), Settings());
@@ -75,39 +68,29 @@ TEST_F(CompRepairLibraryDialogsTest, TheMaterialMenusAndTheImportOpenThePrograms
   QApplication::processEvents();
   for (QPushButton* b : {form.btnTimber, form.btnSteel, form.btnConcrete, form.btnImportMaterials})
     EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+  using namespace repair_dialogs_test;
+  VeskMaterialCollectionClass* libraries = job()->materialLibraries();
   const struct {
     const char* what;
     std::function<void()> open;
-    const void* (*library)(QWidget*);
+    std::function<const void*(QWidget*)> library;
   } cases[] = {
       {"Timber material properties", [&] { form.MenuItemTimberProperties->trigger(); },
-       &MaterialsOf<TFormVeskTimberMaterialEditor>},
+       LibraryOf<TFormVeskTimberMaterialEditor>(&TFormVeskTimberMaterialEditor::materialCollection)},
       {"Steel material properties", [&] { form.MenuItemSteelProperties->trigger(); },
-       &MaterialsOf<TFormVeskSteelMaterialEditor>},
+       LibraryOf<TFormVeskSteelMaterialEditor>(&TFormVeskSteelMaterialEditor::materialCollection)},
       {"Steel support grade", [&] { form.MenuItemSteelSupportGrade->trigger(); },
-       &MaterialsOf<TFormVeskSteelSupportGradeEditor>},
+       LibraryOf<TFormVeskSteelSupportGradeEditor>(&TFormVeskSteelSupportGradeEditor::materialCollection)},
       {"Concrete material properties", [&] { form.MenuItemConcreteProperties->trigger(); },
-       &MaterialsOf<TFormVeskConcreteMaterialEditor>},
+       LibraryOf<TFormVeskConcreteMaterialEditor>(&TFormVeskConcreteMaterialEditor::materialCollection)},
       {"Concrete support grade", [&] { form.MenuItemConcreteSupportGrade->trigger(); },
-       &MaterialsOf<TFormVeskConcreteSupportGradeEditor>},
-      {"Import materials", [&] { form.btnImportMaterials->click(); }, &MaterialsOf<TFormVeskImportMaterialData>},
+       LibraryOf<TFormVeskConcreteSupportGradeEditor>(&TFormVeskConcreteSupportGradeEditor::materialCollection)},
+      {"Import materials", [&] { form.btnImportMaterials->click(); },
+       LibraryOf<TFormVeskImportMaterialData>(&TFormVeskImportMaterialData::materialCollection)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    bool opened = false;
-    WhenModal([&](QWidget* w) {
-      opened = true;
-      auto* dialog = qobject_cast<TFormVeskBaseEditor*>(w);
-      ASSERT_TRUE(dialog) << w->metaObject()->className();
-      EXPECT_EQ(c.library(w), job()->materialLibraries()) << w->metaObject()->className();
-      EXPECT_EQ(dialog->veskJob(), road->job());
-      EXPECT_EQ(dialog->veskModel(), job());
-      EXPECT_EQ(dialog->veskSystemData(), Settings());
-      dialog->btnCancel->click();
-    });
-    c.open();
-    QApplication::processEvents();
-    EXPECT_TRUE(opened) << "nothing opened";
+    ExpectDialogOnTheJob(c.open, c.library, libraries, {road->job(), job(), Settings()});
   }
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "JobRoadTestSupport.h"
 #include "ModelTestSupport.h"
@@ -36,20 +38,21 @@ class TestModuleWindow : public TFormVeskMainApplicationProxy {
   }
 };
 
-// Runs the action on the module window of type W once the launcher shows
-// it (inside its modal run); a test whose window never came stops the watch.
+// Runs the action on the module window of type W once the launcher shows it
+// (inside its modal run) and When holds for it; a test whose window never
+// came stops the watch.
 template <class W>
-void WhenModuleWindowShown(std::function<void(W&)> action) {
+void WhenModuleWindow(std::function<bool(W&)> when, std::function<void(W&)> action) {
   auto* timer = new QTimer(qApp);
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+  QObject::connect(timer, &QTimer::timeout, [timer, when, action, test] {
     if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
       timer->stop();
       timer->deleteLater();
       return;
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<W*>(w); main && main->isVisible()) {
+      if (auto* main = qobject_cast<W*>(w); main && main->isVisible() && when(*main)) {
         timer->stop();
         timer->deleteLater();
         action(*main);
@@ -59,30 +62,23 @@ void WhenModuleWindowShown(std::function<void(W&)> action) {
   timer->start(50);
 }
 
-// Runs the action on the module window of type W once the launcher shows it
-// and it stands alone again: no dialog it opened on starting is over it and
-// Ready says the answers were given. A test whose window never came stops
-// the watch.
+template <class W>
+void WhenModuleWindowShown(std::function<void(W&)> action) {
+  WhenModuleWindow<W>([](W&) { return true; }, std::move(action));
+}
+
+// Once it stands alone again: no dialog it opened on starting is over it
+// and Ready says the answers were given (or two minutes went by without,
+// so that a dialog that never came fails the test instead of hanging it).
 template <class W>
 void WhenModuleWindowIdle(std::function<bool()> ready, std::function<void(W&)> action) {
-  auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, ready, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<W*>(w);
-          main && main->isVisible() && QApplication::activeModalWidget() == main && ready()) {
-        timer->stop();
-        timer->deleteLater();
-        action(*main);
-        return;
-      }
-  });
-  timer->start(50);
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  WhenModuleWindow<W>(
+      [ready, since](W& w) {
+        return QApplication::activeModalWidget() == &w && (ready() || since->elapsed() > 120000);
+      },
+      std::move(action));
 }
 
 // A beam/column model that counts the work a closed window leaves to it.

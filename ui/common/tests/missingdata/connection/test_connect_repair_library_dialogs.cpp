@@ -14,6 +14,7 @@
 
 #include "ConnectRepairTestSupport.h"
 #include "ModalCloser.h"
+#include "RepairLibraryDialogsTestSupport.h"
 #include "VeskBoltGrade.h"
 #include "VeskBoltGroupEditor.h"
 #include "VeskCommonDataModule.h"
@@ -35,103 +36,45 @@ using namespace connect_repair_test;
 constexpr JointElementTypeSet kBoltKinds[] = {jet_JointTopBolt, jet_JointBottomBolt, jet_ColumnCapPlateBolt,
                                               jet_RafterCapPlateBolt};
 
-class ConnectRepairLibraryDialogsTest : public ConnectRepairFixture {
+class ConnectRepairLibraryDialogsTest : public ConnectRepairFormFixture {
  protected:
   void SetUp() override {
-    ConnectRepairFixture::SetUp();
-    if (!VeskCommonDataModule()) dataModule = std::make_unique<TVeskCommonDataModuleUnit>();
+    ConnectRepairFormFixture::SetUp();
     // The factories app/main.cpp installs.
     VeskLibraryDialogs::InstallLibraryServices();
-    c1 = Member("C1");
-    joint = Joint(c1);
-    Defaults(joint);
     // The cap plates' bolts as the top bolts.
     for (JointElementTypeSet kind : {jet_ColumnCapPlateBolt, jet_RafterCapPlateBolt})
       joint->BoltDataOf(kind)->setBoltGBLName(joint->boltTopData()->boltGBLName());
     AsOpened();
     ASSERT_FALSE(connect->hasMissingData());
   }
-  void TearDown() override {
-    form.reset();
-    dataModule.reset();
-    VeskModuleUndoController().Clear();
-    ConnectRepairFixture::TearDown();
-  }
-  TFormZoziRuvururUpdateMissingData& Form() {
-    form = std::make_unique<TFormZoziRuvururUpdateMissingData>();
-    form->InitialiseData(road->job(), job(), Settings());
-    form->show();
-    QApplication::processEvents();
-    return *form;
-  }
-  static int Tab(const char* sheet) { return TFormZoziRuvururUpdateMissingData::tabIndex(sheet); }
-  static void Pick(TFrameVeskConnectUpdateDataEditor& f, int level, const QString& name) {
-    QComboBox* box = f.lists[level];
-    const int i = box->findText(name);
-    ASSERT_GE(i, 0) << name.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-
-  std::unique_ptr<TVeskCommonDataModuleUnit> dataModule;
-  std::unique_ptr<TFormZoziRuvururUpdateMissingData> form;
-  ZoziRuvururMemberClass* c1 = nullptr;
-  ZoziRuvururJointClass* joint = nullptr;
+  TFormZoziRuvururUpdateMissingData& Form() { return ConnectRepairFormFixture::Form(false); }
 };
 
 TEST_F(ConnectRepairLibraryDialogsTest, EachButtonOpensTheProgramsDialogOnTheJobsLibraries) {
+  using namespace repair_dialogs_test;
   TFormZoziRuvururUpdateMissingData& f = Form();
   const struct {
     const char* caption;
     QPushButton* button;
-    // The library the dialog edits or imports into.
     std::function<const void*(QWidget*)> library;
     const void* expected;
   } cases[] = {
       {"Steel properties", f.btnSteelProperties,
-       [](QWidget* w) -> const void* {
-         auto* d = qobject_cast<TFormVeskSteelMaterialEditor*>(w);
-         return d ? d->materialCollection : nullptr;
-       },
-       materials()},
+       LibraryOf<TFormVeskSteelMaterialEditor>(&TFormVeskSteelMaterialEditor::materialCollection), materials()},
       {"Bolt properties", f.btnBoltProperties,
-       [](QWidget* w) -> const void* {
-         auto* d = qobject_cast<TFormVeskBoltGroupEditor*>(w);
-         return d ? d->boltCollection : nullptr;
-       },
-       bolts()},
+       LibraryOf<TFormVeskBoltGroupEditor>(&TFormVeskBoltGroupEditor::boltCollection), bolts()},
       {"Import materials", f.btnImportMaterials,
-       [](QWidget* w) -> const void* {
-         auto* d = qobject_cast<TFormVeskImportMaterialData*>(w);
-         return d ? d->materialCollection : nullptr;
-       },
-       materials()},
+       LibraryOf<TFormVeskImportMaterialData>(&TFormVeskImportMaterialData::materialCollection), materials()},
       {"Import bolts", f.btnImportBolts,
-       [](QWidget* w) -> const void* {
-         auto* d = qobject_cast<TFormVeskImportBoltData*>(w);
-         return d ? d->destinationCollection : nullptr;
-       },
-       bolts()},
+       LibraryOf<TFormVeskImportBoltData>(&TFormVeskImportBoltData::destinationCollection), bolts()},
   };
   const QByteArray members = MembersBytes();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     EXPECT_EQ(c.button->text(), QLatin1String(c.caption));
     ASSERT_TRUE(c.button->isEnabled());
-    bool opened = false;
-    WhenModal([&](QWidget* w) {
-      opened = true;
-      auto* dialog = qobject_cast<TFormVeskBaseEditor*>(w);
-      ASSERT_TRUE(dialog) << w->metaObject()->className();
-      EXPECT_EQ(c.library(w), c.expected) << w->metaObject()->className();
-      EXPECT_EQ(dialog->veskJob(), road->job());
-      EXPECT_EQ(dialog->veskModel(), job());
-      EXPECT_EQ(dialog->veskSystemData(), Settings());
-      dialog->btnCancel->click();
-    });
-    c.button->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(opened) << "the button opened nothing";
+    ExpectDialogOnTheJob([&] { c.button->click(); }, c.library, c.expected, {road->job(), job(), Settings()});
     // Cancel puts the library back as new objects: the joints bind them by name.
     EXPECT_FALSE(connect->hasMissingData());
     EXPECT_EQ(MembersBytes(), members);

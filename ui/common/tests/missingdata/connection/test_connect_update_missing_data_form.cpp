@@ -48,31 +48,8 @@ class EditingLibraryDialog : public QDialog {
   std::function<void()> p_Edit;
 };
 
-class ConnectUpdateMissingDataFormTest : public ConnectRepairFixture {
+class ConnectUpdateMissingDataFormTest : public ConnectRepairFormFixture {
  protected:
-  void SetUp() override {
-    ConnectRepairFixture::SetUp();
-    // The program's image lists give the tabs and lists their icons.
-    if (!VeskCommonDataModule()) dataModule = std::make_unique<TVeskCommonDataModuleUnit>();
-    c1 = Member("C1");
-    joint = Joint(c1);
-    Defaults(joint);
-    ASSERT_FALSE(connect->hasMissingData());
-  }
-  void TearDown() override {
-    form.reset();
-    dataModule.reset();
-    VeskModuleUndoController().Clear();
-    ConnectRepairFixture::TearDown();
-  }
-  TFormZoziRuvururUpdateMissingData& Form(bool replace) {
-    form = std::make_unique<TFormZoziRuvururUpdateMissingData>();
-    form->setReplaceMode(replace);
-    form->InitialiseData(road->job(), job(), Settings());
-    form->show();
-    QApplication::processEvents();
-    return *form;
-  }
   static void Shot(QWidget* w, const char* name) {
     QApplication::processEvents();
     SaveReviewShot(w, name);
@@ -84,19 +61,6 @@ class ConnectUpdateMissingDataFormTest : public ConnectRepairFixture {
       EXPECT_FALSE(form->pcMain->tabIcon(t).isNull());
     }
   }
-  static void Pick(TFrameVeskConnectUpdateDataEditor& f, int level, const QString& name) {
-    QComboBox* box = f.lists[level];
-    const int i = box->findText(name);
-    ASSERT_GE(i, 0) << name.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  static int Tab(const char* sheet) { return TFormZoziRuvururUpdateMissingData::tabIndex(sheet); }
-
-  std::unique_ptr<TVeskCommonDataModuleUnit> dataModule;
-  std::unique_ptr<TFormZoziRuvururUpdateMissingData> form;
-  ZoziRuvururMemberClass* c1 = nullptr;
-  ZoziRuvururJointClass* joint = nullptr;
 };
 
 TEST_F(ConnectUpdateMissingDataFormTest, NothingMissingShowsImageOneStaysOnJointRafterAndClosesAtOnce) {
