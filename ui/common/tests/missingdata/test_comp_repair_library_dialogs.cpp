@@ -5,10 +5,8 @@
 // libraries, given the job, its model and the settings.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 
-#include "DefaultMaterialData.h"
 #include "RepairLibraryDialogsTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompModel.h"
@@ -39,10 +37,7 @@ class CompRepairLibraryDialogsTest : public module_test::ModuleFixture {
     (void)registered;
     ModuleFixture::SetUp();
     Settings()->setApplicationName(QStringLiteral("VESKcomp"));
-    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
-      QFile::remove(dataBase + QLatin1String(name));
-    CreateDefaultLibraryFiles(dataBase);
-    job()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    ReadDefaultMaterialLibraries();
     auto owned = std::make_unique<VeskCompModelClass>(job());
     comp = owned.get();
     job()->setModuleModel(jm_Comp, std::move(owned));

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+#include "DefaultMaterialData.h"
 #include "JobRoadTestSupport.h"
 #include "ModelTestSupport.h"
+#include "VeskModel.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskModuleLauncher.h"
@@ -135,6 +138,14 @@ class ModuleFixture : public road_test::JobRoadTest {
     window.setVeskModel(road->model());
   }
   VeskSystemDataClass* Settings() const { return settingsOf; }
+  // The timber, steel and concrete libraries a first start writes into the
+  // database folder, read into the job as a user's job reads them.
+  void ReadDefaultMaterialLibraries() {
+    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
+      QFile::remove(dataBase + QLatin1String(name));
+    CreateDefaultLibraryFiles(dataBase);
+    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+  }
   // Before the settings and the job are made: a fixture may make its own
   // database folder here and point dataBase at it.
   virtual void PrepareDataBase() {}

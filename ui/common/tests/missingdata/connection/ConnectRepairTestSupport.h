@@ -60,11 +60,8 @@ class ConnectRepairFixture : public module_test::ModuleFixture {
     ModuleFixture::SetUp();
     Settings()->setApplicationName(QStringLiteral("ZOZIruvurur"));
     // The libraries a first start writes, read into the job.
-    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
-      QFile::remove(dataBase + QLatin1String(name));
-    CreateDefaultLibraryFiles(dataBase);
     CreateDefaultConnectionLibraryFiles(dataBase);
-    job()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    ReadDefaultMaterialLibraries();
     auto owned = std::make_unique<ZoziRuvururModelClass>(job());
     connect = owned.get();
     job()->setModuleModel(jm_Connect, std::move(owned));

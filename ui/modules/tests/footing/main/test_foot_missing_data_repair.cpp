@@ -2,9 +2,6 @@
 // which the footings take their loads from, names a steel size the
 // database lacks: the repair sequence is offered before the footings are
 // shown, and its beam/column form opens on the span material.
-#include <QFile>
-
-#include "DefaultMaterialData.h"
 #include "FootWindowTestSupport.h"
 #include "MemberSpanSteelData.h"
 #include "ModalCloser.h"
@@ -30,10 +27,7 @@ class FootMissingDataRepairTest : public FootWindowFixture {
     }();
     (void)registered;
     FootWindowFixture::SetUp();
-    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
-      QFile::remove(dataBase + QLatin1String(name));
-    CreateDefaultLibraryFiles(dataBase);
-    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    ReadDefaultMaterialLibraries();
     auto owned = std::make_unique<VeskCompModelClass>(road->model());
     comp = owned.get();
     road->model()->setModuleModel(jm_Comp, std::move(owned));
