@@ -130,14 +130,6 @@ void ZoziRuvururJointClass::UpdateMissingMaterialData(const MaterialDataSetClass
   if (SteelDataClass* steel = MaterialDataOf(kind)) steel->UpdateMissingMaterialData(currentSet, missingSet, newSet);
 }
 
-void ZoziRuvururJointClass::FixUpMissingData() {
-  for (SteelDataClass* steel : {MaterialDataOf(jet_ColumnHaunch), MaterialDataOf(jet_Rafter),
-                                MaterialDataOf(jet_RafterHaunch), MaterialDataOf(jet_Cleat)})
-    steel->FixUpMissingData();
-  p_BoltTop->FixUpMissingData();
-  p_BoltBottom->FixUpMissingData();
-}
-
 namespace {
 constexpr JointElementTypeSet kBoltKinds[] = {jet_JointTopBolt, jet_JointBottomBolt, jet_ColumnCapPlateBolt,
                                               jet_RafterCapPlateBolt};
@@ -145,6 +137,15 @@ constexpr JointElementTypeSet kWeldKinds[] = {jet_RafterFlangeWeld,   jet_Rafter
                                               jet_RafterCapPlateWeld, jet_CleatColumnWeld, jet_CleatRafterWeld,
                                               jet_StiffenerWeld};
 }  // namespace
+
+void ZoziRuvururJointClass::FixUpMissingData() {
+  for (SteelDataClass* steel : {MaterialDataOf(jet_ColumnHaunch), MaterialDataOf(jet_Rafter),
+                                MaterialDataOf(jet_RafterHaunch), MaterialDataOf(jet_Cleat)})
+    steel->FixUpMissingData();
+  // The cap plates' bolts as well: a group made under their missing name
+  // is found for them too.
+  for (JointElementTypeSet kind : kBoltKinds) BoltDataOf(kind)->FixUpMissingData();
+}
 
 void ZoziRuvururJointClass::StoreSaveBoltData() {
   for (JointElementTypeSet kind : kBoltKinds) BoltDataOf(kind)->StoreSaveData();

@@ -246,9 +246,16 @@ void BoltDataClass::FixUp() {
   p_Group = bolts ? bolts->GetBoltGroupByName(storedGroupName()) : nullptr;
   p_Bolt = p_Group ? p_Group->GetBoltByName(storedBoltName()) : nullptr;
   RelinkLength(storedLengthName());
-  if (!p_Group && p_Missing->boltGroupName().isEmpty()) p_Missing->setBoltGroupName(storedGroupName());
-  if (!p_Bolt && p_Missing->boltName().isEmpty()) p_Missing->setBoltName(storedBoltName());
-  if (!p_Length && p_Missing->boltLengthName().isEmpty()) p_Missing->setBoltLengthName(storedLengthName());
+  // A name found again is no longer missing (a group made or imported
+  // under it); one not found is recorded, an earlier record kept.
+  const auto record = [](bool found, const QString& missing, const QString& stored, auto set) {
+    if (found && missing.compare(stored, Qt::CaseInsensitive) == 0) set(QString());
+    else if (!found && missing.isEmpty()) set(stored);
+  };
+  BoltDataSetClass* m = p_Missing.get();
+  record(p_Group, m->boltGroupName(), storedGroupName(), [m](const QString& v) { m->setBoltGroupName(v); });
+  record(p_Bolt, m->boltName(), storedBoltName(), [m](const QString& v) { m->setBoltName(v); });
+  record(p_Length, m->boltLengthName(), storedLengthName(), [m](const QString& v) { m->setBoltLengthName(v); });
   RefreshBoltToDraw();
 }
 

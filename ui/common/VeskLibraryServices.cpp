@@ -75,40 +75,43 @@ VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeS
   });
 }
 
-// The module window a launcher runs from gives the job, its model and the
-// settings.
-template <class Dialog>
-std::unique_ptr<QDialog> LibraryDialogOf(QWidget* owner, SpanMaterialTypeSet family) {
-  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
-  VeskModelClass* job = window ? window->jobModel() : nullptr;
-  if (!job || !job->materialLibraries()) return nullptr;
-  auto dialog = std::make_unique<Dialog>(owner);
-  dialog->materialCollection = job->materialLibraries();
-  dialog->spanMaterialType = family;
-  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
-  return dialog;
+// Who opens a library dialog gives it the job, the job model and the
+// settings: a module window through its launchers, or a repair form (a
+// dialog over the job model, open before or inside any window).
+struct LibraryOwner {
+  VeskObjectClass* job = nullptr;
+  VeskModelClass* model = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+};
+
+LibraryOwner LibraryOwnerOf(QWidget* owner) {
+  QWidget* top = owner ? owner->window() : nullptr;
+  if (auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(top))
+    return {window->veskJob, window->jobModel(), window->GetCurrentSystemData()};
+  auto* form = qobject_cast<TFormVeskBaseEmptyEditor*>(top);
+  if (!form) return {};
+  return {form->veskJob(), dynamic_cast<VeskModelClass*>(form->veskModel()), form->veskSystemData()};
 }
 
-// The support grade editors, from a module window or from the repair form
-// (a dialog over the job model) alike.
+// The material dialogs (the support grade editors too) on the job's
+// material libraries.
 template <class Dialog>
-std::unique_ptr<QDialog> SupportGradeDialogOf(QWidget* owner, SpanMaterialTypeSet family) {
-  if (qobject_cast<TFormVeskMainApplicationProxy*>(owner)) return LibraryDialogOf<Dialog>(owner, family);
-  auto* form = qobject_cast<TFormVeskBaseEditor*>(owner ? owner->window() : nullptr);
-  auto* job = form ? dynamic_cast<VeskModelClass*>(form->veskModel()) : nullptr;
-  if (!job || !job->materialLibraries()) return nullptr;
+std::unique_ptr<QDialog> LibraryDialogOf(QWidget* owner, SpanMaterialTypeSet family) {
+  const LibraryOwner from = LibraryOwnerOf(owner);
+  if (!from.model || !from.model->materialLibraries()) return nullptr;
   auto dialog = std::make_unique<Dialog>(owner);
-  dialog->materialCollection = job->materialLibraries();
-  dialog->InitialiseData(form->veskJob(), job, form->veskSystemData());
+  dialog->materialCollection = from.model->materialLibraries();
+  dialog->spanMaterialType = family;
+  dialog->InitialiseData(from.job, from.model, from.settings);
   return dialog;
 }
 
 void RegisterSupportGradeEditors() {
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelSupportGrades, [](QWidget* owner) {
-    return SupportGradeDialogOf<TFormVeskSteelSupportGradeEditor>(owner, smt_Steel);
+    return LibraryDialogOf<TFormVeskSteelSupportGradeEditor>(owner, smt_Steel);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ConcreteSupportGrades, [](QWidget* owner) {
-    return SupportGradeDialogOf<TFormVeskConcreteSupportGradeEditor>(owner, smt_Concrete);
+    return LibraryDialogOf<TFormVeskConcreteSupportGradeEditor>(owner, smt_Concrete);
   });
 }
 
@@ -147,26 +150,24 @@ void RegisterSteelMaterialEditor() {
 // The imports of bolt groups and welds into the job's libraries.
 template <class Dialog>
 std::unique_ptr<QDialog> ImportDialogOf(QWidget* owner, VeskObjectClass* (VeskModelClass::*library)() const) {
-  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
-  VeskModelClass* job = window ? window->jobModel() : nullptr;
-  auto* held = job ? dynamic_cast<typename Dialog::Library*>((job->*library)()) : nullptr;
+  const LibraryOwner from = LibraryOwnerOf(owner);
+  auto* held = from.model ? dynamic_cast<typename Dialog::Library*>((from.model->*library)()) : nullptr;
   if (!held) return nullptr;
   auto dialog = std::make_unique<Dialog>(owner);
   dialog->destinationCollection = held;
-  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+  dialog->InitialiseData(from.job, from.model, from.settings);
   return dialog;
 }
 
 // The bolt library editors on the job's bolt library.
 template <class Dialog>
 std::unique_ptr<QDialog> BoltDialogOf(QWidget* owner) {
-  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
-  VeskModelClass* job = window ? window->jobModel() : nullptr;
-  auto* bolts = job ? dynamic_cast<VeskBoltCollectionClass*>(job->boltCollection()) : nullptr;
+  const LibraryOwner from = LibraryOwnerOf(owner);
+  auto* bolts = from.model ? dynamic_cast<VeskBoltCollectionClass*>(from.model->boltCollection()) : nullptr;
   if (!bolts) return nullptr;
   auto dialog = std::make_unique<Dialog>(owner);
   dialog->boltCollection = bolts;
-  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+  dialog->InitialiseData(from.job, from.model, from.settings);
   return dialog;
 }
 
@@ -184,22 +185,20 @@ void RegisterImportDialogs() {
     return BoltDialogOf<TFormVeskBoltGradeEditor>(owner);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::WeldList, [](QWidget* owner) -> std::unique_ptr<QDialog> {
-    auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
-    VeskModelClass* job = window ? window->jobModel() : nullptr;
-    auto* welds = job ? dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection()) : nullptr;
+    const LibraryOwner from = LibraryOwnerOf(owner);
+    auto* welds = from.model ? dynamic_cast<VeskWeldCollectionClass*>(from.model->weldCollection()) : nullptr;
     if (!welds) return nullptr;
     auto dialog = std::make_unique<TFormVeskWeldEditor>(owner);
     dialog->weldCollection = welds;
-    dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+    dialog->InitialiseData(from.job, from.model, from.settings);
     return dialog;
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportMaterials, [](QWidget* owner) -> std::unique_ptr<QDialog> {
-    auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
-    VeskModelClass* job = window ? window->jobModel() : nullptr;
-    if (!job || !job->materialLibraries()) return nullptr;
+    const LibraryOwner from = LibraryOwnerOf(owner);
+    if (!from.model || !from.model->materialLibraries()) return nullptr;
     auto dialog = std::make_unique<TFormVeskImportMaterialData>(owner);
-    dialog->materialCollection = job->materialLibraries();
-    dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+    dialog->materialCollection = from.model->materialLibraries();
+    dialog->InitialiseData(from.job, from.model, from.settings);
     return dialog;
   });
 }

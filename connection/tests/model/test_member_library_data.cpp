@@ -197,6 +197,51 @@ TEST_F(ConnectionModelTest, TheModelRunsTheLibraryOperationsOverEveryMember) {
   EXPECT_TRUE(second->validateEntries());
 }
 
+// The bolt protocol on all four bolt kinds of a joint, the cap plates'
+// included: a group deleted in the library is recorded missing by every
+// kind that used it, and a group made again under that name is found, by
+// the look-up of the missing names or by the relink of the stored ones.
+TEST_F(ConnectionModelTest, EveryBoltKindRecordsAGoneGroupMissingAndFindsItMadeAgain) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  constexpr JointElementTypeSet kinds[] = {jet_JointTopBolt, jet_JointBottomBolt, jet_ColumnCapPlateBolt,
+                                           jet_RafterCapPlateBolt};
+  const auto makeGroup = [this] {
+    VeskBoltGroupClass* group = job.bolts->CreateAndAddBoltGroup();
+    group->setName(QStringLiteral("Site 8.8/S"));
+    VeskBoltClass* bolt = group->CreateAndAddBolt();
+    bolt->setName(QStringLiteral("M20"));
+    bolt->CreateAndAddLength()->setSize(60);
+    return group;
+  };
+  VeskBoltGroupClass* group = makeGroup();
+  for (JointElementTypeSet kind : kinds) j->BoltDataOf(kind)->setBoltGBLName(QStringLiteral("Site 8.8/S, M20, 60"));
+
+  const struct {
+    const char* route;
+    void (ZoziRuvururMemberClass::*find)();
+  } routes[] = {{"missing names looked up", &ZoziRuvururMemberClass::FixUpMissingData},
+                {"stored names relinked", &ZoziRuvururMemberClass::FixUpBoltData}};
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.route);
+    member.StoreSaveBoltData();
+    job.bolts->RemoveBoltGroup(group);  // freed, as the bolt editor's delete does
+    member.FixUpBoltData();
+    for (JointElementTypeSet kind : kinds) {
+      const BoltDataClass* data = j->BoltDataOf(kind);
+      EXPECT_EQ(data->boltGroup(), nullptr) << int(kind);
+      EXPECT_EQ(data->missingBoltData()->boltGroupName(), QStringLiteral("Site 8.8/S")) << int(kind);
+      EXPECT_TRUE(data->hasMissingData()) << int(kind);
+    }
+    group = makeGroup();
+    (member.*r.find)();
+    for (JointElementTypeSet kind : kinds) {
+      EXPECT_FALSE(j->BoltDataOf(kind)->hasMissingData()) << int(kind);
+      EXPECT_EQ(j->BoltDataOf(kind)->boltGroup(), group) << int(kind);
+      EXPECT_EQ(j->BoltDataOf(kind)->boltGBLName(), QStringLiteral("Site 8.8/S, M20, 60")) << int(kind);
+    }
+  }
+}
+
 TEST_F(ConnectionModelTest, DefaultMaterialFillsOnlyWhatIsNotChosen) {
   VeskSystemDataClass system(nullptr);
   ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);

@@ -72,6 +72,13 @@ void TFormZoziRuvururMain::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) UpdateConnectMenuItems();
 }
 
+void TFormZoziRuvururMain::DoAfterMissingDataRepair() {
+  TFormVeskMainApplicationProxy::DoAfterMissingDataRepair();
+  p_Editor->RefreshAfterLibraryEdit();
+  p_Editor->ShowCurrentJoint();
+  UpdateConnectMenuItems();
+}
+
 QAction* TFormZoziRuvururMain::AddConnectAction(QMenu* menu, const QString& name, const QString& caption,
                                                 std::function<void()> execute) {
   auto* action = new QAction(caption, this);

@@ -47,6 +47,9 @@ class TFormZoziRuvururMain : public TFormVeskMainApplicationProxy {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The marks are designed again and the current joint shown, as after the
+  // window's own repair command.
+  void DoAfterMissingDataRepair() override;
 
  private:
   QAction* AddConnectAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);

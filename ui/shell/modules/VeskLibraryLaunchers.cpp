@@ -39,12 +39,15 @@ constexpr LibraryBracket kLibraryBrackets[] = {
     // the name then becomes missing instead of pointing at a freed grade.
     {VeskLibraryEditorSet::SteelSupportGrades, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
     {VeskLibraryEditorSet::ConcreteSupportGrades, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
-    {VeskLibraryEditorSet::BoltGrades, LibraryStore::Bolts, LibraryFixUp::UnlessOk, false, false, true},
-    {VeskLibraryEditorSet::BoltGroups, LibraryStore::Bolts, LibraryFixUp::UnlessOk, true, false, true},
-    {VeskLibraryEditorSet::WeldList, LibraryStore::Welds, LibraryFixUp::UnlessOk, false, false, false},
-    {VeskLibraryEditorSet::ImportBolts, LibraryStore::Bolts, LibraryFixUp::UnlessOk, false, false, true},
-    {VeskLibraryEditorSet::ImportWelds, LibraryStore::Welds, LibraryFixUp::UnlessOk, false, false, true},
-    {VeskLibraryEditorSet::ImportMaterials, LibraryStore::Materials, LibraryFixUp::UnlessOk, false, true, true},
+    // A bolt group or weld deleted or replaced by an import at OK is freed:
+    // every joint binds its bolts and welds again by the names it stored, a
+    // name gone becoming missing, whatever the answer.
+    {VeskLibraryEditorSet::BoltGrades, LibraryStore::Bolts, LibraryFixUp::Always, false, false, true},
+    {VeskLibraryEditorSet::BoltGroups, LibraryStore::Bolts, LibraryFixUp::Always, true, false, true},
+    {VeskLibraryEditorSet::WeldList, LibraryStore::Welds, LibraryFixUp::Always, false, false, false},
+    {VeskLibraryEditorSet::ImportBolts, LibraryStore::Bolts, LibraryFixUp::Always, false, false, true},
+    {VeskLibraryEditorSet::ImportWelds, LibraryStore::Welds, LibraryFixUp::Always, false, false, true},
+    {VeskLibraryEditorSet::ImportMaterials, LibraryStore::Materials, LibraryFixUp::Always, false, true, true},
     // A deleted or renamed treatment leaves the marks' links to find again
     // by name, after OK as well.
     {VeskLibraryEditorSet::TimberTreatments, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},

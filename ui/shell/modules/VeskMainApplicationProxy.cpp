@@ -359,7 +359,28 @@ void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   // Where the user left the module's window, as the suite's is; on the
   // whole screen the first time.
   RestoreWindowPosition(true);
+  // The settings name the window running: what its dialogs read (the
+  // repair asks no save of this module's model, the imports take its rows).
+  if (VeskSystemDataClass* s = GetCurrentSystemData()) s->setApplicationName(ApplicationName);
   TakeJobSnapshot();
+  if (!MissingDataRepairDue()) {
+    ShowModuleData();
+    return;
+  }
+  // The job's missing library names are repaired before its marks are
+  // shown and checked: the window stands behind the repair's dialogs.
+  p_RepairOffered = jobModel();
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible()) return;
+    FreeStatusProgress();
+    if (auto* road = dynamic_cast<VeskJobRoadClass*>(jobRoad)) RunVeskMissingDataRepair(this, *road);
+    if (p_ModuleModel) p_ModuleModel->SetToRedraw();
+    ShowModuleData();
+    DoAfterMissingDataRepair();
+  });
+}
+
+void TFormVeskMainApplicationProxy::ShowModuleData() {
   EmbedInputEditor();
   ResetTimers();
   UpdateRunActions();
@@ -369,6 +390,14 @@ void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
     if (module->floatingMarkViewer() && module->floatingMarkViewer()->listVisible()) SetFloatingMarkListShown(true);
   }
   UpdateMenuItems();
+}
+
+bool TFormVeskMainApplicationProxy::MissingDataRepairDue() const {
+  VeskModelClass* model = jobModel();
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  const auto* road = dynamic_cast<const VeskJobRoadClass*>(jobRoad);
+  return model && s && road && road->model() == model && p_RepairOffered.get() != model &&
+         s->systemData.MissingDataType != 0 && HasVeskMissingDataRepair() && GetHasMissingData();
 }
 
 int TFormVeskMainApplicationProxy::ShowModal() {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "VeskMainProxy.h"
+#include "VeskObjectLink.h"
 #include "VeskReportTypes.h"
 #include "VeskUndoRedo.h"
 
@@ -87,6 +88,13 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   void RunModuleFromWindow(const QString& moduleName);
   // Enables each run action while its module has a window and none is open.
   void UpdateRunActions();
+  // Whether showing the window offers the repair of missing library data
+  // first: the window has the road's job model, not offered yet for it, the
+  // settings' MissingDataType is set, the sequence is installed and
+  // GetHasMissingData is true. The sequence then runs over the job before
+  // the input editor shows the marks (once for each job model the window is
+  // shown with).
+  bool MissingDataRepairDue() const;
   // Shows the window modally until it closes: QDialog::Accepted when the
   // close question was answered Yes or had nothing to ask, Rejected for No.
   int ShowModal();
@@ -184,8 +192,14 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // Puts the input editor in use into the scroll box (freeing the one there
   // before), hands it the data and shows it.
   void EmbedInputEditor();
+  // After the repair sequence was offered and the marks are shown, whatever
+  // the answers: what the module refreshes besides its input editor.
+  virtual void DoAfterMissingDataRepair() {}
 
  private:
+  // The input editor, the timers, the floating windows and the menus, on
+  // showing.
+  void ShowModuleData();
   void BuildModuleMenus();
   void BuildModuleActions();
   // The tool bar's buttons on the editor's mark commands and the window's.
@@ -203,6 +217,8 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   QEventLoop* p_ModalLoop = nullptr;
   bool p_UndoRedo = false;
   QPointer<QWidget> p_BitmapViewer;
+  // The job model the repair was offered for.
+  VeskObjectLink<VeskObjectClass> p_RepairOffered;
 };
 
 // "Add extra form...": the page editor on the module's own pages, which

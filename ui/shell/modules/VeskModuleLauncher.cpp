@@ -91,6 +91,8 @@ void RunModule(TFormVeskMainProxy& from, const QString& moduleName) {
   if (!factory) return;
 
   LaunchRestore restore{from, nullptr, QApplication::windowIcon(), nullptr};
+  // The window names itself in the settings while it runs.
+  const QString launching = settings ? settings->applicationName() : QString();
   if (settings) {
     settings->systemData.MissingDataType = row.window->missingDataType;
     if (row.window->runningCount) {
@@ -123,6 +125,7 @@ void RunModule(TFormVeskMainProxy& from, const QString& moduleName) {
   if (result == QDialog::Accepted)
     ApplyReturnUpdate(row.window->updateOnReturn, window->jobModel(), from.GetCurrentSystemData());
   QApplication::setWindowIcon(restore.icon);
+  if (VeskSystemDataClass* s = from.GetCurrentSystemData()) s->setApplicationName(launching);
   if (restore.runningCount) {
     --*restore.runningCount;
     restore.runningCount = nullptr;

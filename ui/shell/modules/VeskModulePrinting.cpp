@@ -162,6 +162,13 @@ VeskMissingDataRepair& MissingDataRepair() {
 
 void SetVeskMissingDataRepair(VeskMissingDataRepair repair) { MissingDataRepair() = std::move(repair); }
 
+bool RunVeskMissingDataRepair(QWidget* owner, VeskJobRoadClass& road) {
+  const VeskMissingDataRepair& repair = MissingDataRepair();
+  return repair.run && repair.run(owner, road);
+}
+
+bool HasVeskMissingDataRepair() { return bool(MissingDataRepair().run); }
+
 bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   VeskModelClass* model = road.model();
   VeskSystemDataClass* settings = road.settings();

@@ -89,6 +89,11 @@ struct VeskMissingDataRepair {
   std::function<bool(QWidget* owner, VeskJobRoadClass& road)> run;
 };
 void SetVeskMissingDataRepair(VeskMissingDataRepair repair);
+// The sequence over the road's job model, as a module window offers it
+// after a job opened: true when it ran and closed with OK; false on Cancel
+// or without the forms.
+bool RunVeskMissingDataRepair(QWidget* owner, VeskJobRoadClass& road);
+bool HasVeskMissingDataRepair();
 
 // The suite's print command: offers the repair of missing library data and
 // refuses a job whose missing data no form can repair (naming the

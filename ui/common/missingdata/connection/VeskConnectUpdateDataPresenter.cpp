@@ -243,12 +243,11 @@ MatchMissingClass* VeskConnectUpdateDataPresenter::FindSubMatch(MatchMissingClas
   return nullptr;
 }
 
-// A choice for a missing name is remembered in the library, as the beam/
-// column and bracing frames do: replace mode swaps present names, and
-// remembering them would preselect a replacement nobody chose for a later
-// job.
+// A choice is remembered in the library under the name shown, in either
+// mode: a name replaced here and missing from a later job offers the same
+// replacement there.
 void VeskConnectUpdateDataPresenter::RecordMatch(int level) {
-  if (p_ReplaceMode || !p_Lists[level].object()) return;
+  if (!p_Lists[level].object()) return;
   // A bolt or length is remembered only under a group already remembered.
   const bool createTop = level == 0 || d.library == VeskConnectLibrary::Steel;
   MatchMissingClass* top = FindTopMatch(createTop);

@@ -14,6 +14,7 @@
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMissingDataTabRows.h"
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSystemData.h"
@@ -93,9 +94,10 @@ TFormZoziRuvururUpdateMissingData::TFormZoziRuvururUpdateMissingData(QWidget* pa
   tabFont.setPixelSize(11);
   pcMain->setFont(QFont(QStringLiteral("Arial")));
   pcMain->tabBar()->setFont(tabFont);
-  // Eighteen tabs: the bar scrolls rather than squeezing the captions.
-  pcMain->tabBar()->setExpanding(false);
-  pcMain->setUsesScrollButtons(true);
+  // Eighteen tabs in several rows, all in sight.
+  p_TabRows = new TVeskMissingDataTabRows(pcMain, PanelMain);
+  layout->setSpacing(0);
+  layout->addWidget(p_TabRows);
   layout->addWidget(pcMain);
   for (const VeskConnectMissingDataTab& tab : ConnectMissingDataTabs()) {
     auto* sheet = new QWidget(pcMain);
@@ -170,6 +172,7 @@ void TFormZoziRuvururUpdateMissingData::InitialiseControls() {
   if (p_ReplaceMode) {
     setWindowTitle(QStringLiteral("Replace joint properties"));
     for (QWidget* sheet : p_Sheets) ClearMissingDataTabImage(pcMain, sheet);
+    p_TabRows->update();
     pcMain->setCurrentIndex(0);
   } else {
     setWindowTitle(QStringLiteral("Update Connect missing properties"));
@@ -214,6 +217,7 @@ int TFormZoziRuvururUpdateMissingData::FirstMissingTab() const {
 void TFormZoziRuvururUpdateMissingData::RefreshTabIcons() {
   if (p_ReplaceMode) return;
   for (int i = 0; i < int(p_Sheets.size()); ++i) SetMissingDataTabImage(pcMain, p_Sheets[size_t(i)], TabMissing(i));
+  p_TabRows->update();
 }
 
 int TFormZoziRuvururUpdateMissingData::imageIndexOf(int tab) const {
@@ -256,33 +260,35 @@ bool RunDimmed(TFormVeskBaseEmptyEditor& form, VeskLibraryEditorSet which, ZoziR
 }
 }  // namespace connect_missing_data_form
 
+// After any close the frames are filled again (a Cancel puts the library
+// back as new objects) and the tab images follow the relinked names: an
+// item made or imported under a missing name is found by the relink.
 void TFormZoziRuvururUpdateMissingData::RunSteelProperties() {
   ZoziRuvururModelClass* c = connectModel();
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::SteelMaterialProperties, c)) {
-    // Sections just made under a missing name are found now.
+  // Sections just made under a missing name are found now.
+  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::SteelMaterialProperties, c))
     c->FixUpMissingMaterialData(mds_SteelData);
-    RefreshTabIcons();
-  }
+  RefreshTabIcons();
   RefreshFrames(&connect_missing_data_form::IsMaterialTab);
 }
 
 void TFormZoziRuvururUpdateMissingData::RunBoltProperties() {
   ZoziRuvururModelClass* c = connectModel();
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::BoltGroups, c)) {
-    c->FixUpMissingData();
-    RefreshTabIcons();
-  }
+  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::BoltGroups, c)) c->FixUpMissingData();
+  RefreshTabIcons();
   RefreshFrames(&connect_missing_data_form::IsBoltTab);
 }
 
 void TFormZoziRuvururUpdateMissingData::RunImportMaterials() {
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportMaterials, connectModel()))
-    RefreshFrames(&connect_missing_data_form::IsMaterialTab);
+  connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportMaterials, connectModel());
+  RefreshTabIcons();
+  RefreshFrames(&connect_missing_data_form::IsMaterialTab);
 }
 
 void TFormZoziRuvururUpdateMissingData::RunImportBolts() {
-  if (connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportBolts, connectModel()))
-    RefreshAllFrames();
+  connect_missing_data_form::RunDimmed(*this, VeskLibraryEditorSet::ImportBolts, connectModel());
+  RefreshTabIcons();
+  RefreshAllFrames();
 }
 
 void TFormZoziRuvururUpdateMissingData::ActionOKExecute() {

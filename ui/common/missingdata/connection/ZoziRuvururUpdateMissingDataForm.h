@@ -1,7 +1,7 @@
 #pragma once
-// The connection repair form: eighteen tabs, one a kind of library data the
-// connection marks name (the members' column steel, the joints' haunch,
-// rafter and cleat steel, their bolts and their welds), each tab's icon
+// The connection repair form: eighteen tabs in rows, one a kind of library
+// data the connection marks name (the members' column steel, the joints'
+// haunch, rafter and cleat steel, their bolts and their welds), each tab's icon
 // telling whether the model still lacks names of its kind. In update mode
 // it opens on the first kind missing; OK asks before it leaves anything
 // missing; in replace mode it swaps names that are present. Cancel puts
@@ -20,6 +20,7 @@ class QLabel;
 class QStatusBar;
 class QTabWidget;
 class TFrameVeskConnectUpdateDataEditor;
+class TVeskMissingDataTabRows;
 struct VeskConnectUpdateDescriptor;
 class ZoziRuvururModelClass;
 
@@ -55,7 +56,9 @@ class TFormZoziRuvururUpdateMissingData : public TFormVeskBaseEditor {
   void UpdateStatusBar();
 
   // ---- what the user sees ----
+  // The pages; their tabs show in rows above them.
   QTabWidget* pcMain = nullptr;
+  TVeskMissingDataTabRows* tabRows() const { return p_TabRows; }
   QWidget* tabSheet(int tab) const { return p_Sheets.at(size_t(tab)); }
   TFrameVeskConnectUpdateDataEditor* frame(int tab) const { return p_Frames.at(size_t(tab)); }
   static int tabIndex(const char* sheet);
@@ -86,6 +89,7 @@ class TFormZoziRuvururUpdateMissingData : public TFormVeskBaseEditor {
   void TakeOpeningState();
 
   bool p_ReplaceMode = false;
+  TVeskMissingDataTabRows* p_TabRows = nullptr;
   std::vector<QWidget*> p_Sheets;
   std::vector<TFrameVeskConnectUpdateDataEditor*> p_Frames;
   VeskMissingDataOpeningState p_Opening;

@@ -1,11 +1,15 @@
 // The window's "Update missing properties..." and "Replace material
 // properties..." entries: enabled by what the marks name, opening the
 // connection's repair form in its mode, Cancel leaving the marks as they
-// were.
+// were; and the repair offered when a job with missing names opens.
 #include <QApplication>
 #include <QTimer>
 
 #include "ConnectWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskLibraryServices.h"
+#include "VeskModuleLauncher.h"
+#include "VeskUpdateMissingDataForm.h"
 #include "VeskConnectUpdateDataEditor.h"
 #include "VeskStream.h"
 #include "WeldData.h"
@@ -123,3 +127,66 @@ TEST_F(ConnectMissingPropertiesTest, CancelInReplaceModeTakesTheRestoredJointsBe
 }
 
 }  // namespace
+
+// The job opened into the window from the suite: a joint's top bolts name a
+// group the database lacks. The window offers the repair sequence, whose OK
+// opens the connection form on the bolt tab; the group chosen there repairs
+// the joint, and no save is asked for the window's own model.
+TEST_F(ConnectMissingPropertiesTest, AJobOpenedWithAMissingBoltGroupOffersTheRepair) {
+  RegisterZoziRuvururWindow();
+  // The sequence and its forms as the program installs them.
+  VeskLibraryDialogs::InstallLibraryServices();
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  BoltDataClass* top = j->boltTopData();
+  top->boltData.BoltGroupName.Assign(QStringLiteral("Imported 8.8/S"));
+  top->missingBoltData()->setBoltGroupName(QString());
+  connect->FixUp();
+  connect->SetToRedraw();
+  ASSERT_TRUE(top->hasMissingData());
+  struct Seen {
+    QStringList dialogs;
+    int tab = -1;
+    bool repaired = false, idle = false;
+    QStringList before;
+  } seen;
+  WhenDialogAppears<TFormVeskUpdateMissingData>([&](TFormVeskUpdateMissingData* d) {
+    seen.dialogs << d->windowTitle();
+    seen.before = VeskHeadlessMessages().dialogs();
+    d->btnOK->click();
+  });
+  WhenDialogAppears<TFormZoziRuvururUpdateMissingData>([&](TFormZoziRuvururUpdateMissingData* f) {
+    seen.dialogs << f->windowTitle();
+    seen.tab = f->pcMain->currentIndex();
+    TFrameVeskConnectUpdateDataEditor* frame = f->frame(seen.tab);
+    for (int level = 0; level < 3; ++level) {
+      QComboBox* box = frame->lists[level];
+      const int i = box->findText(level == 0 ? QStringLiteral("8.8/S") : level == 1 ? QStringLiteral("M20")
+                                                                                    : QStringLiteral("60"));
+      box->setCurrentIndex(i);
+      emit box->activated(i);
+    }
+    frame->btnUpdate->click();
+    f->btnOK->click();
+  });
+  module_test::WhenModuleWindowIdle<TFormZoziRuvururMain>(
+      [&] { return seen.dialogs.size() == 2; },
+      [&](TFormZoziRuvururMain& w) {
+        seen.idle = true;
+        ZoziRuvururJointClass* shown = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))->GetConnectJoint(1);
+        seen.repaired = !shown->boltTopData()->hasMissingData() &&
+                        shown->boltTopData()->boltGBLName() == QStringLiteral("8.8/S, M20, 60");
+        w.CloseDown = true;
+        w.close();
+      });
+  launcher->show();
+  RunModule(*launcher, QStringLiteral("ZOZIruvurur"));
+  EXPECT_EQ(seen.dialogs, (QStringList{QStringLiteral("Update missing Data"),
+                                       QStringLiteral("Update Connect missing properties")}));
+  EXPECT_EQ(seen.tab, TFormZoziRuvururUpdateMissingData::tabIndex("tsJointBoltTopData"));
+  EXPECT_TRUE(seen.idle);
+  EXPECT_EQ(seen.before, QStringList{});
+  EXPECT_TRUE(seen.repaired);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << VeskHeadlessMessages().dialogs().join(" / ").toStdString();
+  RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
+}

@@ -47,6 +47,7 @@ class TFormDodeDizuMain : public TFormVeskMainApplicationProxy {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void DoAfterMissingDataRepair() override { UpdateFootMenuItems(); }
 
  private:
   QAction* AddFootAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);

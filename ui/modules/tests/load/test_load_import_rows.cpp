@@ -2,6 +2,8 @@
 // mark saved as a default model of another database folder comes back with
 // its dead and live loads through "Models...", the viewer shows them, the
 // other folder's descriptions are offered and its notes are not.
+#include <QTest>
+
 #include "DeadLoad.h"
 #include "LiveLoad.h"
 #include "ModuleImportTestSupport.h"

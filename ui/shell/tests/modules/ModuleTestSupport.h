@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+#include "DefaultMaterialData.h"
 #include "JobRoadTestSupport.h"
 #include "ModelTestSupport.h"
+#include "VeskModel.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskModuleLauncher.h"
@@ -36,20 +41,21 @@ class TestModuleWindow : public TFormVeskMainApplicationProxy {
   }
 };
 
-// Runs the action on the module window of type W once the launcher shows
-// it (inside its modal run); a test whose window never came stops the watch.
+// Runs the action on the module window of type W once the launcher shows it
+// (inside its modal run) and When holds for it; a test whose window never
+// came stops the watch.
 template <class W>
-void WhenModuleWindowShown(std::function<void(W&)> action) {
+void WhenModuleWindow(std::function<bool(W&)> when, std::function<void(W&)> action) {
   auto* timer = new QTimer(qApp);
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+  QObject::connect(timer, &QTimer::timeout, [timer, when, action, test] {
     if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
       timer->stop();
       timer->deleteLater();
       return;
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<W*>(w); main && main->isVisible()) {
+      if (auto* main = qobject_cast<W*>(w); main && main->isVisible() && when(*main)) {
         timer->stop();
         timer->deleteLater();
         action(*main);
@@ -57,6 +63,25 @@ void WhenModuleWindowShown(std::function<void(W&)> action) {
       }
   });
   timer->start(50);
+}
+
+template <class W>
+void WhenModuleWindowShown(std::function<void(W&)> action) {
+  WhenModuleWindow<W>([](W&) { return true; }, std::move(action));
+}
+
+// Once it stands alone again: no dialog it opened on starting is over it
+// and Ready says the answers were given (or two minutes went by without,
+// so that a dialog that never came fails the test instead of hanging it).
+template <class W>
+void WhenModuleWindowIdle(std::function<bool()> ready, std::function<void(W&)> action) {
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  WhenModuleWindow<W>(
+      [ready, since](W& w) {
+        return QApplication::activeModalWidget() == &w && (ready() || since->elapsed() > 120000);
+      },
+      std::move(action));
 }
 
 // A beam/column model that counts the work a closed window leaves to it.
@@ -113,6 +138,14 @@ class ModuleFixture : public road_test::JobRoadTest {
     window.setVeskModel(road->model());
   }
   VeskSystemDataClass* Settings() const { return settingsOf; }
+  // The timber, steel and concrete libraries a first start writes into the
+  // database folder, read into the job as a user's job reads them.
+  void ReadDefaultMaterialLibraries() {
+    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
+      QFile::remove(dataBase + QLatin1String(name));
+    CreateDefaultLibraryFiles(dataBase);
+    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+  }
   // Before the settings and the job are made: a fixture may make its own
   // database folder here and point dataBase at it.
   virtual void PrepareDataBase() {}

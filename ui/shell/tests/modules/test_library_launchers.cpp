@@ -102,7 +102,7 @@ class LibraryLauncherTest : public editor_test::EditorFixture {
   std::unique_ptr<LinkedBeamModel> linked;
 };
 
-TEST_F(LibraryLauncherTest, CancelRelinksEveryMarkByNameOkRelinksNone) {
+TEST_F(LibraryLauncherTest, CancelRelinksEveryMarkByNameOkOnlyAfterAnEditorThatFrees) {
   const struct {
     VeskLibraryEditorSet editor;
     int result;
@@ -117,6 +117,8 @@ TEST_F(LibraryLauncherTest, CancelRelinksEveryMarkByNameOkRelinksNone) {
       {VeskLibraryEditorSet::SteelMaterialProperties, QDialog::Accepted, true, true},
       {VeskLibraryEditorSet::SteelSupportGrades, QDialog::Accepted, true, true},
       {VeskLibraryEditorSet::TimberMaterialProperties, QDialog::Rejected, true, true},
+      // An import may replace a material the marks use by one of its name.
+      {VeskLibraryEditorSet::ImportMaterials, QDialog::Accepted, true, true},
   };
   for (const auto& c : cases) {
     const auto before = linked->links;
@@ -135,11 +137,16 @@ TEST_F(LibraryLauncherTest, CancelRelinksEveryMarkByNameOkRelinksNone) {
 }
 
 TEST_F(LibraryLauncherTest, BoltEditorsBracketTheBoltLinksAndAnAbsentEditorRunsNothing) {
-  RegisterLibraryEditor(VeskLibraryEditorSet::BoltGroups,
-                        [](QWidget*) { return std::make_unique<ScriptedDialog>([] { return int(QDialog::Rejected); }); });
-  EXPECT_TRUE(HasLibraryEditor(VeskLibraryEditorSet::BoltGroups));
-  RunLibraryEditor(VeskLibraryEditorSet::BoltGroups, editor, nullptr);
-  EXPECT_EQ(linked->log, QStringList({"store bolts", "fixup bolts"}));
+  // OK as well as Cancel: a group deleted at OK is freed.
+  for (VeskLibraryEditorSet which :
+       {VeskLibraryEditorSet::BoltGroups, VeskLibraryEditorSet::BoltGrades, VeskLibraryEditorSet::ImportBolts})
+    for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+      linked->log.clear();
+      RegisterLibraryEditor(which, [result](QWidget*) { return std::make_unique<ScriptedDialog>([result] { return result; }); });
+      EXPECT_TRUE(HasLibraryEditor(which));
+      EXPECT_EQ(RunLibraryEditor(which, editor, nullptr), result);
+      EXPECT_EQ(linked->log, QStringList({"store bolts", "fixup bolts"})) << int(which) << " " << result;
+    }
 
   linked->log.clear();
   EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));

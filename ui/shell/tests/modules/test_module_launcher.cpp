@@ -16,6 +16,7 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskModelRegistration.h"
+#include "VeskModulePrinting.h"
 
 namespace {
 
@@ -198,6 +199,68 @@ TEST_F(ModuleLauncherTest, AModuleWindowStartsAnotherAndWorksOnItsOwnModelAfter)
   EXPECT_TRUE(outerRunDisabled);
   EXPECT_EQ(Settings()->systemData.CompRunningCount, 0);
   EXPECT_EQ(Settings()->systemData.WindRunningCount, 0);
+}
+
+// A module window whose models name library data the libraries lack.
+class MissingDataWindow : public TestModuleWindow {
+ public:
+  using TestModuleWindow::TestModuleWindow;
+  bool GetHasMissingData() const override { return missing; }
+  bool missing = true;
+};
+
+// Once a job is in a module window the repair of missing library data is
+// offered, with the kinds the launcher wrote for the window, only when the
+// window reports missing data, and once for the job however often the
+// window is shown again.
+TEST_F(ModuleLauncherTest, AModuleWindowOffersTheRepairOnceWhenItsJobMissesLibraryData) {
+  struct Run {
+    int kinds = -1;
+    bool overWindow = false;
+  };
+  QList<Run> runs;
+  SetVeskMissingDataRepair({[](int) { return true; }, [&](QWidget* owner, VeskJobRoadClass& r) {
+                              runs << Run{int(Settings()->systemData.MissingDataType),
+                                          dynamic_cast<MissingDataWindow*>(owner) != nullptr && &r == road.get()};
+                              return true;
+                            }});
+  const int draft = 1 << umd_Draft, comp = 1 << umd_Comp, connect = 1 << umd_Connect;
+  const struct {
+    const char* application;
+    bool missing;
+    int offeredKinds;  // -1: not offered
+  } cases[] = {
+      {"ZOZIruvurur", true, draft | comp | connect}, {"VESKbracing", true, draft}, {"VESKdraft", true, draft},
+      {"DODEdizu", true, draft | comp},              {"VESKcomp", true, draft | comp},
+      {"VIVIdavi", true, -1},  // a module without repair kinds
+      {"ZOZIruvurur", false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.application) + (c.missing ? " missing" : " complete"));
+    runs.clear();
+    const QString application = QLatin1String(c.application);
+    VeskModuleWindowRegistration plug(application, [&] {
+      auto window = std::make_unique<MissingDataWindow>(application);
+      window->missing = c.missing;
+      window->onShown = [](TestModuleWindow& w) {
+        // Shown again, as after another module it started: no second offer.
+        w.hide();
+        w.show();
+        QCoreApplication::processEvents();
+        w.close();
+      };
+      return std::unique_ptr<TFormVeskMainApplicationProxy>(std::move(window));
+    });
+    RunModule(*launcher, application);
+    if (c.offeredKinds < 0) {
+      EXPECT_TRUE(runs.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].kinds, c.offeredKinds);
+    EXPECT_TRUE(runs[0].overWindow);
+  }
+  SetVeskMissingDataRepair({});
 }
 
 TEST(SuiteModuleButtons, ADraggedButtonStartsNothingTheNextClickStartsItsModule) {

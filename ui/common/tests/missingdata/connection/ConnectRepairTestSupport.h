@@ -3,6 +3,8 @@
 // whose connection marks name library items the libraries lack, as marks
 // from another office open: the names stand in the parts' records and the
 // fix-up finds no item for them.
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 
 #include <memory>
@@ -23,10 +25,13 @@
 #include "VeskBoltCollection.h"
 #include "VeskBoltGroup.h"
 #include "VeskBoltLength.h"
+#include "VeskCommonDataModule.h"
+#include "VeskConnectUpdateDataEditor.h"
 #include "VeskConnectUpdateDataPresenter.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessages.h"
+#include "VeskInputEditorCore.h"
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskStream.h"
@@ -37,6 +42,7 @@
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururUpdateMissingDataForm.h"
 #include "modules/ModuleTestSupport.h"
 
 namespace connect_repair_test {
@@ -54,11 +60,8 @@ class ConnectRepairFixture : public module_test::ModuleFixture {
     ModuleFixture::SetUp();
     Settings()->setApplicationName(QStringLiteral("ZOZIruvurur"));
     // The libraries a first start writes, read into the job.
-    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
-      QFile::remove(dataBase + QLatin1String(name));
-    CreateDefaultLibraryFiles(dataBase);
     CreateDefaultConnectionLibraryFiles(dataBase);
-    job()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    ReadDefaultMaterialLibraries();
     auto owned = std::make_unique<ZoziRuvururModelClass>(job());
     connect = owned.get();
     job()->setModuleModel(jm_Connect, std::move(owned));
@@ -167,6 +170,49 @@ class ConnectRepairFixture : public module_test::ModuleFixture {
   }
 
   ZoziRuvururModelClass* connect = nullptr;
+};
+
+// The repair form over C1 with one end plate joint of the settings'
+// default parts, nothing missing, as a user opens it.
+class ConnectRepairFormFixture : public ConnectRepairFixture {
+ protected:
+  void SetUp() override {
+    ConnectRepairFixture::SetUp();
+    // The program's image lists give the tabs and lists their icons.
+    if (!VeskCommonDataModule()) dataModule = std::make_unique<TVeskCommonDataModuleUnit>();
+    c1 = Member("C1");
+    joint = Joint(c1);
+    Defaults(joint);
+    ASSERT_FALSE(connect->hasMissingData());
+  }
+  void TearDown() override {
+    form.reset();
+    dataModule.reset();
+    VeskModuleUndoController().Clear();
+    ConnectRepairFixture::TearDown();
+  }
+  TFormZoziRuvururUpdateMissingData& Form(bool replace) {
+    form = std::make_unique<TFormZoziRuvururUpdateMissingData>();
+    form->setReplaceMode(replace);
+    form->InitialiseData(road->job(), job(), Settings());
+    form->show();
+    QApplication::processEvents();
+    return *form;
+  }
+  // Chooses the entry of that name in a frame's library list, as a click does.
+  static void Pick(TFrameVeskConnectUpdateDataEditor& f, int level, const QString& name) {
+    QComboBox* box = f.lists[level];
+    const int i = box->findText(name);
+    ASSERT_GE(i, 0) << name.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  static int Tab(const char* sheet) { return TFormZoziRuvururUpdateMissingData::tabIndex(sheet); }
+
+  std::unique_ptr<TVeskCommonDataModuleUnit> dataModule;
+  std::unique_ptr<TFormZoziRuvururUpdateMissingData> form;
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* joint = nullptr;
 };
 
 }  // namespace connect_repair_test

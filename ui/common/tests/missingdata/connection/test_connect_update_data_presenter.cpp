@@ -7,6 +7,7 @@
 #include "ConnectRepairTestSupport.h"
 #include "CleatSteelData.h"
 #include "MatchMissingSteelMaterial.h"
+#include "MatchMissingWeld.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 
@@ -310,7 +311,10 @@ TEST_F(ConnectUpdateDataPresenterTest, ReplaceModeWeldNeedsAnotherWeldAndReplace
   p->Update();
   for (ZoziRuvururJointClass* j : {a, b})
     EXPECT_EQ(j->rafterSteelData()->flangeWeldData()->weldName(), QStringLiteral("W50X GP"));
-  EXPECT_EQ(welds()->numberOfMatchMissingWelds(), 0) << "a replacement of present names is not remembered";
+  // The replacement chosen is remembered under the weld it replaced.
+  const MatchMissingWeldClass* remembered = welds()->FindMatchMissingWeld(QStringLiteral("E48XX SP"), false);
+  ASSERT_TRUE(remembered);
+  EXPECT_EQ(remembered->replName(), QStringLiteral("W50X GP"));
 }
 
 TEST_F(ConnectUpdateDataPresenterTest, ReplaceModeMemberColumnCountsMarks) {

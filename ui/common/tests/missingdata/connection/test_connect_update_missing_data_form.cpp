@@ -1,6 +1,6 @@
 // The connection repair form as a user drives it, on a job of the job road:
 // the tab it opens on, its icons, the OK question, replace mode, the bolt
-// library button, Cancel putting the connection members and the match
+// library button, the tabs in rows, Cancel putting the connection members and the match
 // tables back, and OK recorded as one command.
 #include <QApplication>
 #include <QCheckBox>
@@ -11,16 +11,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "ConnectRepairTestSupport.h"
+#include "MatchMissingSteelMaterial.h"
 #include "StiffenerData.h"
 #include "VeskCommonModel.h"
 #include "VeskCommonDataModule.h"
 #include "VeskConnectUpdateDataEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLibraryLaunchers.h"
+#include "VeskMissingDataTabRows.h"
 #include "VeskUpdateMissingDataForm.h"
 #include "WidgetTestApp.h"
 #include "ZoziRuvururUpdateMissingDataForm.h"
@@ -44,31 +48,8 @@ class EditingLibraryDialog : public QDialog {
   std::function<void()> p_Edit;
 };
 
-class ConnectUpdateMissingDataFormTest : public ConnectRepairFixture {
+class ConnectUpdateMissingDataFormTest : public ConnectRepairFormFixture {
  protected:
-  void SetUp() override {
-    ConnectRepairFixture::SetUp();
-    // The program's image lists give the tabs and lists their icons.
-    if (!VeskCommonDataModule()) dataModule = std::make_unique<TVeskCommonDataModuleUnit>();
-    c1 = Member("C1");
-    joint = Joint(c1);
-    Defaults(joint);
-    ASSERT_FALSE(connect->hasMissingData());
-  }
-  void TearDown() override {
-    form.reset();
-    dataModule.reset();
-    VeskModuleUndoController().Clear();
-    ConnectRepairFixture::TearDown();
-  }
-  TFormZoziRuvururUpdateMissingData& Form(bool replace) {
-    form = std::make_unique<TFormZoziRuvururUpdateMissingData>();
-    form->setReplaceMode(replace);
-    form->InitialiseData(road->job(), job(), Settings());
-    form->show();
-    QApplication::processEvents();
-    return *form;
-  }
   static void Shot(QWidget* w, const char* name) {
     QApplication::processEvents();
     SaveReviewShot(w, name);
@@ -80,19 +61,6 @@ class ConnectUpdateMissingDataFormTest : public ConnectRepairFixture {
       EXPECT_FALSE(form->pcMain->tabIcon(t).isNull());
     }
   }
-  static void Pick(TFrameVeskConnectUpdateDataEditor& f, int level, const QString& name) {
-    QComboBox* box = f.lists[level];
-    const int i = box->findText(name);
-    ASSERT_GE(i, 0) << name.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  static int Tab(const char* sheet) { return TFormZoziRuvururUpdateMissingData::tabIndex(sheet); }
-
-  std::unique_ptr<TVeskCommonDataModuleUnit> dataModule;
-  std::unique_ptr<TFormZoziRuvururUpdateMissingData> form;
-  ZoziRuvururMemberClass* c1 = nullptr;
-  ZoziRuvururJointClass* joint = nullptr;
 };
 
 TEST_F(ConnectUpdateMissingDataFormTest, NothingMissingShowsImageOneStaysOnJointRafterAndClosesAtOnce) {
@@ -121,6 +89,33 @@ TEST_F(ConnectUpdateMissingDataFormTest, NothingMissingShowsImageOneStaysOnJoint
   f.btnOK->click();
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
+}
+
+// Eighteen tabs in rows over the fixed width: every caption whole and in
+// sight without scrolling, no two tabs overlapping; a click on a tab shows
+// its page, icons or not.
+TEST_F(ConnectUpdateMissingDataFormTest, TheTabsStandInRowsAllInSightAndAClickShowsThePage) {
+  MissBolts(joint->boltTopData(), "Imported 8.8/S", "M20X", "65");
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replace mode" : "update mode");
+    TFormZoziRuvururUpdateMissingData& f = Form(replace);
+    TVeskMissingDataTabRows* rows = f.tabRows();
+    ASSERT_TRUE(rows);
+    EXPECT_FALSE(f.pcMain->tabBar()->isVisible()) << "the one-row bar is not shown";
+    EXPECT_GT(rows->rowCount(), 1);
+    const QFontMetrics fm(rows->font());
+    for (int t = 0; t < kTabs; ++t) {
+      const QRect r = rows->tabRect(t);
+      EXPECT_TRUE(rows->rect().contains(r)) << t;
+      EXPECT_GE(r.width(), fm.horizontalAdvance(f.pcMain->tabText(t))) << f.pcMain->tabText(t).toStdString();
+      for (int o = t + 1; o < kTabs; ++o) EXPECT_FALSE(r.intersects(rows->tabRect(o))) << t << " " << o;
+    }
+    for (int t : {kTabs - 1, 0, Tab("tsJointBoltTopData")}) {
+      QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(t).center());
+      EXPECT_EQ(f.pcMain->currentIndex(), t);
+    }
+    Shot(&f, replace ? "connect_tab_rows_replace" : "connect_tab_rows_update");
+  }
 }
 
 TEST_F(ConnectUpdateMissingDataFormTest, SeveralKindsMissingOpenOnTheFirstAndOkNamesItUntilRepaired) {
@@ -185,6 +180,14 @@ TEST_F(ConnectUpdateMissingDataFormTest, ReplaceModeHasItsCaptionNoIconsAndOpens
   Shot(&f, "connect_replace_mode");
   column->btnUpdate->click();
   EXPECT_EQ(c1->GetColumnSizeString(), QStringLiteral("310UC118"));
+  // The replacement chosen is remembered in the steel library under the
+  // section it replaced.
+  MatchMissingSteelMaterialClass* material = steel()->FindMatchMissingMaterial(QStringLiteral("Universal Columns"), false);
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->replName(), QStringLiteral("Universal Columns"));
+  const MatchMissingClass* size = material->FindMatchMissingSize(QStringLiteral("310UC96.8"), false);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->replName(), QStringLiteral("310UC118"));
 }
 
 TEST_F(ConnectUpdateMissingDataFormTest, CancelAfterUpdatesPutsBackTheMembersAndTheMatchTables) {
