@@ -7,55 +7,32 @@
 
 #include <QFile>
 
-#include "../../../reports/tests/ReportsTestSupport.h"
 #include "DefaultFrontLibrary.h"
-#include "DefaultMaterialData.h"
-#include "JobRoadTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "PrintJobRoadTestSupport.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskJob.h"
-#include "VeskModulePrinting.h"
 #include "VeskPDFDocument.h"
 #include "VeskPrintReportsForm.h"
-#include "VeskReportSelection.h"
-#include "VeskReportsRegistration.h"
-#include "WidgetTestApp.h"
 #include "ZuviVeduvCommonDataCollection.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
-#include "ZuviVeduvRegistration.h"
 
 namespace {
 
-class RoutedFormPrint : public road_test::JobRoadTest {
+class RoutedFormPrint : public PrintJobRoadTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterReportsClasses();
-    RegisterFrontPagesClasses();
-  }
   void SetUp() override {
-    WidgetTestApp();
-    JobRoadTest::SetUp();
-    CreateDefaultLibraryFiles(dataBase);
+    PrintJobRoadTest::SetUp();
     ASSERT_EQ(CreateDefaultFrontLibraryFile(dataBase).size(), 1);
-    settings->reportSelect()->SetDefaults();
-    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-    fake.system->printers = {{QStringLiteral("Office laser")}};
-    fake.system->defaultName = QStringLiteral("Office laser");
     CreateJob(QStringLiteral("Routed house"));
     ASSERT_TRUE(road->HasJob());
-  }
-  void TearDown() override {
-    SetVeskPrintReportsDialog({});
-    JobRoadTest::TearDown();
   }
   ZuviVeduvModelClass* Front() const { return dynamic_cast<ZuviVeduvModelClass*>(road->model()->moduleModel(jm_Front)); }
   ZuviVeduvPageClass* Certification() const {
     ZuviVeduvModelClass* front = Front();
     return front && front->library() ? front->library()->GetPageByName(QStringLiteral("Certification")) : nullptr;
   }
-
-  reports_test::FakePrinter fake;
 };
 
 }  // namespace
