@@ -5,6 +5,7 @@
 #include "VeskCompModel.h"
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
+#include "ZuviVeduvFormReportDrawers.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ bool ReportTypeActiveForJob(ReportTypeSet type, const VeskModelClass* model, con
   if (type == rt_RevisionsSchedule) return model->numberOfRevisions() > 0;
   if (type == rt_TimberTreatmentSchedule) return NumberOfTreatments(model, 0) > 0;
   if (type == rt_SteelTreatmentSchedule) return NumberOfTreatments(model, 1) > 0;
+  if (type == rt_STDStandard) return JobHasStandardForms(*model);
+  if (type == rt_STDExtra) return JobHasExtraForms(*model);
   return false;
 }
 

@@ -104,9 +104,9 @@ TReportDispatchTable::TReportDispatchTable() {
   const auto P = TReportSortSetting::PrintInOrder;
   const auto S = TReportSortSetting::ScheduleInOrder;
   const auto N = TReportSortSetting::None;
-  auto group = [this](ReportTypeSet t) { p_Rows.append({t, true, N, QStringLiteral("heading"), {}}); };
+  auto group = [this](ReportTypeSet t) { p_Rows.append({t, true, N, QStringLiteral("heading"), {}, {}, {}}); };
   auto row = [this](ReportTypeSet t, TReportSortSetting sort, const char* objects) {
-    p_Rows.append({t, false, sort, QString::fromLatin1(objects), {}});
+    p_Rows.append({t, false, sort, QString::fromLatin1(objects), {}, {}, {}});
   };
   group(rt_Wind);
   row(rt_WindCalculation, P, "wind members to print");
@@ -162,6 +162,15 @@ void TReportDispatchTable::SetDrawer(ReportTypeSet type, TReportDrawer drawer) {
     if (r.type == type && !r.group && !IsReactionItem(type)) r.drawer = std::move(drawer);
 }
 
+void TReportDispatchTable::SetRoutedDrawer(ReportTypeSet type, TReportInDocument inDocument,
+                                           TReportDrawer afterDocument) {
+  for (TReportDispatchRow& r : p_Rows)
+    if (r.type == type && !r.group && !IsReactionItem(type)) {
+      r.inDocument = std::move(inDocument);
+      r.afterDocument = std::move(afterDocument);
+    }
+}
+
 bool TReportDispatchTable::IsActive(ReportTypeSet type) const {
   const TReportDispatchRow* r = Find(type);
   return r && (r->group || r->drawer);
@@ -173,17 +182,42 @@ TReportDispatchTable& ReportDispatchTable() {
 }
 
 namespace {
+bool OwnPdfFileSelected(const TReportRun& run, bool toHardCopy) {
+  return !toHardCopy && run.settings &&
+         VeskSameText(run.settings->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName));
+}
+
+// Whether any selected item has pages for the main document; the item list
+// is as the last UpdateReportItemList left it.
+bool NeedsMainDocument(const TReportRun& run, const TReportDispatchTable& table) {
+  const VeskReportSelectClass* select = run.settings->reportSelect();
+  for (int i = 1; i <= select->numberOfReportItems(); ++i) {
+    const VeskReportSelectItemClass* item = select->GetReportItem(i);
+    const TReportDispatchRow* row = table.Find(item->reportType());
+    if (!row || !table.IsActive(item->reportType())) continue;
+    if (row->group) {
+      // A heading alone prints only its blank pages.
+      if (run.settings->systemData.PrintBlankPages && (item->blankPagesBefore() > 0 || item->blankPagesAfter() > 0))
+        return true;
+      continue;
+    }
+    if (!row->inDocument || row->inDocument(run, *item)) return true;
+  }
+  return false;
+}
+
 // The suite's own PDF file is named before anything is asked of the
-// printer: it needs no print queue. The name is asked once per run; false
-// when the user cancels.
-bool NameOwnPdfFile(TReportRun& run, bool toHardCopy) {
-  if (toHardCopy || !run.chooseFile || !run.settings ||
-      !VeskSameText(run.settings->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)))
-    return true;
+// printer: it needs no print queue. The name is asked once per run, and
+// only when there is a main document; false when the user cancels.
+bool NameOwnPdfFile(TReportRun& run, bool toHardCopy, const TReportDispatchTable& table) {
+  if (run.mainPdfNamed || !run.chooseFile || !OwnPdfFileSelected(run, toHardCopy)) return true;
+  run.toHardCopy = toHardCopy;
+  run.settings->reportSelect()->UpdateReportItemList();
+  if (!NeedsMainDocument(run, table)) return true;
   const QString file = run.chooseFile(QStringLiteral("Save Main report to PDF file."),
                                       ProposedPdfFileName(run.job ? run.job->name() : QString()));
-  run.chooseFile = nullptr;
   if (file.isEmpty()) return false;
+  run.mainPdfNamed = true;
   (run.printer ? *run.printer : Printer()).SetPDFFileName(file);
   return true;
 }
@@ -195,6 +229,8 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   auto& sd = settings.systemData;
   TPrinter& printer = run.printer ? *run.printer : Printer();
   run.printer = &printer;
+  run.toHardCopy = toHardCopy;
+  run.allPrinted = true;
   RunState state(settings, measureCanvas);
   std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(nullptr);
   run.progress = progress.get();
@@ -202,10 +238,14 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   run.notCalculated = &notCalculated;
   VeskDimmerSettings dimmer{sd.ShowDimmerForm, sd.DimmerFormColor, sd.DimmerAlphaBlendValue};
 
-  if (!NameOwnPdfFile(run, toHardCopy)) return false;
-  // The suite's PDF file answers with its own page, no print queue needed.
+  if (!NameOwnPdfFile(run, toHardCopy, table)) return false;
+  // The suite's PDF file answers with its own page, no print queue needed;
+  // so do its forms of their own when there is no main document to name.
+  TDevMode ownFileMode;
   TDevMode* devMode = nullptr;
-  if (!printer.GetDevMode(devMode)) {
+  if (OwnPdfFileSelected(run, toHardCopy) && printer.PDFFileName().isEmpty()) {
+    devMode = &ownFileMode;
+  } else if (!printer.GetDevMode(devMode)) {
     ShowMessageNoDimmer(QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)));
     return false;
   }
@@ -225,11 +265,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   sd.ShowPageReference = true;
   sd.PrintingFirstPage = true;
 
-  bool mainDocument = false;
-  for (int i = 1; i <= select->numberOfReportItems(); ++i) {
-    const ReportTypeSet type = select->GetReportItem(i)->reportType();
-    if (type != rt_STDStandard && table.IsActive(type)) mainDocument = true;
-  }
+  const bool mainDocument = NeedsMainDocument(run, table);
 
   auto applyResolution = [&] {
     measureCanvas.setPixelsPerInch(printerResolution);
@@ -287,6 +323,14 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
       }
       if (!run.counting()) printer.EndDoc();
     }
+    if (!run.counting()) {
+      sd.ShowPageReference = false;
+      for (int i = 1; i <= select->numberOfReportItems(); ++i) {
+        VeskReportSelectItemClass* item = select->GetReportItem(i);
+        const TReportDispatchRow* row = table.Find(item->reportType());
+        if (row && row->afterDocument && table.IsActive(item->reportType())) row->afterDocument(run, *item);
+      }
+    }
   } catch (const std::exception& e) {
     if (printer.Printing()) printer.Abort();
     state.Restore();
@@ -303,14 +347,14 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
                           notCalculated.join(QStringLiteral("\r\n")));
     return false;
   }
-  return true;
+  return run.allPrinted;
 }
 
 bool PrintReportPasses(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
                        const TReportDispatchTable& table) {
   // Named once, before the counting pass, so both passes lay their pages
   // out on the file's own page.
-  if (!NameOwnPdfFile(run, toHardCopy)) return false;
+  if (!NameOwnPdfFile(run, toHardCopy, table)) return false;
   auto& sd = run.settings->systemData;
   run.settings->reportSelect()->UpdateReportItemList();
   if (sd.PrintSummaryFirst && run.settings->hasToPrintReportContents()) {

@@ -24,12 +24,20 @@ using TReportDrawer = std::function<void(TReportRun& run, VeskReportSelectItemCl
 // Member order a row prints in.
 enum class TReportSortSetting { None, PrintInOrder, ScheduleInOrder };
 
+// Whether a report item has pages for the main document.
+using TReportInDocument = std::function<bool(const TReportRun& run, const VeskReportSelectItemClass& item)>;
+
 struct TReportDispatchRow {
   ReportTypeSet type = rt_None;
   bool group = false;  // a module heading: blank pages only
   TReportSortSetting sort = TReportSortSetting::None;
   QString objects;  // what the row prints, for the reader
   TReportDrawer drawer;
+  // None: the drawer always prints into the main document.
+  TReportInDocument inDocument;
+  // Runs after the main document ended: pages printed as jobs of their own
+  // (forms routed to their own printers or files).
+  TReportDrawer afterDocument;
 };
 
 // The rows of every report type up to rt_SteelTreatmentSchedule.
@@ -39,6 +47,9 @@ class TReportDispatchTable {
   const TReportDispatchRow* Find(ReportTypeSet type) const;
   // Plugs a drawer into its row (none unplugs it).
   void SetDrawer(ReportTypeSet type, TReportDrawer drawer);
+  // What the row's items print apart from the main document, and whether
+  // they leave anything in it.
+  void SetRoutedDrawer(ReportTypeSet type, TReportInDocument inDocument, TReportDrawer afterDocument);
   // Whether the row prints: a group row, or a row with a drawer.
   bool IsActive(ReportTypeSet type) const;
 
@@ -53,7 +64,9 @@ TReportDispatchTable& ReportDispatchTable();
 void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas);
 
 // Prints the selected report items of the settings' report selection onto
-// the current printer of printer (its PDF file when one is set). The
+// the current printer of printer (its PDF file when one is set), then what
+// the rows print as jobs of their own. The main document is begun only when
+// an item has pages for it: a heading only with blank pages to print. The
 // measuring canvas is the caller's screen canvas: the print scale is the
 // printer's resolution over its own. With UpdateSummary set only counts:
 // the summary gets every object's start page and page count and nothing is

@@ -1,5 +1,7 @@
 #include "VeskReportPage.h"
 
+#include <QDir>
+
 #include "VeskFileUtils.h"
 #include "VeskPageBorder.h"
 #include "VeskPaintBox.h"
@@ -15,6 +17,11 @@ QString ProposedPdfFileName(const QString& name) {
   QString base = MakeValidFileName(name.simplified());
   if (base.isEmpty()) base = QStringLiteral("Report");
   return base + QStringLiteral(".pdf");
+}
+
+QString JobFolderPdfPath(const VeskSystemDataClass& settings, const QString& fileName) {
+  const QString folder = settings.lastDataPath();
+  return folder.trimmed().isEmpty() ? fileName : QDir(folder).filePath(fileName);
 }
 
 bool TReportRun::counting() const { return settings && settings->systemData.UpdateSummary; }

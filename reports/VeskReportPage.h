@@ -41,9 +41,17 @@ struct TReportRun {
   // What a drawer printed without its calculation ("mark: reason"): the run
   // then is not reported as complete.
   QStringList* notCalculated = nullptr;
-  // Asks where a PDF file goes (dialog title, proposed name); empty: the
-  // user cancelled. None: the printer's PDF file as it is set.
+  // Asks where a PDF file goes (dialog title, proposed file name, one
+  // component); empty: the user cancelled. None: the main report goes to the
+  // printer's PDF file as it is set, forms of their own beside it.
   std::function<QString(const QString& title, const QString& proposedName)> chooseFile;
+  // The main report's own PDF file is named (asked once per run).
+  bool mainPdfNamed = false;
+  // Printed to the hard-copy printer, else to the PDF printer.
+  bool toHardCopy = false;
+  // Cleared by a drawer that passed something over after telling the user:
+  // the run is then not reported as complete.
+  bool allPrinted = true;
 
   // The counting pass: pages are counted, nothing reaches the printer.
   bool counting() const;
@@ -54,6 +62,9 @@ struct TReportRun {
 
 // A PDF file name proposed from a job or form name: one file-name component.
 QString ProposedPdfFileName(const QString& name);
+// A PDF file name in the job's folder (the settings' last data folder); the
+// bare name when there is none.
+QString JobFolderPdfPath(const VeskSystemDataClass& settings, const QString& fileName);
 
 // Sets the device mode of the next page for the report type: portrait, and
 // the paper the type asks for (A4 unless a form's paper is found).

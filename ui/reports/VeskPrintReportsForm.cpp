@@ -22,6 +22,7 @@
 #include "VeskReportItemEditor.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
+#include "VeskReportPage.h"
 #include "VeskReportSelection.h"
 #include "VeskReportSummary.h"
 #include "VeskSystemData.h"
@@ -323,13 +324,6 @@ bool TFormVeskPrintReports::ValidateReportItems() {
   return false;
 }
 
-QString TFormVeskPrintReports::ProposedPdfPath() const {
-  const auto* job = dynamic_cast<const VeskJobClass*>(veskJob());
-  const VeskSystemDataClass* settings = veskSystemData();
-  const QString name = job ? job->name() : QString();
-  return settings ? ProposedReportPdfPath(*settings, name) : ProposedPdfFileName(name);
-}
-
 bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
   VeskSystemDataClass* settings = veskSystemData();
   if (!settings || !ValidateReportItems()) return false;
@@ -376,9 +370,9 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
   run.forms = &forms;
   sd.WarningCount = 0;
   CheckBorderFormMargins(this, &forms, run.job, *settings);
-  const QString proposed = ProposedPdfPath();
-  run.chooseFile = [this, proposed](const QString& caption, const QString&) {
-    return ChooseReportPdfFile(this, caption, proposed);
+  // The main report's and each form's file are proposed in the job's folder.
+  run.chooseFile = [this, settings](const QString& caption, const QString& proposedName) {
+    return ChooseReportPdfFile(this, caption, JobFolderPdfPath(*settings, proposedName));
   };
   QImage screenImage = MeasuringImage(logicalDpiX(), logicalDpiY());
   TVeskCanvas measure;

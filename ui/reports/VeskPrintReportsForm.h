@@ -73,7 +73,6 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   void PrinterChosen(QComboBox* box, bool pdf);
   void UpdateActions();
   void ShowJobInStatusBar();
-  QString ProposedPdfPath() const;
 
   TPrinter* p_Printer = nullptr;
   // The job's border and standard forms, for the forms dialog and the runs.

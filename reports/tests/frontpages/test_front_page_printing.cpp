@@ -1,6 +1,7 @@
 // Front pages printed through the printer: a page alone as a job of its own,
-// its paper written into a device mode and the settings, and the library's
-// border forms framing a printed beam report.
+// its paper written into a device mode and the settings, the library's
+// border forms framing a printed beam report, and the standard forms that
+// print on their own printer or into a PDF file of their own.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include "VeskJob.h"
 #include "VeskJobModules.h"
 #include "VeskModel.h"
+#include "VeskPDFDocument.h"
 #include "VeskPrinterSettings.h"
 #include "VeskReportPage.h"
 #include "VeskSystemDataCollection.h"
@@ -359,4 +361,218 @@ TEST_F(BorderedBeamReport, ABeamReportPrintsInsideTheLibrarysBorderWithEachPages
   }
   EXPECT_NEAR(sheetX, left, 6) << "left margin " << settings.systemData.LeftMargin << " mm";
   EXPECT_GE(markX, left - 0.5);
+}
+
+namespace {
+
+// The pages of a PDF file as the PDF module reads them, each on one line;
+// none when there is no such file.
+QStringList PageTexts(const QString& file) {
+  QStringList texts;
+  TVeskPDFDocument pdf;
+  if (!QFile::exists(file) || !pdf.LoadFromFile(file)) return texts;
+  for (int i = 0; i < pdf.pageCount(); ++i) texts << pdf.PageText(i).simplified();
+  return texts;
+}
+
+// Print queues that each print into a PDF file of their name, in the folder.
+class QueuesIntoFiles : public FakePrintSystem {
+ public:
+  QString folder;
+  std::unique_ptr<TPrintDevice> QueueDevice(const QString& name, const QString&) const override {
+    return FakePrintSystem::QueueDevice(name, folder + u'/' + name + QStringLiteral(".pdf"));
+  }
+};
+
+// The job's front pages: "Certificate" printed in the report, "Design
+// statement" marked "Print to new PDF" and "Site plan" marked "Print as
+// assigned" on the plotter's A3; the settings know the printers "Office"
+// (A4) and "Plotter" (A4, A3).
+class RoutedForms : public ::testing::Test, public FrontJob {
+ protected:
+  void SetUp() override {
+    settings.setParent(&collection);
+    for (const char* name : {"Office", "Plotter"}) {
+      VeskPrinterClass* entry = collection.CreateAndAddPrinter();
+      entry->setName(QLatin1String(name));
+      for (const auto& [paper, width, height] : {std::tuple{"A4", 2100, 2970}, std::tuple{"A3", 2970, 4200}}) {
+        if (QLatin1String(name) == QLatin1String("Office") && QLatin1String(paper) == QLatin1String("A3")) continue;
+        VeskPaperSizeClass* size = entry->CreateAndAddPaperSize();
+        size->setName(QLatin1String(paper));
+        size->setPageWidth(width);
+        size->setPageHeight(height);
+      }
+    }
+    job.setName(QStringLiteral("House"));
+    certificate = AddPage(QStringLiteral("Certificate"), QStringLiteral("Certificate for $(ReferenceNumber)"));
+    statement = AddPage(QStringLiteral("Design statement"), QStringLiteral("Statement page $(PageNumber)"));
+    statement->setPrintToNewPDF(true);
+    plan = AddPage(QStringLiteral("Site plan"), QStringLiteral("Site plan of $(ReferenceNumber)"));
+    plan->setPrintAsAssigned(true);
+    plan->pageData()->setPrinterName(QStringLiteral("Plotter"));
+    plan->pageData()->setPaperSize(QStringLiteral("A3"));
+    plan->pageData()->setPrinterPageWidth(2970);
+    plan->pageData()->setPrinterPageHeight(4200);
+    AddItem(rt_STD, rt_STDStandard, QStringLiteral("Standard forms"));
+    RegisterFrontReportDrawers(table);
+  }
+  void TearDown() override { settings.setParent(nullptr); }
+  // The forms the job's front model includes, as the print window marks them.
+  void Include(const QList<ZuviVeduvPageClass*>& pages) {
+    for (ZuviVeduvPageClass* page : pages) {
+      page->setInclude(true);
+      front->UpdateSaveSTDForm(page);
+    }
+    front->UpdateCurrentPrintingProperties();
+  }
+  TReportRun Run(TPrinter& printer) {
+    TReportRun run = NewRun();
+    run.printer = &printer;
+    run.model = jobModel.get();
+    run.job = &job;
+    run.forms = nullptr;
+    return run;
+  }
+
+  VeskSystemDataCollectionClass collection{nullptr};
+  ZuviVeduvPageClass* certificate = nullptr;
+  ZuviVeduvPageClass* statement = nullptr;
+  ZuviVeduvPageClass* plan = nullptr;
+};
+
+}  // namespace
+
+// To the suite's PDF file: the form marked "Print to new PDF" goes into a
+// file of its own, named by the user from a proposal of its name and
+// numbered as a document of its own; the form marked "Print as assigned"
+// prints in the report. With only the form of its own file to print no
+// main report is begun, nor asked for.
+TEST_F(RoutedForms, ToThePdfPrinterAFormMarkedForANewPdfGetsAFileOfItsOwn) {
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  fake.printer->SetPDFFileName(QString());
+  struct Case {
+    const char* name;
+    bool onlyTheStatement;
+    QStringList asked;      // the dialog's captions, in order
+    QStringList mainPages;  // of "House.pdf"
+  } cases[] = {
+      {"every form",
+       false,
+       {QStringLiteral("Save Main report to PDF file."), QStringLiteral("Save STD form (Design statement) to new PDF file.")},
+       {QStringLiteral("Certificate for J123"), QStringLiteral("Site plan of J123")}},
+      {"only the statement", true, {QStringLiteral("Save STD form (Design statement) to new PDF file.")}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (ZuviVeduvPageClass* page : {certificate, statement, plan}) {
+      page->setInclude(false);
+      front->UpdateSaveSTDForm(page);
+      page->setCurrPrintToComps(false);
+    }
+    Include(c.onlyTheStatement ? QList<ZuviVeduvPageClass*>{statement}
+                               : QList<ZuviVeduvPageClass*>{certificate, statement, plan});
+    for (const char* file : {"House.pdf", "Design statement.pdf"}) QFile::remove(dir.filePath(QLatin1String(file)));
+    QStringList asked, proposed;
+    TReportRun run = Run(*fake.printer);
+    run.chooseFile = [&](const QString& caption, const QString& name) {
+      asked << caption;
+      proposed << name;
+      return dir.filePath(name);
+    };
+    EXPECT_TRUE(PrintReportPasses(screen, run, false, table));
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(proposed.value(proposed.size() - 1), QStringLiteral("Design statement.pdf"));
+    EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral("House.pdf"))), c.mainPages);
+    const QStringList own = PageTexts(dir.filePath(QStringLiteral("Design statement.pdf")));
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_TRUE(own[0].contains(QStringLiteral("Statement page 1"))) << own[0].toStdString();
+  }
+  // Passing the form's dialog over prints the rest.
+  QFile::remove(dir.filePath(QStringLiteral("Design statement.pdf")));
+  TReportRun run = Run(*fake.printer);
+  run.chooseFile = [&](const QString& caption, const QString& name) {
+    return caption.startsWith(QStringLiteral("Save Main")) ? dir.filePath(name) : QString();
+  };
+  EXPECT_TRUE(PrintReportPasses(screen, run, false, table));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Design statement.pdf"))));
+}
+
+// Without a file dialog each form's file is named after it in the folder
+// of the report: a name that would climb out of it or take the report's
+// own file names a file of its own there.
+TEST_F(RoutedForms, AFormsOwnPdfFileStaysInTheReportsFolderUnderANameOfItsOwn) {
+  statement->setName(QStringLiteral("../../escape"));
+  plan->setPrintAsAssigned(false);
+  plan->setPrintToNewPDF(true);
+  plan->setName(QStringLiteral("report"));
+  Include({certificate, statement, plan});
+  QDir parent(dir.path());
+  parent.cdUp();
+  const QStringList before = parent.entryList(QDir::Files | QDir::Hidden);
+  EXPECT_TRUE(PrintReportPasses(screen, Run(*fake.printer), false, table));
+  EXPECT_EQ(PageTexts(PdfPath()), QStringList{QStringLiteral("Certificate for J123")});
+  EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral(".._.._escape.pdf"))).size(), 1);
+  EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral("report (2).pdf"))), QStringList{QStringLiteral("Site plan of J123")});
+  const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(files.size(), 3) << files.join(u'|').toStdString();
+  EXPECT_EQ(parent.entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// To the hard-copy printer: the form marked "Print as assigned" prints on
+// its own printer and paper as a job of its own, numbered on from the
+// report on an odd page; the form marked "Print to new PDF" prints in the
+// report. A printer the settings do not have, one not connected or a paper
+// it lacks passes the form over with the reason, and the run is not
+// reported complete.
+TEST_F(RoutedForms, ToTheHardCopyPrinterAFormMarkedAsAssignedPrintsOnItsOwnPrinter) {
+  auto queues = std::make_unique<QueuesIntoFiles>();
+  QueuesIntoFiles& system = *queues;
+  system.folder = dir.path();
+  system.printers = {{QStringLiteral("Office")}, {QStringLiteral("Plotter")}};
+  system.defaultName = QStringLiteral("Office");
+  TPrinter printer(std::move(queues));
+  Include({certificate, statement, plan});
+  VeskPrinterClass* plotter = collection.GetPrinterByName(QStringLiteral("Plotter"));
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    QString message;  // none: printed
+  } cases[] = {
+      {"printed", [] {}, QString()},
+      {"no entry", [&] { plotter->setName(QStringLiteral("Old plotter")); },
+       QStringLiteral("Standard form \"Site plan\"\r\nCannot find printer \"Plotter\".")},
+      {"not connected", [&] { plotter->setIsConnected(false); },
+       QStringLiteral("Standard form \"Site plan\"\r\nPrinter \"Plotter\" not connected.")},
+      {"no such paper", [&] { plan->pageData()->setPaperSize(QStringLiteral("B0")); },
+       QStringLiteral("Standard form \"Site plan\"\r\nSelected paper size \"B0\" is not valid.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plotter->setName(QStringLiteral("Plotter"));
+    plotter->setIsConnected(true);
+    plan->pageData()->setPaperSize(QStringLiteral("A3"));
+    c.arrange();
+    messages.clear();
+    for (const char* file : {"Office.pdf", "Plotter.pdf"}) QFile::remove(dir.filePath(QLatin1String(file)));
+    const bool complete = PrintReportPasses(screen, Run(printer), true, table);
+    EXPECT_EQ(complete, c.message.isEmpty());
+    EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral("Office.pdf"))),
+              (QStringList{QStringLiteral("Certificate for J123"), QStringLiteral("Statement page 2")}));
+    EXPECT_EQ(GetCurrentPrinterName(printer), QStringLiteral("Office")) << "the report's printer is current again";
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(messages.count(), 0);
+      EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral("Plotter.pdf"))), QStringList{QStringLiteral("Site plan of J123")});
+      TVeskPDFDocument pdf;
+      ASSERT_TRUE(pdf.LoadFromFile(dir.filePath(QStringLiteral("Plotter.pdf"))));
+      // A3 portrait: 297 x 420 mm is 842 x 1191 pt.
+      EXPECT_NEAR(pdf.PageSize(0).width(), 841.9, 1);
+      EXPECT_NEAR(pdf.PageSize(0).height(), 1190.6, 1);
+      // Two pages in the report: the plan is page 3.
+      EXPECT_EQ(settings.systemData.CurrentPageNumber, 3);
+    } else {
+      ASSERT_EQ(messages.count(), 1);
+      EXPECT_EQ(messages.records().last().Text, c.message);
+      EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Plotter.pdf"))));
+    }
+  }
 }

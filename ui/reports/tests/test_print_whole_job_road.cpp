@@ -25,6 +25,7 @@
 #include "DodeDizuSoilStrataData.h"
 #include "JobRoadTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "PrintJobRoadTestSupport.h"
 #include "VeskLoadMember.h"
 #include "VeskLoadModel.h"
 #include "VeskMaterialCollection.h"
@@ -48,22 +49,12 @@ namespace {
 
 QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
 
-class WholeJobPrint : public road_test::JobRoadTest {
+class WholeJobPrint : public PrintJobRoadTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterReportsClasses();
-    RegisterFrontPagesClasses();
-  }
   void SetUp() override {
-    WidgetTestApp();
-    JobRoadTest::SetUp();
-    CreateDefaultLibraryFiles(dataBase);
+    PrintJobRoadTest::SetUp();
     CreateDefaultConnectionLibraryFiles(dataBase);
-    settings->reportSelect()->SetDefaults();
     settings->systemData.PrintSummaryFirst = true;
-    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-    fake.system->printers = {{QStringLiteral("Office laser")}};
-    fake.system->defaultName = QStringLiteral("Office laser");
     CreateJob(QStringLiteral("Whole job"));
     ASSERT_TRUE(road->HasJob());
     VeskModelClass& job = *road->model();
@@ -80,11 +71,6 @@ class WholeJobPrint : public road_test::JobRoadTest {
     ASSERT_EQ(road->model()->compModel()->numberOfMembers(), 3);
     VeskHeadlessMessages().clear();
   }
-  void TearDown() override {
-    SetVeskPrintReportsDialog({});
-    JobRoadTest::TearDown();
-  }
-
   static void MakeMarks(VeskModelClass& job) {
     // W1: region A2, TC 2.5, 20 x 10 m over two storeys, flat roof.
     auto* wind = static_cast<ViviDaviMemberClass*>(job.windModel()->CreateAndAddMember(false));
@@ -205,7 +191,6 @@ class WholeJobPrint : public road_test::JobRoadTest {
     return 0;
   }
 
-  reports_test::FakePrinter fake;
   QString pdf = root.path() + QStringLiteral("/job.pdf");
   QStringList pages;
   bool whole = false, printed = false;

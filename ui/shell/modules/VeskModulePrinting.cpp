@@ -1,7 +1,6 @@
 #include "VeskModulePrinting.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 
 #include "DodeDizuModel.h"
@@ -42,9 +41,7 @@ QString ChooseReportPdfFile(QObject* owner, const QString& caption, const QStrin
 }
 
 QString ProposedReportPdfPath(const VeskSystemDataClass& settings, const QString& name) {
-  const QString folder = settings.lastDataPath();
-  const QString file = ProposedPdfFileName(name);
-  return folder.trimmed().isEmpty() ? file : QDir(folder).filePath(file);
+  return JobFolderPdfPath(settings, ProposedPdfFileName(name));
 }
 
 bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
