@@ -463,7 +463,11 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder) {
-  return CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  std::unique_ptr<VeskCommonBaseModelClass> model =
+      CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  // Named as a model read from its file is (LoadCompModelFile).
+  model->setName(jobName);
+  return model;
 }
 
 namespace comp_model_load {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,6 +31,13 @@
 #include "JobLinksWindAndJoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMain.h"
+#include "VeskCompSystemData.h"
+#include "VeskWindowState.h"
+#include "VeskMainProxy.h"
+#include "VeskModuleLauncher.h"
+#include "VeskSystemDataCollection.h"
+#include "ModuleTestSupport.h"
 
 namespace {
 
@@ -286,6 +294,104 @@ TEST_F(CompJobLinksRoadTest, LoadMarksAndAColumnsSelfWeightGiveTheHandValues) {
     EXPECT_NEAR(length, 6000, 1e-6);
   }
   EXPECT_GE(selfWeightCases, 1);
+}
+
+// The job saved, opened again through the job road and the beam/column
+// window run from the suite and closed on each screen the user may have
+// left it on (the detailed or simplified screen, the marks tree, the
+// member picture and the floating mark list): no mark is stamped as edited,
+// Exit asks nothing and the next save writes the files as they were.
+TEST_F(CompJobLinksRoadTest, RunningTheWindowOnTheReopenedJobChangesNothing) {
+  MakeMarks();
+  MakeFootingAndJoint();
+  RefreshLinks();
+  // Made a year ago by its first user: any stamp since shows.
+  const TDateTime made = Mark(QStringLiteral("B1"))->dateEdited() - 365;
+  QList<QPair<TDateTime, QString>> stamps;
+  for (const char* mark : {"B1", "R1", "C1"}) {
+    Mark(QLatin1String(mark))->setDateEdited(made);
+    stamps.append({made, Mark(QLatin1String(mark))->userNameEdited()});
+    ASSERT_FALSE(stamps.last().second.isEmpty());
+  }
+  ASSERT_TRUE(road->SaveJob());
+  RegisterVeskCompWindow();
+  VeskSystemDataCollectionClass users(nullptr);
+  users.setCurrentSystemData(settings.get());
+  const QString config = root.path() + QStringLiteral("/config/");
+  const QStringList files = QDir(jobs).entryList(QDir::Files, QDir::Name);
+  ASSERT_TRUE(files.contains(QStringLiteral("Job.3NBM"))) << files.join(u' ').toStdString();
+  QHash<QString, QByteArray> saved;
+  for (const QString& f : files) saved[f] = road_test::RoadReadBytes(jobs + f);
+  const struct {
+    bool simplified, tree, viewers;
+  } screens[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
+  for (const auto& c : screens) {
+    SCOPED_TRACE(QStringLiteral("simplified %1, tree %2, viewers %3").arg(c.simplified).arg(c.tree).arg(c.viewers).toStdString());
+    settings->compSystemData()->compData.ShowSimplifiedInput = c.simplified;
+    settings->systemData.ShowMarksInTreeView = c.tree;
+    settings->compSystemData()->setShowBitmapView(c.viewers);
+    if (settings->compSystemData()->floatingMarkViewer())
+      settings->compSystemData()->floatingMarkViewer()->setListVisible(c.viewers);
+    road->CloseJob(QStringLiteral("Alpha"));
+    Reopen(JobModuleReadOrder);
+    // Another user opens it: a stamp would write their name.
+    road->model()->setCurrentUserName(QStringLiteral("Another user"));
+    const auto expectStamps = [&](const char* when) {
+      for (int i = 0; i < 3; ++i) {
+        const char* mark = std::array{"B1", "R1", "C1"}[size_t(i)];
+        SCOPED_TRACE(std::string(mark) + " " + when);
+        // The file keeps the whole seconds.
+        EXPECT_NEAR(Mark(QLatin1String(mark))->dateEdited(), stamps[i].first, 1.0 / 86400);
+        EXPECT_EQ(Mark(QLatin1String(mark))->userNameEdited(), stamps[i].second);
+      }
+    };
+    expectStamps("opened");
+    EXPECT_FALSE(road->HasChangesToSave()) << "as opened";
+    TFormVeskMainProxy suite;
+    suite.veskSystemDataCollection = &users;
+    suite.jobRoad = road.get();
+    suite.veskJob = road->job();
+    suite.SystemPath = config;
+    suite.CrashJobDir = work;
+    suite.setVeskModel(road->model());
+    suite.show();
+    bool toSave = true;
+    int asked = -1;
+    module_test::WhenModuleWindowShown<TFormVeskCompMain>([&](TFormVeskCompMain& w) {
+      QCoreApplication::processEvents();
+      // Its close would ask to save and open the dialogs saving asks for.
+      toSave = w.HasChangesToSave();
+      w.CloseDown = toSave;
+      VeskHeadlessMessages().clear();
+      w.close();
+      asked = VeskHeadlessMessages().count();
+    });
+    RunModule(suite, QStringLiteral("VESKcomp"));
+    EXPECT_FALSE(toSave) << "the window holds nothing to save";
+    EXPECT_EQ(asked, 0) << "closing the window asks nothing: " << Messages().join(u'|').toStdString();
+    expectStamps("after the window");
+    EXPECT_FALSE(road->HasChangesToSave()) << "Exit asks nothing";
+    VeskHeadlessMessages().clear();
+    EXPECT_EQ(suite.QuerySaveChanges(), mrYes);
+    EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+    // A save forced on every module writes what was opened.
+    for (VeskJobModuleSet m : JobModuleReadOrder)
+      if (VeskCommonBaseModelClass* module = road->model()->moduleModel(m)) module->SetModified();
+    ASSERT_TRUE(road->SaveJob());
+    for (const QString& f : files) {
+      SCOPED_TRACE(f.toStdString());
+      // The job file notes when it was written.
+      const auto content = [&f](const QByteArray& bytes) {
+        QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        if (f.endsWith(QLatin1String(".3VJB"))) text.remove(QRegularExpression(QStringLiteral(" SavedDateTime=\"[^\"]*\"")));
+        return text;
+      };
+      const QByteArray now = road_test::RoadReadBytes(jobs + f);
+      EXPECT_EQ(now.size(), saved[f].size());
+      EXPECT_TRUE(content(now) == content(saved[f]));
+    }
+    suite.hide();
+  }
 }
 
 // A list a job's file names but no load mark gives any more: the row keeps
