@@ -38,10 +38,28 @@
 #include "VeskModuleLauncher.h"
 #include "VeskSystemDataCollection.h"
 #include "ModuleTestSupport.h"
+#include "VeskDescriptionEditor.h"
+#include "ZuviVeduvModel.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageData.h"
+#include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageText.h"
 
 namespace {
 
 using namespace job_links_test;
+
+// The lines of a front page's texts, their variables filled from the root.
+QStringList PageTexts(const ZuviVeduvPageClass& page, const ZuviVeduvPageVariableClass* root) {
+  QStringList lines;
+  const ZuviVeduvPageGroupClass* layer = page.pageData()->activeLayer();
+  for (int i = 1; layer && i <= layer->numberOfChildren(); ++i)
+    if (const auto* text = dynamic_cast<const ZuviVeduvPageTextClass*>(layer->GetChild(i)))
+      for (int l = 1; l <= text->numberOfTextLines(); ++l)
+        lines << SubstitutePageVariables(text->GetTextLine(l)->description(), root);
+  return lines;
+}
 
 class CompJobLinksRoadTest : public JobLinksRoadTest {
  protected:
@@ -85,7 +103,7 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     for (const char* mark : {"R1", "B1", "C1"}) Calculate(*Mark(QLatin1String(mark)));
   }
   // F1 on B1's first reaction, K1 joining C1 and R1 (its column and its
-  // rafter at R1's second support).
+  // rafter at R1's second support), and the job's front page.
   void MakeFootingAndJoint() {
     auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
     ASSERT_TRUE(foot);
@@ -97,6 +115,20 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     load->setUseGravityForce(true);
     ASSERT_TRUE(AddJointK1(*road->model()));
     foot->SetModified();
+    // The front page "Cover" of the front-page library, saved to the
+    // database folder, included in the job.
+    auto* front = dynamic_cast<ZuviVeduvModelClass*>(road->model()->frontModel());
+    ASSERT_TRUE(front && front->commonDataCollection());
+    ZuviVeduvPageClass* cover = front->commonDataCollection()->CreateAndAddPage();
+    cover->setName(QStringLiteral("Cover"));
+    cover->FixUp();
+    auto text = ZuviVeduvPageTextClass::CreateFormItem(cover->pageData()->activeLayer());
+    text->SetText({QStringLiteral("Structural calculations $(ReferenceNumber)")});
+    cover->pageData()->activeLayer()->AddChild(std::move(text));
+    SaveCommonDataWithProgress(nullptr, front, settings.get(), true);
+    cover->setInclude(true);
+    front->UpdateSaveSTDForm(cover);
+    front->SetModified();
   }
   // What the footing reads of the beam/column marks, read again as its
   // window reads it (the joint's links are read in JointK1Lines).
@@ -149,6 +181,17 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
       lines << QStringLiteral("F1 missing");
     }
     lines << JointK1Lines(*road->model());
+    // The front pages the job includes, each with its text filled from the
+    // job.
+    auto* front = dynamic_cast<ZuviVeduvModelClass*>(road->model()->frontModel());
+    QString pages = QStringLiteral("Front pages");
+    for (int i = 1; front && i <= front->numberOfPages(); ++i) {
+      const ZuviVeduvPageClass* page = front->GetPage(i);
+      front->UpdateRootVarData(settings.get(), road->job());
+      pages += QLatin1Char(' ') + page->name() + QLatin1Char(':');
+      for (const QString& t : PageTexts(*page, front->rootVariable())) pages += QLatin1Char(' ') + t;
+    }
+    lines << (front && front->numberOfPages() > 0 ? pages : QStringLiteral("Front pages missing"));
     return lines;
   }
   // The marks calculated again in the order their loads need, the footing
@@ -199,7 +242,9 @@ TEST_F(CompJobLinksRoadTest, EveryLinkIsMadeAgainInEveryReadingOrderAndTheJobCal
   for (const QString& line : saved) EXPECT_FALSE(line.contains(QStringLiteral("missing"))) << line.toStdString();
   ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
   ASSERT_TRUE(Mark(QStringLiteral("C1"))->calculated());
-  EXPECT_TRUE(saved.last().contains(QStringLiteral("found 1 calculated 1"))) << saved.last().toStdString();
+  EXPECT_EQ(saved.last(), QStringLiteral("Front pages Cover: Structural calculations R1"));
+  EXPECT_TRUE(saved[saved.size() - 2].contains(QStringLiteral("found 1 calculated 1")))
+      << saved[saved.size() - 2].toStdString();
   EXPECT_TRUE(saved[3].startsWith(QStringLiteral("F1 from B1 1 calculated 1"))) << saved[3].toStdString();
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
