@@ -38,6 +38,12 @@
 #include "VeskModuleLauncher.h"
 #include "VeskSystemDataCollection.h"
 #include "ModuleTestSupport.h"
+#include "../../../../reports/tests/ReportsTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
+#include "VeskReportSelection.h"
+#include <QTreeWidget>
 #include "VeskDescriptionEditor.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
@@ -124,6 +130,8 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     cover->FixUp();
     auto text = ZuviVeduvPageTextClass::CreateFormItem(cover->pageData()->activeLayer());
     text->SetText({QStringLiteral("Structural calculations $(ReferenceNumber)")});
+    // Drawn out across the page, as the page editor's box is.
+    text->SetBounds(60, 120, 400, 40);
     cover->pageData()->activeLayer()->AddChild(std::move(text));
     SaveCommonDataWithProgress(nullptr, front, settings.get(), true);
     cover->setInclude(true);
@@ -611,6 +619,115 @@ TEST_F(CompJobLinksRoadTest, ADamagedModuleFileLeavesTheOtherModulesOpenAndItsFi
   Reopen(JobModuleReadOrder);
   EXPECT_EQ(Mark(QStringLiteral("B1"))->description(), QStringLiteral("Beam over the deck"));
   EXPECT_EQ(road_test::RoadReadBytes(Job(".3BRC")), damaged);
+}
+
+// The whole job saved, opened again and printed as the suite prints it: the
+// print window's "Select all" and "Print to PDF" over every module's marks,
+// the front page in the appendix. Each page after the contents holds more
+// than its frame and numbers on from C1; each contents entry names the page
+// its report starts on, the column C1 once for both its axes; the joint K1
+// is designed on the actions of C1 and R1 just calculated, and the print
+// names no mark as not calculated.
+TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntryNames) {
+  MakeMarks();
+  MakeFootingAndJoint();
+  ASSERT_TRUE(MakeJointK1Designable(*road->model(), settings.get()));
+  RefreshLinks();
+  for (VeskJobModuleSet module : JobModuleReadOrder)
+    if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
+      for (int i = 1; i <= m->numberOfMembers(); ++i) {
+        m->GetMember(i)->setPrintToComps(true);
+        m->GetMember(i)->setPrintToSched(true);
+      }
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  Reopen(JobModuleReadOrder);
+  CalculateJob();
+  settings->reportSelect()->SetDefaults();
+  settings->systemData.PrintSummaryFirst = true;
+  settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  reports_test::FakePrinter fake;
+  fake.system->printers = {{QStringLiteral("Office laser")}};
+  fake.system->defaultName = QStringLiteral("Office laser");
+  const QString pdf = root.path() + QStringLiteral("/job.pdf");
+  bool printed = false;
+  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+    TFormVeskPrintReports form(nullptr, fake.printer.get());
+    form.InitialiseData(job, model, s);
+    form.show();
+    QCoreApplication::processEvents();
+    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+    form.btnSelectAllReports->click();
+    form.RefreshStateIcons();
+    const PdfFileDialogReplacement dialog(pdf);
+    printed = form.PrintReports(false);
+    return true;
+  });
+  // The front page in the appendix, as the standard forms editor adds it.
+  VeskReportSelectItemClass* appendix = settings->reportSelect()->FindItemByType(rt_AppendixList);
+  ASSERT_TRUE(appendix && appendix->STDSelection());
+  appendix->STDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Cover"), rt_AppendixList, false, rt_STD)
+      ->setPrintToReport(true);
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  SetVeskPrintReportsDialog({});
+  EXPECT_TRUE(printed) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(Messages(), QStringList());
+  const QStringList pages = reports_test::ReadPdf(pdf).texts;
+  ASSERT_GE(pages.size(), 2) << Messages().join(u'|').toStdString();
+  const auto flat = [](QString t) { return t.remove(u' ').remove(u'\n'); };
+  // Each page after the contents: its label (a front page has the frame
+  // its own design gives it), and more than its frame.
+  for (int i = 1; i < pages.size(); ++i) {
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
+    if (page.hasMatch()) EXPECT_EQ(page.captured(1), QStringLiteral("C%1").arg(i)) << "page " << i + 1;
+    QStringList body;
+    for (const QString& line : pages[i].split(u'\n'))
+      if (!line.trimmed().isEmpty() &&
+          !QRegularExpression(QStringLiteral("Page :|Engineer :|Reference :|Job :|\\.3VJB")).match(line).hasMatch())
+        body << line;
+    EXPECT_FALSE(body.isEmpty()) << "page " << i + 1 << " is blank";
+  }
+  // The contents in order, each entry on the page its report starts on,
+  // each mark once.
+  QList<QPair<QString, QString>> listed;
+  static const QRegularExpression entry(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
+  for (const QString& text : pages[0].split(u'\n'))
+    if (const QRegularExpressionMatch m = entry.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
+  const struct {
+    const char* title;
+    const char* firstPage;
+  } entries[] = {
+      {"W1", "Building Mark : W1"},
+      {"RF1", "RF1"},
+      {"WL1", "WL1"},
+      {"FL1", "FL1"},
+      {"SCHEDULE", "Size required"},
+      {"B1 - Beam B1", "Mark : B1 Beam B1"},
+      {"R1 - Beam R1", "Mark : R1 Beam R1"},
+      {"C1 - Column C1", "Mark : C1 Column C1"},
+      {"Reaction summary", "MEMBER REACTION REPORT Design"},
+      {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+      {"Reaction summary combined", "MEMBER REACTION REPORT Design"},
+      {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+      {"SCHEDULE", "Size required"},
+      {"F1", "Mark = F1"},
+      {"K1", "Mark: K1"},
+      {"Cover", "Structural calculations R1"},
+  };
+  EXPECT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
+  int after = 2;
+  for (int i = 0; i < std::min(int(listed.size()), int(std::size(entries))); ++i) {
+    SCOPED_TRACE(entries[i].title);
+    EXPECT_EQ(flat(listed[i].first), flat(QString::fromUtf8(entries[i].title)));
+    // "Cn" is the n-th page after the contents.
+    const int page = listed[i].second.mid(1).toInt() + 1;
+    int found = 0;
+    for (int p = after; p <= int(pages.size()) && !found; ++p)
+      if (flat(pages[p - 1]).contains(flat(QString::fromUtf8(entries[i].firstPage)))) found = p;
+    EXPECT_EQ(found, page) << listed[i].second.toStdString();
+    after = std::max(after, page);
+  }
 }
 
 }  // namespace
