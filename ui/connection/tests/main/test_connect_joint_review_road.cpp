@@ -3,6 +3,7 @@
 // opened again from the job's files.
 #include <poppler/qt6/poppler-qt6.h>
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -547,6 +548,64 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
 }  // namespace
 
 namespace {
+
+// A fresh database and fresh settings, as a user makes a flange joint: a
+// new mark, "Add" in the joint grid, the joint's type chosen "Flange" in
+// its cell, its column and rafter picked from the beam/column module's
+// designed C1 (310UC118) and B1 (410UB59.7) with their sections, Design:
+// no message before the user's own entry, and the joint designed.
+TEST_F(ConnectReviewRoad, AFlangeJointOnFreshSettingsTakesItsMembersFromTheModuleAndDesigns) {
+  ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
+  auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+  mark->setMarkName(QStringLiteral("K1"));
+  mark->UpdateDefaultMaterialData(Settings());
+  mark->FixUp();
+  connect->setCurrentMember(mark);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.btnAddJoint->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(mark->numberOfConnectJoints(), 1);
+  auto* type = qobject_cast<QComboBox*>(e.StringGridJoints->cellWidget(0, 1));
+  ASSERT_TRUE(type);
+  type->setCurrentIndex(int(jt_Flange));
+  emit type->activated(int(jt_Flange));
+  QCoreApplication::processEvents();
+  ZoziRuvururJointClass* j = mark->GetConnectJoint(1);
+  ASSERT_EQ(j->jointType(), jt_Flange);
+  ASSERT_TRUE(j->needRafter());
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "the type chosen: " << Messages().toStdString();
+
+  TController dialogUndo, windowUndo;
+  TConnectDataFromCompEdits links;
+  links.Open(road->model(), Settings(), dialogUndo, 100);
+  using Side = TConnectDataFromCompEdits::Side;
+  JointSteelDataFromCompClass* entry = links.Add();
+  ASSERT_TRUE(entry);
+  links.SetMark(entry, Side::Column, QStringLiteral("C1"));
+  ASSERT_TRUE(links.SetSpan(entry, Side::Column, 1));
+  links.SetReaction(entry, Side::Column, 2);
+  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Column, true));
+  links.SetMark(entry, Side::Rafter, QStringLiteral("B1"));
+  ASSERT_TRUE(links.SetSpan(entry, Side::Rafter, 1));
+  links.SetReaction(entry, Side::Rafter, 1);
+  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Rafter, true));
+  links.Accept(windowUndo, 100);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "the members picked: " << Messages().toStdString();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "designed: " << Messages().toStdString();
+  ASSERT_TRUE(mark->columnSteelDataToApply()->materialSize());
+  EXPECT_EQ(mark->columnSteelDataToApply()->materialSize()->name(), QStringLiteral("310UC118"));
+  ASSERT_TRUE(j->rafterSteelDataToApply()->materialSize());
+  EXPECT_EQ(j->rafterSteelDataToApply()->materialSize()->name(), QStringLiteral("410UB59.7"));
+  EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
+  EXPECT_NE(mark->calculationStatus(), cst_CalculationHeld);
+  // Designed on the members' actions: a design case each.
+  EXPECT_GE(j->calculationData()->numberOfData(), 1);
+}
 
 // "Auto fix" corrects every entry it can and says which it could not and
 // why. C1's bolted joint with 30 mm M20 bolts: 27 mm too short through the
