@@ -79,6 +79,43 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     ASSERT_TRUE(connect);
   }
   QString Messages() const { return VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")); }
+  // A mark as the new mark form makes it, shown in the window, and "Add"
+  // clicked in its joint grid; the messages shown are cleared before.
+  ZoziRuvururMemberClass* NewMarkWithAJoint(const QString& name) {
+    auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    mark->setMarkName(name);
+    mark->UpdateDefaultMaterialData(Settings());
+    mark->FixUp();
+    connect->setCurrentMember(mark);
+    Editor().ShowCurrentMember(0);
+    VeskHeadlessMessages().clear();
+    Editor().btnAddJoint->click();
+    QCoreApplication::processEvents();
+    return mark;
+  }
+  // The links dialog on the current mark: one entry, each side's mark,
+  // span and reaction picked and its section taken, then OK. False when a
+  // pick is refused.
+  struct CompPick {
+    TConnectDataFromCompEdits::Side side;
+    const char* mark;
+    int span, reaction;
+  };
+  bool PickFromComp(std::initializer_list<CompPick> picks) {
+    TController dialogUndo, windowUndo;
+    TConnectDataFromCompEdits links;
+    links.Open(road->model(), Settings(), dialogUndo, 100);
+    JointSteelDataFromCompClass* entry = links.Add();
+    if (!entry) return false;
+    for (const CompPick& p : picks) {
+      links.SetMark(entry, p.side, QLatin1String(p.mark));
+      if (!links.SetSpan(entry, p.side, p.span)) return false;
+      links.SetReaction(entry, p.side, p.reaction);
+      if (!links.SetApplyMaterial(entry, p.side, true)) return false;
+    }
+    links.Accept(windowUndo, 100);
+    return true;
+  }
   // The member's entries pass their checks and it is calculated.
   void Design(ZoziRuvururMemberClass* m) {
     QStringList lines;
@@ -453,17 +490,8 @@ namespace {
 // own entry (it started on a 26.9x2.6CHS and refused it); its column then
 // picked from a designed beam/column member designs alike.
 TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
-  auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-  mark->setMarkName(QStringLiteral("C1"));
-  // As the new mark form makes it.
-  mark->UpdateDefaultMaterialData(Settings());
-  mark->FixUp();
-  connect->setCurrentMember(mark);
+  ZoziRuvururMemberClass* mark = NewMarkWithAJoint(QStringLiteral("C1"));
   TFrameZoziRuvururInputEditor& e = Editor();
-  e.ShowCurrentMember(0);
-  VeskHeadlessMessages().clear();
-  e.btnAddJoint->click();
-  QCoreApplication::processEvents();
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
   ASSERT_EQ(mark->numberOfConnectJoints(), 1);
   ZoziRuvururJointClass* j = mark->GetConnectJoint(1);
@@ -494,17 +522,7 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
   // The column picked from the beam/column module's designed C1 (310UC118,
   // its span's first support): designed again with no message.
   ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
-  TController dialogUndo, windowUndo;
-  TConnectDataFromCompEdits links;
-  links.Open(road->model(), Settings(), dialogUndo, 100);
-  using Side = TConnectDataFromCompEdits::Side;
-  JointSteelDataFromCompClass* entry = links.Add();
-  ASSERT_TRUE(entry);
-  links.SetMark(entry, Side::Column, QStringLiteral("C1"));
-  ASSERT_TRUE(links.SetSpan(entry, Side::Column, 1));
-  links.SetReaction(entry, Side::Column, 1);
-  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Column, true));
-  links.Accept(windowUndo, 100);
+  ASSERT_TRUE(PickFromComp({{TConnectDataFromCompEdits::Side::Column, "C1", 1, 1}}));
   VeskHeadlessMessages().clear();
   e.ShowCurrentMember(0);
   e.CalculateMember();
@@ -556,16 +574,8 @@ namespace {
 // no message before the user's own entry, and the joint designed.
 TEST_F(ConnectReviewRoad, AFlangeJointOnFreshSettingsTakesItsMembersFromTheModuleAndDesigns) {
   ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
-  auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-  mark->setMarkName(QStringLiteral("K1"));
-  mark->UpdateDefaultMaterialData(Settings());
-  mark->FixUp();
-  connect->setCurrentMember(mark);
+  ZoziRuvururMemberClass* mark = NewMarkWithAJoint(QStringLiteral("K1"));
   TFrameZoziRuvururInputEditor& e = Editor();
-  e.ShowCurrentMember(0);
-  VeskHeadlessMessages().clear();
-  e.btnAddJoint->click();
-  QCoreApplication::processEvents();
   ASSERT_EQ(mark->numberOfConnectJoints(), 1);
   auto* type = qobject_cast<QComboBox*>(e.StringGridJoints->cellWidget(0, 1));
   ASSERT_TRUE(type);
@@ -577,21 +587,8 @@ TEST_F(ConnectReviewRoad, AFlangeJointOnFreshSettingsTakesItsMembersFromTheModul
   ASSERT_TRUE(j->needRafter());
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "the type chosen: " << Messages().toStdString();
 
-  TController dialogUndo, windowUndo;
-  TConnectDataFromCompEdits links;
-  links.Open(road->model(), Settings(), dialogUndo, 100);
   using Side = TConnectDataFromCompEdits::Side;
-  JointSteelDataFromCompClass* entry = links.Add();
-  ASSERT_TRUE(entry);
-  links.SetMark(entry, Side::Column, QStringLiteral("C1"));
-  ASSERT_TRUE(links.SetSpan(entry, Side::Column, 1));
-  links.SetReaction(entry, Side::Column, 2);
-  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Column, true));
-  links.SetMark(entry, Side::Rafter, QStringLiteral("B1"));
-  ASSERT_TRUE(links.SetSpan(entry, Side::Rafter, 1));
-  links.SetReaction(entry, Side::Rafter, 1);
-  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Rafter, true));
-  links.Accept(windowUndo, 100);
+  ASSERT_TRUE(PickFromComp({{Side::Column, "C1", 1, 2}, {Side::Rafter, "B1", 1, 1}}));
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "the members picked: " << Messages().toStdString();
   e.ShowCurrentMember(0);
   e.CalculateMember();
