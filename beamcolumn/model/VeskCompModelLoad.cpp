@@ -465,8 +465,9 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 const QString& dataBaseFolder) {
   std::unique_ptr<VeskCommonBaseModelClass> model =
       CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
-  // Named as a model read from its file is (LoadCompModelFile).
-  model->setName(jobName);
+  // Named as a model read from its file is (LoadCompModelFile); naming it
+  // is no change to save: a new job writes no file for an empty module.
+  model->saveData.Name.Assign(jobName);
   return model;
 }
 
