@@ -31,6 +31,7 @@
 #include "JobLinksWindAndJoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompMain.h"
 #include "VeskCompSystemData.h"
 #include "VeskWindowState.h"
@@ -368,6 +369,14 @@ TEST_F(CompJobLinksRoadTest, RunningTheWindowOnTheReopenedJobChangesNothing) {
   }
   ASSERT_TRUE(road->SaveJob());
   RegisterVeskCompWindow();
+  // Later tests of the process plug in their own stand-ins: a real dialog
+  // left registered would open modally inside them.
+  struct Unplug {
+    ~Unplug() {
+      RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+      for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
+    }
+  } unplug;
   VeskSystemDataCollectionClass users(nullptr);
   users.setCurrentSystemData(settings.get());
   const QString config = root.path() + QStringLiteral("/config/");
