@@ -249,9 +249,13 @@ class ConnectPrintRun {
       designed = designed && j.calculated;
       if (!j.calculated) notDesigned << j.name;
     }
-    // Listed as not calculated and named in the print's closing message, as
-    // every other module's marks are.
-    if (!designed)
+    // Listed as not calculated and named once in the print's closing
+    // message, as every other module's marks are (a design that failed on
+    // the way here has named it already).
+    const bool named = run.notCalculated && std::any_of(run.notCalculated->cbegin(), run.notCalculated->cend(),
+                                                        [&m](const QString& l) { return l.startsWith(m.mark + u':'); });
+    if (!designed && named) MarkEntryNotCalculated(entry);
+    else if (!designed)
       ReportMarkNotCalculated(run, entry, m.mark,
                               notDesigned.isEmpty() ? QStringLiteral("not designed")
                                                     : notDesigned.join(QStringLiteral(", ")) + QStringLiteral(" NOT designed"));
