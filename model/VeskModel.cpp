@@ -478,6 +478,9 @@ std::unique_ptr<VeskModelClass> CreateModel(VeskObjectClass* parent, VeskSystemD
                                             VeskProgressClass* progress, const QString& jobName,
                                             const QString& jobFolder, const QString& dataBaseFolder) {
   auto model = std::make_unique<VeskModelClass>(parent);
+  // Named as a job read from its files is, so that its first save writes
+  // what every later one does; naming it is no change to save.
+  model->saveData.Name.Assign(jobName);
   if (settings) model->modelSystemData()->UpdateDefaultData(*settings);
   if (auto* summary = dynamic_cast<IVeskReportSummary*>(model->reportSummary())) summary->SetDefaults();
   model->LoadJobLibraries(dataBaseFolder, true, settings, progress);

@@ -463,7 +463,12 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder) {
-  return CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  std::unique_ptr<VeskCommonBaseModelClass> model =
+      CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  // Named as a model read from its file is (LoadCompModelFile); naming it
+  // is no change to save: a new job writes no file for an empty module.
+  model->saveData.Name.Assign(jobName);
+  return model;
 }
 
 namespace comp_model_load {

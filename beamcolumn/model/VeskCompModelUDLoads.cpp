@@ -57,6 +57,11 @@ void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMem
       VeskCompMemberLoadClass* l = loads->GetMemberLoad(i);
       uses.push_back({l, l->UDLoadName(), l->UDLoad() != nullptr, UDLoadContent(l->UDLoad())});
     }
+  // Copying the lists in is no edit of the member: it keeps its edit stamp
+  // and the status its file gave it, and is calculated again (below) only
+  // when a list it used has changed.
+  const bool modifies = m.modifySelf();
+  m.setModifySelf(false);
   static const char* const own[][2] = {{"NONE", "No UDL list"}, {"UDL1", "UDL list 1"}, {"UDL2", "UDL list 2"}};
   for (const auto& o : own)
     if (!m.GetMemberUDLoadByName(QString::fromLatin1(o[0])))
@@ -79,6 +84,7 @@ void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMem
     if (use.linked && (!use.load->UDLoad() || UDLoadContent(use.load->UDLoad()) != use.content)) changed = true;
   }
   m.UpdateMultipleLoadData();
+  m.setModifySelf(modifies);
   if (changed) m.SetToCalculate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "VeskCompMemberReads.h"
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
 #include "VeskModel.h"
@@ -42,6 +43,13 @@ std::unique_ptr<ZoziRuvururModelClass> LoadConnectModel(VeskModelClass* jobModel
   CreateModuleDefaultModelFolders(ConnectModuleLibraryNames(), databaseFolder);
   model->LoadCommonCollections(model.get(), databaseFolder, true, settings, progress);
   return model;
+}
+
+void TakeCompMemberData(VeskModelClass& job) {
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job.connectModel());
+  if (!connect || connect->numberOfMembers() == 0) return;
+  if (const std::unique_ptr<IVeskCompReadModel> reads = ReadCompModel(job.compModel()))
+    connect->UpdateMaterialData(reads.get());
 }
 
 void RegisterConnectJobModule() {

@@ -16,4 +16,9 @@ std::unique_ptr<ZoziRuvururModelClass> LoadConnectModel(VeskModelClass* jobModel
                                                         const QString& folder, VeskSystemDataClass* settings,
                                                         VeskProgressClass* progress, const QString& jobName);
 
+// The joints' links to the beam/column marks read again: their sections and
+// the reactions the marks' last calculation gave (none from a mark not yet
+// calculated), as the connection window reads them when it opens.
+void TakeCompMemberData(VeskModelClass& job);
+
 void RegisterConnectJobModule();

@@ -41,6 +41,9 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
     if (entry) entry->UpdatePageCount(run.settings);
     return;
   }
+  // One contents entry for the member, from its first axis's page to the
+  // end of its last (a second entry for a column's other axis had no title).
+  VeskReportSummaryItemClass* entry = nullptr;
   for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
     if (!member.GetHasResults(axis)) continue;
     const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
@@ -48,10 +51,10 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
     if (crit <= 0) continue;
     const int last = data->LCCollection() ? data->LCCollection()->numberOfLoadCombinations() : crit;
     StartReportPage(run, type, true);
-    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &member) : nullptr;
+    if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, &member);
     PrintCompMemberReport(run, member, axis, crit, critical ? crit : 1, critical ? crit : std::max(crit, last));
-    if (entry) entry->UpdatePageCount(run.settings);
   }
+  if (entry) entry->UpdatePageCount(run.settings);
 }
 
 void CalculationDrawer(TReportRun& run, VeskReportSelectItemClass& item, bool critical) {

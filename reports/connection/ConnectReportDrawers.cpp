@@ -244,8 +244,21 @@ class ConnectPrintRun {
     VeskReportSummaryItemClass* entry =
         run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m.mark, m.description) : nullptr;
     bool designed = !m.held;
-    for (const ConnectReportJoint& j : m.joints) designed = designed && j.calculated;
-    if (!designed) MarkEntryNotCalculated(entry);
+    QStringList notDesigned;
+    for (const ConnectReportJoint& j : m.joints) {
+      designed = designed && j.calculated;
+      if (!j.calculated) notDesigned << j.name;
+    }
+    // Listed as not calculated and named once in the print's closing
+    // message, as every other module's marks are (a design that failed on
+    // the way here has named it already).
+    const bool named = run.notCalculated && std::any_of(run.notCalculated->cbegin(), run.notCalculated->cend(),
+                                                        [&m](const QString& l) { return l.startsWith(m.mark + u':'); });
+    if (!designed && named) MarkEntryNotCalculated(entry);
+    else if (!designed)
+      ReportMarkNotCalculated(run, entry, m.mark,
+                              notDesigned.isEmpty() ? QStringLiteral("not designed")
+                                                    : notDesigned.join(QStringLiteral(", ")) + QStringLiteral(" NOT designed"));
     for (qsizetype i = 0; i < m.joints.size(); ++i) {
       if (i > 0) NextPage();
       JointPage(m, m.joints[i]);

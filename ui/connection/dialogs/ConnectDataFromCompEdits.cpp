@@ -2,6 +2,7 @@
 
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
+#include "ValidateConnectEntries.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCompMemberReads.h"
 #include "VeskMember.h"
@@ -58,6 +59,11 @@ void TConnectDataFromCompEdits::Cancel() {
 void TConnectDataFromCompEdits::Accept(TController& windowUndo, int undoLimit) {
   if (p_DialogUndo) p_DialogUndo->Clear();
   if (!p_MemberBefore || !p_Member) return;
+  // The sections taken from the beam/column members: each joint's plates and
+  // bolts fitted to them where they no longer fit, as a new joint's are.
+  if (const std::unique_ptr<IVeskCompReadModel> reader = Reader()) p_Member->UpdateMaterialData(reader.get());
+  for (int i = 1; i <= p_Member->numberOfConnectJoints(); ++i)
+    FitNewConnectJoint(p_Member, p_Member->GetConnectJoint(i), p_Settings);
   auto* c = windowUndo.DoCommand(std::move(p_MemberBefore), undoLimit);
   c->SetRedoValue(p_Job);
 }

@@ -170,6 +170,8 @@ bool TConnectJointGridEdits::ChangeJointType(ZoziRuvururMemberClass* member, Zoz
     member->UpdateJointSteelDataFromComp(joint);
     joint->UpdateDefaultMaterialData(p_Settings);
     joint->FixUp();
+    // The new type's defaults fit the joint's sections, as a new joint's do.
+    FitNewConnectJoint(member, joint, p_Settings);
   });
   return true;
 }

@@ -20,6 +20,7 @@
 #include "VeskReportPage.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "ZoziRuvururModelLoad.h"
 
 namespace {
 VeskPdfFileDialog& PdfFileDialog() {
@@ -213,10 +214,13 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       if (module && module->numberOfMembers() > 0)
         module->CalculateAllMembers(true, false, false, settings, progress.get());
       if (progress && progress->userAbort()) return false;
-      // Footing loads are the beam/column reactions just calculated.
-      if (m == jm_Comp)
+      // Footing loads and the joints' actions are the beam/column reactions
+      // just calculated.
+      if (m == jm_Comp) {
         if (auto* foot = dynamic_cast<DodeDizuModelClass*>(model->moduleModel(jm_Foot)))
           foot->UpdateReactionData(dynamic_cast<const VeskCompModelClass*>(module));
+        TakeCompMemberData(*model);
+      }
     }
   }
   model->FixUpImages();

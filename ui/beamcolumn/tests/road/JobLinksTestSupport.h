@@ -13,6 +13,7 @@
 
 #include "../JobRoadTestSupport.h"
 #include "DeadLoad.h"
+#include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
 #include "DodeDizuRegistration.h"
 #include "MemberRestraintData.h"
@@ -80,6 +81,7 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
     // The default libraries as the first start writes them, read from disk
     // by every job opened.
     CreateDefaultLibraryFiles(dataBase);
+    CreateDefaultConnectionLibraryFiles(dataBase);
     CreateJob(QStringLiteral("Links"));
     ASSERT_TRUE(road->HasJob());
     ClearInputErrors();

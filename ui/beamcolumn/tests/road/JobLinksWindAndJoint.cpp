@@ -8,6 +8,7 @@
 #include "VeskLoadMember.h"
 #include "VeskLoadModel.h"
 #include "VeskCompMemberReads.h"
+#include "ValidateConnectEntries.h"
 #include "VeskModel.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
@@ -56,6 +57,27 @@ bool AddJointK1(VeskModelClass& job) {
   links->GetRafterSteelData(1)->setMarkName(QStringLiteral("R1"));
   links->GetRafterSteelData(1)->setSpanNumber(1);
   links->GetRafterSteelData(1)->setReactionNumber(2);
+  connect->SetModified();
+  return true;
+}
+
+bool MakeJointK1Designable(VeskModelClass& job, VeskSystemDataClass* settings) {
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job.connectModel());
+  auto* k1 = connect ? dynamic_cast<ZoziRuvururMemberClass*>(connect->GetMemberByMarkName(QStringLiteral("K1"))) : nullptr;
+  if (!k1 || k1->numberOfConnectJoints() != 1 || k1->numberOfDataFromComp() != 1) return false;
+  k1->UpdateDefaultMaterialData(settings);
+  k1->FixUp();
+  ZoziRuvururJointClass* joint = k1->GetConnectJoint(1);
+  k1->UpdateJointSteelDataFromComp(joint);
+  joint->UpdateDefaultMaterialData(settings);
+  joint->FixUp();
+  FitNewConnectJoint(k1, joint, settings);
+  JointSteelDataFromCompClass* links = k1->GetDataFromComp(1);
+  links->columnSteelData()->setApplyMaterial(true);
+  links->GetRafterSteelData(1)->setApplyMaterial(true);
+  const std::unique_ptr<IVeskCompReadModel> reads = ReadCompModel(job.compModel());
+  k1->UpdateMaterialData(reads.get());
+  k1->SetToCalculate();
   connect->SetModified();
   return true;
 }

@@ -19,6 +19,10 @@ namespace job_links_test {
 QStringList AddWindToLoadMark(VeskModelClass& job, VeskSystemDataClass* settings, const QString& loadMark);
 // K1 joining column C1 and rafter R1 (at R1's second support) by one joint.
 bool AddJointK1(VeskModelClass& job);
+// K1 as the connection window leaves it for a design: the new-mark form's
+// defaults, "Add"'s joint fitted to its sections, and the column's and the
+// rafter's sections taken from C1 and R1 in the links dialog.
+bool MakeJointK1Designable(VeskModelClass& job, VeskSystemDataClass* settings);
 // What K1's links read of the beam/column marks, read again as the
 // connection window reads them; one line per link.
 QStringList JointK1Lines(VeskModelClass& job);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,10 +31,42 @@
 #include "JobLinksWindAndJoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompMain.h"
+#include "VeskCompSystemData.h"
+#include "VeskWindowState.h"
+#include "VeskMainProxy.h"
+#include "VeskModuleLauncher.h"
+#include "VeskSystemDataCollection.h"
+#include "ModuleTestSupport.h"
+#include "../../../../reports/tests/ReportsTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
+#include "VeskReportSelection.h"
+#include <QTreeWidget>
+#include "VeskDescriptionEditor.h"
+#include "ZuviVeduvModel.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageData.h"
+#include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageText.h"
 
 namespace {
 
 using namespace job_links_test;
+
+// The lines of a front page's texts, their variables filled from the root.
+QStringList PageTexts(const ZuviVeduvPageClass& page, const ZuviVeduvPageVariableClass* root) {
+  QStringList lines;
+  const ZuviVeduvPageGroupClass* layer = page.pageData()->activeLayer();
+  for (int i = 1; layer && i <= layer->numberOfChildren(); ++i)
+    if (const auto* text = dynamic_cast<const ZuviVeduvPageTextClass*>(layer->GetChild(i)))
+      for (int l = 1; l <= text->numberOfTextLines(); ++l)
+        lines << SubstitutePageVariables(text->GetTextLine(l)->description(), root);
+  return lines;
+}
 
 class CompJobLinksRoadTest : public JobLinksRoadTest {
  protected:
@@ -77,7 +110,7 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     for (const char* mark : {"R1", "B1", "C1"}) Calculate(*Mark(QLatin1String(mark)));
   }
   // F1 on B1's first reaction, K1 joining C1 and R1 (its column and its
-  // rafter at R1's second support).
+  // rafter at R1's second support), and the job's front page.
   void MakeFootingAndJoint() {
     auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
     ASSERT_TRUE(foot);
@@ -89,6 +122,22 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     load->setUseGravityForce(true);
     ASSERT_TRUE(AddJointK1(*road->model()));
     foot->SetModified();
+    // The front page "Cover" of the front-page library, saved to the
+    // database folder, included in the job.
+    auto* front = dynamic_cast<ZuviVeduvModelClass*>(road->model()->frontModel());
+    ASSERT_TRUE(front && front->commonDataCollection());
+    ZuviVeduvPageClass* cover = front->commonDataCollection()->CreateAndAddPage();
+    cover->setName(QStringLiteral("Cover"));
+    cover->FixUp();
+    auto text = ZuviVeduvPageTextClass::CreateFormItem(cover->pageData()->activeLayer());
+    text->SetText({QStringLiteral("Structural calculations $(ReferenceNumber)")});
+    // Drawn out across the page, as the page editor's box is.
+    text->SetBounds(60, 120, 400, 40);
+    cover->pageData()->activeLayer()->AddChild(std::move(text));
+    SaveCommonDataWithProgress(nullptr, front, settings.get(), true);
+    cover->setInclude(true);
+    front->UpdateSaveSTDForm(cover);
+    front->SetModified();
   }
   // What the footing reads of the beam/column marks, read again as its
   // window reads it (the joint's links are read in JointK1Lines).
@@ -141,6 +190,17 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
       lines << QStringLiteral("F1 missing");
     }
     lines << JointK1Lines(*road->model());
+    // The front pages the job includes, each with its text filled from the
+    // job.
+    auto* front = dynamic_cast<ZuviVeduvModelClass*>(road->model()->frontModel());
+    QString pages = QStringLiteral("Front pages");
+    for (int i = 1; front && i <= front->numberOfPages(); ++i) {
+      const ZuviVeduvPageClass* page = front->GetPage(i);
+      front->UpdateRootVarData(settings.get(), road->job());
+      pages += QLatin1Char(' ') + page->name() + QLatin1Char(':');
+      for (const QString& t : PageTexts(*page, front->rootVariable())) pages += QLatin1Char(' ') + t;
+    }
+    lines << (front && front->numberOfPages() > 0 ? pages : QStringLiteral("Front pages missing"));
     return lines;
   }
   // The marks calculated again in the order their loads need, the footing
@@ -191,7 +251,9 @@ TEST_F(CompJobLinksRoadTest, EveryLinkIsMadeAgainInEveryReadingOrderAndTheJobCal
   for (const QString& line : saved) EXPECT_FALSE(line.contains(QStringLiteral("missing"))) << line.toStdString();
   ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
   ASSERT_TRUE(Mark(QStringLiteral("C1"))->calculated());
-  EXPECT_TRUE(saved.last().contains(QStringLiteral("found 1 calculated 1"))) << saved.last().toStdString();
+  EXPECT_EQ(saved.last(), QStringLiteral("Front pages Cover: Structural calculations R1"));
+  EXPECT_TRUE(saved[saved.size() - 2].contains(QStringLiteral("found 1 calculated 1")))
+      << saved[saved.size() - 2].toStdString();
   EXPECT_TRUE(saved[3].startsWith(QStringLiteral("F1 from B1 1 calculated 1"))) << saved[3].toStdString();
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
@@ -286,6 +348,112 @@ TEST_F(CompJobLinksRoadTest, LoadMarksAndAColumnsSelfWeightGiveTheHandValues) {
     EXPECT_NEAR(length, 6000, 1e-6);
   }
   EXPECT_GE(selfWeightCases, 1);
+}
+
+// The job saved, opened again through the job road and the beam/column
+// window run from the suite and closed on each screen the user may have
+// left it on (the detailed or simplified screen, the marks tree, the
+// member picture and the floating mark list): no mark is stamped as edited,
+// Exit asks nothing and the next save writes the files as they were.
+TEST_F(CompJobLinksRoadTest, RunningTheWindowOnTheReopenedJobChangesNothing) {
+  MakeMarks();
+  MakeFootingAndJoint();
+  RefreshLinks();
+  // Made a year ago by its first user: any stamp since shows.
+  const TDateTime made = Mark(QStringLiteral("B1"))->dateEdited() - 365;
+  QList<QPair<TDateTime, QString>> stamps;
+  for (const char* mark : {"B1", "R1", "C1"}) {
+    Mark(QLatin1String(mark))->setDateEdited(made);
+    stamps.append({made, Mark(QLatin1String(mark))->userNameEdited()});
+    ASSERT_FALSE(stamps.last().second.isEmpty());
+  }
+  ASSERT_TRUE(road->SaveJob());
+  RegisterVeskCompWindow();
+  // Later tests of the process plug in their own stand-ins: a real dialog
+  // left registered would open modally inside them.
+  struct Unplug {
+    ~Unplug() {
+      RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+      for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
+    }
+  } unplug;
+  VeskSystemDataCollectionClass users(nullptr);
+  users.setCurrentSystemData(settings.get());
+  const QString config = root.path() + QStringLiteral("/config/");
+  const QStringList files = QDir(jobs).entryList(QDir::Files, QDir::Name);
+  ASSERT_TRUE(files.contains(QStringLiteral("Job.3NBM"))) << files.join(u' ').toStdString();
+  QHash<QString, QByteArray> saved;
+  for (const QString& f : files) saved[f] = road_test::RoadReadBytes(jobs + f);
+  const struct {
+    bool simplified, tree, viewers;
+  } screens[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
+  for (const auto& c : screens) {
+    SCOPED_TRACE(QStringLiteral("simplified %1, tree %2, viewers %3").arg(c.simplified).arg(c.tree).arg(c.viewers).toStdString());
+    settings->compSystemData()->compData.ShowSimplifiedInput = c.simplified;
+    settings->systemData.ShowMarksInTreeView = c.tree;
+    settings->compSystemData()->setShowBitmapView(c.viewers);
+    if (settings->compSystemData()->floatingMarkViewer())
+      settings->compSystemData()->floatingMarkViewer()->setListVisible(c.viewers);
+    road->CloseJob(QStringLiteral("Alpha"));
+    Reopen(JobModuleReadOrder);
+    // Another user opens it: a stamp would write their name.
+    road->model()->setCurrentUserName(QStringLiteral("Another user"));
+    const auto expectStamps = [&](const char* when) {
+      for (int i = 0; i < 3; ++i) {
+        const char* mark = std::array{"B1", "R1", "C1"}[size_t(i)];
+        SCOPED_TRACE(std::string(mark) + " " + when);
+        // The file keeps the whole seconds.
+        EXPECT_NEAR(Mark(QLatin1String(mark))->dateEdited(), stamps[i].first, 1.0 / 86400);
+        EXPECT_EQ(Mark(QLatin1String(mark))->userNameEdited(), stamps[i].second);
+      }
+    };
+    expectStamps("opened");
+    EXPECT_FALSE(road->HasChangesToSave()) << "as opened";
+    TFormVeskMainProxy suite;
+    suite.veskSystemDataCollection = &users;
+    suite.jobRoad = road.get();
+    suite.veskJob = road->job();
+    suite.SystemPath = config;
+    suite.CrashJobDir = work;
+    suite.setVeskModel(road->model());
+    suite.show();
+    bool toSave = true;
+    int asked = -1;
+    module_test::WhenModuleWindowShown<TFormVeskCompMain>([&](TFormVeskCompMain& w) {
+      QCoreApplication::processEvents();
+      // Its close would ask to save and open the dialogs saving asks for.
+      toSave = w.HasChangesToSave();
+      w.CloseDown = toSave;
+      VeskHeadlessMessages().clear();
+      w.close();
+      asked = VeskHeadlessMessages().count();
+    });
+    RunModule(suite, QStringLiteral("VESKcomp"));
+    EXPECT_FALSE(toSave) << "the window holds nothing to save";
+    EXPECT_EQ(asked, 0) << "closing the window asks nothing: " << Messages().join(u'|').toStdString();
+    expectStamps("after the window");
+    EXPECT_FALSE(road->HasChangesToSave()) << "Exit asks nothing";
+    VeskHeadlessMessages().clear();
+    EXPECT_EQ(suite.QuerySaveChanges(), mrYes);
+    EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+    // A save forced on every module writes what was opened.
+    for (VeskJobModuleSet m : JobModuleReadOrder)
+      if (VeskCommonBaseModelClass* module = road->model()->moduleModel(m)) module->SetModified();
+    ASSERT_TRUE(road->SaveJob());
+    for (const QString& f : files) {
+      SCOPED_TRACE(f.toStdString());
+      // The job file notes when it was written.
+      const auto content = [&f](const QByteArray& bytes) {
+        QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        if (f.endsWith(QLatin1String(".3VJB"))) text.remove(QRegularExpression(QStringLiteral(" SavedDateTime=\"[^\"]*\"")));
+        return text;
+      };
+      const QByteArray now = road_test::RoadReadBytes(jobs + f);
+      EXPECT_EQ(now.size(), saved[f].size());
+      EXPECT_TRUE(content(now) == content(saved[f]));
+    }
+    suite.hide();
+  }
 }
 
 // A list a job's file names but no load mark gives any more: the row keeps
@@ -460,6 +628,115 @@ TEST_F(CompJobLinksRoadTest, ADamagedModuleFileLeavesTheOtherModulesOpenAndItsFi
   Reopen(JobModuleReadOrder);
   EXPECT_EQ(Mark(QStringLiteral("B1"))->description(), QStringLiteral("Beam over the deck"));
   EXPECT_EQ(road_test::RoadReadBytes(Job(".3BRC")), damaged);
+}
+
+// The whole job saved, opened again and printed as the suite prints it: the
+// print window's "Select all" and "Print to PDF" over every module's marks,
+// the front page in the appendix. Each page after the contents holds more
+// than its frame and numbers on from C1; each contents entry names the page
+// its report starts on, the column C1 once for both its axes; the joint K1
+// is designed on the actions of C1 and R1 just calculated, and the print
+// names no mark as not calculated.
+TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntryNames) {
+  MakeMarks();
+  MakeFootingAndJoint();
+  ASSERT_TRUE(MakeJointK1Designable(*road->model(), settings.get()));
+  RefreshLinks();
+  for (VeskJobModuleSet module : JobModuleReadOrder)
+    if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
+      for (int i = 1; i <= m->numberOfMembers(); ++i) {
+        m->GetMember(i)->setPrintToComps(true);
+        m->GetMember(i)->setPrintToSched(true);
+      }
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  Reopen(JobModuleReadOrder);
+  CalculateJob();
+  settings->reportSelect()->SetDefaults();
+  settings->systemData.PrintSummaryFirst = true;
+  settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  reports_test::FakePrinter fake;
+  fake.system->printers = {{QStringLiteral("Office laser")}};
+  fake.system->defaultName = QStringLiteral("Office laser");
+  const QString pdf = root.path() + QStringLiteral("/job.pdf");
+  bool printed = false;
+  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+    TFormVeskPrintReports form(nullptr, fake.printer.get());
+    form.InitialiseData(job, model, s);
+    form.show();
+    QCoreApplication::processEvents();
+    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+    form.btnSelectAllReports->click();
+    form.RefreshStateIcons();
+    const PdfFileDialogReplacement dialog(pdf);
+    printed = form.PrintReports(false);
+    return true;
+  });
+  // The front page in the appendix, as the standard forms editor adds it.
+  VeskReportSelectItemClass* appendix = settings->reportSelect()->FindItemByType(rt_AppendixList);
+  ASSERT_TRUE(appendix && appendix->STDSelection());
+  appendix->STDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Cover"), rt_AppendixList, false, rt_STD)
+      ->setPrintToReport(true);
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  SetVeskPrintReportsDialog({});
+  EXPECT_TRUE(printed) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(Messages(), QStringList());
+  const QStringList pages = reports_test::ReadPdf(pdf).texts;
+  ASSERT_GE(pages.size(), 2) << Messages().join(u'|').toStdString();
+  const auto flat = [](QString t) { return t.remove(u' ').remove(u'\n'); };
+  // Each page after the contents: its label (a front page has the frame
+  // its own design gives it), and more than its frame.
+  for (int i = 1; i < pages.size(); ++i) {
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
+    if (page.hasMatch()) EXPECT_EQ(page.captured(1), QStringLiteral("C%1").arg(i)) << "page " << i + 1;
+    QStringList body;
+    for (const QString& line : pages[i].split(u'\n'))
+      if (!line.trimmed().isEmpty() &&
+          !QRegularExpression(QStringLiteral("Page :|Engineer :|Reference :|Job :|\\.3VJB")).match(line).hasMatch())
+        body << line;
+    EXPECT_FALSE(body.isEmpty()) << "page " << i + 1 << " is blank";
+  }
+  // The contents in order, each entry on the page its report starts on,
+  // each mark once.
+  QList<QPair<QString, QString>> listed;
+  static const QRegularExpression entry(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
+  for (const QString& text : pages[0].split(u'\n'))
+    if (const QRegularExpressionMatch m = entry.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
+  const struct {
+    const char* title;
+    const char* firstPage;
+  } entries[] = {
+      {"W1", "Building Mark : W1"},
+      {"RF1", "RF1"},
+      {"WL1", "WL1"},
+      {"FL1", "FL1"},
+      {"SCHEDULE", "Size required"},
+      {"B1 - Beam B1", "Mark : B1 Beam B1"},
+      {"R1 - Beam R1", "Mark : R1 Beam R1"},
+      {"C1 - Column C1", "Mark : C1 Column C1"},
+      {"Reaction summary", "MEMBER REACTION REPORT Design"},
+      {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+      {"Reaction summary combined", "MEMBER REACTION REPORT Design"},
+      {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+      {"SCHEDULE", "Size required"},
+      {"F1", "Mark = F1"},
+      {"K1", "Mark: K1"},
+      {"Cover", "Structural calculations R1"},
+  };
+  EXPECT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
+  int after = 2;
+  for (int i = 0; i < std::min(int(listed.size()), int(std::size(entries))); ++i) {
+    SCOPED_TRACE(entries[i].title);
+    EXPECT_EQ(flat(listed[i].first), flat(QString::fromUtf8(entries[i].title)));
+    // "Cn" is the n-th page after the contents.
+    const int page = listed[i].second.mid(1).toInt() + 1;
+    int found = 0;
+    for (int p = after; p <= int(pages.size()) && !found; ++p)
+      if (flat(pages[p - 1]).contains(flat(QString::fromUtf8(entries[i].firstPage)))) found = p;
+    EXPECT_EQ(found, page) << listed[i].second.toStdString();
+    after = std::max(after, page);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,19 @@
 
 #include <QTest>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "CompFramingPlan.h"
+#include "DefaultMaterialData.h"
+#include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "MemberSpanTimberData.h"
+#include "SpanMaterialFrameTestSupport.h"
+#include "TimberMaterial.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompMemberSpanMaterialEditor.h"
+#include "VeskCompModel.h"
 #include "DraftPlanTestSupport.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "MemberRestraintData.h"
@@ -183,6 +195,81 @@ TEST_F(SpanDialogsOverPlan, ThePlanMadeMarksRestraintsFormIsUsableOverThePlan) {
   EXPECT_TRUE(ok);
   for (const QStringList& told : {VeskHeadlessMessages().errors(), VeskHeadlessMessages().informations()})
     EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The real span material form over the plan window on a mark the plan made
+// from its spans, over the default libraries read from disk: timber, "MGP
+// Pine", depth 190, width 45, grade MGP10 chosen in its lists and OK. The
+// mark holds what the form showed once the plan has taken its one step (the
+// marks' material names stored and the marks linked again by them), after
+// a snapshot of that step is put back, in the beam/column window, and in
+// the job saved and opened again; no "No grade" message anywhere.
+TEST_F(SpanDialogsOverPlan, TheMaterialFormsTimberChoiceIsWhatThePlanMarkHolds) {
+  QTemporaryDir folder;
+  const QString db = folder.path() + QStringLiteral("/Libraries/");
+  ASSERT_TRUE(QDir().mkpath(db));
+  ASSERT_FALSE(CreateDefaultLibraryFiles(db).isEmpty());
+  Settings()->setDataBaseSystemPath(db);
+  road->model()->LoadJobLibraries(db, false, Settings(), nullptr);
+  model->DoBeforeUndoRedo();
+  model->DoAfterRestoreItUndoRedo();
+  const auto held = [this]() {
+    auto* mark = dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(QStringLiteral("J1")));
+    const MemberSpanTimberDataClass* t = mark ? mark->GetMemberSpan(1)->materialData()->timberData() : nullptr;
+    if (!t || !t->material() || !t->materialGrade() || !t->materialDepth() || !t->materialWidth())
+      return QStringLiteral("incomplete: ") + (t ? t->materialMGDWName() : QString());
+    return t->material()->name() + u' ' + t->materialGrade()->name() + u' ' +
+           QString::number(t->materialDepth()->size()) + u'x' + QString::number(t->materialWidth()->size());
+  };
+  const auto validation = [this]() {
+    auto* mark = dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(QStringLiteral("J1")));
+    return mark ? mark->GetMemberSpan(1)->materialData()->timberData()->GetValidationText() : QStringLiteral("no J1");
+  };
+  using Materials = TFormVeskCompMemberSpanMaterialEditor;
+  QString shown;
+  WhenDialogAppears<Materials>([&shown](Materials* d) {
+    TFrameVeskCompMemberSpanMaterialEditor& f = *d->frame;
+    f.rbTimber->click();
+    span_material_test::Choose(f.cbMaterialList, QStringLiteral("MGP Pine"));
+    span_material_test::Choose(f.cbTimberDepth, QStringLiteral("190"));
+    span_material_test::Choose(f.cbTimberWidth, QStringLiteral("45"));
+    span_material_test::Choose(f.cbTimberGrade, QStringLiteral("MGP10"));
+    shown = f.cbMaterialList->currentText() + u' ' + f.cbTimberGrade->currentText() + u' ' +
+            f.cbTimberDepth->currentText() + u'x' + f.cbTimberWidth->currentText();
+    d->btnOK->click();
+  });
+  ASSERT_TRUE(RunCompMemberSpanMaterialEditorOver(plan.get(), road->job(), road->model(), Settings(), j1));
+  const QString chosen = QStringLiteral("MGP Pine MGP10 190x45");
+  ASSERT_EQ(shown, chosen);
+  EXPECT_EQ(held(), chosen) << "after the form's OK";
+  // The plan's one step: the snapshot taken with the names stored, and the
+  // marks linked again by them.
+  model->StoreSaveMaterialData();
+  VeskMemoryStream step;
+  model->SaveIt(step);
+  model->StoreSaveMaterialData();
+  model->DoBeforeUndoRedo();
+  model->DoAfterRestoreItUndoRedo();
+  EXPECT_EQ(held(), chosen) << "linked again";
+  EXPECT_EQ(validation(), QString());
+  step.Seek(0);
+  model->RestoreItUndoRedo(step);
+  EXPECT_EQ(held(), chosen) << "the step put back";
+  EXPECT_EQ(validation(), QString());
+  // The beam/column window opened on the job and closed again.
+  Window();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(held(), chosen) << "in the beam/column window";
+  EXPECT_EQ(validation(), QString());
+  window->CloseDown = true;
+  window.reset();
+  ASSERT_TRUE(road->SaveJob());
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(model);
+  EXPECT_EQ(held(), chosen) << "the job opened again";
+  EXPECT_EQ(validation(), QString()) << "no \"No grade for\" message";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // opened again from the job's files.
 #include <poppler/qt6/poppler-qt6.h>
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -78,6 +79,43 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     ASSERT_TRUE(connect);
   }
   QString Messages() const { return VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")); }
+  // A mark as the new mark form makes it, shown in the window, and "Add"
+  // clicked in its joint grid; the messages shown are cleared before.
+  ZoziRuvururMemberClass* NewMarkWithAJoint(const QString& name) {
+    auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    mark->setMarkName(name);
+    mark->UpdateDefaultMaterialData(Settings());
+    mark->FixUp();
+    connect->setCurrentMember(mark);
+    Editor().ShowCurrentMember(0);
+    VeskHeadlessMessages().clear();
+    Editor().btnAddJoint->click();
+    QCoreApplication::processEvents();
+    return mark;
+  }
+  // The links dialog on the current mark: one entry, each side's mark,
+  // span and reaction picked and its section taken, then OK. False when a
+  // pick is refused.
+  struct CompPick {
+    TConnectDataFromCompEdits::Side side;
+    const char* mark;
+    int span, reaction;
+  };
+  bool PickFromComp(std::initializer_list<CompPick> picks) {
+    TController dialogUndo, windowUndo;
+    TConnectDataFromCompEdits links;
+    links.Open(road->model(), Settings(), dialogUndo, 100);
+    JointSteelDataFromCompClass* entry = links.Add();
+    if (!entry) return false;
+    for (const CompPick& p : picks) {
+      links.SetMark(entry, p.side, QLatin1String(p.mark));
+      if (!links.SetSpan(entry, p.side, p.span)) return false;
+      links.SetReaction(entry, p.side, p.reaction);
+      if (!links.SetApplyMaterial(entry, p.side, true)) return false;
+    }
+    links.Accept(windowUndo, 100);
+    return true;
+  }
   // The member's entries pass their checks and it is calculated.
   void Design(ZoziRuvururMemberClass* m) {
     QStringList lines;
@@ -452,17 +490,8 @@ namespace {
 // own entry (it started on a 26.9x2.6CHS and refused it); its column then
 // picked from a designed beam/column member designs alike.
 TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
-  auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-  mark->setMarkName(QStringLiteral("C1"));
-  // As the new mark form makes it.
-  mark->UpdateDefaultMaterialData(Settings());
-  mark->FixUp();
-  connect->setCurrentMember(mark);
+  ZoziRuvururMemberClass* mark = NewMarkWithAJoint(QStringLiteral("C1"));
   TFrameZoziRuvururInputEditor& e = Editor();
-  e.ShowCurrentMember(0);
-  VeskHeadlessMessages().clear();
-  e.btnAddJoint->click();
-  QCoreApplication::processEvents();
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << Messages().toStdString();
   ASSERT_EQ(mark->numberOfConnectJoints(), 1);
   ZoziRuvururJointClass* j = mark->GetConnectJoint(1);
@@ -493,17 +522,7 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
   // The column picked from the beam/column module's designed C1 (310UC118,
   // its span's first support): designed again with no message.
   ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
-  TController dialogUndo, windowUndo;
-  TConnectDataFromCompEdits links;
-  links.Open(road->model(), Settings(), dialogUndo, 100);
-  using Side = TConnectDataFromCompEdits::Side;
-  JointSteelDataFromCompClass* entry = links.Add();
-  ASSERT_TRUE(entry);
-  links.SetMark(entry, Side::Column, QStringLiteral("C1"));
-  ASSERT_TRUE(links.SetSpan(entry, Side::Column, 1));
-  links.SetReaction(entry, Side::Column, 1);
-  ASSERT_TRUE(links.SetApplyMaterial(entry, Side::Column, true));
-  links.Accept(windowUndo, 100);
+  ASSERT_TRUE(PickFromComp({{TConnectDataFromCompEdits::Side::Column, "C1", 1, 1}}));
   VeskHeadlessMessages().clear();
   e.ShowCurrentMember(0);
   e.CalculateMember();
@@ -547,6 +566,43 @@ TEST_F(ConnectReviewRoad, ANewJointOnFreshSettingsValidatesAndDesigns) {
 }  // namespace
 
 namespace {
+
+// A fresh database and fresh settings, as a user makes a flange joint: a
+// new mark, "Add" in the joint grid, the joint's type chosen "Flange" in
+// its cell, its column and rafter picked from the beam/column module's
+// designed C1 (310UC118) and B1 (410UB59.7) with their sections, Design:
+// no message before the user's own entry, and the joint designed.
+TEST_F(ConnectReviewRoad, AFlangeJointOnFreshSettingsTakesItsMembersFromTheModuleAndDesigns) {
+  ASSERT_TRUE(AddSteelCompMembers(*road->model(), Settings()));
+  ZoziRuvururMemberClass* mark = NewMarkWithAJoint(QStringLiteral("K1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  ASSERT_EQ(mark->numberOfConnectJoints(), 1);
+  auto* type = qobject_cast<QComboBox*>(e.StringGridJoints->cellWidget(0, 1));
+  ASSERT_TRUE(type);
+  type->setCurrentIndex(int(jt_Flange));
+  emit type->activated(int(jt_Flange));
+  QCoreApplication::processEvents();
+  ZoziRuvururJointClass* j = mark->GetConnectJoint(1);
+  ASSERT_EQ(j->jointType(), jt_Flange);
+  ASSERT_TRUE(j->needRafter());
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "the type chosen: " << Messages().toStdString();
+
+  using Side = TConnectDataFromCompEdits::Side;
+  ASSERT_TRUE(PickFromComp({{Side::Column, "C1", 1, 2}, {Side::Rafter, "B1", 1, 1}}));
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "the members picked: " << Messages().toStdString();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << "designed: " << Messages().toStdString();
+  ASSERT_TRUE(mark->columnSteelDataToApply()->materialSize());
+  EXPECT_EQ(mark->columnSteelDataToApply()->materialSize()->name(), QStringLiteral("310UC118"));
+  ASSERT_TRUE(j->rafterSteelDataToApply()->materialSize());
+  EXPECT_EQ(j->rafterSteelDataToApply()->materialSize()->name(), QStringLiteral("410UB59.7"));
+  EXPECT_TRUE(mark->calculated()) << Messages().toStdString();
+  EXPECT_NE(mark->calculationStatus(), cst_CalculationHeld);
+  // Designed on the members' actions: a design case each.
+  EXPECT_GE(j->calculationData()->numberOfData(), 1);
+}
 
 // "Auto fix" corrects every entry it can and says which it could not and
 // why. C1's bolted joint with 30 mm M20 bolts: 27 mm too short through the
