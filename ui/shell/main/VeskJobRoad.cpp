@@ -36,6 +36,9 @@ bool VeskNoJobRoad::AnyJobFileReadOnly(const QString& dataPath, const QString& f
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
@@ -90,6 +93,29 @@ QStringList PendingModelFiles(const VeskModelClass& model, const QString& name) 
     if (const VeskCommonBaseModelClass* m = model.moduleModel(info.module); m && m->modified())
       files << name + info.extension;
   return files;
+}
+
+// The model files of a job that the opening reads: the job model's and each
+// module's.
+QStringList JobModelExtensions() {
+  QStringList extensions = {VeskModelClass::Extension()};
+  for (const VeskJobModuleInfo& info : JobModuleTable()) extensions << info.extension;
+  return extensions;
+}
+
+// The job's model files and its archive unpacked over them, in a folder of
+// this reader's own: a job open view-only lives in another user's folder,
+// where nothing may be unpacked or deleted. Null when it cannot be made.
+std::unique_ptr<QTemporaryDir> UnpackedJobCopy(const QString& folder, const QString& name) {
+  auto copy = std::make_unique<QTemporaryDir>();
+  if (!copy->isValid()) return nullptr;
+  const QString to = copy->path() + QLatin1Char('/');
+  QStringList files = JobModelExtensions();
+  files << QStringLiteral(".zip");
+  for (const QString& e : files)
+    if (RoadFileExists(folder + name + e) && !QFile::copy(folder + name + e, to + name + e)) return nullptr;
+  if (!ExtractJobArchive(to, name, true)) return nullptr;
+  return copy;
 }
 
 // A module's model does not mark the job model (models modify no parent):
@@ -330,6 +356,10 @@ bool VeskJobRoadClass::EditJobDetails(bool newJob) {
     }
     DeleteWorkingFolder();
     FreeJob();
+    // The archive of a job this one overwrites would be unpacked over the
+    // new job's files at its next opening.
+    const QString staleArchive = s->lastDataPath() + s->lastFileName() + QStringLiteral(".zip");
+    if (RoadFileExists(staleArchive)) DeleteFileWithMessage(staleArchive);
     p_Job = std::move(fresh);
     p_LoadProblem = false;
     // The new job is this user's, whatever the one left was.
@@ -425,28 +455,32 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   if (!jobFromWork) p_SavedJobContent = JobFileContent(*p_Job);
   // The archives go only once the model has been read from their files.
   QStringList unpacked;
+  std::unique_ptr<QTemporaryDir> viewCopy;
   if (p_Job->zipJobFiles() && unpackArchive) {
     // An archive that cannot be unpacked keeps the job closed: opened
     // without its files, its next save would pack over them.
-    if (!ExtractJobArchive(folder, name, false))
+    if (viewOnly()) viewCopy = UnpackedJobCopy(folder, name);
+    if (viewOnly() ? !viewCopy : !ExtractJobArchive(folder, name, false))
       throw EJobFileReadError(folder + name + QStringLiteral(".zip"),
                               QStringLiteral("The job's archive cannot be unpacked; the job is not opened."));
-    unpacked << folder;
-    if (QDir(rescueFolder()).exists() && ExtractJobArchive(rescueFolder(), name, false)) unpacked << rescueFolder();
+    if (!viewCopy) {
+      unpacked << folder;
+      if (QDir(rescueFolder()).exists() && ExtractJobArchive(rescueFolder(), name, false)) unpacked << rescueFolder();
+    }
   }
   if (fromWorkingFolder) {
     // The working folder's copies win; what it lacks comes from the job folder.
-    QStringList extensions = {VeskModelClass::Extension()};
-    for (const VeskJobModuleInfo& info : JobModuleTable()) extensions << info.extension;
-    for (const QString& e : extensions)
+    for (const QString& e : JobModelExtensions())
       if (!RoadFileExists(p_WorkingFolder + name + e) && RoadFileExists(folder + name + e))
         CopyFileWithMessage(folder + name + e, p_WorkingFolder + name + e, false);
   }
+  const QString readFolder =
+      fromWorkingFolder ? p_WorkingFolder : viewCopy ? viewCopy->path() + QLatin1Char('/') : folder;
   p_Model = LoadJobModel(fromWorkingFolder, db, p_WorkingFolder, s, p_Job.get(), p_View.StatusProgress(), name,
-                         fromWorkingFolder ? p_WorkingFolder : folder, moduleReadOrder);
+                         readFolder, moduleReadOrder);
   for (const QString& f : unpacked) DeleteFileWithMessage(f + name + QStringLiteral(".zip"));
-  // Recovered or not, the model belongs to the job folder.
-  if (fromWorkingFolder) p_Model->SetDataPaths(db, folder, name);
+  // Recovered, unpacked aside or not, the model belongs to the job folder.
+  if (readFolder != folder) p_Model->SetDataPaths(db, folder, name);
   // Recovered work lives only in the working folder until it is saved.
   p_SavedContent = fromWorkingFolder ? QByteArray() : ModelTreeContent(*p_Model);
   if (fromWorkingFolder) {

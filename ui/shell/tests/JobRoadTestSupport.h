@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ProgramClassesTestSupport.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
@@ -61,7 +62,7 @@ inline bool RoadWriteBytes(const QString& file, const QByteArray& bytes) {
 class JobRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterModelClasses();
+    RegisterProgramClasses();
     ASSERT_TRUE(root.isValid());
     jobs = root.path() + QStringLiteral("/jobs/");
     dataBase = root.path() + QStringLiteral("/database/");

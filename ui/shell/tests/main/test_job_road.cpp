@@ -214,6 +214,8 @@ TEST_F(JobRoadTest, CrashFolderOffersRecoveryAtTheFirstOpening) {
     int answer;
     QString modelName;
   } cases[] = {{mrYes, QStringLiteral("Unsaved work")}, {mrNo, QStringLiteral("Saved")}};
+  // The second case's job is made over the first's, whose archive is left
+  // in the job folder: what it held must not come back.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     settings->SetLastFileData(jobs, QStringLiteral("Job"));

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ModalCloser.h"
+#include "ProgramClassesTestSupport.h"
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskClientCollection.h"
@@ -68,7 +69,7 @@ class SuiteCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WidgetTestApp();
-    RegisterModelClasses();
+    RegisterProgramClasses();
     VeskHeadlessMessages().clear();
     paths = VeskSuitePaths::Below(root.path());
     jobs = root.path() + QStringLiteral("/jobs/");
@@ -306,10 +307,17 @@ TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[User]\r\nName=Beta\r\n");
   }
-  const QByteArray model = [this] {
-    QFile f(jobs + QStringLiteral("Shed.3MOD"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }();
+  // The job folder's files with their bytes: the model may be loose or in
+  // the job's archive.
+  const auto folderFiles = [this] {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(jobs).entryList(QDir::Files)) {
+      QFile f(jobs + name);
+      files.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return files;
+  };
+  const QMap<QString, QByteArray> before = folderFiles();
   {
     SuiteRun run(paths);
     VeskHeadlessMessages().clear();
@@ -331,9 +339,8 @@ TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("[User]\r\nName=Beta\r\n"));
   f.close();
-  QFile m(jobs + QStringLiteral("Shed.3MOD"));
-  ASSERT_TRUE(m.open(QIODevice::ReadOnly));
-  EXPECT_EQ(m.readAll(), model);
+  const QMap<QString, QByteArray> after = folderFiles();
+  EXPECT_TRUE(after == before) << after.keys().join(QLatin1Char(' ')).toStdString();
   EXPECT_FALSE(QDir(JobBackupsFolder(jobs, QStringLiteral("Shed"))).exists());
 
   // A working folder left by a run that died offers recovery.

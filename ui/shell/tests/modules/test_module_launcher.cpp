@@ -141,26 +141,42 @@ TEST_F(ModuleLauncherTest, MemberLoadsAreRebuiltOnlyAfterAClosingWithOk) {
   VeskCommonBaseModelClass* load = model->loadModel();
   ASSERT_NE(load, nullptr);
   const struct {
-    bool modify;
-    int answer;
+    bool addMark;  // the user adds a load mark in the window
+    int questions;
     int updates;
   } cases[] = {
-      {true, mrNo, 0},     // changes discarded: nothing to carry over
-      {false, mrYes, 1},   // nothing to ask: closes with OK
+      {true, 1, 0},   // answered No: the mark is discarded, nothing to carry over
+      {false, 0, 1},  // nothing to ask: closes with OK
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.addMark ? "a mark added, No" : "nothing changed");
     comp->memberLoadUpdates = 0;
+    VeskHeadlessMessages().clear();
+    const int marks = load->numberOfMembers();
+    bool added = false;
     auto plug = Plug(QStringLiteral("VESKload"), [&](TestModuleWindow& w) {
-      if (c.modify) w.moduleModel()->SetModified();
-      VeskHeadlessMessages().queueResult(c.answer);
+      if (c.addMark) {
+        if (VeskMemberClass* mark = w.moduleModel()->CreateAndAddMember(false)) {
+          mark->setMarkName(QStringLiteral("L1"));
+          added = w.moduleModel()->numberOfMembers() == marks + 1;
+        }
+        VeskHeadlessMessages().queueResult(mrNo);
+      }
       w.close();
     });
     RunModule(*launcher, QStringLiteral("VESKload"));
-    EXPECT_EQ(comp->memberLoadUpdates, c.updates) << c.answer;
+    EXPECT_EQ(added, c.addMark);
+    QStringList questions;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) questions << r.Text;
+    ASSERT_EQ(questions.size(), c.questions) << questions.join(QLatin1Char('|')).toStdString();
+    if (c.questions) EXPECT_TRUE(questions.front().startsWith(QStringLiteral("REMINDER\r\n")));
+    EXPECT_EQ(comp->memberLoadUpdates, c.updates);
     if (c.updates) EXPECT_EQ(comp->lastLoadModel, load);
-    // The suite keeps working on the job model the load window had.
+    // The suite keeps working on the job model the load window had, without
+    // the discarded mark.
     EXPECT_EQ(launcher->veskModel(), model);
     EXPECT_EQ(model->loadModel(), load);
+    EXPECT_EQ(load->numberOfMembers(), marks);
     EXPECT_EQ(Settings()->systemData.LoadRunningCount, 0);
   }
 }
