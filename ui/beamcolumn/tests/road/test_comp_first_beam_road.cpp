@@ -277,7 +277,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
   // Live from here on: the example marks keep "BC2" too.
-  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor);
   editor->CalculateMember();
   ASSERT_TRUE(B4()->calculated());
   ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
@@ -373,7 +373,7 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   ASSERT_TRUE(editor);
   LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
-  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor);
   // The combination factors of BC2 first, its default heading kept.
   B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setDeadLoad(1.2);
   B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setLiveLoad(1.5);
