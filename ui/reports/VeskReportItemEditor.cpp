@@ -165,15 +165,16 @@ void TFrameVeskReportItemEditor::setReportSelectItem(VeskReportSelectItemClass* 
 }
 
 bool TFrameVeskReportItemEditor::CalculationKind() const {
-  return p_Kind == rt_WindCalculation || p_Kind == rt_CompCalculation || p_Kind == rt_DidudiCalculation ||
-         p_Kind == rt_FootCalculation || p_Kind == rt_ConnectCalculation;
+  return p_Kind == rt_WindCalculation || p_Kind == rt_WindBayReport || p_Kind == rt_CompCalculation ||
+         p_Kind == rt_DidudiCalculation || p_Kind == rt_FootCalculation || p_Kind == rt_ConnectCalculation;
 }
 
 VeskCommonBaseModelClass* TFrameVeskReportItemEditor::ModuleModel() const {
   const auto* model = dynamic_cast<VeskModelClass*>(veskModel());
   if (!model) return nullptr;
   switch (p_Kind) {
-    case rt_WindCalculation: return model->windModel();
+    case rt_WindCalculation:
+    case rt_WindBayReport: return model->windModel();
     case rt_LoadCalculation: return model->loadModel();
     case rt_DidudiCalculation: return model->didudiModel();
     case rt_ConnectCalculation: return model->connectModel();

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <cmath>
+
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../footing/tests/FootingTestSoil.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
@@ -32,7 +34,10 @@
 #include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
+#include "VeskRounding.h"
 #include "WholeJobJoint.h"
+#include "ViviDaviBay.h"
+#include "ViviDaviBayCollectionV.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviBuildingLevelData.h"
 #include "ViviDaviMember.h"
@@ -229,7 +234,9 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
                                                       "calculated and are printed as not calculated:")));
   EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: No decking section data "
-                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray).")))
+                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray). "
+                                                    "Decking data for 90, 200 and 540 mm only: see "
+                                                    "slab/data/README.md.")))
       << Messages()[0].toStdString();
 
   // The printed pages after the contents, numbered C1, C2, ... in turn, none
@@ -308,4 +315,52 @@ TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
     EXPECT_EQ(marks, 10) << "W1, R1, B1 to B3, F1 to F3, K1 and S1";
     VeskHeadlessMessages().clear();
   }
+}
+
+// W1 given two vertical bays, saved and opened again from its files: "Select
+// all" ticks the wind bay report beside the calculation report, and the
+// whole-job print holds W1's bay page after its calculation report, with the
+// racking force at eave height the bay's end view gives, and its own
+// contents entry. The job keeps no current bay: the first one prints.
+TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
+  auto w1 = [this] { return static_cast<ViviDaviMemberClass*>(road->model()->windModel()->GetMember(1)); };
+  for (int i = 1; i <= 2; ++i) {
+    ViviDaviBayClass* bay = w1()->bayCollectionV()->CreateAndAddWindBay();
+    bay->setName(QStringLiteral("Frame %1").arg(i));
+    bay->setDistance(5000 * i);
+  }
+  ASSERT_TRUE(road->SaveJob());
+  MakeRoad();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+  ASSERT_EQ(w1()->bayCollectionV()->numberOfWindBays(), 2);
+  VeskHeadlessMessages().clear();
+
+  PrintWithSelectAll();
+  ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+  VeskReportSelectItemClass* row = settings->reportSelect()->FindItemByType(rt_WindBayReport);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name(), QStringLiteral("Wind bay report"));
+  EXPECT_TRUE(row->activeItem() && row->selected()) << "Select all ticks it";
+  const int calculation = PageOf(QStringLiteral("Building Mark : W1"));
+  const int bayPage = PageOf(QStringLiteral("Wind bay : Frame 1"));
+  ASSERT_GT(calculation, 0);
+  ASSERT_GT(bayPage, calculation) << "after the calculation report";
+  EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 1), 0) << "one page for the one mark with bays";
+  const QString page = Flat(pages[bayPage - 1]);
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("WIND LOADS TO AS1170.2:2011"))));
+  const double racking = w1()->bayCollectionV()->GetWindBay(1)->rackingForce();
+  EXPECT_TRUE(std::isfinite(racking));
+  EXPECT_GT(racking, 0) << "wind on wall A racks the end frame";
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("Racking force at Eave Height is = ") +
+                                 settings->forceRound()->GetString(racking))))
+      << page.toStdString();
+  // Its contents entry names the page it is on.
+  const QStringList labels = PageLabels();
+  int entries = 0;
+  for (const auto& [title, label] : ContentsEntries())
+    if (Flat(title) == QStringLiteral("W1")) {
+      ++entries;
+      if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 2, bayPage);
+    }
+  EXPECT_EQ(entries, 2) << "the calculation and the bay report";
 }
