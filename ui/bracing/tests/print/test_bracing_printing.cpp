@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <stdexcept>
 
 #include "BracingWindowTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "VeskDrawingPlane.h"
 #include "VeskBracingPrinting.h"
 #include "VeskPDFDocument.h"
 #include "VeskPrinters.h"
@@ -95,9 +97,90 @@ TEST_F(BracingPrintingTest, AFloorOnAPrinterThatIsNotThereIsToldAndNothingPrints
   ground->setPrinterName(QStringLiteral("X"));
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(Editor().PrintDrawing(BracingCadLayout::FloorLayout, true, false));
-  EXPECT_TRUE(Messages().contains(QStringLiteral("Cannot find printer \"X\""))) << Messages().join(u'\n').toStdString();
+  EXPECT_TRUE(Messages().contains(
+      QStringLiteral("Selected floor layout printer is not found.\r\nPlease select another floor layout printer.")))
+      << Messages().join(u'\n').toStdString();
   EXPECT_FALSE(Printer().Printing());
   ExpectScreenSettings();
+}
+
+// Printers of a test's own: each with its papers, the first the default.
+class LayoutPrinters : public TPrinterSource {
+ public:
+  QList<QPair<QString, QStringList>> printers;
+  QStringList PrinterNames() const override {
+    QStringList names;
+    for (const auto& p : printers) names << p.first;
+    return names;
+  }
+  QString DefaultPrinterName() const override { return printers.isEmpty() ? QString() : printers[0].first; }
+  std::optional<TPrinterDevice> Device(const QString& name) const override {
+    if (!Find(name)) return std::nullopt;
+    return TPrinterDevice{name, QString(), QString(), QPrinterInfo()};
+  }
+  QList<TPaperSizeInfo> PaperSizes(const QString& name) const override {
+    QList<TPaperSizeInfo> papers;
+    if (const auto* p = Find(name))
+      for (const QString& paper : p->second) papers.append({paper, 2100, 2970});
+    return papers;
+  }
+  bool IsAvailable(const QString& name) const override { return Find(name) != nullptr; }
+
+ private:
+  const QPair<QString, QStringList>* Find(const QString& name) const {
+    for (const auto& p : printers)
+      if (p.first == name) return &p;
+    return nullptr;
+  }
+};
+
+// The current layout to the printer is checked on the item's own printer,
+// or the default one: a floor's must be there and take A4, a plane's must
+// be there. Each refusal is told in the item's words and nothing prints.
+TEST_F(BracingPrintingTest, ALayoutsOwnPrinterIsCheckedBeforeItPrints) {
+  const QString floorMessage =
+      QStringLiteral("Selected floor layout printer is not found.\r\nPlease select another floor layout printer.");
+  const QString defaultMessage = QStringLiteral(
+      "Selected default printer is not found or does not support A4 paper size as required by ZURIruvoz.\r\n"
+      "Please select another default printer.");
+  const QString planeMessage =
+      QStringLiteral("Selected plane layout printer is not found.\r\nPlease select another plane layout printer.");
+  const struct {
+    const char* name;
+    BracingCadLayout drawing;
+    const char* itemPrinter;
+    QStringList defaultPapers;
+    QString message;
+  } rows[] = {
+      {"floor, printer not installed", BracingCadLayout::FloorLayout, "X", {"A4"}, floorMessage},
+      {"floor, printer without A4", BracingCadLayout::FloorLayout, "Plotter", {"A4"}, floorMessage},
+      {"floor, default without A4", BracingCadLayout::FloorLayout, "Default Printer", {"Letter"}, defaultMessage},
+      {"floor, no printer named, default without A4", BracingCadLayout::FloorLayout, "", {"Letter"}, defaultMessage},
+      {"plane, printer not installed", BracingCadLayout::PlaneLayout, "X", {"A4"}, planeMessage},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto source = std::make_unique<LayoutPrinters>();
+    source->printers = {{QStringLiteral("Office"), r.defaultPapers}, {QStringLiteral("Plotter"), {"A1", "A0"}}};
+    TPrinter printer(std::move(source));
+    ground->setPrinterName(QLatin1String(r.itemPrinter));
+    if (VeskDrawingPlaneClass* plane = plan->currentDrawingPlane()) plane->setPrinterName(QLatin1String(r.itemPrinter));
+    ASSERT_TRUE(r.drawing != BracingCadLayout::PlaneLayout || plan->currentDrawingPlane());
+    BracingPrintRequest request;
+    request.owner = &Editor();
+    request.model = plan;
+    request.settings = Editor().settings();
+    request.drawing = r.drawing;
+    request.printer = &printer;
+    bool drew = false;
+    request.draw = [&drew](TReportRun&) { drew = true; };
+    VeskHeadlessMessages().clear();
+    EXPECT_FALSE(PrintBracingDrawing(request));
+    EXPECT_EQ(Messages(), QStringList{r.message});
+    EXPECT_FALSE(drew);
+    EXPECT_FALSE(printer.Printing());
+    ExpectScreenSettings();
+  }
 }
 
 TEST_F(BracingPrintingTest, ADrawingThatRaisesIsToldAndTheScreensSettingsComeBack) {
