@@ -1016,6 +1016,8 @@ class DXFReader : public DL_CreationAdapter {
     if (code == 0) {
       p_EndedRecordPlots = p_RecordPlots;
       p_RecordPlots = true;
+      // An attribute's flags (70) are not kept by dxflib either.
+      p_EndedAttributeFlags = std::exchange(p_AttributeFlags, 0);
       // A dimension's block comes in its group 2, which dxflib keeps no
       // more than the plot flag.
       p_EndedDimensionBlock = std::exchange(p_DimensionBlock, QString());
@@ -1027,6 +1029,8 @@ class DXFReader : public DL_CreationAdapter {
       else if (p_Record == QLatin1String("DIMENSION")) p_DimensionBlock = FromCAD(value).trimmed();
     } else if (code == 290) {
       p_RecordPlots = std::atoi(value.c_str()) != 0;
+    } else if (code == 70 && p_Record == QLatin1String("ATTRIB")) {
+      p_AttributeFlags = std::atoi(value.c_str());
     }
   }
 
@@ -1299,6 +1303,22 @@ class DXFReader : public DL_CreationAdapter {
       e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[3], d.y[3]), QPointF(d.x[2], d.y[2])};
     }
   }
+  // An attribute's value shown where the insert put it, as a text; an
+  // invisible one (flag 1) is not drawn.
+  void addAttribute(const DL_AttributeData& d) override {
+    if (p_EndedAttributeFlags & 1) return;
+    addText(d);
+  }
+  // A 3D face drawn flat: its edges through the corners 1 to 4 (three when
+  // the last repeats the third), closed.
+  void add3dFace(const DL_3dFaceData& d) override {
+    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) {
+      e->Closed = true;
+      e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[2], d.y[2])};
+      if (d.x[3] != d.x[2] || d.y[3] != d.y[2]) e->Points.append(QPointF(d.x[3], d.y[3]));
+    }
+  }
   void addPoint(const DL_PointData& d) override {
     if (!Numbers({d.x, d.y})) return;
     if (TVeskCADEntity* e = New(cek_Point)) e->Points = {QPointF(d.x, d.y)};
@@ -1428,7 +1448,7 @@ class DXFReader : public DL_CreationAdapter {
         QStringLiteral("SPLINE"), QStringLiteral("TEXT"),       QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
         QStringLiteral("HATCH"),  QStringLiteral("DIMENSION"),  QStringLiteral("SOLID"),    QStringLiteral("TRACE"),
         QStringLiteral("POINT"),  QStringLiteral("LEADER"),     QStringLiteral("BLOCK"),    QStringLiteral("ENDBLK"),
-        QStringLiteral("ENDSEC"), QStringLiteral("EOF")};
+        QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE")};
     if (!kind.isEmpty() && !drawn.contains(kind) && p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
   }
 
@@ -1497,6 +1517,7 @@ class DXFReader : public DL_CreationAdapter {
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
   bool p_RecordPlots = true, p_EndedRecordPlots = true;
+  int p_AttributeFlags = 0, p_EndedAttributeFlags = 0;
   QString p_Record, p_Section;  // the record being read and its section
   QString p_DimensionBlock, p_EndedDimensionBlock;
   std::set<QString> p_NotDrawn;
