@@ -8,7 +8,11 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <stdexcept>
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
 
 #include "BracingWindowTestSupport.h"
 #include "PdfFileDialogReplacement.h"
@@ -214,6 +218,52 @@ TEST_F(BracingPrintingTest, TheWindowWritesTheCurrentFloorAsDXFIntoTheJobFolder)
   const QString path = folder.filePath(QStringLiteral("J1001_BRACING_Ground.dxf"));
   EXPECT_TRUE(QFileInfo::exists(path)) << Messages().join(u'\n').toStdString();
   EXPECT_TRUE(Messages().contains(QStringLiteral("Current floor has been saved.")));
+}
+
+// The texts of a DXF file: each text and its height.
+struct DxfTexts : DL_CreationAdapter {
+  QList<QPair<QString, double>> texts;
+  void addText(const DL_TextData& d) override { texts.append({QString::fromStdString(d.text), d.height}); }
+};
+
+// A floor written as CAD from the window without a printer: its texts are
+// scaled to the plan as on an A4 page, so a plan twice the size carries
+// texts twice as tall, and the title of the 6 m plan stands at a share of
+// it a reader sees.
+TEST_F(BracingPrintingTest, AFloorWrittenAsCADCarriesTextsScaledToItsPlan) {
+  Settings()->SetLastFileData(folder.path() + QStringLiteral("/"), QStringLiteral("J1001"));
+  VeskBracingFloorDataClass* first = plan->CreateAndAddFloorData();
+  first->setName(QStringLiteral("First"));
+  first->setFloorLevel(2700);
+  plan->UpdateDrawingPlaneList();
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, 0}, {12000, 2700, 0}), nullptr);
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, -8000}, {12000, 2700, -8000}), nullptr);
+  plan->FixUp();
+  TFormVeskBracingMain& w = Window();
+  auto titleHeight = [&](VeskBracingFloorDataClass* floor, const QString& file) {
+    plan->setCurrentFloorData(floor);
+    w.SaveCADFileAs(51);  // current floor layout, DXF
+    const QString path = folder.filePath(file);
+    EXPECT_TRUE(QFileInfo::exists(path)) << Messages().join(u'\n').toStdString();
+    DxfTexts dxf;
+    DL_Dxf reader;
+    EXPECT_TRUE(reader.in(QFile::encodeName(path).toStdString(), &dxf));
+    for (const auto& [text, height] : dxf.texts)
+      if (text.contains(QStringLiteral("bracing plan"))) return height;
+    ADD_FAILURE() << "no title in " << path.toStdString();
+    return 0.0;
+  };
+  const double lower = titleHeight(ground, QStringLiteral("J1001_BRACING_Ground.dxf"));
+  const double upper = titleHeight(first, QStringLiteral("J1001_BRACING_First.dxf"));
+  ASSERT_GT(lower, 0);
+  EXPECT_TRUE(std::isfinite(upper));
+  // The extents 6000 and 12000 mm: 6000 x 25.4 / 297 = 513 and 1026 pixels
+  // an inch, twice the text for twice the plan.
+  EXPECT_NEAR(upper / lower, 2.0, 0.05);
+  // On A4 a text of the system's CAD font is some millimetres tall: over the
+  // 297 mm page height it is between 0.5 % and 5 % of the 6 m extent.
+  EXPECT_GT(lower, 6000 * 0.005);
+  EXPECT_LT(lower, 6000 * 0.05);
 }
 
 }  // namespace
