@@ -346,6 +346,9 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   ASSERT_GT(calculation, 0);
   ASSERT_GT(bayPage, calculation) << "after the calculation report";
   EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 1), 0) << "one page for the one mark with bays";
+  if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+    if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(pdf); d && d->numPages() >= bayPage)
+      d->page(bayPage - 1)->renderToImage(100, 100).save(shots + QStringLiteral("/whole_job_wind_bay_page.png"));
   const QString page = Flat(pages[bayPage - 1]);
   EXPECT_TRUE(page.contains(Flat(QStringLiteral("WIND LOADS TO AS1170.2:2011"))));
   const double racking = w1()->bayCollectionV()->GetWindBay(1)->rackingForce();
@@ -354,6 +357,13 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   EXPECT_TRUE(page.contains(Flat(QStringLiteral("Racking force at Eave Height is = ") +
                                  settings->forceRound()->GetString(racking))))
       << page.toStdString();
+  // By hand from the page's own wall loads (limit state strength, wind on
+  // wall A, over the bay's strip): the walls 4.0 m high carry 4.83 kN/m
+  // windward and 3.45 kN/m leeward, half of each to the eaves:
+  //   (4.83 + 3.45) x 4.0 / 2 = 16.6 kN.
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("4.83 kN/m")))) << page.toStdString();
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("-3.45 kN/m")))) << page.toStdString();
+  EXPECT_NEAR(racking, (4.83 + 3.45) * 4.0 / 2, 0.05);
   // Its contents entry names the page it is on.
   const QStringList labels = PageLabels();
   int entries = 0;

@@ -291,10 +291,13 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
     EXPECT_NEAR(std::fabs(r), 6.21, 0.001) << support;
   }
   // 290 x 45 MGP12 (AS 1720.1 Table H3.1: f'b = 28 MPa, E = 12 700 MPa):
-  //   Z = 45 x 290^2 / 6 = 630.75 x 10^3 mm^3, phi k1 f'b Z = 0.95 x 0.80 x
-  //   28 x 630.75e3 = 13.4 kNm against 5.589 (0.42); restrained at 450
-  //   centres the top edge counts as continuous (Cl 3.2.3.2(a): L/d <= 64
-  //   (b / (rho_b d))^2), k12 = 1;
+  //   Z = 45 x 290^2 / 6 = 630.75 x 10^3 mm^3; with the k1 of 0.57 the
+  //   factors editor shows for combination 2 (the new heading keeps the
+  //   library's default, the permanent-load value of Table 2.3, on the safe
+  //   side of the 0.80 of floor live loads), phi k1 f'b Z = 0.95 x 0.57 x 28
+  //   x 630.75e3 = 9.56 kNm against 5.589 (0.58); restrained at 450 centres
+  //   the top edge counts as continuous (Cl 3.2.3.2(a): L/d <= 64 (b /
+  //   (rho_b d))^2), k12 = 1;
   //   long-term deflection of G + 0.4 Q = 1.6 kN/m with j2 = 2:
   //   5 x 1.6 x 3600^4 x 2 / (384 x 12700 x 91.45e6) = 6.0 mm < L/300.
   EXPECT_EQ(J1()->calculationStatus(), cst_CalculationPass);
