@@ -46,19 +46,6 @@ namespace {
 using namespace comp_mark_forms_test;
 using F = CompCombinationFactorsRules;
 
-// Types over a grid cell and presses Return, as a user does.
-void TypePlanMarkCell(TVeskCellGrid& grid, int row, int column, const QString& text) {
-  grid.SelectCell(row, column);
-  grid.setFocus();
-  QTest::keyClick(&grid, Qt::Key_F2);
-  auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
-  ASSERT_TRUE(edit) << text.toStdString();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
-}
-
 class CompPlanMarkRoadTest : public CompMarkFormsFixture {
  protected:
   void SetUp() override {
@@ -223,9 +210,9 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
       if (libraryShown == 1) {
         h->btnAdd->click();
         const int row = h->StringGrid->currentRow();
-        TypePlanMarkCell(*h->StringGrid, row, kName, QStringLiteral("Floor joist live"));
-        TypePlanMarkCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
-        TypePlanMarkCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
+        TypeGridCell(*h->StringGrid, row, kName, QStringLiteral("Floor joist live"));
+        TypeGridCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
+        TypeGridCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
         SaveReviewShot(h, "plan_mark_headings_library");
         h->btnOK->click();
       }
@@ -243,8 +230,8 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
     emit combo->activated(k);
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Floor joist live");
-    TypePlanMarkCell(grid, 1, F::fc_Dead, QStringLiteral("1.20"));
-    TypePlanMarkCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
+    TypeGridCell(grid, 1, F::fc_Dead, QStringLiteral("1.20"));
+    TypeGridCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
     SaveReviewShot(d, "plan_mark_headings_factors");
     (ok ? d->btnOK : d->btnCancel)->click();
   };
