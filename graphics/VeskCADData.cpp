@@ -330,10 +330,14 @@ QRectF TVeskCADDrawing::Extents() const {
 }
 
 double TVeskCADDrawing::MillimetresOfUnits(int insUnits) {
-  // The units a drawing file may name, in millimetres (unspecified and the
-  // astronomical ones left out).
-  static const double millimetres[] = {0,       25.4,  304.8, 1609344, 1,     10,     1000, 1e6, 25.4e-6,
-                                       0.0254,  914.4, 1e-7,  1e-6,    1e-3,  100,    1e4,  1e5};
+  // The units a drawing file may name, in millimetres (unspecified, the
+  // gigametre and the astronomical ones left out). The US survey foot is
+  // 1200/3937 m; its inch a twelfth of it, its yard three, its mile 5280.
+  constexpr double surveyFoot = 1200000.0 / 3937.0;
+  static const double millimetres[] = {0,      25.4,  304.8, 1609344, 1,  10, 1000, 1e6,
+                                       25.4e-6, 0.0254, 914.4, 1e-7,  1e-6, 1e-3, 100, 1e4,
+                                       1e5,    0,     0,     0,       0,  surveyFoot, surveyFoot / 12,
+                                       surveyFoot * 3, surveyFoot * 5280};
   return insUnits > 0 && insUnits < int(std::size(millimetres)) ? millimetres[insUnits] : 0;
 }
 
