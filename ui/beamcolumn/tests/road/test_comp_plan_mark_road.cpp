@@ -288,7 +288,6 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
   //   long-term deflection of G + 0.4 Q = 1.6 kN/m with j2 = 2:
   //   5 x 1.6 x 3600^4 x 2 / (384 x 12700 x 91.45e6) = 6.0 mm < L/300.
   EXPECT_EQ(J1()->calculationStatus(), cst_CalculationPass);
-  SaveReviewShot(planWindow.get(), "plan_mark_finished");
 }
 
 }  // namespace
