@@ -31,6 +31,7 @@
 #include "VeskLoadModel.h"
 #include "VeskMaterialCollection.h"
 #include "VeskModulePrinting.h"
+#include "VeskPrintReportRules.h"
 #include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
@@ -373,4 +374,37 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
       if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 2, bayPage);
     }
   EXPECT_EQ(entries, 2) << "the calculation and the bay report";
+
+  // The row alone: refused while no mark is chosen for the computations, and
+  // while the chosen ones have no bay (W2's bay is not W1's); printable when
+  // a chosen mark has one.
+  VeskReportSelectClass& select = *settings->reportSelect();
+  select.SelectAll(false);
+  row->setSelected(true);
+  auto* w2 = static_cast<ViviDaviMemberClass*>(road->model()->windModel()->CreateAndAddMember(false));
+  w2->setMarkName(QStringLiteral("W2"));
+  w2->bayCollectionV()->CreateAndAddWindBay()->setName(QStringLiteral("Gable"));
+  const struct {
+    bool w1, w2, w1Bays;
+    const char* refusal;
+  } rows[] = {{false, false, true, "No marks have been selected for the computations."},
+              {true, false, true, nullptr},
+              {false, true, true, nullptr},
+              {true, false, false, "None of the marks selected for the computations has a wind bay."}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.refusal ? r.refusal : "printable");
+    w1()->setCurrPrintToComps(r.w1);
+    w2->setCurrPrintToComps(r.w2);
+    if (!r.w1Bays) w1()->bayCollectionV()->ClearWindBays();
+    EXPECT_TRUE(ReportTypeActiveForJob(rt_WindBayReport, road->model())) << "W2 has a bay";
+    const QString refused = ValidateReportItemsText(select, road->model());
+    if (r.refusal)
+      EXPECT_EQ(refused, QStringLiteral("VIVIdavi - Wind bay report\r\n") + QLatin1String(r.refusal) +
+                             (r.w1 ? QStringLiteral("\r\nPlease set the bays in the wind module, or select marks "
+                                                    "with bays.")
+                                   : QStringLiteral("\r\nPlease select required members marks to print the "
+                                                    "computations.")));
+    else
+      EXPECT_EQ(refused, QString());
+  }
 }
