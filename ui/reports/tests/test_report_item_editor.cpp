@@ -25,7 +25,20 @@
 
 namespace {
 
-class ReportItemEditorTest : public ::testing::Test {
+// The frame under test, a report shown in it and a node found by its text.
+struct ItemFrame {
+  void ShowItem(VeskSystemDataClass& settings, ReportTypeSet type) {
+    frame->setReportSelectItem(settings.reportSelect()->FindItemByType(type));
+    frame->RefreshControls();
+  }
+  QTreeWidgetItem* Node(const QString& text) {
+    const auto found = frame->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+  }
+  std::unique_ptr<TFrameVeskReportItemEditor> frame;
+};
+
+class ReportItemEditorTest : public ::testing::Test, protected ItemFrame {
  protected:
   void SetUp() override {
     WidgetTestApp();
@@ -35,16 +48,10 @@ class ReportItemEditorTest : public ::testing::Test {
     frame = std::make_unique<TFrameVeskReportItemEditor>();
     frame->InitialiseDataOnly(nullptr, job.model.get(), &job.settings);
   }
-  void Show(ReportTypeSet type) {
-    frame->setReportSelectItem(job.settings.reportSelect()->FindItemByType(type));
-    frame->RefreshControls();
-  }
-  QTreeWidgetItem* Node(const QString& text) {
-    const auto found = frame->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-  }
+  // The frame goes before the job it shows.
+  void TearDown() override { frame.reset(); }
+  void Show(ReportTypeSet type) { ShowItem(job.settings, type); }
   comp_test_job::CompTestJob job{3};
-  std::unique_ptr<TFrameVeskReportItemEditor> frame;
 };
 
 }  // namespace
@@ -196,7 +203,7 @@ struct FrontPageClasses {
 
 // The job's front-page library holds "Cover" and "Certificate", and the
 // beam/column model's own forms "Beam sketch".
-class ReportItemFormPagesTest : public ::testing::Test, FrontPageClasses {
+class ReportItemFormPagesTest : public ::testing::Test, FrontPageClasses, protected ItemFrame {
  protected:
   void SetUp() override {
     WidgetTestApp();
@@ -227,14 +234,7 @@ class ReportItemFormPagesTest : public ::testing::Test, FrontPageClasses {
     page->FixUp();
     return page;
   }
-  void Show(ReportTypeSet type) {
-    frame->setReportSelectItem(job.settings.reportSelect()->FindItemByType(type));
-    frame->RefreshControls();
-  }
-  QTreeWidgetItem* Node(const QString& text) {
-    const auto found = frame->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-  }
+  void Show(ReportTypeSet type) { ShowItem(job.settings, type); }
   ZuviVeduvPageClass* Page(ZuviVeduvPageCollectionClass& pages, int i) { return pages.GetPage(i); }
   // "Form print preview..." clicked with the node current: the page names
   // the preview shows, Next after Next, and the window's caption.
@@ -260,7 +260,6 @@ class ReportItemFormPagesTest : public ::testing::Test, FrontPageClasses {
   reports_test::FakePrinter fake;
   ZuviVeduvModelClass* front = nullptr;
   ZuviVeduvPageCollectionClass* extra = nullptr;
-  std::unique_ptr<TFrameVeskReportItemEditor> frame;
 };
 
 }  // namespace
