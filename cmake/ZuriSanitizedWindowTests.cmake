@@ -18,6 +18,7 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/beamcolumn/tests/settings/test_comp_default_model_forms.cpp
   ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
   ui/beamcolumn/tests/road/test_comp_job_links_road.cpp
+  ui/beamcolumn/tests/road/test_comp_plan_mark_road.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
   ui/frontpages/tests/pdf/test_pdf_hostile_files.cpp
   ui/bracing/tests/dialogs/cad/test_cad_import_corpus.cpp

@@ -330,10 +330,14 @@ QRectF TVeskCADDrawing::Extents() const {
 }
 
 double TVeskCADDrawing::MillimetresOfUnits(int insUnits) {
-  // The units a drawing file may name, in millimetres (unspecified and the
-  // astronomical ones left out).
-  static const double millimetres[] = {0,       25.4,  304.8, 1609344, 1,     10,     1000, 1e6, 25.4e-6,
-                                       0.0254,  914.4, 1e-7,  1e-6,    1e-3,  100,    1e4,  1e5};
+  // The units a drawing file may name, in millimetres (unspecified, the
+  // gigametre and the astronomical ones left out). The US survey foot is
+  // 1200/3937 m; its inch a twelfth of it, its yard three, its mile 5280.
+  constexpr double surveyFoot = 1200000.0 / 3937.0;
+  static const double millimetres[] = {0,      25.4,  304.8, 1609344, 1,  10, 1000, 1e6,
+                                       25.4e-6, 0.0254, 914.4, 1e-7,  1e-6, 1e-3, 100, 1e4,
+                                       1e5,    0,     0,     0,       0,  surveyFoot, surveyFoot / 12,
+                                       surveyFoot * 3, surveyFoot * 5280};
   return insUnits > 0 && insUnits < int(std::size(millimetres)) ? millimetres[insUnits] : 0;
 }
 
@@ -1016,6 +1020,8 @@ class DXFReader : public DL_CreationAdapter {
     if (code == 0) {
       p_EndedRecordPlots = p_RecordPlots;
       p_RecordPlots = true;
+      // An attribute's flags (70) are not kept by dxflib either.
+      p_EndedAttributeFlags = std::exchange(p_AttributeFlags, 0);
       // A dimension's block comes in its group 2, which dxflib keeps no
       // more than the plot flag.
       p_EndedDimensionBlock = std::exchange(p_DimensionBlock, QString());
@@ -1027,6 +1033,8 @@ class DXFReader : public DL_CreationAdapter {
       else if (p_Record == QLatin1String("DIMENSION")) p_DimensionBlock = FromCAD(value).trimmed();
     } else if (code == 290) {
       p_RecordPlots = std::atoi(value.c_str()) != 0;
+    } else if (code == 70 && p_Record == QLatin1String("ATTRIB")) {
+      p_AttributeFlags = std::atoi(value.c_str());
     }
   }
 
@@ -1299,6 +1307,22 @@ class DXFReader : public DL_CreationAdapter {
       e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[3], d.y[3]), QPointF(d.x[2], d.y[2])};
     }
   }
+  // An attribute's value shown where the insert put it, as a text; an
+  // invisible one (flag 1) is not drawn.
+  void addAttribute(const DL_AttributeData& d) override {
+    if (p_EndedAttributeFlags & 1) return;
+    addText(d);
+  }
+  // A 3D face drawn flat: its edges through the corners 1 to 4 (three when
+  // the last repeats the third), closed.
+  void add3dFace(const DL_3dFaceData& d) override {
+    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) {
+      e->Closed = true;
+      e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[2], d.y[2])};
+      if (d.x[3] != d.x[2] || d.y[3] != d.y[2]) e->Points.append(QPointF(d.x[3], d.y[3]));
+    }
+  }
   void addPoint(const DL_PointData& d) override {
     if (!Numbers({d.x, d.y})) return;
     if (TVeskCADEntity* e = New(cek_Point)) e->Points = {QPointF(d.x, d.y)};
@@ -1428,7 +1452,7 @@ class DXFReader : public DL_CreationAdapter {
         QStringLiteral("SPLINE"), QStringLiteral("TEXT"),       QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
         QStringLiteral("HATCH"),  QStringLiteral("DIMENSION"),  QStringLiteral("SOLID"),    QStringLiteral("TRACE"),
         QStringLiteral("POINT"),  QStringLiteral("LEADER"),     QStringLiteral("BLOCK"),    QStringLiteral("ENDBLK"),
-        QStringLiteral("ENDSEC"), QStringLiteral("EOF")};
+        QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE")};
     if (!kind.isEmpty() && !drawn.contains(kind) && p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
   }
 
@@ -1497,6 +1521,7 @@ class DXFReader : public DL_CreationAdapter {
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
   bool p_RecordPlots = true, p_EndedRecordPlots = true;
+  int p_AttributeFlags = 0, p_EndedAttributeFlags = 0;
   QString p_Record, p_Section;  // the record being read and its section
   QString p_DimensionBlock, p_EndedDimensionBlock;
   std::set<QString> p_NotDrawn;

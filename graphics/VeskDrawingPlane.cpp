@@ -239,7 +239,8 @@ void VeskDrawingPlaneClass::SetPrinterPaperProperties(const VeskPrinterClass* pr
 bool VeskValidateLayoutPrinter(const QString& printer, const std::function<bool(const QString&)>& isPrinterValid,
                                bool defaultPrinterValid, const QString& notFound, QString& message) {
   message.clear();
-  if (!printer.trimmed().isEmpty()) {
+  // "Default Printer" names no printer of its own.
+  if (!printer.trimmed().isEmpty() && !VeskSameText(printer.trimmed(), VeskDefaultPrinterName)) {
     if (isPrinterValid && isPrinterValid(printer)) return true;
     message = notFound;
     return false;

@@ -6,10 +6,22 @@
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
 #include "ZuviVeduvFormReportDrawers.h"
+#include "ViviDaviBayReport.h"
+#include "ViviDaviMember.h"
 
 namespace {
 
 int MembersOf(const VeskCommonBaseModelClass* m) { return m ? m->numberOfMembers() : 0; }
+
+// Wind marks with a bay; with `printed` only those the print flags choose.
+int MarksWithABay(const VeskCommonBaseModelClass* m, bool printed) {
+  int n = 0;
+  for (int i = 1; m && i <= m->numberOfMembers(); ++i)
+    if (const auto* w = dynamic_cast<const ViviDaviMemberClass*>(m->GetMember(i));
+        w && WindBayToPrint(*w) && (!printed || w->currPrintToComps()))
+      ++n;
+  return n;
+}
 
 bool IsCompCalculation(ReportTypeSet t) {
   return t == rt_CompCalculation || t == rt_CompCriticalCalculation || t == rt_CompAllCalculation;
@@ -42,6 +54,7 @@ bool ReportTypeActiveForJob(ReportTypeSet type, const VeskModelClass* model, con
   if (type == rt_AppendixList || type == rt_ReportContents) return true;
   if (!model) return false;
   if (type == rt_WindCalculation) return MembersOf(model->windModel()) > 0;
+  if (type == rt_WindBayReport) return MarksWithABay(model->windModel(), false) > 0;
   if (type == rt_LoadCalculation) return MembersOf(model->loadModel()) > 0;
   if (type == rt_CompFrameSummary) {
     const auto* comp = dynamic_cast<const VeskCompModelClass*>(model->compModel());
@@ -85,6 +98,12 @@ QString ReportItemRefusal(VeskReportSelectClass& select, const VeskReportSelectI
                                         : t == rt_DidudiCalculation ? model->didudiModel()
                                                                     : model->connectModel();
     if (current(m) <= 0) return noMarks;
+  } else if (t == rt_WindBayReport) {
+    const VeskCommonBaseModelClass* m = model ? model->windModel() : nullptr;
+    if (current(m) <= 0) return noMarks;
+    if (MarksWithABay(m, true) <= 0)
+      return Reason(QStringLiteral("None of the marks selected for the computations has a wind bay."),
+                    QStringLiteral("Please set the bays in the wind module, or select marks with bays."));
   } else if (t == rt_CompSchedule || t == rt_FootSchedule) {
     const VeskCommonBaseModelClass* m = !model ? nullptr : t == rt_CompSchedule ? model->compModel() : model->footModel();
     if (!m || m->NumberOfMembersCurrentPrintToSched() <= 0)

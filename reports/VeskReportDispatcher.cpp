@@ -110,6 +110,7 @@ TReportDispatchTable::TReportDispatchTable() {
   };
   group(rt_Wind);
   row(rt_WindCalculation, P, "wind members to print");
+  row(rt_WindBayReport, P, "wind members with a bay to print");
   group(rt_Load);
   row(rt_LoadCalculation, P, "the load module");
   group(rt_Comp);

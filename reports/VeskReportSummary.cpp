@@ -20,7 +20,7 @@ namespace {
 // range and rt_None itself).
 ReportTypeSet SummaryOwnerOf(ReportTypeSet type) {
   const int t = int(type);
-  if (t == rt_WindCalculation) return rt_Wind;
+  if (t == rt_WindCalculation || t == rt_WindBayReport) return rt_Wind;
   if (t == rt_LoadCalculation) return rt_Load;
   if (t >= rt_CompSchedule && t <= rt_CompReactions) return rt_Comp;
   if (t >= rt_BracingFloorLayout && t <= rt_BracingStudDetails) return rt_Bracing;
@@ -293,7 +293,7 @@ VeskReportSummaryGroupClass* VeskReportApplicationSummaryClass::FindSummaryGroup
 
 void VeskReportApplicationSummaryClass::CreateSummaryGroups() {
   p_Groups.Clear();
-  for (int t = 0; t < int(rt_None); ++t)
+  for (int t = 0; t < ReportTypeCount; ++t)
     if (SummaryOwnerOf(ReportTypeSet(t)) == reportType())
       p_Groups.Add(std::make_unique<VeskReportSummaryGroupClass>(this))->setReportType(ReportTypeSet(t));
 }

@@ -5,6 +5,7 @@
 VeskPageModule PageModuleOfReportType(ReportTypeSet type) {
   switch (type) {
     case rt_WindCalculation:
+    case rt_WindBayReport:
       return VeskPageModule::Wind;
     case rt_LoadCalculation:
       return VeskPageModule::Load;

@@ -222,6 +222,7 @@ void VeskReadCommonModelClass::AfterReadObject(VeskObjectClass* object) {
     if (version < kReportDefaults) select->SetDefaults();
     if (version < kBracingFloorLayout) select->UpdateModelVersion47();
     if (version < kBracingStudDetails) select->UpdateModelVersion48();
+    select->AddWindBayReportRow();
   }
   if (version < kTableViewPens && IsOf<VeskViewDataClass>(object)) p_PenIndex = 0;
   if (version < kHotKeys && IsRecord(object))

@@ -473,6 +473,7 @@ struct DefaultNode {
 constexpr DefaultNode kDefaultTree[] = {
     {1, "VIVIdavi", "", rt_Wind},
     {2, "Calculation report", "VIVIdavi", rt_WindCalculation},
+    {2, "Wind bay report", "VIVIdavi", rt_WindBayReport},
     {1, "VESKload", "", rt_Load},
     {2, "Calculation report", "VESKload", rt_LoadCalculation},
     {1, "VESKcomp", "", rt_Comp},
@@ -577,6 +578,14 @@ void VeskReportSelectClass::UpdateModelVersion48() {
   if (VeskReportSelectItemClass* bracing = FindItemByType(rt_Bracing))
     bracing->CreateAndAddSelectItem(QStringLiteral("VESKbracing"), QStringLiteral("Bracing stud details"),
                                     rt_BracingStudDetails);
+}
+
+void VeskReportSelectClass::AddWindBayReportRow() {
+  // A tree stored before the row existed: it goes after the wind group's
+  // calculation report, as in a new tree.
+  if (FindItemByType(rt_WindBayReport)) return;
+  if (VeskReportSelectItemClass* wind = FindItemByType(rt_Wind))
+    wind->CreateAndAddSelectItem(QStringLiteral("VIVIdavi"), QStringLiteral("Wind bay report"), rt_WindBayReport);
 }
 
 void VeskReportSelectClass::CreateLists() {

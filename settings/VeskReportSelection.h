@@ -196,6 +196,8 @@ class VeskReportSelectClass : public VeskReportSelectItemClass {
   // Older trees lack the bracing plane layout and the stud details.
   void UpdateModelVersion47();
   void UpdateModelVersion48();
+  // The wind bay report's row when the tree has none.
+  void AddWindBayReportRow();
 
   void CreateLists() override;
   void FixUp() override;

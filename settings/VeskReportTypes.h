@@ -57,9 +57,11 @@ enum ReportTypeSet : std::uint8_t {
   srt_TieDown = 43,
   srt_SteelTreatmentSchedule = 54,
   rt_None = 55,
+  // Kinds added later follow rt_None, so a stored byte keeps its meaning.
+  rt_WindBayReport = 56,
 };
 
-constexpr int ReportTypeCount = 56;
+constexpr int ReportTypeCount = 57;
 
 namespace VeskReportTypeDetail {
 inline constexpr std::array<const char*, ReportTypeCount> Names = {
@@ -76,7 +78,7 @@ inline constexpr std::array<const char*, ReportTypeCount> Names = {
     "rt_AppendixList", "rt_RevisionsSchedule", "rt_TimberTreatmentSchedule",
     "rt_SteelTreatmentSchedule", "srt_TieDown", nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "srt_SteelTreatmentSchedule",
-    "rt_None"};
+    "rt_None", "rt_WindBayReport"};
 }  // namespace VeskReportTypeDetail
 
 // The enumerator name of a kind as files hold it. A value of the schedule

@@ -9,6 +9,7 @@
 #include "LegacyFileReplace.h"
 #include "VeskExceptions.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskTextChecks.h"
 #include "VeskZEZStream.h"
 
 VESK_CLASS_IMPL(DynamicLoadDataCollectionClass, VeskObjectClass)
@@ -61,9 +62,14 @@ void CompleteGeneration1(TDLD& d) {
 }
 
 // Fields of the oldest generation's fixed records.
+// Refused before the file is upgraded: the upgrade would keep the character
+// in a text the streamed reader refuses.
 QString ShortText(const QByteArray& bytes, int offset, int size) {
   const int length = std::min(int(std::uint8_t(bytes[offset])), size - 1);
-  return DecodeWindows1252(bytes.mid(offset + 1, length));
+  QString text = DecodeWindows1252(bytes.mid(offset + 1, length));
+  if (const QString problem = VeskControlCharacterProblem(text, true); !problem.isEmpty())
+    throw EReadError(QStringLiteral("A text at byte %1 of a load record: %2").arg(offset).arg(problem));
+  return text;
 }
 std::int32_t Int32(const QByteArray& bytes, int offset) { return qFromLittleEndian<std::int32_t>(bytes.constData() + offset); }
 double Double(const QByteArray& bytes, int offset) { return qFromLittleEndian<double>(bytes.constData() + offset); }

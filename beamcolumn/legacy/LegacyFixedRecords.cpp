@@ -15,6 +15,7 @@
 #include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMessages.h"
+#include "VeskTextChecks.h"
 #include "VeskTextUtils.h"
 
 double DecodeReal6(const unsigned char b[6]) {
@@ -40,7 +41,11 @@ QString TFixedRecord::Str(int offset, int width, const char* field) const {
   // so only the end of the record bounds it.
   (void)width;
   const int length = U8(offset, field);
-  return DecodeWindows1252(QByteArray(At(offset + 1, length, field), length));
+  const QString text = DecodeWindows1252(QByteArray(At(offset + 1, length, field), length));
+  // A zero would cut the text where it is stored.
+  if (const QString problem = VeskControlCharacterProblem(text, true); !problem.isEmpty())
+    throw ELegacyMarkError(QString::fromLatin1(field), problem);
+  return text;
 }
 
 std::int32_t TFixedRecord::I32(int offset, const char* field) const {

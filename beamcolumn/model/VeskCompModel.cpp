@@ -222,6 +222,9 @@ void VeskCompModelClass::SaveItUndoRedoFrameModels(VeskMemoryStream& stream) {
   DoBeforeUndoRedoPages();
   for (const auto& fm : p_FrameModelList) fm->SaveIt(stream);
   stream.WriteInt32(0);
+  // The current model by its place after the list: Undo and Redo give it
+  // back with the models (0: none).
+  stream.WriteInt32(currentFrameModelPlace());
 }
 
 void VeskCompModelClass::RestoreItUndoRedoFrameModels(VeskMemoryStream& stream) {
@@ -229,6 +232,15 @@ void VeskCompModelClass::RestoreItUndoRedoFrameModels(VeskMemoryStream& stream) 
   p_FrameModelList.Clear();
   ReadStream(stream, [this](std::unique_ptr<VeskObjectClass> o) { RestoreObject(std::move(o)); });
   for (const auto& fm : p_FrameModelList) fm->FixUp();
+  p_CurrentFrameModel = GetFrameModel(stream.ReadInt32());
+  DoAfterRestoreItUndoRedo();
+}
+
+void VeskCompModelClass::LinkMarksToLibraries() {
+  DoBeforeUndoRedo();
+  // The marks' own records leave out their materials and treatments.
+  StoreSaveMaterialData();
+  StoreSaveTreatmentData();
   DoAfterRestoreItUndoRedo();
 }
 

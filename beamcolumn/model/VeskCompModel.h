@@ -132,6 +132,10 @@ class VeskCompModelClass : public VeskCommonModelClass,
   int currentFrameModelPlace() const;
   void SaveItUndoRedoFrameModels(VeskMemoryStream& stream);
   void RestoreItUndoRedoFrameModels(VeskMemoryStream& stream);
+  // Every mark linked to the libraries again by the names it stores, as a
+  // job read back holds them; what was chosen since the last store is
+  // stored first, so nothing chosen is lost.
+  void LinkMarksToLibraries();
 
   // ---- calculation order and dependencies ----
   void CalculateMember(QObject* owner, VeskMemberClass* member, bool full, bool showErrors,

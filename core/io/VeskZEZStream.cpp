@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "VeskLegacyIniFile.h"
+#include "VeskTextChecks.h"
 
 namespace {
 
@@ -255,6 +256,14 @@ bool ZEZReader::ReadBoolean() {
 }
 
 QString ZEZReader::ReadString() {
+  QString text = ReadAnyString();
+  // A zero would cut the text where it is stored, the other control
+  // characters print as nothing; line breaks and tabs are a note's own.
+  if (const QString problem = VeskControlCharacterProblem(text, true); !problem.isEmpty()) throw EReadError(problem);
+  return text;
+}
+
+QString ZEZReader::ReadAnyString() {
   switch (ReadValue()) {
     case vaString: {
       std::uint8_t n;

@@ -79,6 +79,8 @@ class ZEZReader {
   // Extended, double or any integer form.
   double ReadFloat();
   bool ReadBoolean();
+  // Refused (EReadError) when it holds a control character other than a
+  // line break or tab.
   QString ReadString();
   void ReadListBegin();
   void ReadListEnd();
@@ -103,6 +105,7 @@ class ZEZReader {
 
  private:
   [[noreturn]] static void PropValueError();
+  QString ReadAnyString();
   // Payload bytes of a value whose length came from the stream.
   QByteArray ReadBytes(qint64 count);
   QIODevice& p_Stream;

@@ -6,6 +6,7 @@
 
 #include "VeskExceptions.h"
 #include "VeskLegacyIniFile.h"  // DecodeWindows1252
+#include "VeskTextChecks.h"
 #include "VeskZEZStream.h"
 
 namespace footing_record_stream {
@@ -101,7 +102,10 @@ class Fixed {
   QString Text(qint64 at, qint64 size) const {
     const int n = std::uint8_t(p_Bytes.at(at));
     if (n > size - 1) throw EReadError(QStringLiteral("a text is longer than its field"));
-    return DecodeWindows1252(p_Bytes.mid(at + 1, n));
+    const QString text = DecodeWindows1252(p_Bytes.mid(at + 1, n));
+    // A zero would cut the text where it is stored (notes keep their lines).
+    if (const QString problem = VeskControlCharacterProblem(text, true); !problem.isEmpty()) throw EReadError(problem);
+    return text;
   }
 
  private:

@@ -920,8 +920,52 @@ TEST_F(CADFiles, CurvesCountEveryPointTheyAreCutInto) {
 
 // A line 100 long and its dimension as CAD programs write it: a DIMENSION
 // naming an anonymous block of the dimension line, two solid arrowheads and
-// the measured text, with a point beside; a 3D face and a viewport are kinds
+// the measured text, with a point beside; an image and a viewport are kinds
 // not drawn here.
+// A door block inserted with its attributes (the visible room name, an
+// invisible code) and two 3D faces, a square and a triangle: the faces are
+// drawn flat as closed outlines through their corners, the visible
+// attribute as a text where the insert put it, the invisible one not.
+TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
+  const QByteArray attributes =
+      "0\nINSERT\n8\n0\n66\n1\n2\nDOOR\n10\n0\n20\n0\n30\n0\n"
+      "0\nATTRIB\n8\n0\n10\n5\n20\n7\n30\n0\n40\n2.5\n1\nROOM 1\n2\nNAME\n70\n0\n"
+      "0\nATTRIB\n8\n0\n10\n5\n20\n3\n30\n0\n40\n2.5\n1\nSECRET\n2\nCODE\n70\n1\n"
+      "0\nSEQEND\n8\n0\n";
+  const QByteArray faces =
+      "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n5\n12\n10\n22\n10\n32\n5\n13\n0\n23\n10\n33\n0\n"
+      "0\n3DFACE\n8\n0\n10\n20\n20\n0\n30\n0\n11\n30\n21\n0\n31\n0\n12\n25\n22\n8\n32\n0\n13\n25\n23\n8\n33\n0\n";
+  const QString file = Path("faces.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Dxf(Block("DOOR", Line("1")), attributes + faces));
+  }
+  const auto image = ReadNamedDrawing(file, true);
+  ASSERT_TRUE(image);
+  const TVeskCADDrawing& d = image->drawing();
+  EXPECT_TRUE(d.notDrawn.isEmpty()) << d.notDrawn.join(u',').toStdString();
+  QStringList texts;
+  QList<QList<QPointF>> outlines;
+  for (const auto& e : d.layouts.front()->Entities) {
+    if (e->Kind == cek_Text) {
+      texts << e->Text;
+      EXPECT_EQ(e->Points.front(), QPointF(5, 7));
+      EXPECT_DOUBLE_EQ(e->Height, 2.5);
+    }
+    if (e->Kind == cek_Polyline) {
+      EXPECT_TRUE(e->Closed);
+      outlines << e->Points;
+    }
+  }
+  EXPECT_EQ(texts, QStringList{QStringLiteral("ROOM 1")}) << "the invisible attribute is not drawn";
+  ASSERT_EQ(outlines.size(), 2);
+  EXPECT_EQ(outlines[0], (QList<QPointF>{QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(0, 10)}));
+  EXPECT_EQ(outlines[1], (QList<QPointF>{QPointF(20, 0), QPointF(30, 0), QPointF(25, 8)})) << "three corners";
+  // The extents take the faces in.
+  EXPECT_GE(d.Extents().right(), 30);
+}
+
 TEST_F(CADFiles, DimensionsSolidsAndPointsAreDrawnAndOtherKindsNamedOnce) {
   const QByteArray arrows = "0\nSOLID\n8\n0\n10\n0\n20\n20\n11\n10\n21\n23\n12\n10\n22\n17\n13\n10\n23\n17\n"
                             "0\nSOLID\n8\n0\n10\n100\n20\n20\n11\n90\n21\n23\n12\n90\n22\n17\n13\n90\n23\n17\n";
@@ -929,8 +973,8 @@ TEST_F(CADFiles, DimensionsSolidsAndPointsAreDrawnAndOtherKindsNamedOnce) {
   const QByteArray dimension =
       "0\nDIMENSION\n8\n0\n2\n*D1\n10\n100\n20\n20\n30\n0\n11\n50\n21\n24\n31\n0\n70\n32\n"
       "13\n0\n23\n0\n33\n0\n14\n100\n24\n0\n34\n0\n";
-  const QByteArray others = "0\n3DFACE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n12\n1\n22\n1\n13\n0\n23\n1\n"
-                            "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\n3DFACE\n8\n0\n10\n0\n20\n0\n";
+  const QByteArray others = "0\nIMAGE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n12\n1\n22\n1\n13\n0\n23\n1\n"
+                            "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nIMAGE\n8\n0\n10\n0\n20\n0\n";
   const QString file = Path("dimensioned.dxf");
   {
     QFile f(file);
@@ -953,8 +997,8 @@ TEST_F(CADFiles, DimensionsSolidsAndPointsAreDrawnAndOtherKindsNamedOnce) {
   EXPECT_EQ(model[1]->Block->Entities[1]->Points,
             (QList<QPointF>{QPointF(0, 20), QPointF(10, 23), QPointF(10, 17), QPointF(10, 17)}));
   EXPECT_EQ(model[2]->Kind, cek_Point);
-  EXPECT_EQ(d.notDrawn, (QStringList{QStringLiteral("3DFACE"), QStringLiteral("VIEWPORT")}));
-  EXPECT_EQ(CADNotDrawnNote(d), QStringLiteral("Not drawn here: 3DFACE, VIEWPORT."));
+  EXPECT_EQ(d.notDrawn, (QStringList{QStringLiteral("IMAGE"), QStringLiteral("VIEWPORT")}));
+  EXPECT_EQ(CADNotDrawnNote(d), QStringLiteral("Not drawn here: IMAGE, VIEWPORT."));
   // The extents take the point and the dimension's text.
   EXPECT_EQ(d.Extents().top(), -10);
   EXPECT_GT(d.Extents().bottom(), 24);

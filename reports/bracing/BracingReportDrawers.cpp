@@ -539,7 +539,10 @@ int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* print
     const double ppi = pageHeight > 0 ? printer->PixelsPerInchY() * extent / pageHeight : 0;
     if (ppi >= 1 && std::isfinite(ppi)) return int(std::lround(ppi));
   }
-  return 152;
+  // Without a printer the drawing is scaled to an A4 page's 297 mm height,
+  // so its texts stand as tall against the plan as on the printed page.
+  const double ppi = extent * 25.4 / 297.0;
+  return ppi >= 1 && std::isfinite(ppi) ? int(std::lround(ppi)) : 1;
 }
 
 QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, bool& noFastener) {

@@ -33,7 +33,7 @@ double BracingPlanScale(int ratioType, const QRectF& world, const TVeskRect& rec
 QString BracingCADName(const QString& name);
 // The font resolution of a CAD paint box extent pixels high: the printer's
 // vertical resolution scaled from its page height to the extent when a
-// printer is valid, else 152.
+// printer is valid, else the extent over an A4 page's height in inches.
 int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* printer, double extent);
 // The three lines under a wall panel's brace type line, the last empty and
 // the warning set when the panel has no fastener.

@@ -11,6 +11,7 @@
 VeskJobModuleSet FormsModuleOfReportType(ReportTypeSet reportType) {
   switch (reportType) {
     case rt_WindCalculation:
+    case rt_WindBayReport:
       return jm_Wind;
     case rt_LoadCalculation:
       return jm_Load;

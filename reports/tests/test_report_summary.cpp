@@ -52,7 +52,7 @@ TEST_F(ReportSummaryTest, DefaultLayoutHasAnApplicationSummaryPerModuleAndNoItem
     ReportTypeSet type;
     const char* groups;
   } expected[] = {
-      {rt_Wind, "rt_WindCalculation"},
+      {rt_Wind, "rt_WindCalculation rt_WindBayReport"},
       {rt_Load, "rt_LoadCalculation"},
       {rt_Comp,
        "rt_CompSchedule rt_CompFrameSummary rt_CompCalculation rt_CompCriticalCalculation rt_CompAllCalculation "

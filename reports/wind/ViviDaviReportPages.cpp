@@ -1,5 +1,7 @@
 #include "ViviDaviReportPages.h"
 
+#include "ViviDaviBayReport.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "VeskReportSummaryItem.h"
 #include "VeskSystemData.h"
 #include "ViviDaviBay.h"
+#include "ViviDaviBayReport.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviCalculationData.h"
 #include "ViviDaviCalculationRecord.h"
@@ -965,7 +968,8 @@ void UseWindReportFont(TVeskCanvas& canvas, const VeskSystemDataClass& st) {
 }  // namespace
 
 void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only,
-                        const TWindPageDrawer& draw) {
+                        const TWindPageDrawer& draw, ReportTypeSet pageType,
+                        const std::function<bool(ViviDaviMemberClass&)>& prints) {
   if (!run.canvas || !run.settings) return;
   TVeskCanvas& canvas = *run.canvas;
   TReportCanvasState keep(canvas);
@@ -978,7 +982,8 @@ void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemb
   } else {
     for (int i = 1; i <= model.numberOfMembers(); ++i) {
       auto* m = dynamic_cast<ViviDaviMemberClass*>(model.GetMember(i));
-      if (m && (st.systemData.PrintingJobSummary ? m->currPrintToComps() : m->printToComps())) members.push_back(m);
+      if (m && (st.systemData.PrintingJobSummary ? m->currPrintToComps() : m->printToComps()) && (!prints || prints(*m)))
+        members.push_back(m);
     }
   }
   for (ViviDaviMemberClass* m : members) {
@@ -986,7 +991,7 @@ void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemb
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m->markName(), 2);
     model.CalculateMember(nullptr, m, true, false, run.settings, nullptr);
     // The entry starts on the mark's first page, counted first.
-    StartReportPage(run, rt_WindCalculation, true);
+    StartReportPage(run, pageType, true);
     VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m) : nullptr;
     TVeskRect area;
     DrawReportPageBorder(run, area);
@@ -1021,5 +1026,9 @@ void RegisterWindReportDrawers(TReportDispatchTable& table) {
   table.SetDrawer(rt_WindCalculation, [](TReportRun& run, VeskReportSelectItemClass&) {
     if (ViviDaviModelClass* model = WindModelOf(run))
       PrintWindCalculations(run, *model, dynamic_cast<ViviDaviMemberClass*>(run.member));
+  });
+  table.SetDrawer(rt_WindBayReport, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (ViviDaviModelClass* model = WindModelOf(run))
+      PrintWindBayReports(run, *model, dynamic_cast<ViviDaviMemberClass*>(run.member));
   });
 }

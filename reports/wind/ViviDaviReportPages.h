@@ -23,13 +23,14 @@ struct ViviDaviSelectRec;
 void PrintWindCalculations(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only);
 
 // The marks a wind report prints (the one mark, else every mark whose print
-// flag is set), each calculated, on a page of its own started through the
-// run, drawn into the page's area in the report font (black when a printer
-// prints without colour).
+// flag is set and that `prints` accepts), each calculated, on a page of its
+// own of the page type started through the run, drawn into the page's area
+// in the report font (black when a printer prints without colour).
 using TWindPageDrawer = std::function<void(TVeskCanvas& canvas, TVeskCanvas& measure, ViviDaviMemberClass& mark,
                                            const TVeskRect& area)>;
 void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only,
-                        const TWindPageDrawer& draw);
+                        const TWindPageDrawer& draw, ReportTypeSet pageType = rt_WindCalculation,
+                        const std::function<bool(ViviDaviMemberClass&)>& prints = {});
 // The bay report's page of one mark: its heading, "Wind bay : " and the
 // bay's name, and the bay's view in a square below.
 void PrintWindBayPage(TVeskCanvas& canvas, TVeskCanvas& measure, VeskSystemDataClass& settings,

@@ -55,6 +55,7 @@ constexpr VeskPageModule kModules[] = {VeskPageModule::Front,  VeskPageModule::F
 TEST(PageNumberingTest, EachReportKindCountsOnItsModule) {
   std::map<ReportTypeSet, VeskPageModule> expected = {
       {rt_WindCalculation, VeskPageModule::Wind},
+      {rt_WindBayReport, VeskPageModule::Wind},
       {rt_LoadCalculation, VeskPageModule::Load},
       {rt_CompSchedule, VeskPageModule::Comp},
       {rt_CompFrameSummary, VeskPageModule::Comp},

@@ -19,6 +19,7 @@ struct TreeRow {
 const TreeRow kDefaultTree[] = {
     {1, "VIVIdavi", "", rt_Wind},
     {2, "Calculation report", "VIVIdavi", rt_WindCalculation},
+    {2, "Wind bay report", "VIVIdavi", rt_WindBayReport},
     {1, "VESKload", "", rt_Load},
     {2, "Calculation report", "VESKload", rt_LoadCalculation},
     {1, "VESKcomp", "", rt_Comp},
@@ -317,7 +318,7 @@ TEST_F(ReportSelectionTest, SelectingAllItemsSelectionsSetsDirectChildrenAndThei
   EXPECT_TRUE(comp->printToReport());
 }
 
-TEST_F(ReportSelectionTest, OlderTreesGainTheBracingNodesTheyLack) {
+TEST_F(ReportSelectionTest, OlderTreesGainTheBracingAndWindBayNodesTheyLack) {
   select.UpdateModelVersion47();
   select.UpdateModelVersion48();
   EXPECT_EQ(Node({"VESKbracing"})->numberOfSelectItems(), 4);
@@ -332,6 +333,18 @@ TEST_F(ReportSelectionTest, OlderTreesGainTheBracingNodesTheyLack) {
   EXPECT_EQ(b->GetSelectItem(2)->reportType(), rt_BracingPlaneLayout);
   EXPECT_EQ(b->GetSelectItem(3)->reportType(), rt_BracingStudDetails);
   EXPECT_EQ(b->GetSelectItem(3)->applicationName(), QStringLiteral("VESKbracing"));
+
+  // A tree stored before the wind bay report gains its row after the wind
+  // calculation report, once.
+  VeskReportSelectClass noBay(nullptr);
+  VeskReportSelectItemClass* wind = noBay.CreateAndAddSelectItem(QString(), QStringLiteral("VIVIdavi"), rt_Wind);
+  wind->CreateAndAddSelectItem(QStringLiteral("VIVIdavi"), QStringLiteral("Calculation report"), rt_WindCalculation);
+  for (int pass = 0; pass < 2; ++pass) noBay.AddWindBayReportRow();
+  EXPECT_EQ(Names(*wind), QStringList({"Calculation report", "Wind bay report"}));
+  EXPECT_EQ(wind->GetSelectItem(2)->reportType(), rt_WindBayReport);
+  EXPECT_EQ(wind->GetSelectItem(2)->applicationName(), QStringLiteral("VIVIdavi"));
+  select.AddWindBayReportRow();
+  EXPECT_EQ(Node({"VIVIdavi"})->numberOfSelectItems(), 2) << "a new tree has it already";
 
   VeskReportSelectClass noBracing(nullptr);
   noBracing.CreateAndAddSelectItem(QString(), QStringLiteral("VESKcomp"), rt_Comp);
@@ -433,7 +446,7 @@ TEST_F(ReportSelectionTest, TreeRoundTripsThroughXMLWithoutItsRunTimeState) {
     EXPECT_EQ(b.STDSelection()->numberOfReportSTDSelections(), a.STDSelection()->numberOfReportSTDSelections());
     EXPECT_EQ(b.STDSelection()->parent(), &b);
   }
-  VeskReportSTDSelectionCollectionClass* forms = read[5]->STDSelection();
+  VeskReportSTDSelectionCollectionClass* forms = read[6]->STDSelection();
   ASSERT_EQ(forms->numberOfReportSTDSelections(), 2);
   const VeskReportSTDSelectionClass* f = forms->GetReportSTDSelection(1);
   EXPECT_EQ(f->STDFormName(), QStringLiteral("Sheet \"A\" & <B>"));
@@ -486,7 +499,7 @@ TEST_F(ReportSelectionTest, ReadingMatchesNamesWithoutCaseAndCutsTexts) {
 TEST_F(ReportSelectionTest, UnknownReportKindKeepsTheDefault) {
   const struct {
     const char* value;
-  } cases[] = {{"rt_Dazade"}, {"rt_SomethingNewer"}, {"56"}, {"-1"}, {""}};
+  } cases[] = {{"rt_Dazade"}, {"rt_SomethingNewer"}, {"57"}, {"-1"}, {""}};
   for (const auto& c : cases) {
     const QString value = QString::fromLatin1(c.value);
     auto item = Parse(kHead + QStringLiteral("<VeskReportSelectItemClass ReportType=\"%1\" BlankPagesAfter=\"3\">"

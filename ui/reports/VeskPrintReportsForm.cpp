@@ -216,6 +216,7 @@ void TFormVeskPrintReports::showEvent(QShowEvent* event) {
   FrameReportItemEditor->InitialiseDataOnly(veskJob(), veskModel(), veskSystemData());
   p_Forms = std::make_unique<ZuviVeduvFormPageSource>(jobModel(), veskSystemData(), p_Printer);
   FrameReportItemEditor->formSource = p_Forms.get();
+  FrameReportItemEditor->printer = p_Printer;
   UpdateActiveReportItems();
   ShowReportItemEditor(tvItemsToPrint->currentItem() ? tvItemsToPrint->currentItem() : tvItemsToPrint->topLevelItem(0));
   ShowJobInStatusBar();

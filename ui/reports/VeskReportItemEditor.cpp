@@ -1,6 +1,7 @@
 #include "VeskReportItemEditor.h"
 
 #include <map>
+#include <utility>
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,16 +15,23 @@
 #include <QVBoxLayout>
 
 #include "VeskCommonBaseModel.h"
+#include "VeskCommonModel.h"
 #include "VeskMember.h"
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
 #include "VeskRevision.h"
 #include "VeskSelectSTDFormsForReportsEditor.h"
 #include "VeskSystemData.h"
+#include "ZuviVeduvModel.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageEditor.h"
 
 namespace {
 
 constexpr int kItemObjectRole = Qt::UserRole + 1;
+// The module model whose pages a front-page node lists.
+constexpr int kItemModelRole = Qt::UserRole + 2;
 
 bool ListedMemberType(MemberTypeSet t) {
   return t == mt_Comp || t == mt_CompFrame || t == mt_CompDraft || t == mt_Foot || t == mt_Wind || t == mt_Load ||
@@ -32,6 +40,18 @@ bool ListedMemberType(MemberTypeSet t) {
 bool FollowingAlternative(MemberTypeSet t) {
   return t == mt_CompAltSize || t == mt_CompAltGeo || t == mt_CompFrameAltGeo || t == mt_FootAltSize ||
          t == mt_WindAltSize;
+}
+
+// The modules whose own forms the "Extra forms" row lists, as the report
+// selection orders them.
+constexpr std::pair<VeskJobModuleSet, const char*> kExtraFormModules[] = {
+    {jm_Wind, "VIVIdavi"}, {jm_Load, "VESKload"},       {jm_Comp, "VESKcomp"},
+    {jm_Foot, "DODEdizu"}, {jm_Bracing, "VESKbracing"}, {jm_Didudi, "ZUDOvevezo"}};
+
+ZuviVeduvPageCollectionClass* PagesOf(VeskObjectClass* model) {
+  if (auto* front = dynamic_cast<ZuviVeduvModelClass*>(model)) return front->commonDataCollection();
+  auto* module = dynamic_cast<VeskCommonModelClass*>(model);
+  return module ? dynamic_cast<ZuviVeduvPageCollectionClass*>(module->pageCollection()) : nullptr;
 }
 
 }  // namespace
@@ -134,6 +154,8 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
     runner->second(this, veskJob(), veskModel(), veskSystemData());
     BuildItemTree();
   });
+  connect(btnFormPrintPreview, &QPushButton::clicked, this, &TFrameVeskReportItemEditor::ActionFormPrintPreviewExecute);
+  connect(tvItemsToPrint, &QTreeWidget::currentItemChanged, this, [this] { UpdateFormPrintPreview(); });
   connect(btnSelectByRevision, &QPushButton::clicked, this, &TFrameVeskReportItemEditor::ActionSelectByRevisionExecute);
   connect(chbPrintBlankPages, &QCheckBox::toggled, this, [this](bool on) {
     if (!p_Filling && veskSystemData()) veskSystemData()->systemData.PrintBlankPages = on;
@@ -165,20 +187,22 @@ void TFrameVeskReportItemEditor::setReportSelectItem(VeskReportSelectItemClass* 
 }
 
 bool TFrameVeskReportItemEditor::CalculationKind() const {
-  return p_Kind == rt_WindCalculation || p_Kind == rt_CompCalculation || p_Kind == rt_DidudiCalculation ||
-         p_Kind == rt_FootCalculation || p_Kind == rt_ConnectCalculation;
+  return p_Kind == rt_WindCalculation || p_Kind == rt_WindBayReport || p_Kind == rt_CompCalculation ||
+         p_Kind == rt_DidudiCalculation || p_Kind == rt_FootCalculation || p_Kind == rt_ConnectCalculation;
 }
 
 VeskCommonBaseModelClass* TFrameVeskReportItemEditor::ModuleModel() const {
   const auto* model = dynamic_cast<VeskModelClass*>(veskModel());
   if (!model) return nullptr;
   switch (p_Kind) {
-    case rt_WindCalculation: return model->windModel();
+    case rt_WindCalculation:
+    case rt_WindBayReport: return model->windModel();
     case rt_LoadCalculation: return model->loadModel();
     case rt_DidudiCalculation: return model->didudiModel();
     case rt_ConnectCalculation: return model->connectModel();
     default: break;
   }
+  if (p_Kind == rt_STDStandard) return model->frontModel();
   if (p_Kind >= rt_FootSchedule && p_Kind <= rt_FootAllCalculation) return model->footModel();
   if (p_Kind >= rt_BracingFloorLayout && p_Kind <= rt_BracingStudDetails) return model->bracingModel();
   return model->compModel();
@@ -259,6 +283,8 @@ void TFrameVeskReportItemEditor::BuildItemTree() {
   };
   if (p_Kind == rt_CompReactions && p_Item) {
     for (int i = 1; i <= p_Item->numberOfSelectItems(); ++i) add(nullptr, p_Item->GetSelectItem(i), p_Item->GetSelectItem(i)->name());
+  } else if (p_Kind == rt_STDStandard || p_Kind == rt_STDExtra) {
+    AddFormPageNodes();
   } else if (CalculationKind()) {
     if (VeskCommonBaseModelClass* model = ModuleModel()) {
       for (int i = 1; i <= model->numberOfMembers(); ++i) {
@@ -277,6 +303,69 @@ void TFrameVeskReportItemEditor::BuildItemTree() {
   RefreshCheckStates();
 }
 
+// The front-page library's pages by name, or each module with forms of its
+// own and its pages under it.
+void TFrameVeskReportItemEditor::AddFormPageNodes() {
+  const auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (!job) return;
+  auto add = [this](QTreeWidgetItem* parent, VeskObjectClass* object, VeskObjectClass* model, const QString& text) {
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvItemsToPrint);
+    node->setText(0, text);
+    node->setData(0, kItemObjectRole, QVariant::fromValue(quintptr(object)));
+    node->setData(0, kItemModelRole, QVariant::fromValue(quintptr(model)));
+    node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+    return node;
+  };
+  auto addPages = [&](QTreeWidgetItem* parent, VeskObjectClass* model, ZuviVeduvPageCollectionClass& pages) {
+    for (int i = 1; i <= pages.numberOfPages(); ++i)
+      if (ZuviVeduvPageClass* page = pages.GetPage(i)) add(parent, page, model, page->name());
+  };
+  if (p_Kind == rt_STDStandard) {
+    if (ZuviVeduvPageCollectionClass* pages = PagesOf(job->frontModel())) addPages(nullptr, job->frontModel(), *pages);
+    return;
+  }
+  for (const auto& [module, name] : kExtraFormModules) {
+    VeskCommonBaseModelClass* model = job->moduleModel(module);
+    ZuviVeduvPageCollectionClass* pages = PagesOf(model);
+    if (!pages || pages->numberOfPages() == 0) continue;
+    addPages(add(nullptr, pages, model, QLatin1String(name)), model, *pages);
+  }
+}
+
+VeskCommonBaseModelClass* TFrameVeskReportItemEditor::PreviewModelOf(const QTreeWidgetItem* node) const {
+  if (!node || (p_Kind != rt_STDStandard && p_Kind != rt_STDExtra)) return nullptr;
+  auto* model = dynamic_cast<VeskCommonBaseModelClass*>(
+      reinterpret_cast<VeskObjectClass*>(node->data(0, kItemModelRole).value<quintptr>()));
+  const ZuviVeduvPageCollectionClass* pages = PagesOf(model);
+  return pages && pages->numberOfPagesToPrint() > 0 ? model : nullptr;
+}
+
+void TFrameVeskReportItemEditor::UpdateFormPrintPreview() {
+  btnFormPrintPreview->setEnabled(PreviewModelOf(tvItemsToPrint->currentItem()) != nullptr);
+}
+
+void TFrameVeskReportItemEditor::ActionFormPrintPreviewExecute() {
+  VeskCommonBaseModelClass* model = PreviewModelOf(tvItemsToPrint->currentItem());
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (!model || !job) return;
+  // The pages the reports print, one at a time, of the node's module; the
+  // job's current module is its own again afterwards.
+  struct Keep {
+    VeskModelClass& job;
+    VeskCommonBaseModelClass* current = job.currentModel();
+    ~Keep() { job.setCurrentModel(current); }
+  } keep{*job};
+  job->FixUpImages();
+  job->setCurrentModel(model);
+  TFormZuviVeduvPageEditor editor(this);
+  editor.printPreview = true;
+  editor.printReports = true;
+  editor.printer = printer;
+  editor.applicationName = p_Item ? p_Item->applicationName() : QString();
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  editor.exec();
+}
+
 void TFrameVeskReportItemEditor::RefreshCheckStates() {
   p_Filling = true;
   for (QTreeWidgetItemIterator it(tvItemsToPrint); *it; ++it) {
@@ -285,9 +374,13 @@ void TFrameVeskReportItemEditor::RefreshCheckStates() {
     if (auto* m = dynamic_cast<VeskMemberClass*>(o)) on = m->currPrintToComps();
     if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(o)) on = r->printToReport();
     if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) on = s->printToReport();
+    if (auto* page = dynamic_cast<ZuviVeduvPageClass*>(o)) on = page->currPrintToComps();
+    if (auto* pages = dynamic_cast<ZuviVeduvPageCollectionClass*>(o))
+      on = pages->numberOfPages() > 0 && pages->numberOfPagesToPrint() == pages->numberOfPages();
     (*it)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
   }
   p_Filling = false;
+  UpdateFormPrintPreview();
 }
 
 void TFrameVeskReportItemEditor::ApplyNodeState(QTreeWidgetItem* node) {
@@ -300,6 +393,10 @@ void TFrameVeskReportItemEditor::ApplyNodeState(QTreeWidgetItem* node) {
     if (r->STDSelection()) r->STDSelection()->SelectReportSTDSelections(r->reportType(), on);
   } else if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) {
     s->setPrintToReport(on);
+  } else if (auto* page = dynamic_cast<ZuviVeduvPageClass*>(o)) {
+    page->setCurrPrintToComps(on);
+  } else if (auto* pages = dynamic_cast<ZuviVeduvPageCollectionClass*>(o)) {
+    pages->SelectAllPagesToPrint(on);
   }
   RefreshCheckStates();
 }
@@ -334,6 +431,9 @@ void TFrameVeskReportItemEditor::ActionSelectByRevisionExecute() {
 void TFrameVeskReportItemEditor::SetAllToPrint(bool state) {
   if (p_Kind == rt_CompReactions && p_Item) {
     p_Item->SelectAllItemsSelections(state);
+  } else if (p_Kind == rt_STDStandard || p_Kind == rt_STDExtra) {
+    for (QTreeWidgetItemIterator it(tvItemsToPrint); *it; ++it)
+      if (auto* page = dynamic_cast<ZuviVeduvPageClass*>(ObjectOf(*it))) page->setCurrPrintToComps(state);
   } else if (CalculationKind()) {
     if (VeskCommonBaseModelClass* model = ModuleModel())
       for (int i = 1; i <= model->numberOfMembers(); ++i)

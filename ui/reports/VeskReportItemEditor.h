@@ -1,7 +1,8 @@
 #pragma once
 // The options of the report under the cursor of the print window: the
 // objects the report prints (members with their alternatives and the
-// forms around them, or the reaction report's variants) with a tick each,
+// forms around them, the reaction report's variants, or the front pages of
+// the library or of each module) with a tick each,
 // the blank pages and the page numbering. Every change goes straight into
 // the objects and settings.
 #include <functional>
@@ -17,6 +18,7 @@ class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class IVeskFormPageSource;
+class TPrinter;
 class VeskCommonBaseModelClass;
 class VeskMemberClass;
 class VeskObjectClass;
@@ -56,6 +58,9 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   // After the selector's OK the marks to print are exactly those whose
   // revision is ticked.
   void ActionSelectByRevisionExecute();
+  // The page editor previewing, one at a time, the pages to print of the
+  // current node's module.
+  void ActionFormPrintPreviewExecute();
   VeskObjectClass* ObjectOf(const QTreeWidgetItem* node) const;
   QTreeWidgetItem* NodeOf(const VeskObjectClass* object) const;
 
@@ -65,11 +70,15 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   QPushButton* btnUnselectAll = nullptr;
   QPushButton* btnSelectForms = nullptr;
   QPushButton* btnConfigureSchedule = nullptr;
-  // Shown for the front-page kinds; disabled until their pages are listed here.
+  // Shown for the front-page kinds; enabled on a node of a module whose
+  // pages marked to print it previews.
   QPushButton* btnFormPrintPreview = nullptr;
   QPushButton* btnSelectByRevision = nullptr;
   // Where the forms dialog finds its pages; none: no pages to offer.
   IVeskFormPageSource* formSource = nullptr;
+  // The print window's printer, which the form preview's pages use; the
+  // global one when none is given.
+  TPrinter* printer = nullptr;
   QCheckBox* chbPrintBlankPages = nullptr;
   QCheckBox* chbResetPageNumber = nullptr;
   QLabel* lblBefore = nullptr;
@@ -85,6 +94,11 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   VeskCommonBaseModelClass* ModuleModel() const;
   bool CalculationKind() const;
   void AddFormNodes(QTreeWidgetItem* parent, VeskObjectClass* owner, bool before);
+  void AddFormPageNodes();
+  // The module model whose pages the node lists when they have some to
+  // print; none otherwise.
+  VeskCommonBaseModelClass* PreviewModelOf(const QTreeWidgetItem* node) const;
+  void UpdateFormPrintPreview();
   // The mark, its standard forms and the alternatives that follow it.
   void SetMarkToPrint(VeskMemberClass* mark, bool on);
   void RefreshPageNumberFields();

@@ -7,6 +7,7 @@
 
 #include "VeskExceptions.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskTextChecks.h"
 #include "VeskZEZStream.h"
 
 namespace wind_record_stream {
@@ -272,7 +273,11 @@ class FixedRecord {
     if (n > maxLength)
       throw EReadError(
           QStringLiteral("its %1 is %2 bytes long, beyond its %3").arg(QLatin1String(field)).arg(n).arg(maxLength));
-    return DecodeWindows1252(p_Bytes.mid(at + 1, n));
+    const QString text = DecodeWindows1252(p_Bytes.mid(at + 1, n));
+    // A zero would cut the text where it is stored (notes keep their lines).
+    if (const QString problem = VeskControlCharacterProblem(text, true); !problem.isEmpty())
+      throw EReadError(QStringLiteral("its %1: %2").arg(QLatin1String(field), problem));
+    return text;
   }
   // UTF-16 units up to the first zero one.
   QString Wide(int at, int units) const {
@@ -282,6 +287,8 @@ class FixedRecord {
       if (c == 0) break;
       s.append(QChar(c));
     }
+    if (const QString problem = VeskControlCharacterProblem(s); !problem.isEmpty())
+      throw EReadError(QStringLiteral("its mark: %1").arg(problem));
     return s;
   }
 

@@ -140,20 +140,21 @@ TEST_F(DynamicLoadFileTest, GenerationOneAppliesJ2UnlessAStrengthFactorIsZero) {
 }
 
 TEST_F(DynamicLoadFileTest, TheOldestGenerationIsReadByItsOffsets) {
-  for (bool firstIsSeven : {false, true}) {
+  for (bool firstAboveSix : {false, true}) {
     QByteArray bytes = OldestDldRecord();
-    if (firstIsSeven) {
-      Bytes seven;
-      seven.Int(7);  // a first value above 6: still the oldest generation
-      bytes.replace(0, 2, seven.data());
-      bytes[11] = 1;
+    if (firstAboveSix) {
+      // The mark "B1" read as a stream's first value, 66: above 6, so still
+      // the oldest generation.
+      Bytes first;
+      first.Int('B');
+      ASSERT_EQ(first.data(), bytes.left(2));
     }
     ASSERT_TRUE(WriteFileBytes(Path(), bytes));
     DynamicLoadDataCollectionClass loads(nullptr);
     ASSERT_TRUE(loads.Load(folder, QStringLiteral("Job")));
     ASSERT_EQ(loads.numberOfDynamicLoadData(), 1);
     const DynamicLoadDataClass* d = loads.GetDynamicLoadData(1);
-    if (!firstIsSeven) EXPECT_EQ(d->GetMarkName(), QStringLiteral("B1"));
+    EXPECT_EQ(d->GetMarkName(), QStringLiteral("B1"));
     EXPECT_EQ(d->GetAxis(), LA_Yaxis_);
     EXPECT_EQ(d->GetSysFactEQN(1, 2), QStringLiteral("0.9"));
     EXPECT_TRUE(d->GetSFcheck(1, 2));
@@ -166,6 +167,23 @@ TEST_F(DynamicLoadFileTest, TheOldestGenerationIsReadByItsOffsets) {
     EXPECT_EQ(d->GetDefNumInt(1, QStringLiteral("PS1")), 1);  // empty: its own number
     EXPECT_FALSE(d->GetApplyJ2(1));
   }
+}
+
+// A control character in an old record's text is refused before the file
+// is upgraded, so the file stays as it was.
+TEST_F(DynamicLoadFileTest, AControlCharacterInAnOldestRecordIsRefusedAndTheFileKept) {
+  QByteArray bytes = OldestDldRecord();
+  bytes[1 + 1268 + 3 + 1] = '\x07';  // base case 1's magnitude "1\a5"
+  ASSERT_TRUE(WriteFileBytes(Path(), bytes));
+  DynamicLoadDataCollectionClass loads(nullptr);
+  try {
+    loads.Load(folder, QStringLiteral("Job"));
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("A text at byte 1271 of a load record: the text holds a control character "
+                                          "(U+0007) at position 2"));
+  }
+  EXPECT_EQ(ReadFileBytes(Path()), bytes);
 }
 
 TEST_F(DynamicLoadFileTest, MissingOrDamagedFilesLoadNothing) {

@@ -130,6 +130,15 @@ TEST_F(FixedFiles, ADamagedMarkFailsNamingFileAndMarkAndChangesNothing) {
   ExpectMarkTwoDamaged(1, FixedRecord(1, FixedMark{}) + FixedRecord(1, b2));
 }
 
+// A control character in a record's text would cut it where it is stored:
+// the mark is damaged, named with its file, and nothing changes.
+TEST_F(FixedFiles, AControlCharacterInAMarksTextIsDamage) {
+  FixedMark b2;
+  b2.mark = "B2";
+  b2.loadCase = "G\x02";  // the load case of its load about X
+  ExpectMarkTwoDamaged(1, FixedRecord(1, FixedMark{}) + FixedRecord(1, b2));
+}
+
 TEST_F(FixedFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
   const UserRun run = ConvertInReadOnlyFolder(FixedRecord(5, FixedMark{}), 5);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";

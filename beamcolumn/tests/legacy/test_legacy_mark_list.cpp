@@ -22,6 +22,8 @@ TEST(LegacyMarkLists, ReferencesNameTheMarksOfReactionsAndAxialLoads) {
 }
 
 TEST(LegacyMarkLists, MarksComeAfterTheMarksTheyTakeLoadsFrom) {
+  // Messages of a test run before are not this one's.
+  VeskHeadlessMessages().clear();
   QStringList marks = {"B1", "B2", "B2-1", "B3", "B2-2"};
   QStringList references = {"B2 ", "", "", "B1 ", ""};
   QStringList descriptions = {"d1", "d2", "d21", "d3", "d22"};

@@ -181,6 +181,11 @@ TEST_F(ZEZStreamTest, ReadersAcceptTheOtherFormsOfOlderWriters) {
   EXPECT_EQ(r.ReadString(), QString::fromUtf8("\xC3\xBC"));
 }
 
+TEST_F(ZEZStreamTest, ANoteKeepsItsLineBreaksAndTabs) {
+  ZEZReader& r = ReaderOf(Bytes({6, 6, 'a', '\r', '\n', 'b', '\t', 'c'}));
+  EXPECT_EQ(r.ReadString(), QStringLiteral("a\r\nb\tc"));
+}
+
 TEST_F(ZEZStreamTest, NamesAreMatchedExactlyWithTheirFallbacks) {
   auto text = [](const char* s) {
     return Written([&](ZEZWriter& w) { w.WriteString(QString::fromUtf8(s)); });
@@ -221,6 +226,17 @@ TEST_F(ZEZStreamTest, AValueOfAnotherKindOrACutStreamIsAReadError) {
       {"huge UTF-16 count", Bytes({18, 0xFF, 0xFF, 0xFF, 0x7F}), [](ZEZReader& r) { r.ReadString(); },
        "Stream read error"},
       {"font style at end", QByteArray(), [](ZEZReader& r) { r.ReadFontStyle(); }, "Stream read error"},
+      // A zero or other control character in a stored text (a mark's name, a note).
+      {"zero in a text", Bytes({6, 3, 'B', 0, '1'}), [](ZEZReader& r) { r.ReadString(); },
+       "the text holds a control character (U+0000) at position 2"},
+      {"escape in a UTF-16 text", Bytes({18, 2, 0, 0, 0, 'B', 0, 0x1B, 0}), [](ZEZReader& r) { r.ReadString(); },
+       "the text holds a control character (U+001B) at position 2"},
+      {"control character in a list", Bytes({2, 1, 6, 1, 0x07}),
+       [](ZEZReader& r) {
+         QStringList list;
+         r.ReadStringList(list);
+       },
+       "the text holds a control character (U+0007) at position 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -149,6 +149,28 @@ TEST_F(LegacyFootingFileTest, ANumberThatIsNotFiniteIsDamage) {
   EXPECT_EQ(ReadFileBytes(Fot()), file);
 }
 
+// A control character in an old record's text would cut it where it is
+// stored: the file is refused naming the footing and the character, and
+// stays as it was; the notes keep their line breaks.
+TEST_F(LegacyFootingFileTest, AControlCharacterInAnOldRecordsTextRefusesTheFile) {
+  footing_legacy_test::FixedFooting second;
+  second.Text(4, "P\x01");  // Mark
+  const QByteArray file = footing_legacy_test::Version1Footing("P1", "Pour\r\n", "with slab") + second.bytes();
+  ASSERT_TRUE(WriteFileBytes(Fot(), file));
+  try {
+    Load();
+    FAIL() << "a mark with a control character was taken";
+  } catch (const EVeskException& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("footing 2"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("control character (U+0001) at position 2")))
+        << e.message().toStdString();
+  }
+  EXPECT_EQ(ReadFileBytes(Fot()), file);
+  // The first footing's notes with their line break read as before.
+  ASSERT_TRUE(WriteFileBytes(Fot(), footing_legacy_test::Version1Footing("P1", "Pour\r\n", "with slab")));
+  EXPECT_EQ(Load()->GetFootMember(1)->note(), QStringLiteral("Pour\r\nwith slab"));
+}
+
 TEST_F(LegacyFootingFileTest, AVersion2FileInAReadOnlyFolderStaysAsItWas) {
   const QByteArray file = StreamedFile(2, {Footing{"F1"}});
   const legacy_test::UserRun run = legacy_test::RunAsNormalUser([&](const QString& f) {

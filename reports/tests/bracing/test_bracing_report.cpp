@@ -410,7 +410,10 @@ TEST_F(BracingCAD, AFloorPlanGoesToALayerNamedAfterTheFloor) {
   settings.systemData.SelectedPrinterValid = false;
   TReportRun run = Run();
   PrintBracingFloorPlan(run, model, 0, false, &cad);
-  EXPECT_EQ(boxPpi, 152);  // no valid printer
+  // No valid printer: the plan's 12000 mm over A4's 297 mm, 12000 x 25.4 /
+  // 297 = 1026 pixels an inch, so a 10 pt text is 10 / 72 x 1026 = 142.5 mm
+  // tall, 3.53 mm on the page scaled by 12000 / 297.
+  EXPECT_EQ(boxPpi, 1026);
   PrintBracingFloorPlan(run, model, 1, false, &cad);
   const DxfReader dxf = Save();
   EXPECT_TRUE(dxf.layers.contains(QStringLiteral("brac_flo_Ground_floor"))) << dxf.layers.join(u',').toStdString();
@@ -428,8 +431,12 @@ TEST_F(BracingCAD, TheBoxResolutionFollowsAValidPrinter) {
             int(std::lround(fake.printer->PixelsPerInchY() * 2000.0 / page)));
   settings.systemData.DefaultPrinterValid = false;
   settings.systemData.SelectedPrinterValid = false;
-  EXPECT_EQ(BracingCADPixelsPerInch(settings, fake.printer.get(), 2000), 152);
-  EXPECT_EQ(BracingCADPixelsPerInch(settings, nullptr, 2000), 152);
+  // Without one, A4's height: 2000 x 25.4 / 297 = 171.0 as the A4 printer's;
+  // a 30 m plan 30000 x 25.4 / 297 = 2565.7.
+  EXPECT_EQ(BracingCADPixelsPerInch(settings, fake.printer.get(), 2000), 171);
+  EXPECT_EQ(BracingCADPixelsPerInch(settings, nullptr, 2000), 171);
+  EXPECT_EQ(BracingCADPixelsPerInch(settings, nullptr, 30000), 2566);
+  EXPECT_EQ(BracingCADPixelsPerInch(settings, nullptr, 0), 1) << "never none";
 }
 
 TEST_F(BracingCAD, ThreeWallBlocksStackAtTheRunningSumOfTheirHeights) {

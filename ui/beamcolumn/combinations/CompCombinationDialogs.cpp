@@ -42,14 +42,12 @@ VeskCompDialogLauncher CompLoadCombinationFactorsLauncher() {
   };
 }
 
-VeskCompDialogLauncher CompLoadHeadingsLauncher() {
-  return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-    // Over the factors editor that asks for it, when there is one.
-    TFormVeskCompLoadHeadingsEditor dialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                             : &editor);
-    dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
-    return dialog.exec() == QDialog::Accepted;
-  };
+bool RunCompLoadHeadingsEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  // Over the factors editor that asks for it, when there is one.
+  QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : host.owner;
+  TFormVeskCompLoadHeadingsEditor dialog(over);
+  dialog.InitialiseData(host.job, host.model, host.settings);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool RunCompImportLoadHeadings(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
@@ -64,5 +62,7 @@ void RegisterCompCombinationDialogs() {
   // With the library registered the heading gate of the calculation road is
   // live: a mark whose applied combination keeps its default heading is
   // neither saved nor printed until the user names it.
-  RegisterCompDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  // It needs only the job: over the module window and over another window's
+  // factors editor alike.
+  RegisterCompHostDialog(VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor);
 }

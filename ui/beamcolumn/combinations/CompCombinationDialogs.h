@@ -25,8 +25,9 @@ bool RunCompLoadCombinationFactorsEditor(QWidget* owner, VeskObjectClass* job, I
 // current first) over the editor.
 VeskCompDialogLauncher CompLoadCombinationFactorsLauncher();
 // The LoadHeadings row ("Set headings"): the headings library editor of the
-// job's beam/column common library; the mark is not used.
-VeskCompDialogLauncher CompLoadHeadingsLauncher();
+// job's beam/column common library over the dialog asking for it; the mark
+// is not used. Its OK writes the library.
+bool RunCompLoadHeadingsEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);
 // "Import load headings" into the job's headings library; true on OK.
 bool RunCompImportLoadHeadings(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                VeskSystemDataClass* settings);

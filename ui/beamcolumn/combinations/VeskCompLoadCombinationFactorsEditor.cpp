@@ -310,10 +310,25 @@ void TFormVeskCompLoadCombinationFactorsEditor::ChooseColour(int row) {
   FillRow(row, h);
 }
 
+bool TFormVeskCompLoadCombinationFactorsEditor::CanSetHeadings() const {
+  return p_Member && (editor ? HasCompDialog(VeskCompDialogSet::LoadHeadings)
+                             : HasCompHostDialog(VeskCompDialogSet::LoadHeadings));
+}
+
 void TFormVeskCompLoadCombinationFactorsEditor::SetHeadings() {
-  if (!editor || !HasCompDialog(VeskCompDialogSet::LoadHeadings)) return;
+  if (!CanSetHeadings()) return;
   ShowDimmer();
-  RunCompDialog(VeskCompDialogSet::LoadHeadings, *editor, p_Member);
+  if (editor) {
+    RunCompDialog(VeskCompDialogSet::LoadHeadings, *editor, p_Member);
+  } else {
+    // Over another window the library opens over this dialog.
+    VeskCompDialogHost host;
+    host.owner = this;
+    host.job = veskJob();
+    host.model = veskModel();
+    host.settings = veskSystemData();
+    RunCompDialog(VeskCompDialogSet::LoadHeadings, host, p_Member);
+  }
   ReleaseDimmer();
   // The member's headings are as they were; only the names the library
   // offers changed, so each heading's drop-down takes them.
@@ -342,7 +357,7 @@ bool TFormVeskCompLoadCombinationFactorsEditor::OpenTemplates(bool save) {
 
 void TFormVeskCompLoadCombinationFactorsEditor::UpdateActions() {
   btnDefault->setEnabled(selectedHeading() != nullptr);
-  btnSetHeadings->setEnabled(editor && p_Member && HasCompDialog(VeskCompDialogSet::LoadHeadings));
+  btnSetHeadings->setEnabled(CanSetHeadings());
   const VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel());
   const bool library = p_Member && model && model->compCommonDataCollection();
   btnSave->setEnabled(library);

@@ -51,7 +51,8 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   bool OpenTemplates(bool save);
 
   // The editor that opens the headings library behind "Set headings";
-  // without it (or its launcher) the button stays disabled.
+  // without it the library opens over this dialog. Without its launcher
+  // the button stays disabled.
   TFrameVeskCompInputEditor* editor = nullptr;
   // Why the editor opened, above the grid (the heading gate's message);
   // hidden when empty. Set before InitialiseData.
@@ -75,6 +76,7 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   QColor CaseColour(CompDesignCase c) const;
   void PaintRadioButtons();
   void SetHeadings();
+  bool CanSetHeadings() const;
 
   VeskCompMemberClass* p_Member = nullptr;
   VeskCompCommonDataCollectionClass* p_Library = nullptr;

@@ -240,7 +240,10 @@ void TFrameVeskCompComplexInputEditor::EnsureFramePage(bool draft) {
     draftMemberEditor->inputEditor = this;
     draftMemberEditor->updateUndoRedo = true;
     draftMemberEditor->InitialiseData(veskJob(), veskModel(), settings());
-    draftMemberEditor->onCalculate = [this] { CalculateMember(); };
+    draftMemberEditor->onCalculate = [this] {
+      CalculateMember();
+      draftMemberEditor->FollowModelOrder();
+    };
     draftMemberEditor->onCalculateAll = [this] { CalculateAllMarks(); };
     draftMemberEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
     draftMemberEditor->onDoubleClick = [this] { OpenFrameWindow(true); };

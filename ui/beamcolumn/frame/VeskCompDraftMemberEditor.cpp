@@ -209,6 +209,13 @@ bool TFrameVeskCompDraftMemberEditor::TreeShown() const {
 
 void TFrameVeskCompDraftMemberEditor::FillTree(VeskCompMemberClass* current) {
   VeskCompModelClass* model = compModel();
+  // The tree comes back scrolled where the user left it; an empty tree
+  // leaves the job's remembered top mark alone.
+  if (model && tvAvaliableMarks->topLevelItemCount() > 0) {
+    const QTreeWidgetItem* shown = tvAvaliableMarks->itemAt(0, 0);
+    if (!shown) shown = tvAvaliableMarks->topLevelItem(0);
+    model->setTopMarkName(shown->text(0));
+  }
   tvAvaliableMarks->clear();
   if (!model) return;
   const VeskSystemDataClass* s = veskSystemData();
@@ -237,10 +244,20 @@ void TFrameVeskCompDraftMemberEditor::FillTree(VeskCompMemberClass* current) {
     root->setExpanded(primary->expanded());
     if (InitialShow ? primary == currentPrimary : primary->markName() == topMark) top = root;
   }
-  if (top) tvAvaliableMarks->scrollToItem(top, QAbstractItemView::PositionAtTop);
   if (selected) tvAvaliableMarks->setCurrentItem(selected);
-  QTreeWidgetItem* first = tvAvaliableMarks->topLevelItem(0);
-  model->setTopMarkName(top ? top->text(0) : first ? first->text(0) : QString());
+  // Selecting may scroll: the remembered top mark goes on top last.
+  if (top) tvAvaliableMarks->scrollToItem(top, QAbstractItemView::PositionAtTop);
+  if (top) model->setTopMarkName(top->text(0));
+}
+
+void TFrameVeskCompDraftMemberEditor::FollowModelOrder() {
+  VeskCompModelClass* model = compModel();
+  if (!model) return;
+  QStringList order, listed;
+  for (const auto& m : model->memberList())
+    if (IsPlanMember(dynamic_cast<VeskCompMemberClass*>(m.get()))) order << m->markName();
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i) listed << lvAvaliableMarks->item(i)->text();
+  if (order != listed) FillMemberLists(currentMember());
 }
 
 void TFrameVeskCompDraftMemberEditor::RefreshOnScaleChange() {
@@ -604,6 +621,7 @@ void TFormVeskCompDraftMemberEditor::InitialiseFrame(TFrameVeskCompInputEditor* 
   frame->inputEditor = inputEditor;
   frame->onCalculate = [this] {
     if (editor) editor->CalculateMember();
+    frame->FollowModelOrder();
     frame->UpdateMarkListIcons();
     frame->RefreshDrawings();
   };

@@ -58,6 +58,10 @@ class TFrameVeskCompDraftMemberEditor : public TFrameCompSpanMemberEditorBase {
   // The draft span viewer on the first selected span.
   void ShowSpanViewer();
   void FillMemberLists(VeskCompMemberClass* current);
+  // After a calculation: the lists filled again when the model's order of
+  // its plan members is no longer theirs (marks shown by critical stress
+  // move as their results change).
+  void FollowModelOrder();
   bool CheckLoadCombinationHeadings();
   void UpdateActions();
   // The hint of a picked span: the plan members using it, else its description.

@@ -16,13 +16,18 @@ class VeskCompFrameModelsCommand : public VeskEditObjectCommand {
   void SetRedoValue(IVeskJobModel* model) { Take(model, p_RedoStream, p_RedoLinks); }
   void Execute(IVeskJobModel* model) override { Put(model, p_RedoStream, p_RedoLinks); }
   void Reverse(IVeskJobModel* model) override { Put(model, p_UndoStream, p_UndoLinks); }
-  bool changed() const { return p_UndoStream.data() != p_RedoStream.data() || p_UndoLinks != p_RedoLinks; }
+  // The models or the marks' links; the current model alone is no step.
+  bool changed() const { return Models(p_UndoStream) != Models(p_RedoStream) || p_UndoLinks != p_RedoLinks; }
 
  private:
   // Each frame mark's model by its place in the list taken.
   using Links = QHash<QString, int>;
   static void Take(IVeskJobModel* model, VeskMemoryStream& stream, Links& links);
   static void Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links);
+  // The snapshot without the current model's place that ends it.
+  static QByteArray Models(const VeskMemoryStream& stream) {
+    return stream.data().first(qMax<qsizetype>(0, stream.data().size() - 4));
+  }
   Links p_UndoLinks;
   Links p_RedoLinks;
 };

@@ -147,10 +147,7 @@ bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create, bool thenA
     if (VeskCompModelClass* c = made ? comp() : nullptr) {
       // Linked to the libraries as a job read back holds them: a form's
       // Cancel on a mark re-links every mark, which must change nothing.
-      // The links are taken again by name: by the names of what was chosen.
-      c->StoreSaveMaterialData();
-      c->DoBeforeUndoRedo();
-      c->DoAfterRestoreItUndoRedo();
+      c->LinkMarksToLibraries();
       CalculateCurrent();
       bool alternatives = false;
       for (const VeskCompMemberClass* m : p_Made) alternatives |= m->memberType() == mt_CompDraftAltGeo;

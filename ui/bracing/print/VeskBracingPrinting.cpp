@@ -71,13 +71,27 @@ bool PrintBracingDrawing(const BracingPrintRequest& request) {
     floor = m->currentFloorData();
   if (!floor && !drawingPlane) return false;
   // The current layout to the hard-copy printer goes to the item's own
-  // printer, which must be there.
+  // printer (else the default one), which must be there and, for a floor,
+  // take A4.
   const QString itemPrinter = floor ? floor->printerName() : drawingPlane->printerName();
-  const bool ownPrinter = IsLayout(request.drawing) && request.toPrinter && !request.printAll &&
-                          !VeskSameText(itemPrinter, VeskDefaultPrinterName) && !itemPrinter.trimmed().isEmpty();
-  if (ownPrinter && printer.IndexOfPrinter(itemPrinter) < 0) {
-    ShowInformationMessage(QStringLiteral("Cannot find printer \"%1\"").arg(itemPrinter));
-    return false;
+  const bool checkItemPrinter = IsLayout(request.drawing) && request.toPrinter && !request.printAll;
+  const bool ownPrinter =
+      checkItemPrinter && !VeskSameText(itemPrinter, VeskDefaultPrinterName) && !itemPrinter.trimmed().isEmpty();
+  if (checkItemPrinter) {
+    // A name not installed is refused, not tried on the default printer.
+    const auto answers = [&printer, a4 = floor != nullptr](const QString& name) {
+      return a4 ? IsPrinterValidForA4(name, printer) : IsPlanPrinterValid(name, printer);
+    };
+    const auto installed = [&](const QString& name) { return printer.IndexOfPrinter(name) >= 0 && answers(name); };
+    s->systemData.DefaultPrinterValid = answers(VeskDefaultPrinterName);
+    QString refused;
+    const bool valid =
+        floor ? floor->ValidatePrinterConnectionOnly(installed, s->systemData.DefaultPrinterValid, refused)
+              : drawingPlane->ValidatePrinterConnectionOnly(installed, s->systemData.DefaultPrinterValid, refused);
+    if (!valid) {
+      ShowInformationMessage(refused);
+      return false;
+    }
   }
   const int index = BracingItemIndex(*m, floor, drawingPlane);
 

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskMessageDialogs.h"
@@ -336,6 +337,52 @@ void TFormZuviVeduvExcelImageEditor::ReloadSheet() {
     if (area.width() > 1 || area.height() > 1) Data->setSpan(area.top(), area.left(), area.height(), area.width());
   SetCurrentCell(0, 0);
   ShowCellValue();
+  ReadSheetSizes();
+  ShowSheetSizes();
+}
+
+void TFormZuviVeduvExcelImageEditor::ReadSheetSizes() {
+  p_RowHeights.clear();
+  p_ColumnWidths.clear();
+  p_StandardRowHeight = p_StandardColumnWidth = 0;
+  int rows = 0, columns = 0;
+  if (!p_Engine->UsedSize(p_Sheet, rows, columns)) return;
+  // One call gives a row and a column: the used ones, then the first beyond
+  // each (the sheet's standard size). A sheet used far out keeps the grid's
+  // sizes past the bound.
+  rows = std::min(rows, kSizedRowsAndColumns);
+  columns = std::min(columns, kSizedRowsAndColumns);
+  QList<int> heights, widths;
+  for (int i = 0; i <= std::max(rows, columns); ++i) {
+    int height = 0, width = 0;
+    if (!p_Engine->RowHeightAndColumnWidth(p_Sheet, std::min(i, rows), std::min(i, columns), height, width)) return;
+    if (i <= rows) heights.append(height);
+    if (i <= columns) widths.append(width);
+  }
+  p_StandardRowHeight = heights.takeLast();
+  p_StandardColumnWidth = widths.takeLast();
+  p_RowHeights = heights;
+  p_ColumnWidths = widths;
+}
+
+void TFormZuviVeduvExcelImageEditor::ShowSheetSizes() {
+  if (p_StandardRowHeight <= 0 || p_StandardColumnWidth <= 0) return;
+  const double zoom = p_Zoom / 100.0;
+  auto pixels = [zoom](int hundredthsOfMm, int dpi) {
+    return std::max(2, int(std::lround(hundredthsOfMm / 2540.0 * dpi * zoom)));
+  };
+  QHeaderView* across = Data->horizontalHeader();
+  QHeaderView* down = Data->verticalHeader();
+  // As small as the sheet has them, not held to the header's font.
+  down->setMinimumSectionSize(2);
+  across->setMinimumSectionSize(2);
+  // The standard size first: it would not touch the sections sized after.
+  down->setDefaultSectionSize(pixels(p_StandardRowHeight, Data->logicalDpiY()));
+  across->setDefaultSectionSize(pixels(p_StandardColumnWidth, Data->logicalDpiX()));
+  for (int r = 0; r < p_RowHeights.size() && r < down->count(); ++r)
+    down->resizeSection(r, pixels(p_RowHeights[r], Data->logicalDpiY()));
+  for (int c = 0; c < p_ColumnWidths.size() && c < across->count(); ++c)
+    across->resizeSection(c, pixels(p_ColumnWidths[c], Data->logicalDpiX()));
 }
 
 void TFormZuviVeduvExcelImageEditor::TabChanged(int index) {
@@ -637,6 +684,7 @@ void TFormZuviVeduvExcelImageEditor::SetZoom(int percent) {
   const QFontMetrics metrics(font);
   Data->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
   Data->horizontalHeader()->setDefaultSectionSize(metrics.averageCharWidth() * 10 + 6);
+  ShowSheetSizes();
 }
 
 void TFormZuviVeduvExcelImageEditor::StartZoom(bool in) {

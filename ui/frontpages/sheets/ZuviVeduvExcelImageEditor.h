@@ -113,6 +113,11 @@ class TFormZuviVeduvExcelImageEditor : public TFormVeskBaseEmptyEditor {
  private:
   void FillSheetTabs(int active);
   void ReloadSheet();
+  // The sheet's row heights and column widths over its used range, and
+  // its standard ones for the rest, read once per reload and shown at the
+  // zoom.
+  void ReadSheetSizes();
+  void ShowSheetSizes();
   void ShowSheetControls(bool shown);
   void UpdateActions();
   void TabChanged(int index);
@@ -137,4 +142,7 @@ class TFormZuviVeduvExcelImageEditor : public TFormVeskBaseEmptyEditor {
   bool p_InKey = false;
   bool p_Office = false;
   bool p_ResultsOpened = false;
+  // In 1/100 mm as the sheet gives them; none read: the grid's own sizes.
+  QList<int> p_RowHeights, p_ColumnWidths;
+  int p_StandardRowHeight = 0, p_StandardColumnWidth = 0;
 };

@@ -16,6 +16,9 @@ constexpr int kFullRows = 65535;
 constexpr int kFullColumns = 255;
 // The used range is shown with this much room beyond it.
 constexpr int kUsedMargin = 20;
+// The editor grid reads the sheet's sizes of this many rows and columns at
+// most, one call to the office each.
+constexpr int kSizedRowsAndColumns = 200;
 constexpr int kZoomMin = 40;
 constexpr int kZoomMax = 400;
 constexpr int kZoomStep = 5;

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <cmath>
+
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../footing/tests/FootingTestSoil.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
@@ -30,10 +32,14 @@
 #include "VeskLoadModel.h"
 #include "VeskMaterialCollection.h"
 #include "VeskModulePrinting.h"
+#include "VeskPrintReportRules.h"
 #include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
+#include "VeskRounding.h"
 #include "WholeJobJoint.h"
+#include "ViviDaviBay.h"
+#include "ViviDaviBayCollectionV.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviBuildingLevelData.h"
 #include "ViviDaviMember.h"
@@ -293,5 +299,96 @@ TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
     }
     EXPECT_EQ(marks, 10) << "W1, R1, B1 to B3, F1 to F3, K1 and S1";
     VeskHeadlessMessages().clear();
+  }
+}
+
+// W1 given two vertical bays, saved and opened again from its files: "Select
+// all" ticks the wind bay report beside the calculation report, and the
+// whole-job print holds W1's bay page after its calculation report, with the
+// racking force at eave height the bay's end view gives, and its own
+// contents entry. The job keeps no current bay: the first one prints.
+TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
+  auto w1 = [this] { return static_cast<ViviDaviMemberClass*>(road->model()->windModel()->GetMember(1)); };
+  for (int i = 1; i <= 2; ++i) {
+    ViviDaviBayClass* bay = w1()->bayCollectionV()->CreateAndAddWindBay();
+    bay->setName(QStringLiteral("Frame %1").arg(i));
+    bay->setDistance(5000 * i);
+  }
+  ASSERT_TRUE(road->SaveJob());
+  MakeRoad();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+  ASSERT_EQ(w1()->bayCollectionV()->numberOfWindBays(), 2);
+  VeskHeadlessMessages().clear();
+
+  PrintWithSelectAll();
+  ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+  VeskReportSelectItemClass* row = settings->reportSelect()->FindItemByType(rt_WindBayReport);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name(), QStringLiteral("Wind bay report"));
+  EXPECT_TRUE(row->activeItem() && row->selected()) << "Select all ticks it";
+  const int calculation = PageOf(QStringLiteral("Building Mark : W1"));
+  const int bayPage = PageOf(QStringLiteral("Wind bay : Frame 1"));
+  ASSERT_GT(calculation, 0);
+  ASSERT_GT(bayPage, calculation) << "after the calculation report";
+  EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 1), 0) << "one page for the one mark with bays";
+  if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+    if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(pdf); d && d->numPages() >= bayPage)
+      d->page(bayPage - 1)->renderToImage(100, 100).save(shots + QStringLiteral("/whole_job_wind_bay_page.png"));
+  const QString page = Flat(pages[bayPage - 1]);
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("WIND LOADS TO AS1170.2:2011"))));
+  const double racking = w1()->bayCollectionV()->GetWindBay(1)->rackingForce();
+  EXPECT_TRUE(std::isfinite(racking));
+  EXPECT_GT(racking, 0) << "wind on wall A racks the end frame";
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("Racking force at Eave Height is = ") +
+                                 settings->forceRound()->GetString(racking))))
+      << page.toStdString();
+  // By hand from the page's own wall loads (limit state strength, wind on
+  // wall A, over the bay's strip): the walls 4.0 m high carry 4.83 kN/m
+  // windward and 3.45 kN/m leeward, half of each to the eaves:
+  //   (4.83 + 3.45) x 4.0 / 2 = 16.6 kN.
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("4.83 kN/m")))) << page.toStdString();
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("-3.45 kN/m")))) << page.toStdString();
+  EXPECT_NEAR(racking, (4.83 + 3.45) * 4.0 / 2, 0.05);
+  // Its contents entry names the page it is on.
+  const QStringList labels = PageLabels();
+  int entries = 0;
+  for (const auto& [title, label] : ContentsEntries())
+    if (Flat(title) == QStringLiteral("W1")) {
+      ++entries;
+      if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 2, bayPage);
+    }
+  EXPECT_EQ(entries, 2) << "the calculation and the bay report";
+
+  // The row alone: refused while no mark is chosen for the computations, and
+  // while the chosen ones have no bay (W2's bay is not W1's); printable when
+  // a chosen mark has one.
+  VeskReportSelectClass& select = *settings->reportSelect();
+  select.SelectAll(false);
+  row->setSelected(true);
+  auto* w2 = static_cast<ViviDaviMemberClass*>(road->model()->windModel()->CreateAndAddMember(false));
+  w2->setMarkName(QStringLiteral("W2"));
+  w2->bayCollectionV()->CreateAndAddWindBay()->setName(QStringLiteral("Gable"));
+  const struct {
+    bool w1, w2, w1Bays;
+    const char* refusal;
+  } rows[] = {{false, false, true, "No marks have been selected for the computations."},
+              {true, false, true, nullptr},
+              {false, true, true, nullptr},
+              {true, false, false, "None of the marks selected for the computations has a wind bay."}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.refusal ? r.refusal : "printable");
+    w1()->setCurrPrintToComps(r.w1);
+    w2->setCurrPrintToComps(r.w2);
+    if (!r.w1Bays) w1()->bayCollectionV()->ClearWindBays();
+    EXPECT_TRUE(ReportTypeActiveForJob(rt_WindBayReport, road->model())) << "W2 has a bay";
+    const QString refused = ValidateReportItemsText(select, road->model());
+    if (r.refusal)
+      EXPECT_EQ(refused, QStringLiteral("VIVIdavi - Wind bay report\r\n") + QLatin1String(r.refusal) +
+                             (r.w1 ? QStringLiteral("\r\nPlease set the bays in the wind module, or select marks "
+                                                    "with bays.")
+                                   : QStringLiteral("\r\nPlease select required members marks to print the "
+                                                    "computations.")));
+    else
+      EXPECT_EQ(refused, QString());
   }
 }

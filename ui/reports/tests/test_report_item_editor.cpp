@@ -2,19 +2,43 @@
 // ticks, what follows a member's tick, and the page numbering captions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../reports/tests/ReportsTestSupport.h"
+#include "VeskCommonModel.h"
+#include "VeskMessages.h"
 #include "VeskReportItemEditor.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
 #include "VeskRevision.h"
 #include "WidgetTestApp.h"
+#include "ZuviVeduvCommonDataCollection.h"
+#include "ZuviVeduvModel.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageEditor.h"
+#include "ZuviVeduvRegistration.h"
 
 namespace {
 
-class ReportItemEditorTest : public ::testing::Test {
+// The frame under test, a report shown in it and a node found by its text.
+struct ItemFrame {
+  void ShowItem(VeskSystemDataClass& settings, ReportTypeSet type) {
+    frame->setReportSelectItem(settings.reportSelect()->FindItemByType(type));
+    frame->RefreshControls();
+  }
+  QTreeWidgetItem* Node(const QString& text) {
+    const auto found = frame->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+  }
+  std::unique_ptr<TFrameVeskReportItemEditor> frame;
+};
+
+class ReportItemEditorTest : public ::testing::Test, protected ItemFrame {
  protected:
   void SetUp() override {
     WidgetTestApp();
@@ -24,16 +48,10 @@ class ReportItemEditorTest : public ::testing::Test {
     frame = std::make_unique<TFrameVeskReportItemEditor>();
     frame->InitialiseDataOnly(nullptr, job.model.get(), &job.settings);
   }
-  void Show(ReportTypeSet type) {
-    frame->setReportSelectItem(job.settings.reportSelect()->FindItemByType(type));
-    frame->RefreshControls();
-  }
-  QTreeWidgetItem* Node(const QString& text) {
-    const auto found = frame->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-  }
+  // The frame goes before the job it shows.
+  void TearDown() override { frame.reset(); }
+  void Show(ReportTypeSet type) { ShowItem(job.settings, type); }
   comp_test_job::CompTestJob job{3};
-  std::unique_ptr<TFrameVeskReportItemEditor> frame;
 };
 
 }  // namespace
@@ -122,8 +140,8 @@ TEST_F(ReportItemEditorTest, ConfigureScheduleOpensTheModulesViewerForItsSchedul
 }
 
 // The front-page kinds show "Form print preview..." where the schedule button
-// is; their pages are not listed in this frame yet, so it stays disabled.
-TEST_F(ReportItemEditorTest, FormPrintPreviewShowsForTheFrontPageKindsOnlyAndStaysDisabled) {
+// is; a job without front pages has nothing to preview.
+TEST_F(ReportItemEditorTest, FormPrintPreviewShowsForTheFrontPageKindsOnlyAndNeedsPagesToPrint) {
   for (ReportTypeSet kind : {rt_STDStandard, rt_STDExtra}) {
     Show(kind);
     EXPECT_EQ(frame->reportKind(), kind);
@@ -171,3 +189,131 @@ TEST_F(ReportItemEditorTest, SelectByRevisionPrintsExactlyTheMarksOfTheTickedRev
 }
 
 }  // namespace
+
+namespace {
+
+// Front pages need their classes before the job's models are made: the
+// beam/column model then holds a collection of extra forms.
+struct FrontPageClasses {
+  FrontPageClasses() {
+    RegisterReportsClasses();
+    RegisterFrontPagesClasses();
+  }
+};
+
+// The job's front-page library holds "Cover" and "Certificate", and the
+// beam/column model's own forms "Beam sketch".
+class ReportItemFormPagesTest : public ::testing::Test, FrontPageClasses, protected ItemFrame {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    VeskHeadlessMessages().clear();
+    job.settings.reportSelect()->SetDefaults();
+    auto owned = std::make_unique<ZuviVeduvModelClass>(job.model.get());
+    front = owned.get();
+    front->setCommonDataCollection(std::make_unique<ZuviVeduvCommonDataCollectionClass>(front));
+    job.model->setModuleModel(jm_Front, std::move(owned));
+    for (const char* name : {"Cover", "Certificate"}) AddPage(*front->commonDataCollection(), name);
+    extra = dynamic_cast<ZuviVeduvPageCollectionClass*>(static_cast<VeskCommonModelClass*>(job.comp)->pageCollection());
+    ASSERT_TRUE(extra);
+    AddPage(*extra, "Beam sketch");
+    job.model->setCurrentModel(job.comp);
+    frame = std::make_unique<TFrameVeskReportItemEditor>();
+    frame->printer = fake.printer.get();
+    frame->InitialiseDataOnly(nullptr, job.model.get(), &job.settings);
+    frame->resize(500, 600);
+    frame->show();
+  }
+  void TearDown() override {
+    frame.reset();
+    VeskHeadlessMessages().clear();
+  }
+  static ZuviVeduvPageClass* AddPage(ZuviVeduvPageCollectionClass& pages, const char* name) {
+    ZuviVeduvPageClass* page = pages.CreateAndAddPage();
+    page->setName(QLatin1String(name));
+    page->FixUp();
+    return page;
+  }
+  void Show(ReportTypeSet type) { ShowItem(job.settings, type); }
+  ZuviVeduvPageClass* Page(ZuviVeduvPageCollectionClass& pages, int i) { return pages.GetPage(i); }
+  // "Form print preview..." clicked with the node current: the page names
+  // the preview shows, Next after Next, and the window's caption.
+  QStringList Preview(QTreeWidgetItem* node, QString& caption) {
+    frame->tvItemsToPrint->setCurrentItem(node);
+    QStringList shown;
+    QTimer::singleShot(100, [&] {
+      auto* editor = qobject_cast<TFormZuviVeduvPageEditor*>(QApplication::activeModalWidget());
+      if (!editor) return;
+      caption = editor->windowTitle();
+      for (;;) {
+        shown << (editor->shownPage() ? editor->shownPage()->name() : QStringLiteral("(none)"));
+        if (!editor->ActionNext->isEnabled() || shown.size() > 5) break;
+        editor->ActionNext->trigger();
+      }
+      SaveReviewShot(editor, "report_item_form_print_preview");
+      editor->ActionExit->trigger();
+    });
+    frame->btnFormPrintPreview->click();
+    return shown;
+  }
+  comp_test_job::CompTestJob job{1};
+  reports_test::FakePrinter fake;
+  ZuviVeduvModelClass* front = nullptr;
+  ZuviVeduvPageCollectionClass* extra = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ReportItemFormPagesTest, StandardFormsListTheLibrarysPagesAndPreviewThoseTicked) {
+  ZuviVeduvPageCollectionClass& library = *front->commonDataCollection();
+  Show(rt_STDStandard);
+  ASSERT_EQ(frame->tvItemsToPrint->topLevelItemCount(), 2);
+  QTreeWidgetItem* cover = Node(QStringLiteral("Cover"));
+  QTreeWidgetItem* certificate = Node(QStringLiteral("Certificate"));
+  ASSERT_TRUE(cover && certificate);
+  EXPECT_EQ(cover->checkState(0), Qt::Unchecked);
+  // Nothing ticked: nothing to preview.
+  frame->tvItemsToPrint->setCurrentItem(cover);
+  EXPECT_FALSE(frame->btnFormPrintPreview->isEnabled());
+  certificate->setCheckState(0, Qt::Checked);
+  EXPECT_TRUE(Page(library, 2)->currPrintToComps());
+  EXPECT_FALSE(Page(library, 1)->currPrintToComps());
+  EXPECT_EQ(library.numberOfPagesToPrint(), 1);
+  EXPECT_TRUE(frame->btnFormPrintPreview->isEnabled());
+  QString caption;
+  EXPECT_EQ(Preview(cover, caption), QStringList{QStringLiteral("Certificate")});
+  EXPECT_EQ(caption, QStringLiteral("vp form Print preview"));
+  EXPECT_EQ(job.model->currentModel(), job.comp) << "the job's current module is its own again";
+  EXPECT_FALSE(job.settings.systemData.PrintingPreview);
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+  // "Select all reports" ticks every page; both are previewed in order.
+  frame->btnSelectAll->click();
+  EXPECT_EQ(cover->checkState(0), Qt::Checked);
+  EXPECT_EQ(Preview(certificate, caption), (QStringList{QStringLiteral("Cover"), QStringLiteral("Certificate")}));
+  frame->btnUnselectAll->click();
+  EXPECT_EQ(library.numberOfPagesToPrint(), 0);
+  EXPECT_FALSE(frame->btnFormPrintPreview->isEnabled());
+}
+
+TEST_F(ReportItemFormPagesTest, ExtraFormsListEachModuleWithItsOwnPages) {
+  Show(rt_STDExtra);
+  ASSERT_EQ(frame->tvItemsToPrint->topLevelItemCount(), 1) << "only the module with forms of its own";
+  QTreeWidgetItem* module = frame->tvItemsToPrint->topLevelItem(0);
+  EXPECT_EQ(module->text(0), QStringLiteral("VESKcomp"));
+  ASSERT_EQ(module->childCount(), 1);
+  QTreeWidgetItem* sketch = module->child(0);
+  EXPECT_EQ(sketch->text(0), QStringLiteral("Beam sketch"));
+  EXPECT_EQ(module->checkState(0), Qt::Unchecked);
+  // The module's tick ticks its pages.
+  module->setCheckState(0, Qt::Checked);
+  EXPECT_TRUE(Page(*extra, 1)->currPrintToComps());
+  EXPECT_EQ(sketch->checkState(0), Qt::Checked);
+  EXPECT_FALSE(Page(*front->commonDataCollection(), 1)->currPrintToComps()) << "the library's pages stay";
+  job.model->setCurrentModel(front);
+  QString caption;
+  EXPECT_EQ(Preview(sketch, caption), QStringList{QStringLiteral("Beam sketch")});
+  EXPECT_EQ(job.model->currentModel(), front);
+  sketch->setCheckState(0, Qt::Unchecked);
+  EXPECT_EQ(module->checkState(0), Qt::Unchecked);
+  EXPECT_FALSE(frame->btnFormPrintPreview->isEnabled());
+}

@@ -203,6 +203,33 @@ TEST_F(LegacyWindFileTest, ADamagedOldRecordLeavesTheOldFileAsItWas) {
   ExpectRefused(QStringLiteral("version"));
 }
 
+// A control character in an old record's text would cut it or print as
+// nothing where it is stored: the file is refused naming the record, the
+// field and the character; the notes' line breaks are kept.
+TEST_F(LegacyWindFileTest, AControlCharacterInAnOldRecordsTextRefusesTheFile) {
+  const struct {
+    const char* mark;
+    const char* kind;
+    const char* field;
+  } rows[] = {{"W\x01", "", "its mark: the text holds a control character (U+0001) at position 2"},
+              {"W2", "FR\x1f" "EE", "its kind of structure: the text holds a control character (U+001F) at position 3"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.field);
+    ResetFileMessagesShownForTests();
+    VeskHeadlessMessages().clear();
+    Write(wind_legacy_test::Version1Record({"W1", ""}) + wind_legacy_test::Version1Record({r.mark, r.kind}));
+    ExpectRefused(QStringLiteral("wind mark 2"));
+    ResetFileMessagesShownForTests();
+    VeskHeadlessMessages().clear();
+    ViviDaviModelClass model(nullptr);
+    try {
+      ConvertWndFile(model, folder, QStringLiteral("Job"), nullptr);
+    } catch (const EReadError& e) {
+      EXPECT_TRUE(e.message().contains(QLatin1String(r.field))) << e.message().toStdString();
+    }
+  }
+}
+
 TEST_F(LegacyWindFileTest, ANegativeCountIsDamage) {
   Write(Bytes().Int(3).Int(-2).data());
   ExpectRefused(QStringLiteral("-2"));

@@ -467,7 +467,7 @@ TEST_F(CompCombinationDialogsTest, SetHeadingsOpensTheJobsHeadingsLibraryWhoseCa
     EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::LoadHeadings));
     RegisterCompDialog(VeskCompDialogSet::LoadHeadings, {});
   }
-  const VeskCompDialogRegistration headings(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  const VeskCompDialogRegistration headings(VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor);
   auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>(
       [this](TFormVeskCompLoadCombinationFactorsEditor& f) { f.editor = &Editor(); });
   ASSERT_TRUE(form->btnSetHeadings->isEnabled());

@@ -401,3 +401,80 @@ TEST_F(DraftMemberEditorTest, ShowOptionsToggleTheBracingSettingsAndTheirCaption
 }
 
 }  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+// The tree filled again comes back scrolled where the user left it: the
+// mark on top is kept as the job's top mark and put on top again.
+TEST_F(DraftMemberEditorTest, TheTreeKeepsTheMarkTheUserScrolledToOnTop) {
+  Settings()->systemData.ShowMarksInTreeView = true;
+  for (int i = 1; i <= 40; ++i) Add(QStringLiteral("J%1").arg(i), mt_CompDraft);
+  model->setCurrentMember(Mark(QStringLiteral("J1")));
+  Draft().resize(300, 240);
+  Draft().show();
+  Draft().RefreshControls();
+  QCoreApplication::processEvents();
+  QTreeWidget* tree = Draft().tvAvaliableMarks;
+  ASSERT_EQ(tree->topLevelItemCount(), 40);
+  auto top = [tree] {
+    const QTreeWidgetItem* item = tree->itemAt(0, 0);
+    return item ? item->text(0) : QString();
+  };
+  EXPECT_EQ(top(), QStringLiteral("J1")) << "the first show puts the current primary on top";
+  // The user scrolls J25 to the top; a refill (another member made current
+  // by the owner) keeps it there and in the job.
+  tree->scrollToItem(tree->topLevelItem(24), QAbstractItemView::PositionAtTop);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(top(), QStringLiteral("J25"));
+  model->setCurrentMember(Mark(QStringLiteral("J26")));
+  Draft().RefreshMemberList();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(top(), QStringLiteral("J25"));
+  EXPECT_EQ(model->topMarkName(), QStringLiteral("J25"));
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("J26"));
+  // An empty tree leaves the job's top mark alone.
+  model->ClearAllLists();
+  Draft().RefreshMemberList();
+  Add(QStringLiteral("J1"), mt_CompDraft);
+  Draft().RefreshMemberList();
+  EXPECT_EQ(model->topMarkName(), QStringLiteral("J25"));
+}
+
+// Marks shown by critical stress: a calculation that passes a mark moves it
+// after the marks held, in the window's list as in the model, and the
+// calculated mark stays current.
+TEST_F(DraftMemberEditorTest, ACalculationMovesAMarkShownByCriticalStress) {
+  Settings()->compSystemData()->applicationSettings()->setDisplayInOrder(4);
+  for (const char* name : {"A1", "A2"})
+    Add(QLatin1String(name), mt_CompDraft)->setCalculationStatus(cst_CalculationHeld);
+  model->SortMemberList(4);
+  TFormVeskCompDraftMemberEditor window;
+  window.InitialiseData(road->job(), road->model(), Settings());
+  window.InitialiseFrame(&Editor());
+  auto listed = [&window] {
+    QStringList names;
+    for (int i = 0; i < window.frame->lvAvaliableMarks->count(); ++i)
+      names << window.frame->lvAvaliableMarks->item(i)->text();
+    return names;
+  };
+  model->setCurrentMember(Mark(QStringLiteral("A2")));
+  window.frame->RefreshControls();
+  const QStringList before = listed();
+  ASSERT_EQ(before.size(), 2);
+  // The first of the two, held like the other, is calculated and passes.
+  VeskCompMemberClass* first = Mark(before[0]);
+  model->setCurrentMember(first);
+  window.frame->FillMemberLists(first);
+  window.frame->onCalculate();
+  EXPECT_EQ(first->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(listed(), (QStringList{before[1], before[0]})) << "a pass goes after the held mark";
+  EXPECT_EQ(model->currentMember(), first);
+  ASSERT_TRUE(window.frame->lvAvaliableMarks->currentItem());
+  EXPECT_EQ(window.frame->lvAvaliableMarks->currentItem()->text(), before[0]);
+}
+
+}  // namespace

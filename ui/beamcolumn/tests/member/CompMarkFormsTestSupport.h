@@ -3,11 +3,13 @@
 // mark-form tests compare: the beam/column model's bytes and a mark's
 // headings, lists and loads.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "ModalCloser.h"
+#include "VeskCellGrid.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompCreateNewMember.h"
 #include "VeskCompMain.h"
@@ -92,5 +94,18 @@ class CompMarkFormsFixture : public CompWindowFixture {
   VeskCompDialogRegistration copyForm{VeskCompDialogSet::CopyMember, CompCopyMemberLauncher()};
   std::unique_ptr<TFormVeskCompMain> window;
 };
+
+// Types over a grid cell and presses Return, as a user does.
+inline void TypeGridCell(TVeskCellGrid& grid, int row, int column, const QString& text) {
+  grid.SelectCell(row, column);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_TRUE(edit) << text.toStdString();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
 
 }  // namespace comp_mark_forms_test

@@ -41,19 +41,6 @@ namespace {
 using namespace comp_mark_forms_test;
 using F = CompCombinationFactorsRules;
 
-// Types over a grid cell and presses Return, as a user does.
-void TypeCell(TVeskCellGrid& grid, int row, int column, const QString& text) {
-  grid.SelectCell(row, column);
-  grid.setFocus();
-  QTest::keyClick(&grid, Qt::Key_F2);
-  auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
-  ASSERT_TRUE(edit) << text.toStdString();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
-}
-
 class CompFirstBeamRoadTest : public CompMarkFormsFixture {
  protected:
   void SetUp() override {
@@ -193,8 +180,8 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
     EXPECT_EQ(grid.CellText(1, F::fc_Case), "C.Case 2");
     EXPECT_EQ(grid.CellText(1, F::fc_Prefix), "DL + ");
     EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
-    TypeCell(grid, 1, F::fc_Dead, QStringLiteral("1.20"));
-    TypeCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
+    TypeGridCell(grid, 1, F::fc_Dead, QStringLiteral("1.20"));
+    TypeGridCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
     d->btnOK->click();
   });
   TFrameVeskCompLoadGridEditor& x = *editor->loadEditor->FrameXGrid;
@@ -292,7 +279,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
   // Live from here on: the example marks keep "BC2" too.
-  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor);
   editor->CalculateMember();
   ASSERT_TRUE(B4()->calculated());
   ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
@@ -313,9 +300,9 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
       EXPECT_TRUE(h->rbLimitStateStrength->isChecked());
       h->btnAdd->click();
       const int row = h->StringGrid->currentRow();
-      TypeCell(*h->StringGrid, row, kName, QStringLiteral("Floor live"));
-      TypeCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
-      TypeCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
+      TypeGridCell(*h->StringGrid, row, kName, QStringLiteral("Floor live"));
+      TypeGridCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
+      TypeGridCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
       SaveReviewShot(h, "comp_set_headings_library");
       h->btnOK->click();
       if (h->isVisible()) h->btnCancel->click();
@@ -393,7 +380,7 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   model->compCommonDataCollection()->ReSetModified();
   if (model->compCommonDataCollection()->LCFactorsCollection())
     model->compCommonDataCollection()->LCFactorsCollection()->ReSetModified();
-  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor);
   // The combination factors of BC2 first, its default heading kept.
   B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setDeadLoad(1.2);
   B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setLiveLoad(1.5);

@@ -262,6 +262,42 @@ TEST_F(CompFrameModelEditorTest, CancelGivesTheCurrentFrameModelBackByItsPlace) 
   }
 }
 
+// The OK's one step: Undo gives the models back with the current one the
+// model had before the dialog, Redo the one picked in it; none stays none.
+TEST_F(CompFrameModelEditorTest, UndoAndRedoOfItsStepGiveTheCurrentFrameModelBack) {
+  model->CreateAndAddFrameModel(fmt_MultiFrame);
+  model->CreateAndAddFrameModel(fmt_SpaceGass);
+  const struct {
+    int before;  // the model's current place on opening
+    int picked;  // the row picked before OK (-1: the new one added)
+  } rows[] = {{2, -1}, {1, 1}, {0, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.before);
+    VeskModuleUndoController().Clear();
+    while (model->numberOfFrameModels() > 2) model->RemoveFrameModel(model->GetFrameModel(3));
+    model->setCurrentFrameModel(model->GetFrameModel(r.before));
+    const int undo = VeskModuleUndoController().undoCount();
+    {
+      auto form = Open();
+      form->btnAdd->click();
+      if (r.picked >= 0) form->SelectRow(r.picked);
+      form->btnOK->click();
+      ASSERT_EQ(form->result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(model->numberOfFrameModels(), 3);
+    const int after = model->currentFrameModelPlace();
+    EXPECT_EQ(after, r.picked >= 0 ? r.picked + 1 : 3);
+    ASSERT_EQ(VeskModuleUndoController().undoCount(), undo + 1);
+    VeskModuleUndoController().Undo(road->model());
+    ASSERT_EQ(model->numberOfFrameModels(), 2);
+    EXPECT_EQ(model->currentFrameModelPlace(), r.before) << "Undo";
+    EXPECT_EQ(model->currentFrameModel(), model->GetFrameModel(r.before));
+    VeskModuleUndoController().Redo(road->model());
+    ASSERT_EQ(model->numberOfFrameModels(), 3);
+    EXPECT_EQ(model->currentFrameModelPlace(), after) << "Redo";
+    EXPECT_EQ(model->currentFrameModel(), model->GetFrameModel(after));
+  }
+}
 TEST_F(CompFrameModelEditorTest, SaveAtCopiesIntoTheProjectFolderAndAsksBeforeReplacing) {
   const QString source = Copy(FrameFixture("frame_multi.txt"), root.path() + QStringLiteral("/elsewhere/frame_multi.txt"));
   auto form = Open();

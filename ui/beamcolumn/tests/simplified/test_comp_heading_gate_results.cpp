@@ -45,7 +45,7 @@ class CompHeadingGateResultsTest : public CompWindowFixture, public ::testing::W
   static QImage Shown(TFrameVeskCompMemberResultsViewer& pane) { return pane.pbResults->pixmap().toImage(); }
   VeskCompDialogRegistration factorsDialog{VeskCompDialogSet::LoadCombinationFactors,
                                            CompLoadCombinationFactorsLauncher()};
-  VeskCompDialogRegistration headingsDialog{VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher()};
+  VeskCompDialogRegistration headingsDialog{VeskCompDialogSet::LoadHeadings, &RunCompLoadHeadingsEditor};
 };
 
 TEST_P(CompHeadingGateResultsTest, TheResultsPaneKeepsTheResultsWhileTheFactorsEditorIsOpen) {

@@ -3,6 +3,9 @@
 // a command, the validation report, the 3D menu and the view options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "../../../../graphics/tests/SilentOpenGL.h"
 #include "BracingEditRecording.h"
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingSystemData.h"
@@ -28,6 +32,7 @@
 #include "VeskDrawingPlaneEditor.h"
 #include "VeskBracingFloorDataEditor.h"
 #include "VeskCellGrid.h"
+#include "VeskCoordinateSystem.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
@@ -334,6 +339,62 @@ TEST_F(PlanEditorViewsTest, Toggling3DItemsRedrawsOncePerToggleAndTheCaptionFoll
             TColorToQColor(Settings()->systemData.BackgroundColour));
   QTest::qWait(200);
   SaveReviewShot(&Window(), "plan_editor_3d_page");
+}
+
+// The names the 3D view was given while the plan built itself.
+struct PlanNamesRecorder : SilentOpenGL {
+  void CallList(std::uint32_t list) override { names.push_back(list); }
+  void LoadName(std::uint32_t name) override { names.push_back(name); }
+  bool Built(const VeskSelectableObjectClass* item) const {
+    return std::find(names.begin(), names.end(), item->displayListName()) != names.end();
+  }
+  std::vector<std::uint32_t> names;
+};
+
+TEST_F(PlanEditorViewsTest, TheGeneral3DMenuShowsOrHidesConstructionLinesThePlaneAndTheAxes) {
+  AddFloorAndWalls();
+  CreateNewItemDataType line;
+  line.StartPoint = {0, 0, -2000};
+  line.EndPoint = {6000, 0, -2000};
+  VeskConstructionSpanClass* construction = plan->CreateAndAddConstructionSpan(line);
+  ASSERT_TRUE(construction);
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.pcDrawing->setCurrentWidget(e.ts3DView);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(e.pcDrawing->currentWidget(), e.ts3DView);
+  VeskDrawingPlaneClass* plane = plan->currentDrawingPlane();
+  ASSERT_TRUE(plane);
+  VeskBracingSystemDataSaveDataType& flags = Settings()->bracingSystemData()->bracingData;
+  const struct {
+    const char* item;
+    const char* shown;  // the caption while the flag is on
+    bool* flag;
+    const VeskSelectableObjectClass* drawn;
+  } rows[] = {
+      {"MenuItemShowConstructionLine", "Hide construction line", &flags.ShowConstructionLine3D, construction},
+      {"MenuItemShowDrawingPlan", "Hide drawing plane", &flags.ShowDrawingPlane3D, plane},
+      {"MenuItemShowGlobalCoordinateSystem", "Hide global coordinate system",
+       &Settings()->systemData.ShowCoordinateSystem, plan->coordinateSystem()},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.item);
+    QAction* item = e.ViewMenuItem(QLatin1String(r.item));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isVisible() && item->isEnabled());
+    // The caption as the menu shows it, before and after each toggle.
+    *r.flag = true;
+    e.UpdateViewMenus3D();
+    EXPECT_EQ(item->text(), QLatin1String(r.shown));
+    for (bool on : {false, true}) {
+      item->trigger();
+      EXPECT_EQ(*r.flag, on);
+      EXPECT_EQ(item->text().startsWith(QLatin1String("Hide")), on) << item->text().toStdString();
+      PlanNamesRecorder gl;
+      plan->BuildOpenGL(gl, Settings());
+      EXPECT_EQ(gl.Built(r.drawn), on);
+    }
+  }
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "view settings are not recorded";
 }
 
 TEST_F(PlanEditorViewsTest, TheViewOptionsWindowWritesOnlyTheCurrentPlanesFlags) {

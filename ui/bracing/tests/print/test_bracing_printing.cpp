@@ -7,15 +7,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 
+#include <cmath>
 #include <stdexcept>
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
 
 #include "BracingWindowTestSupport.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskBracingCommonDataCollection.h"
+#include "VeskDrawingPlane.h"
 #include "VeskBracingPrinting.h"
 #include "VeskDraftMain.h"
 #include "VeskBracingWallBracing.h"
@@ -103,9 +109,90 @@ TEST_F(BracingPrintingTest, AFloorOnAPrinterThatIsNotThereIsToldAndNothingPrints
   ground->setPrinterName(QStringLiteral("X"));
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(Editor().PrintDrawing(BracingCadLayout::FloorLayout, true, false));
-  EXPECT_TRUE(Messages().contains(QStringLiteral("Cannot find printer \"X\""))) << Messages().join(u'\n').toStdString();
+  EXPECT_TRUE(Messages().contains(
+      QStringLiteral("Selected floor layout printer is not found.\r\nPlease select another floor layout printer.")))
+      << Messages().join(u'\n').toStdString();
   EXPECT_FALSE(Printer().Printing());
   ExpectScreenSettings();
+}
+
+// Printers of a test's own: each with its papers, the first the default.
+class LayoutPrinters : public TPrinterSource {
+ public:
+  QList<QPair<QString, QStringList>> printers;
+  QStringList PrinterNames() const override {
+    QStringList names;
+    for (const auto& p : printers) names << p.first;
+    return names;
+  }
+  QString DefaultPrinterName() const override { return printers.isEmpty() ? QString() : printers[0].first; }
+  std::optional<TPrinterDevice> Device(const QString& name) const override {
+    if (!Find(name)) return std::nullopt;
+    return TPrinterDevice{name, QString(), QString(), QPrinterInfo()};
+  }
+  QList<TPaperSizeInfo> PaperSizes(const QString& name) const override {
+    QList<TPaperSizeInfo> papers;
+    if (const auto* p = Find(name))
+      for (const QString& paper : p->second) papers.append({paper, 2100, 2970});
+    return papers;
+  }
+  bool IsAvailable(const QString& name) const override { return Find(name) != nullptr; }
+
+ private:
+  const QPair<QString, QStringList>* Find(const QString& name) const {
+    for (const auto& p : printers)
+      if (p.first == name) return &p;
+    return nullptr;
+  }
+};
+
+// The current layout to the printer is checked on the item's own printer,
+// or the default one: a floor's must be there and take A4, a plane's must
+// be there. Each refusal is told in the item's words and nothing prints.
+TEST_F(BracingPrintingTest, ALayoutsOwnPrinterIsCheckedBeforeItPrints) {
+  const QString floorMessage =
+      QStringLiteral("Selected floor layout printer is not found.\r\nPlease select another floor layout printer.");
+  const QString defaultMessage = QStringLiteral(
+      "Selected default printer is not found or does not support A4 paper size as required by ZURIruvoz.\r\n"
+      "Please select another default printer.");
+  const QString planeMessage =
+      QStringLiteral("Selected plane layout printer is not found.\r\nPlease select another plane layout printer.");
+  const struct {
+    const char* name;
+    BracingCadLayout drawing;
+    const char* itemPrinter;
+    QStringList defaultPapers;
+    QString message;
+  } rows[] = {
+      {"floor, printer not installed", BracingCadLayout::FloorLayout, "X", {"A4"}, floorMessage},
+      {"floor, printer without A4", BracingCadLayout::FloorLayout, "Plotter", {"A4"}, floorMessage},
+      {"floor, default without A4", BracingCadLayout::FloorLayout, "Default Printer", {"Letter"}, defaultMessage},
+      {"floor, no printer named, default without A4", BracingCadLayout::FloorLayout, "", {"Letter"}, defaultMessage},
+      {"plane, printer not installed", BracingCadLayout::PlaneLayout, "X", {"A4"}, planeMessage},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto source = std::make_unique<LayoutPrinters>();
+    source->printers = {{QStringLiteral("Office"), r.defaultPapers}, {QStringLiteral("Plotter"), {"A1", "A0"}}};
+    TPrinter printer(std::move(source));
+    ground->setPrinterName(QLatin1String(r.itemPrinter));
+    if (VeskDrawingPlaneClass* plane = plan->currentDrawingPlane()) plane->setPrinterName(QLatin1String(r.itemPrinter));
+    ASSERT_TRUE(r.drawing != BracingCadLayout::PlaneLayout || plan->currentDrawingPlane());
+    BracingPrintRequest request;
+    request.owner = &Editor();
+    request.model = plan;
+    request.settings = Editor().settings();
+    request.drawing = r.drawing;
+    request.printer = &printer;
+    bool drew = false;
+    request.draw = [&drew](TReportRun&) { drew = true; };
+    VeskHeadlessMessages().clear();
+    EXPECT_FALSE(PrintBracingDrawing(request));
+    EXPECT_EQ(Messages(), QStringList{r.message});
+    EXPECT_FALSE(drew);
+    EXPECT_FALSE(printer.Printing());
+    ExpectScreenSettings();
+  }
 }
 
 TEST_F(BracingPrintingTest, ADrawingThatRaisesIsToldAndTheScreensSettingsComeBack) {
@@ -256,6 +343,52 @@ TEST_F(BracingPrintingTest, TheFramingPlanWindowPrintsItsPlaneLayouts) {
   const QStringList written = QDir(folder.path()).entryList({QStringLiteral("J1001_DRAFT_*.dxf")});
   EXPECT_EQ(written.size(), 1) << Messages().join(u'\n').toStdString();
   w.CloseDown = true;
+}
+
+// The texts of a DXF file: each text and its height.
+struct DxfTexts : DL_CreationAdapter {
+  QList<QPair<QString, double>> texts;
+  void addText(const DL_TextData& d) override { texts.append({QString::fromStdString(d.text), d.height}); }
+};
+
+// A floor written as CAD from the window without a printer: its texts are
+// scaled to the plan as on an A4 page, so a plan twice the size carries
+// texts twice as tall, and the title of the 6 m plan stands at a share of
+// it a reader sees.
+TEST_F(BracingPrintingTest, AFloorWrittenAsCADCarriesTextsScaledToItsPlan) {
+  Settings()->SetLastFileData(folder.path() + QStringLiteral("/"), QStringLiteral("J1001"));
+  VeskBracingFloorDataClass* first = plan->CreateAndAddFloorData();
+  first->setName(QStringLiteral("First"));
+  first->setFloorLevel(2700);
+  plan->UpdateDrawingPlaneList();
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, 0}, {12000, 2700, 0}), nullptr);
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, -8000}, {12000, 2700, -8000}), nullptr);
+  plan->FixUp();
+  TFormVeskBracingMain& w = Window();
+  auto titleHeight = [&](VeskBracingFloorDataClass* floor, const QString& file) {
+    plan->setCurrentFloorData(floor);
+    w.SaveCADFileAs(51);  // current floor layout, DXF
+    const QString path = folder.filePath(file);
+    EXPECT_TRUE(QFileInfo::exists(path)) << Messages().join(u'\n').toStdString();
+    DxfTexts dxf;
+    DL_Dxf reader;
+    EXPECT_TRUE(reader.in(QFile::encodeName(path).toStdString(), &dxf));
+    for (const auto& [text, height] : dxf.texts)
+      if (text.contains(QStringLiteral("bracing plan"))) return height;
+    ADD_FAILURE() << "no title in " << path.toStdString();
+    return 0.0;
+  };
+  const double lower = titleHeight(ground, QStringLiteral("J1001_BRACING_Ground.dxf"));
+  const double upper = titleHeight(first, QStringLiteral("J1001_BRACING_First.dxf"));
+  ASSERT_GT(lower, 0);
+  EXPECT_TRUE(std::isfinite(upper));
+  // The extents 6000 and 12000 mm: 6000 x 25.4 / 297 = 513 and 1026 pixels
+  // an inch, twice the text for twice the plan.
+  EXPECT_NEAR(upper / lower, 2.0, 0.05);
+  // On A4 a text of the system's CAD font is some millimetres tall: over the
+  // 297 mm page height it is between 0.5 % and 5 % of the 6 m extent.
+  EXPECT_GT(lower, 6000 * 0.005);
+  EXPECT_LT(lower, 6000 * 0.05);
 }
 
 }  // namespace

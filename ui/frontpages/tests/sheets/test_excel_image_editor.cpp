@@ -4,6 +4,9 @@
 // results...".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -501,6 +504,45 @@ TEST_F(ExcelImageEditor, ZoomStopsAt400And40AndTheWorksheetSwitchResizesTheGrid)
   EXPECT_FALSE(f->fullWorksheet());
   EXPECT_EQ(f->Data->model()->rowCount(), 2 + 20);  // the used B2 and room beyond
   EXPECT_EQ(f->Data->model()->columnCount(), 2 + 20);
+}
+
+// The grid takes the sheet's row heights and column widths (1/100 mm) at the
+// screen's resolution and the zoom: a column fitted to a long text widens in
+// the grid as on the sheet, and the rows and columns past the used range
+// stand at the sheet's standard size.
+TEST_F(ExcelImageEditor, TheGridShowsTheSheetsRowHeightsAndColumnWidthsAtTheZoom) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  auto pixels = [&f](int hundredthsOfMm, int dpi) {
+    return std::max(2, int(std::lround(hundredthsOfMm / 2540.0 * dpi * f->zoom() / 100.0)));
+  };
+  const int dpiX = f->Data->logicalDpiX(), dpiY = f->Data->logicalDpiY();
+  int height = 0, standard = 0;
+  ASSERT_TRUE(f->engine().RowHeightAndColumnWidth(1, 0, 40, height, standard));
+  ASSERT_GT(standard, 0);
+  EXPECT_EQ(f->Data->columnWidth(0), pixels(standard, dpiX));
+  EXPECT_EQ(f->Data->columnWidth(40), pixels(standard, dpiX));
+  EXPECT_EQ(f->Data->rowHeight(0), pixels(height, dpiY));
+
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->SetCurrentCell(0, 0);
+  Type(*f, QStringLiteral("A text far longer than a standard column is wide"));
+  QTest::keyClick(f->ebCellValue, Qt::Key_Return);
+  f->SetCurrentCell(0, 0);
+  f->ActionAutofitCol->trigger();
+  int fittedHeight = 0, fitted = 0;
+  ASSERT_TRUE(f->engine().RowHeightAndColumnWidth(1, 0, 0, fittedHeight, fitted));
+  ASSERT_GT(fitted, standard * 2);
+  EXPECT_EQ(f->Data->columnWidth(0), pixels(fitted, dpiX));
+  EXPECT_EQ(f->Data->columnWidth(1), pixels(standard, dpiX)) << "the other columns keep theirs";
+  SaveReviewShot(f.get(), "excel_image_editor_fitted_column");
+
+  f->SetZoom(200);
+  EXPECT_EQ(f->Data->columnWidth(0), pixels(fitted, dpiX));
+  EXPECT_EQ(f->Data->columnWidth(0), std::lround(fitted / 2540.0 * dpiX * 2.0));
+  EXPECT_EQ(f->Data->rowHeight(0), pixels(fittedHeight, dpiY));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << LastMessage().toStdString();
 }
 
 TEST_F(ExcelImageEditor, WithoutAFileOnlyCreateNewAndOpenActAndCreateNewMakesThreeSheets) {

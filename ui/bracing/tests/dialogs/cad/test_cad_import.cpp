@@ -100,6 +100,15 @@ TEST(CADImportRulesTest, PickedLinesAndPolylinesGiveTheirSegmentsInWholeMillimet
       {"microns", Line(0, 0, 12000, 0), 13, {"0 0 12 0"}},
       {"mils", Line(0, 0, 1000, 0), 9, {"0 0 25 0"}},
       {"miles", Line(0, 0, 0.001, 0), 3, {"0 0 1609 0"}},
+      // The US survey units, the foot 1200/3937 m, long enough to tell
+      // them from the international ones: 21 feet (10 000 ft = 3 048 006.1
+      // mm, not 3 048 000), 22 inches (100 000 in = 2 540 005.1 mm), 23
+      // yards (1000 yd = 914 401.8 mm) and 24 miles (1 mi = 1 609 347.2 mm,
+      // not 1 609 344).
+      {"US survey feet", Line(0, 0, 10000, 0), 21, {"0 0 3048006 0"}},
+      {"US survey inches", Line(0, 0, 100000, 0), 22, {"0 0 2540005 0"}},
+      {"US survey yards", Line(0, 0, 1000, 0), 23, {"0 0 914402 0"}},
+      {"US survey miles", Line(0, 0, 1, 0), 24, {"0 0 1609347 0"}},
       // No units in an imperial drawing, or a code of no known length:
       // taken as millimetres, as drawn.
       {"imperial without units", Line(0, 0, 3600, 0), -1, {"0 0 3600 0"}, 0},
