@@ -7,9 +7,12 @@
 #include "DodeDizuModelLoad.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuSystemData.h"
+#include "VeskDefaultModelFiles.h"
+#include "VeskFileUtils.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMemberModel.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskModuleImportRows.h"
 #include "VeskModuleLibraryFiles.h"
@@ -24,6 +27,31 @@ QString FootDefaultModelsFolderOf(IVeskJobModel* model, VeskSystemDataClass* set
   const auto* job = dynamic_cast<const VeskModelClass*>(model);
   return ModuleDefaultModelsFolder(FootModuleLibraryNames(), settings->dataBaseSystemPath(),
                                    job ? job->materialCodeType() : mct_Australia);
+}
+
+bool ReadFootDefaultModel(const VeskMemberModelClass& memberModel, IVeskJobModel* model,
+                          VeskSystemDataClass* settings, std::unique_ptr<DodeDizuModelClass>& loaded) {
+  loaded.reset();
+  if (!settings) return true;
+  // The model's name comes from a file: a name that makes no file of the
+  // folder reads nothing from outside it.
+  const VeskDefaultModelFiles files(FootDefaultModelsFolderOf(model, settings), kFootModelExtension);
+  const QString path = files.ModelFile(memberModel.name());
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
+  try {
+    // The reader's file message is told once a run, and as a job file to
+    // choose again: the user is told here whichever file failed before.
+    const VeskHeldFileMessages held{fmk_JobFileCannotOpen, fmk_JobFileNewerVersion};
+    const QFileInfo info(path);
+    loaded = LoadFootModelFile(dynamic_cast<VeskModelClass*>(model), settings->dataBaseSystemPath(),
+                               info.absolutePath() + u'/', settings, nullptr, info.completeBaseName());
+  } catch (const std::exception&) {
+    loaded.reset();
+    ShowErrorMessage(QStringLiteral("The default model file \"%1\" cannot be read; nothing has been changed.").arg(path));
+    return false;
+  }
+  if (loaded) loaded->FixUp();
+  return true;
 }
 
 QString TFormDodeDizuMemberModelEditor::GetDefaultModelFolder() {

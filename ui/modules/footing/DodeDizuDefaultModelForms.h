@@ -4,8 +4,12 @@
 // on the footing folder of the job's country (one ".3FOT" model file of one
 // footing a model, its picture beside it), and the rows of the imports of
 // default models, descriptions and notes.
+#include <memory>
+
 #include "VeskMemberModelsEditor.h"
 #include "VeskModuleMemberModelEditor.h"
+
+class DodeDizuModelClass;
 
 class TFormDodeDizuMemberModelEditor : public TFormVeskModuleMemberModelEditor {
   Q_OBJECT
@@ -40,4 +44,9 @@ VeskMemberModelClass* SelectFootDefaultModel(QWidget* owner, VeskObjectClass* jo
                                              VeskSystemDataClass* settings);
 // The footing folder of default models of a job model's country.
 QString FootDefaultModelsFolderOf(IVeskJobModel* model, VeskSystemDataClass* settings);
+// The footing model of a default model's file in that folder, read for a
+// mark: none when the model has no file there. False when the file cannot
+// be read, which the user is told each time.
+bool ReadFootDefaultModel(const VeskMemberModelClass& memberModel, IVeskJobModel* model,
+                          VeskSystemDataClass* settings, std::unique_ptr<DodeDizuModelClass>& loaded);
 void RegisterFootDefaultModelForms();

@@ -178,13 +178,19 @@ TEST_P(CompCloseWithNoTest, ClosingWithNoBringsADeletedMarkBack) {
   };
   model->setCurrentMember(Mark(QStringLiteral("B2")));
   // A kept mark is renamed first: the rename dialog is answered "B2_OLD".
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    if (auto* name = dialog->findChild<QLineEdit*>()) name->setText(QStringLiteral("B2_OLD"));
-    dialog->accept();
-  });
+  // Only then, and bound to the window: an answer left waiting would
+  // accept the first dialog of a later test.
+  bool renamed = false;
+  if (GetParam())
+    QTimer::singleShot(0, &Window(), [&renamed] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      if (auto* name = dialog->findChild<QLineEdit*>()) name->setText(QStringLiteral("B2_OLD"));
+      dialog->accept();
+      renamed = true;
+    });
   Window().compEditor()->DeleteEraseCurrentMember(true);
+  EXPECT_EQ(renamed, GetParam()) << "the rename dialog comes for a kept mark only";
   ASSERT_EQ(marks(), QStringList({"B1", "B3"}));
   VeskHeadlessMessages().queueResult(mrNo);
   Window().close();

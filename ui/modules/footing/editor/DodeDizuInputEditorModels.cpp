@@ -21,26 +21,12 @@ bool TFrameDodeDizuInputEditor::ApplyMemberModel(VeskMemberModelClass* memberMod
   VeskSystemDataClass* s = settings();
   auto* job = dynamic_cast<VeskModelClass*>(jobModel());
   if (!mark || !memberModel || !s || mark->locked()) return false;
-  // The model's name comes from a file: a name that makes no file of the
-  // folder reads nothing from outside it.
-  const VeskDefaultModelFiles files(FootDefaultModelsFolderOf(jobModel(), s), QStringLiteral(".3FOT"));
-  const QString path = files.ModelFile(memberModel->name());
   std::unique_ptr<DodeDizuModelClass> loaded;
-  if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    try {
-      const QFileInfo info(path);
-      loaded = LoadFootModelFile(job, s->dataBaseSystemPath(), info.absolutePath() + u'/', s, nullptr,
-                                 info.completeBaseName());
-    } catch (const std::exception&) {
-      // The reader has told the user which file and why; nothing changed.
-      return false;
-    }
-  }
+  if (!ReadFootDefaultModel(*memberModel, jobModel(), s, loaded)) return false;
   auto* command = undoController().DoCommand(
       std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_VeskMember), undoLimit());
   command->SetUndoValue(jobModel());
   if (loaded && loaded->numberOfMembers() > 0) {
-    loaded->FixUp();
     loaded->GetMember(1)->PastePropertiesTo(mark, false);
     mark->UpdateReactionData(job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr);
     mark->FixUp();

@@ -46,24 +46,7 @@ VeskMemberModelClass* TFormDodeDizuCreateNewMember::ChooseDefaultModel() {
 
 bool TFormDodeDizuCreateNewMember::ReadDefaultModelFile(std::unique_ptr<DodeDizuModelClass>& loaded) {
   loaded.reset();
-  VeskSystemDataClass* settings = veskSystemData();
-  if (!p_DefaultMemberModel || !settings) return true;
-  const VeskDefaultModelFiles files(FootDefaultModelsFolderOf(veskModel(), settings), QStringLiteral(".3FOT"));
-  // The model's name comes from a file: a name that makes no file of the
-  // folder has no model file there, and the mark starts blank.
-  const QString path = files.ModelFile(p_DefaultMemberModel->name());
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
-  try {
-    const QFileInfo info(path);
-    loaded = LoadFootModelFile(dynamic_cast<VeskModelClass*>(veskModel()), settings->dataBaseSystemPath(),
-                               info.absolutePath() + u'/', settings, nullptr, info.completeBaseName());
-  } catch (const std::exception&) {
-    // The reader has told the user which file and why.
-    loaded.reset();
-    return false;
-  }
-  if (loaded) loaded->FixUp();
-  return true;
+  return !p_DefaultMemberModel || ReadFootDefaultModel(*p_DefaultMemberModel, veskModel(), veskSystemData(), loaded);
 }
 
 bool TFormDodeDizuCreateNewMember::CreateMark() {

@@ -19,6 +19,7 @@
 #include "VeskInputEditorCore.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskModuleLauncher.h"
+#include "VeskSavingInProgress.h"
 #include "VeskSystemDataCollection.h"
 #include "WidgetTestApp.h"
 
@@ -123,10 +124,14 @@ class ModuleFixture : public road_test::JobRoadTest {
     launcher = std::make_unique<TFormVeskMainProxy>();
     launcher->SystemPath = root.path() + QStringLiteral("/config/");
     launcher->CrashJobDir = work;
+    // As the main window sets it on starting: a settings save from a module
+    // window goes to this test's folder, not the working directory.
+    SetVeskSystemPath(launcher->SystemPath);
     Hand(*launcher);
     VeskModuleUndoController().Clear();
   }
   void TearDown() override {
+    SetVeskSystemPath(QString());
     launcher.reset();
     road_test::JobRoadTest::TearDown();
   }

@@ -1,13 +1,15 @@
 // A default footing model applied to the current footing from the editor:
 // F1 (600 square founded at 800, 400 deep, on "Rock", the "Roof" set)
 // saved as a default model, then applied onto F2, which keeps its name;
-// one undo step puts F2 back as it was.
+// one undo step puts F2 back as it was; a damaged model file is told.
 #include <QDialog>
+#include <QFile>
 #include <QPushButton>
 
 #include "DodeDizuInputEditor.h"
 #include "DodeDizuSoilStrataData.h"
 #include "FootFormsTestSupport.h"
+#include "VeskFileUtils.h"
 #include "VeskXMLWriter.h"
 
 namespace {
@@ -73,7 +75,7 @@ TEST_F(FootEditorDefaultModelTest, TheModelsFootingGoesOntoTheCurrentOneAsOneUnd
   EXPECT_EQ(Xml(), before) << "the model as it is saved";
 }
 
-TEST_F(FootEditorDefaultModelTest, ALockedFootingOrAModelWithoutItsFileChangesNothingOutsideIt) {
+TEST_F(FootEditorDefaultModelTest, ALockedFootingADamagedModelFileOrAModelWithoutItsFileChangesNothingOutsideIt) {
   VeskMemberModelClass* model = SaveF1AsModel(QStringLiteral("Pad 600"));
   ASSERT_TRUE(model);
   foot->setCurrentMember(f2);
@@ -82,9 +84,25 @@ TEST_F(FootEditorDefaultModelTest, ALockedFootingOrAModelWithoutItsFileChangesNo
   const QByteArray before = ModelBytes();
   EXPECT_FALSE(e.ApplyMemberModel(model));
   EXPECT_EQ(ModelBytes(), before);
+  // A damaged model file is told, though a job file message came earlier
+  // in the run, and changes nothing.
+  f2->setLocked(false);
+  const QByteArray unlocked = ModelBytes();
+  {
+    QFile damaged(ModelsFolder() + QStringLiteral("Pad 600.3FOT"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<not a footing model");
+  }
+  VeskHeadlessMessages().clear();
+  {
+    const VeskHeldFileMessages earlier{fmk_JobFileCannotOpen, fmk_JobFileNewerVersion};
+    EXPECT_FALSE(e.ApplyMemberModel(model));
+  }
+  EXPECT_EQ(Shown().size(), 1) << Shown().join(u'|').toStdString();
+  EXPECT_TRUE(Shown().value(0).contains(QStringLiteral("Pad 600.3FOT"))) << Shown().join(u'|').toStdString();
+  EXPECT_EQ(ModelBytes(), unlocked);
   // A name that leaves the folder reads no file from outside it: F2 only
   // loses the picture a model without a file cannot give it.
-  f2->setLocked(false);
   model->setName(QStringLiteral("../Pad 600"));
   ASSERT_TRUE(e.ApplyMemberModel(model));
   EXPECT_EQ(Mark(QStringLiteral("F2"))->footingType(), est_Circle) << "F2's own shape";

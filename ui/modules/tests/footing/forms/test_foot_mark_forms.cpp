@@ -14,6 +14,7 @@
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonDataModule.h"
+#include "VeskFileUtils.h"
 #include "VeskMemberSchedule.h"
 
 namespace {
@@ -322,7 +323,12 @@ TEST_F(FootMarkFormsTest, AModelFileThatCannotBeUsedChangesNothingOrGivesABlankF
     Name(*form, QStringLiteral("F3"));
     form->cbDescription->setEditText(QStringLiteral("Pad"));
     VeskHeadlessMessages().clear();
-    form->btnOK->click();
+    {
+      // A job file that could not be read earlier in the run: the reader's
+      // message is told once a run, the damaged model every time.
+      const VeskHeldFileMessages earlier{fmk_JobFileCannotOpen, fmk_JobFileNewerVersion};
+      form->btnOK->click();
+    }
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Shown().size(), 1) << Shown().join(u'|').toStdString();
     EXPECT_TRUE(Shown().value(0).contains(QStringLiteral("Bad.3FOT"))) << Shown().join(u'|').toStdString();
