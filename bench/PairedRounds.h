@@ -53,3 +53,25 @@ double PairedMedian(int rounds, Top&& top, Bottom&& bottom) {
   }
   return ratio.Median();
 }
+
+// As PairedMedian, but the sides swap their order every other round and a
+// first round warms caches and the allocator without counting: a side that
+// always ran second would find what the first left behind.
+template <class Top, class Bottom>
+double AlternatingPairedMedian(int rounds, Top&& top, Bottom&& bottom) {
+  ThreadTimeOf(top);
+  ThreadTimeOf(bottom);
+  PairedRatio ratio;
+  for (int i = 0; i < rounds; ++i) {
+    double t = 0, b = 0;
+    if (i % 2 == 0) {
+      t = ThreadTimeOf(top);
+      b = ThreadTimeOf(bottom);
+    } else {
+      b = ThreadTimeOf(bottom);
+      t = ThreadTimeOf(top);
+    }
+    ratio.Add(t, b);
+  }
+  return ratio.Median();
+}

@@ -1,7 +1,7 @@
 // Frame imports grow linearly: in each of the three formats, a frame of
 // 10,000 load cases is read and applied within 2.2 times one of 5,000, and a
 // frame of 20,000 members within 2.2 times one of 10,000, paired round by
-// round.
+// round (median of 15 rounds, the order swapped every other round).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,6 +102,8 @@ const Frames& F() {
   return frames;
 }
 
+constexpr int kRounds = 15;
+
 const char* const kFormat[3] = {"Multiframe", "SPACE GASS", "Microstran"};
 
 void BM_FrameImport(benchmark::State& state) {
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
     for (int pair = 0; pair < 2; ++pair) {
       const QByteArray& small = F().text[f][2 * pair];
       const QByteArray& large = F().text[f][2 * pair + 1];
-      const double r = PairedMedian(7, [&] { return Import(f, large); }, [&] { return Import(f, small); });
+      const double r = AlternatingPairedMedian(kRounds, [&] { return Import(f, large); }, [&] { return Import(f, small); });
       std::printf("%s frame import, %s: %.2f (at most 2.2: %s)\n", kFormat[f],
                   pair == 0 ? "10,000 / 5,000 load cases" : "20,000 / 10,000 members", r, r <= 2.2 ? "met" : "NOT met");
     }

@@ -2,9 +2,18 @@
 // warnings of a painter misused (a device painted by two painters, a call
 // on a painter that is not active) fail the test that caused them. Qt only
 // prints them and draws nothing, so a test could pass on an empty picture.
+// Each test process also gets homes of its own (HOME and the XDG config,
+// data and cache homes, which Qt's standard paths follow), removed when it
+// ends: no test reads or writes the settings, window states or libraries of
+// the user who runs it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 namespace {
@@ -25,10 +34,31 @@ void FailOnPainterMisuse(QtMsgType type, const QMessageLogContext& context, cons
     g_QtHandlerBefore(type, context, message);
 }
 
+// Before anything asks Qt for a standard path: Qt reads these on each call.
+// A process a test starts again (a death test's child) keeps its parent's
+// homes; a static removes them on exit() too.
+bool UsePrivateHomes() {
+  if (qEnvironmentVariableIsSet("ZURI_TEST_HOME")) return true;
+  static QTemporaryDir homes(QDir::tempPath() + QStringLiteral("/zuri-test-home-XXXXXX"));
+  if (!homes.isValid()) return false;
+  const QByteArray root = QFile::encodeName(homes.path());
+  qputenv("ZURI_TEST_HOME", root);
+  qputenv("HOME", root);
+  qputenv("XDG_CONFIG_HOME", root + "/.config");
+  qputenv("XDG_DATA_HOME", root + "/.local/share");
+  qputenv("XDG_CACHE_HOME", root + "/.cache");
+  for (const char* folder : {"/.config", "/.local/share", "/.cache"}) QDir().mkpath(homes.path() + QLatin1String(folder));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  if (!UsePrivateHomes()) {
+    std::fprintf(stderr, "no private test home could be made under %s\n", qPrintable(QDir::tempPath()));
+    return 1;
+  }
   g_QtHandlerBefore = qInstallMessageHandler(FailOnPainterMisuse);
   const int result = RUN_ALL_TESTS();
   // What is printed while the process ends no longer belongs to a test.

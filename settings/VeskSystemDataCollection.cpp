@@ -227,6 +227,9 @@ VeskButtonPositionClass* VeskSystemDataCollectionClass::FindVeskButtonPosition(c
 }
 
 void VeskSystemDataCollectionClass::SaveCollection(const QString& systemFolder, VeskProgressClass* progress) {
+  // No settings folder: an empty path would write into whatever folder the
+  // process runs in.
+  if (systemFolder.trimmed().isEmpty()) return;
   SaveToFile(QDir(systemFolder).filePath(QString::fromUtf16(SystemDataFileName)), progress);
 }
 
@@ -427,8 +430,10 @@ std::unique_ptr<VeskSystemDataCollectionClass> LoadSystemDataCollection(const QS
   const QDir folder(systemFolder);
   QString fileName = folder.filePath(QString::fromUtf16(SystemDataFileName));
   if (!QFileInfo::exists(fileName)) fileName = folder.filePath(QString::fromUtf16(OlderSystemDataFileName));
+  // Without a folder a settings file lying in the current one is not ours.
+  const bool noFolder = systemFolder.trimmed().isEmpty();
 
-  if (QFileInfo::exists(fileName)) {
+  if (!noFolder && QFileInfo::exists(fileName)) {
     if (progress) progress->setCaption(QStringLiteral("Loading System model data"));
     try {
       std::unique_ptr<VeskReadObjectClass> reader = LoadSettingsFileReader(fileName, progress);
@@ -455,7 +460,8 @@ std::unique_ptr<VeskSystemDataCollectionClass> LoadSystemDataCollection(const QS
     return result;
   }
 
-  std::unique_ptr<VeskSystemDataClass> old = LoadOldSystemData(systemFolder, progress);
+  std::unique_ptr<VeskSystemDataClass> old =
+      noFolder ? std::make_unique<VeskSystemDataClass>(nullptr) : LoadOldSystemData(systemFolder, progress);
   VeskSystemDataClass* settings = result->CreateAndAddSystemData();
   settings->setCompanyName(QStringLiteral("Default company"));
   old->PastePropertiesTo(settings, true);

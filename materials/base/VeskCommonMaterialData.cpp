@@ -431,12 +431,6 @@ void VeskCommonMaterialDataClass::CreateLists() {
   p_NodeList.Clear();
 }
 
-void VeskCommonMaterialDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  // Snapshots always hold the axes, as they did when every size had them.
-  coordinateSystem()->SaveIt(stream);
-  VeskSelectableObjectClass::SaveItObjects(stream);
-}
-
 void VeskCommonMaterialDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskSelectableObjectClass::SaveIt(stream);
   WriteSaveRecord(stream, materialData);
@@ -447,6 +441,9 @@ void VeskCommonMaterialDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryS
   ReadSaveRecord(stream, materialData, "VeskCommonMaterialDataClass");
 }
 
+// The axes are in no snapshot (each 3D build sets all they hold, so a
+// section takes the same bytes drawn or not, and a library's snapshot makes
+// none for its thousands of sizes); a file may still hold them.
 void VeskCommonMaterialDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (child && child->IsA(VeskCoordinateSystemClass::StaticClassInfo())) {
     child->setParent(nullptr);

@@ -113,7 +113,6 @@ class VeskCommonMaterialDataClass : public VeskSelectableObjectClass {
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
 
   void CreateLists() override;
-  void SaveItObjects(VeskMemoryStream& stream) override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;

@@ -177,6 +177,8 @@ double MarkerTime(const QString& folder, bool common) {
 }
 
 void MarkForBackup(const QString& folder, bool common, bool onlyWhenMissing) {
+  // No folder is no place to mark: the current folder is not ours.
+  if (folder.trimmed().isEmpty()) return;
   if (onlyWhenMissing && Exists(JobFilePath(folder, MarkerFileName(common)))) return;
   auto marker = common ? LoadCommonDataChange(Folder(folder), nullptr) : LoadSystemDataChange(Folder(folder), nullptr);
   if (!marker) return;

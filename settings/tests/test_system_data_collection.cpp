@@ -63,6 +63,23 @@ TEST_F(SystemDataCollectionTest, FirstStartWritesDefaultCompanyAndRereadsToTheSa
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 
+TEST_F(SystemDataCollectionTest, WithoutAFolderTheDefaultsAreUsedAndTheCurrentFolderIsLeftAlone) {
+  QTemporaryDir here;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  auto read = LoadSystemDataCollection(QString(), nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->currentSystemData()->companyName(), QStringLiteral("Default company"));
+  read->SaveCollection(QString(), nullptr);
+  EXPECT_TRUE(QDir(here.path()).isEmpty());
+  // A settings file lying there is not read as ours.
+  read->currentSystemData()->setCompanyName(QStringLiteral("Stray"));
+  read->SaveToFile(here.filePath(QStringLiteral("VeskSystemData.3sys")), nullptr);
+  EXPECT_EQ(LoadSystemDataCollection(QString(), nullptr)->currentSystemData()->companyName(),
+            QStringLiteral("Default company"));
+  QDir::setCurrent(before);
+}
+
 TEST_F(SystemDataCollectionTest, CompanyDetailsSurviveARestart) {
   auto c = LoadSystemDataCollection(folder, nullptr);
   VeskClientDataClass* company = c->currentSystemData()->companyData();

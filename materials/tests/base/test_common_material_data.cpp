@@ -241,7 +241,7 @@ TEST(SectionShape, NodesAndSnapshots) {
   EXPECT_EQ(n->nodeState(), nst_JNode);
   EXPECT_EQ(n->Y(), 2);
 
-  // A section's snapshot carries its record and its own coordinate system.
+  // A section's snapshot carries its record; a copy has axes of its own.
   plate.setUseUserLength(true);
   plate.setUserLength(750);
   auto section = plate.Duplicate(nullptr);
@@ -251,6 +251,16 @@ TEST(SectionShape, NodesAndSnapshots) {
   ASSERT_TRUE(s->coordinateSystem());
   EXPECT_NE(s->coordinateSystem(), plate.coordinateSystem());
   EXPECT_EQ(s->coordinateSystem()->parent(), nullptr);
+
+  // The axes a 3D build sizes are not in the snapshot: a section drawn or
+  // not takes the same bytes, so a Cancel after a 3D view finds it unchanged.
+  TestPlate fresh;
+  VeskMemoryStream before, after;
+  fresh.SaveIt(before);
+  fresh.coordinateSystem()->setDiameter(40);
+  fresh.coordinateSystem()->setLengthX(2040);
+  fresh.SaveIt(after);
+  EXPECT_TRUE(before.data() == after.data());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Backups, archives, copies, the project lock and the validation of written
 // files of a job.
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "JobTestSupport.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
@@ -368,6 +371,16 @@ TEST_F(JobFilesTest, MarkersAreMadeOnlyWhereMissingAndStampedBySaves) {
   // The settings' marker alike.
   CreateSystemDataMarkerIfMissing(jobFolder);
   EXPECT_TRUE(QFileInfo::exists(jobFolder + QStringLiteral("VeskSystemDataChange.3sys")));
+  // Without a folder no marker is written, least of all in the current one.
+  QTemporaryDir here;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  MarkSystemDataForBackup(QString());
+  MarkCommonDataForBackup(QString());
+  CreateSystemDataMarkerIfMissing(QString());
+  CreateCommonDataMarkerIfMissing(QString());
+  QDir::setCurrent(before);
+  EXPECT_TRUE(QDir(here.path()).isEmpty());
 }
 
 TEST_F(JobFilesTest, AFailedPackRotatesNothingAndGapsDoNotKeepOldFolders) {

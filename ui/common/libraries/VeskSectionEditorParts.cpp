@@ -248,7 +248,10 @@ void MarkSectionField(QLineEdit* edit, bool wrong, bool calculateInput) {
   if (!edit) return;
   edit->setProperty("isError", wrong);
   const QColor error = calculateInput ? QColor(Qt::cyan) : QColor(255, 160, 160);
-  edit->setStyleSheet(wrong ? QStringLiteral("background-color: %1").arg(error.name()) : QString());
+  const QString look = wrong ? QStringLiteral("background-color: %1").arg(error.name()) : QString();
+  // Setting a style sheet re-polishes the field even when it is the same:
+  // a window fills dozens of fields at every size shown.
+  if (edit->styleSheet() != look) edit->setStyleSheet(look);
 }
 
 bool SectionFieldMarkedWrong(const QLineEdit* edit) { return edit && edit->property("isError").toBool(); }

@@ -18,6 +18,7 @@
 #include "VeskCreateNewSteelMaterialSize.h"
 #include "VeskFileWriter.h"
 #include "VeskSteelSizeFields.h"
+#include "VeskStream.h"
 #include "VeskInputCheck.h"
 #include "VeskLabel.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
@@ -80,6 +81,34 @@ TEST_F(SteelMaterialEditorTest, CancellingTheFirstSizeTakesTheNewMaterialOutAndR
   EXPECT_EQ(d->material->name(), previousName);
   EXPECT_EQ(holder->steelCollection()->GetMaterialByName(QStringLiteral("User SHS")), nullptr);
   d->btnCancel->click();
+  EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+}
+
+// Cancel after edits of every kind leaves the library byte for byte: its
+// undo snapshot and its file.
+TEST_F(SteelMaterialEditorTest, CancelAfterEditsLeavesTheLibrarySnapshotAndFileByteForByte) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  Open(holder, true)->btnCancel->click();
+  const auto snapshot = [&] {
+    VeskMemoryStream s;
+    holder->steelCollection()->SaveItUndoRedoMaterials(s);
+    return s.data();
+  };
+  const auto bytes = snapshot();
+  const QByteArray xml = XmlOf(holder->steelCollection());
+  auto d = Open(holder, true);
+  d->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d->materialSize);
+  Type(*d, F::Density, QStringLiteral("7000"));
+  CommitGrade(*d, 1, 1, QStringLiteral("321"));
+  d->SortSizesBy(d->material->displaySizeInOrder() == 1 ? 0 : 1);
+  d->SelectMaterial(holder->steelCollection()->GetMaterial(2));
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(snapshot() == bytes);
+  d->btnCancel->click();
+  EXPECT_TRUE(snapshot() == bytes);
   EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
 }
 
