@@ -113,4 +113,6 @@ std::size_t SpareBlocks() {
   for (std::size_t c : lists.count) n += c;
   return n;
 }
+
+std::size_t SpareBytes() { return lists.keptBytes; }
 }  // namespace result_record_pool
