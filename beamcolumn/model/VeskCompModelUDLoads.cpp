@@ -160,7 +160,8 @@ int VeskCompModelClass::NumberOfMembersWithReactionsToApply(const VeskCompMember
 }
 
 void VeskCompModelClass::ClearUnusedResults() {
-  for (VeskCompMemberClass* m : CompMembers()) m->ClearUnusedResults();
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m != currentMember()) m->ClearUnusedResults();
 }
 
 // ---- printing ----

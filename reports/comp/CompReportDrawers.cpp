@@ -41,6 +41,8 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
     if (entry) entry->UpdatePageCount(run.settings);
     return;
   }
+  // The check-point results the pages read, freed again once printed.
+  const VeskCompDetailResultsHold hold(member, run.settings);
   for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
     if (!member.GetHasResults(axis)) continue;
     const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();

@@ -218,7 +218,7 @@ VeskCompLoadCombinationFactorsClass* HeadingAt(const VeskCompCommonLCFactorsColl
 double DesignFactorOf(const VeskCompLoadCombinationDataClass& c, bool limitState, int u) {
   const McKCombinationCaseClass* set = limitState ? static_cast<const McKCombinationCaseClass*>(c.LSStrengthCombFactors())
                                                   : c.combFactors();
-  return u <= set->numberOfCombinationFacts() ? set->GetCombinationFact(u)->fact() : 0;
+  return set->factAt(u);
 }
 
 }  // namespace member_load_steps

@@ -58,6 +58,10 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
     p_CalculationDataX->ClearEnvelopeCheckPoints();
     p_CalculationDataY->ClearEnvelopeCheckPoints();
   }
+  p_DetailRecipe = {compData.CriticalCase,          compData.CurrentCriticalCase, compData.InfoLoadCombination,
+                    compData.CalculateCriticalCase, compData.InfoResultType,      compData.InfoDistance};
+  p_DetailResultsMade = true;
+  p_DetailResultsFreed = false;
   engine->CalculateCompMember(full, *this, settings, progress);
   setCalculated(InputErrorCodes.IsEmpty());
   compData.LastAppliedLoadCombination =
@@ -94,6 +98,58 @@ void VeskCompMemberClass::Calculate(bool full, bool validate, bool showErrors, V
     }
   }
   compData.currentAxis = axis;
+}
+
+// ---- the check-point results ----
+
+void VeskCompMemberClass::ClearUnusedResults() {
+  // Only a calculation's results can be made again; others stay as they are.
+  if (p_DetailHolds > 0 || p_DetailResultsFreed || !p_DetailResultsMade || !calculated()) return;
+  const MemberTypeSet type = memberType();
+  if (type == mt_CompFrame || type == mt_CompAnc) return;
+  p_CalculationDataX->ClearCheckResults();
+  p_CalculationDataY->ClearCheckResults();
+  p_DetailResultsFreed = true;
+}
+
+void VeskCompMemberClass::ReleaseDetailResults() {
+  if (p_DetailHolds > 0) --p_DetailHolds;
+  if (p_DetailHolds > 0) return;
+  const VeskCommonBaseModelClass* m = model();
+  if (m && m->currentMember() != this) ClearUnusedResults();
+}
+
+bool VeskCompMemberClass::RestoreDetailResults(VeskSystemDataClass* settings) {
+  if (!calculated() || calculationStatus() == cst_CalculationQuery) return false;
+  if (!p_DetailResultsFreed) return true;
+  // Everything the calculation writes of the member besides its results is
+  // put back as it was, and so are the input codes the caller reads.
+  const VeskCompMemberSaveDataType keptData = compData;
+  const VeskMemberData keptMember = memberData;
+  const QStringList keptChecks = checksNotMade();
+  const VeskInputCheckSet keptErrors = InputErrorCodes, keptWarnings = InputValidationCodes;
+  const DetailRecipe recipe = p_DetailRecipe;
+  compData.CriticalCase = recipe.criticalCase;
+  compData.CurrentCriticalCase = recipe.currentCriticalCase;
+  compData.CalculateCriticalCase = recipe.calculateCriticalCase;
+  compData.InfoResultType = recipe.infoResultType;
+  compData.InfoDistance = recipe.infoDistance;
+  compData.InfoLoadCombination = recipe.infoLoadCombination;
+  ClearInputErrors();
+  setCalculated(false);
+  Calculate(true, false, false, settings, nullptr);
+  const bool made = calculated() && InputErrorCodes.IsEmpty();
+  compData = keptData;
+  // The drawing points went with the results: the diagrams make them again.
+  compData.RecalculateDrawingResults = true;
+  memberData = keptMember;
+  setChecksNotMade(keptChecks);
+  setCalculated(true);
+  p_DetailRecipe = recipe;
+  InputErrorCodes = keptErrors;
+  InputValidationCodes = keptWarnings;
+  if (!made) p_DetailResultsFreed = true;
+  return made;
 }
 
 void VeskCompMemberClass::CalculateResultInfo(VeskSystemDataClass* settings, ActionTypeSet rt, int lComb,
