@@ -9,6 +9,7 @@
 // printing the calculation summaries and critical calculations of 1,000
 // marks peaks at most 150 MB above the job, at no more than 1.2 times the
 // time of printing with every mark's full results held (paired rounds).
+// Also: opening 5,000 such marks is in comp_model_open_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -183,6 +184,30 @@ int main(int argc, char** argv) {
       }
       Report("\"Calculate all\" / a run keeping every mark's full results, time a mark, paired", ratio.Median(), 1.2,
              "");
+    }
+    if (t.count("BM_PrintCalculated")) {
+      // Today's printing kept every printed mark's full results: the
+      // bottom of each round holds them all.
+      PairedRatio ratio;
+      for (int round = 0; round < 3; ++round) {
+        auto freed = Job(kTimedPrinted), kept = Job(kTimedPrinted);
+        freed->CalculateAll();
+        kept->CalculateAll();
+        std::vector<std::unique_ptr<VeskCompDetailResultsHold>> holds;
+        for (int i = 1; i <= kept->comp->numberOfMembers(); ++i)
+          holds.push_back(std::make_unique<VeskCompDetailResultsHold>(
+              *dynamic_cast<VeskCompMemberClass*>(kept->comp->GetMember(i)), nullptr));
+        const double top = ThreadTimeOf([&] {
+          Printer1().Print(*freed);
+          return 0;
+        });
+        const double bottom = ThreadTimeOf([&] {
+          Printer1().Print(*kept);
+          return 0;
+        });
+        ratio.Add(top, bottom);
+      }
+      Report("printing / printing with every mark's full results held, time a mark, paired", ratio.Median(), 1.2, "");
     }
     {
       auto job = Job(kPrintedMarks);

@@ -110,7 +110,7 @@ run_benchmarks() {
   local benches=("$root"/build/optimized/bench/*_bench) ordered=() b2
   [ ${#benches[@]} -gt 0 ] || return 0
   # The longest first, so that no core idles while the last one runs alone.
-  for b in print_bench member_calculation_bench persistence_bench default_libraries_bench; do
+  for b in comp_calculate_all_bench print_bench member_calculation_bench persistence_bench default_libraries_bench; do
     [ -x "$root/build/optimized/bench/$b" ] && ordered+=("$root/build/optimized/bench/$b")
   done
   for b in "${benches[@]}"; do

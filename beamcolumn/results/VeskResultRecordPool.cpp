@@ -114,5 +114,4 @@ std::size_t SpareBlocks() {
   return n;
 }
 
-std::size_t SpareBytes() { return lists.keptBytes; }
 }  // namespace result_record_pool

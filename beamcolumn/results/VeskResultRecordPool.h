@@ -11,8 +11,6 @@ void* Take(std::size_t size);
 void Give(void* memory, std::size_t size) noexcept;
 // The blocks this thread keeps for reuse, for tests.
 std::size_t SpareBlocks();
-// The bytes of those blocks, for the benchmarks.
-std::size_t SpareBytes();
 }  // namespace result_record_pool
 
 // In a class body after VESK_CLASS: the class and those derived from it

@@ -92,7 +92,7 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
     in.hasUDLoad = in.udName.trimmed().toUpper() != QStringLiteral("NONE");
     in.udImported = ud->isImported();
     for (int i = 1; i <= ud->numberOfUDLoadCases() && i <= kLoadCombinationCount; ++i) {
-      const UDLoadCaseClass* c = ud->GetUDLoadCase(i);
+      const UDLoadCaseClass* c = ud->UDLoadCaseToRead(i);
       in.ud[std::size_t(i - 1)] = MemberLoadUDCase{c->isSet(), c->magnitude(), c->location(), c->applyLocation()};
     }
   }

@@ -4,6 +4,11 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompSupport.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
 #include "MemberRestraintData.h"
@@ -112,11 +117,37 @@ void VeskCompMemberClass::ClearUnusedResults() {
   p_DetailResultsFreed = true;
 }
 
+namespace {
+
+// The faces a drawing of the part made, made again by its next drawing.
+void FreeDrawnFaces(VeskSelectableObjectClass* part) {
+  if (!part) return;
+  part->faceList().Clear();
+  part->allFacesList().Clear();
+  part->setUpdateDrawingPoints(true);
+  part->setUpdateFacePoints(true);
+  part->setUpdateGLDisplayList(true);
+}
+
+}  // namespace
+
 void VeskCompMemberClass::ReleaseDetailResults() {
   if (p_DetailHolds > 0) --p_DetailHolds;
   if (p_DetailHolds > 0) return;
   const VeskCommonBaseModelClass* m = model();
-  if (m && m->currentMember() != this) ClearUnusedResults();
+  if (!m || m->currentMember() == this) return;
+  ClearUnusedResults();
+  // A page drew the mark: the faces its drawing made go as well.
+  for (bool x : {true, false}) {
+    for (const auto& s : x ? p_XSpans : p_YSpans) FreeDrawnFaces(s.get());
+    for (const auto& s : x ? p_XSupports : p_YSupports) FreeDrawnFaces(s.get());
+    for (const auto& r : x ? p_XRigidData : p_YRigidData) {
+      FreeDrawnFaces(r.get());
+      FreeDrawnFaces(r->bearingUp());
+      FreeDrawnFaces(r->bearingDown());
+    }
+  }
+  for (const auto& h : p_HoleList) FreeDrawnFaces(h.get());
 }
 
 bool VeskCompMemberClass::RestoreDetailResults(VeskSystemDataClass* settings) {
