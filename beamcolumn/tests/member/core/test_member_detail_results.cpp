@@ -11,6 +11,7 @@
 #include "../../support/CompTypicalMark.h"
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
+#include "CriticalValues.h"
 #include "DefaultMaterialData.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
@@ -78,6 +79,9 @@ class MemberDetailResultsTest : public ::testing::Test {
       for (int t = 0; t < kActionTypeCount; ++t) v.push_back(d->GetAllf_F(c, ActionTypeSet(t)));
       for (int s = 1; s <= d->GetCombinationData(c)->numberOfReactionData(); ++s)
         v.push_back(d->GetCombinationData(c)->GetReactionData(s)->globalData()->reactionData.ActualReaction);
+      // A schedule reads whether a deflection was checked from it.
+      const CriticalValuesClass* deflection = d->GetCombinationData(c)->GetCriticalValues(at_Deflect);
+      v.push_back(deflection ? deflection->checkRatio() : -1);
     }
     return v;
   }
