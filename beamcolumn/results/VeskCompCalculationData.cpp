@@ -719,60 +719,15 @@ VeskCompCalculationSummaryType& VeskCompCalculationDataClass::editSummary() {
   return p_Summary->values;
 }
 
-namespace {
-
-// The values of a summary to and from the snapshot's record, which names
-// them alike.
-template <class From, class To>
-void CopySummaryValues(const From& from, To& to) {
-  to.CriticalComb = from.CriticalComb;
-  to.BeamOverStressed = from.BeamOverStressed, to.BearingFailure = from.BearingFailure;
-  to.AxialExceeded = from.AxialExceeded, to.ShearExceeded = from.ShearExceeded;
-  to.DeflectionExceeded = from.DeflectionExceeded, to.MomentExceeded = from.MomentExceeded;
-  to.EndReactExceeded = from.EndReactExceeded, to.InterReactExceeded = from.InterReactExceeded;
-  to.HoleFailed = from.HoleFailed, to.DynamicExceeded = from.DynamicExceeded;
-  to.NaturalFrequencyRatioExceeded = from.NaturalFrequencyRatioExceeded;
-  to.NaturalFrequencyExceeded = from.NaturalFrequencyExceeded;
-  to.CantDeflectionFound = from.CantDeflectionFound, to.AxialStrainFound = from.AxialStrainFound;
-  to.DynamicRatio = from.DynamicRatio, to.FrequencyRatio = from.FrequencyRatio, to.Frequency = from.Frequency;
-  to.MaxRatio = from.MaxRatio;
-  to.CalculatedRLLarea = from.CalculatedRLLarea, to.CalculatedRLL = from.CalculatedRLL;
-  to.EnvelopeNumberOfCombination = from.EnvelopeNumberOfCombination;
-}
-
-void LineTo(const VeskCompSummaryLineType& l, int i, VeskCompCalculationDataSaveDataType& r) {
-  std::copy(std::begin(l.OutPutValues), std::end(l.OutPutValues), r.OutPutValues[i]);
-  std::copy(std::begin(l.OutPutStrings), std::end(l.OutPutStrings), r.OutPutStrings[i]);
-  std::copy(std::begin(l.Allf_F), std::end(l.Allf_F), r.Allf_F[i]);
-  r.FailStr[i] = l.FailStr;
-  r.FailLocn[i] = l.FailLocn;
-  std::copy(std::begin(l.ChartMax), std::end(l.ChartMax), r.ChartMax[i]);
-  std::copy(std::begin(l.ChartMaxString), std::end(l.ChartMaxString), r.ChartMaxString[i]);
-  std::copy(std::begin(l.DefLimitArray), std::end(l.DefLimitArray), r.DefLimitArray[i]);
-}
-
-void LineFrom(const VeskCompCalculationDataSaveDataType& r, int i, VeskCompSummaryLineType& l) {
-  std::copy(std::begin(r.OutPutValues[i]), std::end(r.OutPutValues[i]), l.OutPutValues);
-  std::copy(std::begin(r.OutPutStrings[i]), std::end(r.OutPutStrings[i]), l.OutPutStrings);
-  std::copy(std::begin(r.Allf_F[i]), std::end(r.Allf_F[i]), l.Allf_F);
-  l.FailStr = r.FailStr[i];
-  l.FailLocn = r.FailLocn[i];
-  std::copy(std::begin(r.ChartMax[i]), std::end(r.ChartMax[i]), l.ChartMax);
-  std::copy(std::begin(r.ChartMaxString[i]), std::end(r.ChartMaxString[i]), l.ChartMaxString);
-  std::copy(std::begin(r.DefLimitArray[i]), std::end(r.DefLimitArray[i]), l.DefLimitArray);
-}
-
-}  // namespace
-
 // Without a summary the default record is written, so a snapshot reads the
 // same whether or not the member was calculated.
 void VeskCompCalculationDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
   auto record = std::make_unique<VeskCompCalculationDataSaveDataType>();
   if (p_Summary) {
-    CopySummaryValues(p_Summary->values, *record);
+    record->values = p_Summary->values;
     record->NumberOfLines = std::int32_t(p_Summary->lines.size());
-    for (std::size_t i = 0; i < p_Summary->lines.size(); ++i) LineTo(p_Summary->lines[i], int(i), *record);
+    std::copy(p_Summary->lines.begin(), p_Summary->lines.end(), record->lines);
   }
   WriteSaveRecord(stream, *record);
 }
@@ -781,8 +736,7 @@ void VeskCompCalculationDataClass::RestoreIt(VeskObjectClass* parent, VeskMemory
   VeskObjectClass::RestoreIt(parent, stream);
   auto record = std::make_unique<VeskCompCalculationDataSaveDataType>();
   ReadSaveRecord(stream, *record, "VeskCompCalculationDataClass");
-  CopySummaryValues(*record, editSummary());
-  p_Summary->lines.clear();
+  editSummary() = record->values;
   const int lines = std::clamp(record->NumberOfLines, 0, kSummaryCombinations);
-  for (int i = 0; i < lines; ++i) LineFrom(*record, i, *EditLine(i + 1));
+  p_Summary->lines.assign(record->lines, record->lines + lines);
 }

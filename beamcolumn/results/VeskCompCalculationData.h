@@ -61,23 +61,8 @@ struct VeskCompSummaryLineType {
 // The summary record of a snapshot: every combination's line, held or not.
 struct VeskCompCalculationDataSaveDataType {
   std::int32_t recordSize = 0;
-  std::int32_t CriticalComb = 0;
-  double OutPutValues[kSummaryCombinations][kSummaryColumns] = {};
-  VeskFixedText<10> OutPutStrings[kSummaryCombinations][kSummaryColumns] = {};
-  double Allf_F[kSummaryCombinations][kActionTypeCount] = {};
-  char16_t FailStr[kSummaryCombinations] = {};
-  str20 FailLocn[kSummaryCombinations] = {};
-  double ChartMax[kSummaryCombinations][kChartEntries] = {};
-  VeskFixedText<10> ChartMaxString[kSummaryCombinations][kChartEntries] = {};
-  std::uint8_t DefLimitArray[kSummaryCombinations][kChartEntries] = {};
-  bool BeamOverStressed = false, BearingFailure = false, AxialExceeded = false, ShearExceeded = false;
-  bool DeflectionExceeded = false, MomentExceeded = false, EndReactExceeded = false, InterReactExceeded = false;
-  bool HoleFailed = false, DynamicExceeded = false, NaturalFrequencyRatioExceeded = false;
-  bool NaturalFrequencyExceeded = false, CantDeflectionFound = false, AxialStrainFound = false;
-  double DynamicRatio = 0, FrequencyRatio = 0, Frequency = 0;
-  double MaxRatio = 0;
-  double CalculatedRLLarea = 0, CalculatedRLL = 0;
-  std::int32_t EnvelopeNumberOfCombination = 0;
+  VeskCompCalculationSummaryType values;
+  VeskCompSummaryLineType lines[kSummaryCombinations] = {};
   std::int32_t NumberOfLines = 0;  // the combinations whose lines are held
 };
 
