@@ -1,19 +1,21 @@
-// Opening a beam/column model file of 5,000 typical marks (written by the
-// model's own writer before the timed rounds): at most 1 s and 200 MB, and
-// 10,000 marks at most 2.1 times 5,000, paired round by round.
+// Opening a beam/column model file of 5,000 typical marks (CompBenchJob.h:
+// a 310UB40.4 in two spans with its loads, as "Calculate all" leaves it,
+// written by the model's own writer before the timed rounds) into a job of
+// the default libraries: at most 1 s and 200 MB, and 10,000 marks at most
+// 2.1 times 5,000, paired round by round.
 // Also prints what one default member holds in memory (at most 20 KB), a
-// typical mark (at most 60 KB) and the time of adding 1,000 marks one by one against 500 (at most 2.2 times).
+// calculated typical mark after "Calculate all" (at most 60 KB) and the
+// time of adding 1,000 marks one by one against 500 (at most 2.2 times).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
 #include "CompBenchApp.h"
+#include "CompBenchJob.h"
 #include "CompJobLimits.h"
 #include "MedianReporter.h"
 #include "MemberRestraintData.h"
@@ -38,120 +40,73 @@
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompWindData.h"
 
-// The heap's peak: every allocation of this process, the libraries' too, is
-// counted on its way to the C library, since mallinfo tells only what is
-// held at the moment it is asked.
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void __libc_free(void* p);
-}
+#include "HeapCounter.h"
 
 namespace {
 
-std::atomic<long long> g_heapNow{0};
-std::atomic<long long> g_heapPeak{0};
+using comp_bench::MarkPart;
 
-void CountHeap(long long delta) {
-  const long long now = g_heapNow.fetch_add(delta, std::memory_order_relaxed) + delta;
-  long long peak = g_heapPeak.load(std::memory_order_relaxed);
-  while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+// The job the marks are made in and opened into, libraries loaded once.
+comp_bench::CompBenchJob& Bench() {
+  static comp_bench::CompBenchJob bench;
+  return bench;
+}
+
+// The saved text of a beam/column model (UTF-16, its mark kept apart).
+struct ModelText {
+  explicit ModelText(QByteArray saved) {
+    withMark = saved.startsWith(mark);
+    if (withMark) saved.remove(0, 2);
+    text = QString(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
   }
-}
-
-void* Counted(void* p) {
-  if (p) CountHeap((long long)malloc_usable_size(p));
-  return p;
-}
-
-}  // namespace
-
-extern "C" {
-void* malloc(size_t size) { return Counted(__libc_malloc(size)); }
-void* calloc(size_t count, size_t size) { return Counted(__libc_calloc(count, size)); }
-void* realloc(void* p, size_t size) {
-  const long long before = p ? (long long)malloc_usable_size(p) : 0;
-  void* q = __libc_realloc(p, size);
-  // A failed realloc keeps the old block; a zero size frees it.
-  if (q) CountHeap((long long)malloc_usable_size(q) - before);
-  else if (size == 0) CountHeap(-before);
-  return q;
-}
-void free(void* p) {
-  if (p) CountHeap(-(long long)malloc_usable_size(p));
-  __libc_free(p);
-}
-void* memalign(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }
-void* aligned_alloc(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }
-int posix_memalign(void** out, size_t alignment, size_t size) {
-  void* p = Counted(__libc_memalign(alignment, size));
-  if (!p) return 12;  // ENOMEM
-  *out = p;
-  return 0;
-}
-void* valloc(size_t size) { return Counted(__libc_memalign(4096, size)); }
-void* pvalloc(size_t size) { return Counted(__libc_memalign(4096, (size + 4095) / 4096 * 4096)); }
-}
-
-namespace {
-
-constexpr double kSpan = 4200;
-
-TPoint3D Along(double x) { return TPoint3D{float(x), 0, 0}; }
-
-// The parts of a typical mark in the order it is entered.
-enum class MarkPart { Member, Spans, Supports, Restraints, Loads, All };
-
-// A mark as a designer enters it: two spans, three supports, column
-// restraints at its ends, a few loads; upTo stops after that part.
-void TypicalMark(VeskCompModelClass& model, int i, MarkPart upTo = MarkPart::All) {
-  VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
-  m->setMarkName(QStringLiteral("B%1").arg(i));
-  if (upTo == MarkPart::Member) return;
-  for (int s = 0; s < 2; ++s) m->CreateAndAddMemberSpan(true, Along(s * kSpan), Along((s + 1) * kSpan));
-  if (upTo == MarkPart::Spans) return;
-  for (int s = 0; s <= 2; ++s) m->CreateAndAddMemberSupport(true, Along(s * kSpan));
-  if (upTo == MarkPart::Supports) return;
-  // Column restraints at the ends, about both axes.
-  for (int list : {3, 4})
-    for (int s : {0, 2}) m->CreateAndAddRestraint(Along(s * kSpan), list);
-  if (upTo == MarkPart::Restraints) return;
-  for (int k = 0; k < 4; ++k) {
-    VeskCompMemberLoadClass* load = m->memberLoadsX()->CreateAndAddMemberLoad();
-    load->setLoadCase(QString::number(2 + k));
-    load->setLoadType(k % 2 ? QStringLiteral("P") : QStringLiteral("U"));
-    load->setMagnitude(QString::number(0.5 + k * 0.25));
-    load->setLocation(QString::number(100 + k * 900));
+  void Write(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    if (withMark) file.write(mark);
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   }
-}
+  const QByteArray mark{"\xFF\xFE", 2};
+  bool withMark = false;
+  QString text;
+};
 
 struct ModelFiles {
   ModelFiles() {
+    // One typical mark as "Calculate all" leaves it, saved; the files hold
+    // it n times under the marks' own names, as a job of n such marks
+    // saves them.
+    VeskCompModelClass one(Bench().job.get());
+    VeskCompMemberClass* b1 = comp_bench::AddTypicalMark(*Bench().job, one, 1);
+    ClearInputErrors();
+    one.CalculateAllMembers(true, true, false, &Bench().settings, nullptr);
+    (void)b1;
+    const ModelText saved(one.SaveToBytes(nullptr));
+    const QString open = QStringLiteral("<VeskCompMemberClass ");
+    const QString close = QStringLiteral("</VeskCompMemberClass>");
+    const qsizetype from = saved.text.indexOf(open);
+    const qsizetype to = saved.text.indexOf(close, from) + close.size();
+    const QString member = saved.text.mid(from, to - from);
     for (int n : {5000, 10000}) {
-      VeskCompModelClass model(nullptr);
-      for (int i = 1; i <= n; ++i) TypicalMark(model, i);
-      model.SaveToFile(Folder() + Name(n), nullptr);
+      ModelText file = saved;
+      QString marks;
+      for (int i = 1; i <= n; ++i)
+        marks += QString(member)
+                     .replace(QStringLiteral("MarkName=\"B1\""), QStringLiteral("MarkName=\"B%1\"").arg(i))
+                     .replace(QStringLiteral("Steel beam B1\""), QStringLiteral("Steel beam B%1\"").arg(i));
+      file.text.replace(from, to - from, marks);
+      file.Write(Folder() + Name(n) + QStringLiteral(".3NBM"));
     }
     // Empty member elements, the least a mark takes: what the job's mark
     // memory bound counts a mark at.
     VeskCompModelClass empty(nullptr);
-    QByteArray saved = empty.SaveToBytes(nullptr);
-    const QByteArray mark("\xFF\xFE", 2);
-    const bool withMark = saved.startsWith(mark);
-    if (withMark) saved.remove(0, 2);
-    QString text(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
-    text.insert(text.lastIndexOf(QStringLiteral("</")), QStringLiteral("<veskCompMemberClass/>").repeated(5000));
-    QFile file(Folder() + Name(0) + QStringLiteral(".3NBM"));
-    if (file.open(QIODevice::WriteOnly)) {
-      if (withMark) file.write(mark);
-      file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    }
+    ModelText none(empty.SaveToBytes(nullptr));
+    none.text.insert(none.text.lastIndexOf(QStringLiteral("</")),
+                     QStringLiteral("<veskCompMemberClass/>").repeated(5000));
+    none.Write(Folder() + Name(0) + QStringLiteral(".3NBM"));
   }
   QString Folder() const { return dir.path() + QLatin1Char('/'); }
   static QString Name(int n) { return QStringLiteral("Job%1").arg(n); }
-  QTemporaryDir dir, db;
+  QTemporaryDir dir;
 };
 
 ModelFiles& Files() {
@@ -161,35 +116,18 @@ ModelFiles& Files() {
 
 std::unique_ptr<VeskCompModelClass> Open(int n) {
   ModelFiles& f = Files();
-  return LoadCompModelFile(nullptr, f.db.path() + QLatin1Char('/'), f.Folder(), ModelFiles::Name(n), nullptr,
-                           nullptr);
+  return LoadCompModelFile(Bench().job.get(), Bench().database, f.Folder(), ModelFiles::Name(n), nullptr, nullptr);
 }
 
+// n typical marks entered into a model of the job, one by one.
 std::unique_ptr<VeskCompModelClass> AddMarks(int n, MarkPart upTo = MarkPart::All) {
-  auto model = std::make_unique<VeskCompModelClass>(nullptr);
-  for (int i = 1; i <= n; ++i) TypicalMark(*model, i, upTo);
+  auto model = std::make_unique<VeskCompModelClass>(Bench().job.get());
+  for (int i = 1; i <= n; ++i) comp_bench::AddTypicalMark(*Bench().job, *model, i, upTo);
   return model;
 }
 
-double HeapBytes() { return double(mallinfo2().uordblks) + double(mallinfo2().hblkhd); }
-
-// The most the heap held while work ran, the whole process's heap; before
-// says what it held when work began.
-template <class Work>
-double PeakHeapOf(Work&& work, double& before) {
-  before = double(g_heapNow.load());
-  g_heapPeak.store(g_heapNow.load());
-  { auto kept = work(); }
-  return double(g_heapPeak.load());
-}
-
-// Heap held by what work returns.
-template <class Work>
-double HeapOf(Work&& work) {
-  const double before = HeapBytes();
-  auto kept = work();
-  return HeapBytes() - before;
-}
+using heap_counter::HeapOf;
+using heap_counter::PeakHeapOf;
 
 void BM_CompModelOpen5000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Open(5000).get());
@@ -266,26 +204,30 @@ int main(int argc, char** argv) {
         partKB([] { return std::make_unique<VeskCompAxialMemberSupportClass>(nullptr); }),
         partKB([] { return VeskCompMaterialDataClass::CreateMaterialData(nullptr); }),
         3 * partKB([] { return VeskCompMemberUDLoadClass::CreateMemberUDLoad(nullptr); }));
+    // The typical mark as "Calculate all" leaves it: a model of the job
+    // with kCount of them, calculated.
     const double typical = HeapOf([] {
       auto model = AddMarks(kCount);
-      model->RenumberComponents();
-      model->FixUp();
+      ClearInputErrors();
+      model->CalculateAllMembers(true, true, false, &Bench().settings, nullptr);
       return model;
     });
-    report("typical mark, fixed up", typical / kCount / 1024, 60, " KB");
+    report("typical mark (a section, loads, calculated), after \"Calculate all\"", typical / kCount / 1024, 60,
+           " KB");
     // Where a typical mark's bytes go: each part's heap over the marks made
     // up to the part before it.
     double before = 0;
     std::printf("typical mark by part (KB):");
-    const std::pair<MarkPart, const char*> parts[] = {{MarkPart::Member, "member"},     {MarkPart::Spans, "2 spans"},
-                                                      {MarkPart::Supports, "3 supports"}, {MarkPart::Restraints, "4 restraints"},
+    const std::pair<MarkPart, const char*> parts[] = {{MarkPart::Spans, "member with 2 spans and 3 supports"},
+                                                      {MarkPart::Section, "section"},
+                                                      {MarkPart::Supports, "steel supports"},
                                                       {MarkPart::Loads, "4 loads"}};
     for (const auto& [part, name] : parts) {
       const double bytes = HeapOf([part = part] { return AddMarks(kCount, part); });
       std::printf(" %s %.2f,", name, (bytes - before) / kCount / 1024);
       before = bytes;
     }
-    std::printf(" fix-up %.2f\n", (typical - before) / kCount / 1024);
+    std::printf(" calculation %.2f\n", (typical - before) / kCount / 1024);
     std::printf("span parts (KB): a span made alone %.2f, its X restraint rules %.2f, its column rules %.2f, "
                 "a rule's bridging %.2f\n",
                 partKB([] { return std::make_unique<VeskCompMemberXSpanClass>(nullptr); }),

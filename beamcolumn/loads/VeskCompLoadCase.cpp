@@ -73,11 +73,56 @@ void VeskCompLoadCaseSpanDataClass::RestoreAttribute(const QString& name, const 
 
 // ---- load case ----
 
-VeskCompLoadCaseClass::VeskCompLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  // Zero padding: equal cases write the same snapshot bytes.
-  ResetRecordBytes(loadCaseData,
-                   [](VeskCompLoadCaseSaveDataType& r) { ::new (static_cast<void*>(&r)) VeskCompLoadCaseSaveDataType(); });
+VeskCompLoadCaseClass::VeskCompLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+namespace {
+
+// The fields of the case held and of its snapshot record, which name them
+// alike; texts are cut alike either way.
+template <class From, class To>
+void CopyLoadCaseFields(const From& f, To& t) {
+  const auto text = [](const auto& from, auto& to) { to.Assign(from.ToString()); };
+  text(f.LoadCase, t.LoadCase);
+  text(f.LoadType, t.LoadType);
+  text(f.Magnitude, t.Magnitude);
+  text(f.Location, t.Location);
+  t.LoadHeightType = f.LoadHeightType;
+  t.ApplyJ2 = f.ApplyJ2;
+  text(f.BaseMagnitude, t.BaseMagnitude);
+  text(f.Origin, t.Origin);
+  text(f.LoadMagnitude, t.LoadMagnitude);
+  t.ToApply = f.ToApply;
+  t.LocationAlong = f.LocationAlong;
+  t.LoadAngle = f.LoadAngle;
+  text(f.LoadAngleStr, t.LoadAngleStr);
+  text(f.MagnSource, t.MagnSource);
+  t.LocationAdj = f.LocationAdj;
+  t.FrameLoadType = f.FrameLoadType;
+  t.FrameLoadLocation = f.FrameLoadLocation;
+  t.LocalLoad = f.LocalLoad;
+  text(f.SourceLoadName, t.SourceLoadName);
+  for (std::size_t i = 0; i < f.Headings.size(); ++i) text(f.Headings[i], t.Headings[i]);
+  t.BaseCaseNumber = f.BaseCaseNumber;
+  t.SameAxis = f.SameAxis;
+  t.InputIndex = f.InputIndex;
+  t.IsAdditional = f.IsAdditional;
+  t.IsColumnSW = f.IsColumnSW;
+  t.TransferAxial = f.TransferAxial;
+  t.HOffsetType = f.HOffsetType;
+  t.VOffsetType = f.VOffsetType;
+  t.GlobalOffset = f.GlobalOffset;
+  t.EndOffset = f.EndOffset;
 }
+
+// A record of zero padding, so equal cases write the same snapshot bytes.
+std::unique_ptr<VeskCompLoadCaseSaveDataType> BlankLoadCaseRecord() {
+  auto record = std::make_unique<VeskCompLoadCaseSaveDataType>();
+  ResetRecordBytes(*record,
+                   [](VeskCompLoadCaseSaveDataType& r) { ::new (static_cast<void*>(&r)) VeskCompLoadCaseSaveDataType(); });
+  return record;
+}
+
+}  // namespace
 
 void VeskCompLoadCaseClass::CreateLists() {
   VeskObjectClass::CreateLists();
@@ -196,12 +241,16 @@ void VeskCompLoadCaseClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompLoadCaseClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, loadCaseData);
+  const auto record = BlankLoadCaseRecord();
+  CopyLoadCaseFields(loadCaseData, *record);
+  WriteSaveRecord(stream, *record);
 }
 
 void VeskCompLoadCaseClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, loadCaseData, "VeskCompLoadCaseClass");
+  const auto record = BlankLoadCaseRecord();
+  ReadSaveRecord(stream, *record, "VeskCompLoadCaseClass");
+  CopyLoadCaseFields(*record, loadCaseData);
 }
 
 void VeskCompLoadCaseClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
@@ -211,7 +260,7 @@ void VeskCompLoadCaseClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
 
 void VeskCompLoadCaseClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   VeskObjectClass::SaveXMLAttributes(a);
-  const VeskCompLoadCaseSaveDataType& d = loadCaseData;
+  const VeskCompLoadCaseData& d = loadCaseData;
   if (!VeskSameText(d.LoadCase.ToString(), u"A")) a.AddText(QStringLiteral("LoadCase"), d.LoadCase.ToString());
   a.AddTextIfNot(QStringLiteral("LoadType"), d.LoadType.ToString(), QStringLiteral("W"));
   a.AddTextIfNot(QStringLiteral("Magnitude"), d.Magnitude.ToString(), QStringLiteral("1"));
@@ -241,7 +290,7 @@ void VeskCompLoadCaseClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressCl
 }
 
 void VeskCompLoadCaseClass::RestoreAttribute(const QString& name, const QString& value) {
-  VeskCompLoadCaseSaveDataType& d = loadCaseData;
+  VeskCompLoadCaseData& d = loadCaseData;
   const auto is = [&](const char16_t* n) { return VeskSameText(name, n); };
   if (is(u"LoadCase")) d.LoadCase.Assign(DecodeXMLText(value));
   else if (is(u"LoadType")) d.LoadType.Assign(DecodeXMLText(value));

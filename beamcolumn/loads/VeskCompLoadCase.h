@@ -86,6 +86,42 @@ struct VeskCompLoadCaseSaveDataType {
 };
 #pragma pack(pop)
 
+// The load case as it is held: the record's fields, its texts at their own
+// length (the fixed texts took 2.4 KB a case, most of it fifteen empty
+// headings); snapshots still write the record above.
+struct VeskCompLoadCaseData {
+  VeskCutText<2> LoadCase{QStringLiteral("A")};
+  VeskCutText<1> LoadType{QStringLiteral("W")};
+  VeskCutText<255> Magnitude{QStringLiteral("1")};
+  VeskCutText<128> Location{};
+  LoadHeightTypeSet LoadHeightType = lht_Top;
+  bool ApplyJ2 = false;
+  VeskCutText<255> BaseMagnitude{};
+  VeskCutText<20> Origin{};
+  VeskCutText<255> LoadMagnitude{QStringLiteral("1")};
+  bool ToApply = true;
+  bool LocationAlong = true;
+  double LoadAngle = 0;
+  VeskCutText<10> LoadAngleStr{QStringLiteral("0")};
+  VeskCutText<128> MagnSource{};
+  std::int32_t LocationAdj = 0;
+  FrameLoadTypeSet FrameLoadType = flt_None;
+  FrameLoadLocationTypeSet FrameLoadLocation = fllt_Normal;
+  bool LocalLoad = false;
+  VeskCutText<80> SourceLoadName{};
+  std::array<VeskCutText<80>, kLoadCombinationCount> Headings{};
+  std::int32_t BaseCaseNumber = 0;
+  bool SameAxis = false;
+  std::int32_t InputIndex = 0;
+  bool IsAdditional = false;
+  bool IsColumnSW = false;
+  bool TransferAxial = false;
+  HOffsetTypeSet HOffsetType = ho_Centroids;
+  VOffsetTypeSet VOffsetType = vo_Centroids;
+  TPoint3DF GlobalOffset{};
+  TPoint3DF EndOffset{};
+};
+
 class VeskCompLoadCaseClass : public VeskObjectClass {
   VESK_CLASS(VeskCompLoadCaseClass)
  public:
@@ -180,11 +216,11 @@ class VeskCompLoadCaseClass : public VeskObjectClass {
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreAttribute(const QString& name, const QString& value) override;
 
-  VeskCompLoadCaseSaveDataType loadCaseData;
+  VeskCompLoadCaseData loadCaseData;
 
  private:
-  template <std::size_t N>
-  void SetCalculatedText(VeskFixedText<N>& field, const QString& value) {
+  template <class Text>
+  void SetCalculatedText(Text& field, const QString& value) {
     if (VeskStoreText(field, value)) MarkToCalculate();
   }
   template <class T>

@@ -151,6 +151,11 @@ bool HasNewObjectState(const VeskObjectSaveDataType& a, const VeskObjectSaveData
          a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent;
 }
 
+const UDLoadCaseClass* VeskCompMemberUDLoadClass::UDLoadCaseToRead(int i) const {
+  if (i < 1 || i > numberOfUDLoadCases()) return nullptr;
+  return p_DefaultEntries ? &udl_lists::DefaultEntry() : p_Entries.GetItem(i);
+}
+
 const VeskOwningList<UDLoadCaseClass>& VeskCompMemberUDLoadClass::Entries() const {
   if (p_DefaultEntries) {
     auto* self = const_cast<VeskCompMemberUDLoadClass*>(this);

@@ -74,6 +74,9 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   // The fifteen default entries of a new list are made when first asked
   // for; until then the list answers, saves and copies as if it held them.
   UDLoadCaseClass* GetUDLoadCase(int i) const { return Entries().GetItem(i); }
+  // Entry i to read, the shared default one while the defaults are not
+  // made (it makes none); none outside the entries.
+  const UDLoadCaseClass* UDLoadCaseToRead(int i) const;
   UDLoadCaseClass* GetUDLoadCaseByNumber(int n) const;
   int numberOfUDLoadCases() const { return p_DefaultEntries ? kDefaultEntries : p_Entries.count(); }
   void AdjustNumberOfLoadCombinations();

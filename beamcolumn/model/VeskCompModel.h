@@ -298,6 +298,7 @@ class VeskCompModelClass : public VeskCommonModelClass,
   void SetMemberStatusTypeForAlternativeMembers(const VeskCompMemberClass* source, MemberTypeSet mt,
                                                 MemberStatusTypeSet mst);
   int NumberOfMembersWithReactionsToApply(const VeskCompMemberClass* cm, ReactionActionType rat) const;
+  // Frees the check-point results of every member but the current one.
   void ClearUnusedResults();
   bool hasMemberPrintToComps() const;
   void SetMembersCurrentPrintToComps(ReportTypeSet rt, bool state, TDateTime checkDate, bool criticalOnly) override;

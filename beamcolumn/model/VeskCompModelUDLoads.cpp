@@ -202,7 +202,8 @@ int VeskCompModelClass::NumberOfMembersWithReactionsToApply(const VeskCompMember
 }
 
 void VeskCompModelClass::ClearUnusedResults() {
-  for (VeskCompMemberClass* m : CompMembers()) m->ClearUnusedResults();
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m != currentMember()) m->ClearUnusedResults();
 }
 
 // ---- printing ----

@@ -23,7 +23,9 @@ ContraFlexurePointClass* CalculationCombinationDataClass::CreateAndAddContraFlex
 void CalculationCombinationDataClass::ClearUnusedResults() {
   p_MaxCriticalValues.reset();
   p_ContraFlexurePoints.Clear();
-  p_CriticalValues.Clear();
+  // A schedule tells from the deflection's value whether a deflection was
+  // checked, with or without the mark's check points.
+  p_CriticalValues.RemoveIf([](const CriticalValuesClass* v) { return v->actionType() != at_Deflect; });
 }
 
 CriticalValuesClass* CalculationCombinationDataClass::GetCriticalValues(ActionTypeSet type) const {

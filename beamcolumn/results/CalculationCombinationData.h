@@ -31,8 +31,8 @@ class CalculationCombinationDataClass : public VeskObjectClass {
   ContraFlexurePointClass* CreateAndAddContraFlexurePoint();
   void ClearReactionData() { p_ReactionData.Clear(); }
   void ClearContraFlexurePoints() { p_ContraFlexurePoints.Clear(); }
-  // Frees the governing values, the critical values and the contraflexure
-  // points; the reactions stay.
+  // Frees the governing values, the critical values but the deflection's
+  // and the contraflexure points; the reactions stay.
   void ClearUnusedResults();
   CombinationReactionDataClass* GetReactionData(int support) const { return p_ReactionData.GetItem(support); }
   int numberOfReactionData() const { return p_ReactionData.count(); }

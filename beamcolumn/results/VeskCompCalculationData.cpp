@@ -86,28 +86,25 @@ void VeskCompCalculationDataClass::ClearUnusedResults() {
   for (const auto& combination : p_CombinationData) combination->ClearUnusedResults();
 }
 
+void VeskCompCalculationDataClass::ClearCheckResults() {
+  ClearUnusedResults();
+  for (const auto& reaction : p_Reactions) reaction->ClearCombinationChecks();
+  p_MemberRigidData.Clear();
+}
+
 void VeskCompCalculationDataClass::ClearDrawingResults() {
   p_DrawingPoints.Clear();
   p_EnvelopePoints.Clear();
 }
 
 void VeskCompCalculationDataClass::ClearEnvelopeCheckPoints() {
-  if (p_Summary) p_Summary->EnvelopeNumberOfCombination = 0;
+  if (p_Summary) p_Summary->values.EnvelopeNumberOfCombination = 0;
   p_EnvelopePoints.Clear();
 }
 
 void VeskCompCalculationDataClass::ResetArrays() {
-  VeskCompCalculationDataSaveDataType& d = editSummary();
-  for (auto& row : d.OutPutValues) std::fill(std::begin(row), std::end(row), 0.0);
-  for (auto& row : d.OutPutStrings)
-    for (auto& text : row) text.Clear();
-  for (auto& row : d.Allf_F) std::fill(std::begin(row), std::end(row), 0.0);
-  std::fill(std::begin(d.FailStr), std::end(d.FailStr), char16_t(0));
-  for (auto& text : d.FailLocn) text.Clear();
-  for (auto& row : d.ChartMax) std::fill(std::begin(row), std::end(row), 0.0);
-  for (auto& row : d.ChartMaxString)
-    for (auto& text : row) text.Clear();
-  for (auto& row : d.DefLimitArray) std::fill(std::begin(row), std::end(row), std::uint8_t(0));
+  VeskCompCalculationSummaryType& d = editSummary();
+  p_Summary->lines.clear();
   d.CriticalComb = p_CombinationData.isEmpty() ? 0 : 1;
 }
 
@@ -500,77 +497,98 @@ bool InSummary(int combination, int column, int columns) {
 }
 }  // namespace
 
+const VeskCompSummaryLineType* VeskCompCalculationDataClass::Line(int combination) const {
+  return p_Summary && combination >= 1 && combination <= int(p_Summary->lines.size())
+             ? &p_Summary->lines[std::size_t(combination - 1)]
+             : nullptr;
+}
+
+VeskCompSummaryLineType* VeskCompCalculationDataClass::EditLine(int combination) {
+  if (combination < 1 || combination > kSummaryCombinations) return nullptr;
+  editSummary();
+  std::vector<VeskCompSummaryLineType>& lines = p_Summary->lines;
+  if (int(lines.size()) < combination) {
+    // Room for every combination of the axis at once, not one by one.
+    if (lines.capacity() < std::size_t(combination))
+      lines.reserve(std::size_t(std::max(combination, p_CombinationData.count())));
+    lines.resize(std::size_t(combination));
+  }
+  return &lines[std::size_t(combination - 1)];
+}
+
 double VeskCompCalculationDataClass::GetOutPutValues(int combination, int column) const {
-  return InSummary(combination, column, kSummaryColumns) ? summary().OutPutValues[combination - 1][column - 1]
-                                                         : 0;
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l && InSummary(combination, column, kSummaryColumns) ? l->OutPutValues[column - 1] : 0;
 }
 
 void VeskCompCalculationDataClass::SetOutPutValues(int combination, int column, double value) {
-  if (InSummary(combination, column, kSummaryColumns))
-    editSummary().OutPutValues[combination - 1][column - 1] = value;
+  if (!InSummary(combination, column, kSummaryColumns)) return;
+  EditLine(combination)->OutPutValues[column - 1] = value;
 }
 
 QString VeskCompCalculationDataClass::GetOutPutStrings(int combination, int column) const {
-  return InSummary(combination, column, kSummaryColumns)
-             ? summary().OutPutStrings[combination - 1][column - 1].ToString()
-             : QString();
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l && InSummary(combination, column, kSummaryColumns) ? l->OutPutStrings[column - 1].ToString() : QString();
 }
 
 void VeskCompCalculationDataClass::SetOutPutStrings(int combination, int column, const QString& value) {
-  if (InSummary(combination, column, kSummaryColumns))
-    VeskStoreText(editSummary().OutPutStrings[combination - 1][column - 1], value);
+  if (!InSummary(combination, column, kSummaryColumns)) return;
+  VeskStoreText(EditLine(combination)->OutPutStrings[column - 1], value);
 }
 
 double VeskCompCalculationDataClass::GetAllf_F(int combination, ActionTypeSet type) const {
-  return InSummary(combination, int(type) + 1, kActionTypeCount) ? summary().Allf_F[combination - 1][type] : 0;
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l && InSummary(combination, int(type) + 1, kActionTypeCount) ? l->Allf_F[type] : 0;
 }
 
 void VeskCompCalculationDataClass::SetAllf_F(int combination, ActionTypeSet type, double value) {
-  if (InSummary(combination, int(type) + 1, kActionTypeCount)) editSummary().Allf_F[combination - 1][type] = value;
+  if (!InSummary(combination, int(type) + 1, kActionTypeCount)) return;
+  EditLine(combination)->Allf_F[type] = value;
 }
 
 QChar VeskCompCalculationDataClass::GetFailStr(int combination) const {
-  return InSummary(combination, 1, 1) ? QChar(summary().FailStr[combination - 1]) : QChar();
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l ? QChar(l->FailStr) : QChar();
 }
 
 void VeskCompCalculationDataClass::SetFailStr(int combination, QChar value) {
-  if (InSummary(combination, 1, 1)) editSummary().FailStr[combination - 1] = value.unicode();
+  if (InSummary(combination, 1, 1)) EditLine(combination)->FailStr = value.unicode();
 }
 
 QString VeskCompCalculationDataClass::GetFailLocn(int combination) const {
-  return InSummary(combination, 1, 1) ? summary().FailLocn[combination - 1].ToString() : QString();
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l ? l->FailLocn.ToString() : QString();
 }
 
 double VeskCompCalculationDataClass::GetChartMax(int combination, int chart) const {
-  return InSummary(combination, chart, kChartEntries) ? summary().ChartMax[combination - 1][chart - 1] : 0;
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l && InSummary(combination, chart, kChartEntries) ? l->ChartMax[chart - 1] : 0;
 }
 
 void VeskCompCalculationDataClass::SetChartMax(int combination, int chart, double value) {
-  if (InSummary(combination, chart, kChartEntries)) editSummary().ChartMax[combination - 1][chart - 1] = value;
+  if (InSummary(combination, chart, kChartEntries)) EditLine(combination)->ChartMax[chart - 1] = value;
 }
 
 QString VeskCompCalculationDataClass::GetChartMaxString(int combination, int chart) const {
-  return InSummary(combination, chart, kChartEntries)
-             ? summary().ChartMaxString[combination - 1][chart - 1].ToString()
-             : QString();
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l && InSummary(combination, chart, kChartEntries) ? l->ChartMaxString[chart - 1].ToString() : QString();
 }
 
 void VeskCompCalculationDataClass::SetChartMaxString(int combination, int chart, const QString& value) {
-  if (InSummary(combination, chart, kChartEntries))
-    VeskStoreText(editSummary().ChartMaxString[combination - 1][chart - 1], value);
+  if (InSummary(combination, chart, kChartEntries)) VeskStoreText(EditLine(combination)->ChartMaxString[chart - 1], value);
 }
 
 int VeskCompCalculationDataClass::GetDefLimitArray(int combination, int entry) const {
-  return InSummary(combination, entry, kChartEntries) ? summary().DefLimitArray[combination - 1][entry - 1] : 0;
+  const VeskCompSummaryLineType* l = Line(combination);
+  return l && InSummary(combination, entry, kChartEntries) ? l->DefLimitArray[entry - 1] : 0;
 }
 
 void VeskCompCalculationDataClass::SetDefLimitArray(int combination, int entry, int value) {
-  if (InSummary(combination, entry, kChartEntries))
-    editSummary().DefLimitArray[combination - 1][entry - 1] = std::uint8_t(value);
+  if (InSummary(combination, entry, kChartEntries)) EditLine(combination)->DefLimitArray[entry - 1] = std::uint8_t(value);
 }
 
 bool VeskCompCalculationDataClass::calculatedOk() const {
-  const VeskCompCalculationDataSaveDataType& d = summary();
+  const VeskCompCalculationSummaryType& d = summary();
   return !(d.BeamOverStressed || d.DeflectionExceeded || d.AxialExceeded || d.ShearExceeded || d.MomentExceeded ||
            d.EndReactExceeded || d.InterReactExceeded || d.BearingFailure || d.HoleFailed || d.DynamicExceeded);
 }
@@ -691,29 +709,34 @@ void VeskCompCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass
       result_io::FileInto(child, p_SupportMaterials);
 }
 
-const VeskCompCalculationDataSaveDataType& VeskCompCalculationDataClass::summary() const {
-  static const VeskCompCalculationDataSaveDataType blank{};
-  return p_Summary ? *p_Summary : blank;
+const VeskCompCalculationSummaryType& VeskCompCalculationDataClass::summary() const {
+  static const VeskCompCalculationSummaryType blank{};
+  return p_Summary ? p_Summary->values : blank;
 }
 
-VeskCompCalculationDataSaveDataType& VeskCompCalculationDataClass::editSummary() {
-  if (!p_Summary) p_Summary = std::make_unique<VeskCompCalculationDataSaveDataType>();
-  return *p_Summary;
+VeskCompCalculationSummaryType& VeskCompCalculationDataClass::editSummary() {
+  if (!p_Summary) p_Summary = std::make_unique<Summary>();
+  return p_Summary->values;
 }
 
 // Without a summary the default record is written, so a snapshot reads the
 // same whether or not the member was calculated.
 void VeskCompCalculationDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
+  auto record = std::make_unique<VeskCompCalculationDataSaveDataType>();
   if (p_Summary) {
-    WriteSaveRecord(stream, *p_Summary);
-    return;
+    record->values = p_Summary->values;
+    record->NumberOfLines = std::int32_t(p_Summary->lines.size());
+    std::copy(p_Summary->lines.begin(), p_Summary->lines.end(), record->lines);
   }
-  auto blank = std::make_unique<VeskCompCalculationDataSaveDataType>();
-  WriteSaveRecord(stream, *blank);
+  WriteSaveRecord(stream, *record);
 }
 
 void VeskCompCalculationDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, editSummary(), "VeskCompCalculationDataClass");
+  auto record = std::make_unique<VeskCompCalculationDataSaveDataType>();
+  ReadSaveRecord(stream, *record, "VeskCompCalculationDataClass");
+  editSummary() = record->values;
+  const int lines = std::clamp(record->NumberOfLines, 0, kSummaryCombinations);
+  p_Summary->lines.assign(record->lines, record->lines + lines);
 }

@@ -6,6 +6,7 @@
 // every calculation and kept only in memory: changes never mark the member
 // modified, and neither files nor the member's snapshots carry it.
 #include <memory>
+#include <vector>
 
 #include <initializer_list>
 
@@ -32,18 +33,9 @@ inline constexpr int kSummaryCombinations = kLoadCombinationCount;
 inline constexpr int kSummaryColumns = 15;
 inline constexpr int kChartEntries = 4;
 
-struct VeskCompCalculationDataSaveDataType {
-  std::int32_t recordSize = 0;
+// The design summary's values of the whole axis.
+struct VeskCompCalculationSummaryType {
   std::int32_t CriticalComb = 0;  // the governing combination; 0 for none
-  // The design summary per combination (first index) and column.
-  double OutPutValues[kSummaryCombinations][kSummaryColumns] = {};
-  VeskFixedText<10> OutPutStrings[kSummaryCombinations][kSummaryColumns] = {};
-  double Allf_F[kSummaryCombinations][kActionTypeCount] = {};  // governing f/F per combination and action
-  char16_t FailStr[kSummaryCombinations] = {};                 // code of the governing check
-  str20 FailLocn[kSummaryCombinations] = {};
-  double ChartMax[kSummaryCombinations][kChartEntries] = {};  // largest axial, shear, bending and hole ratios
-  VeskFixedText<10> ChartMaxString[kSummaryCombinations][kChartEntries] = {};
-  std::uint8_t DefLimitArray[kSummaryCombinations][kChartEntries] = {};  // 1: that deflection limit exceeded
   bool BeamOverStressed = false, BearingFailure = false, AxialExceeded = false, ShearExceeded = false;
   bool DeflectionExceeded = false, MomentExceeded = false, EndReactExceeded = false, InterReactExceeded = false;
   bool HoleFailed = false, DynamicExceeded = false, NaturalFrequencyRatioExceeded = false;
@@ -52,6 +44,26 @@ struct VeskCompCalculationDataSaveDataType {
   double MaxRatio = 0;
   double CalculatedRLLarea = 0, CalculatedRLL = 0;
   std::int32_t EnvelopeNumberOfCombination = 0;
+};
+
+// The design summary's line of one combination.
+struct VeskCompSummaryLineType {
+  double OutPutValues[kSummaryColumns] = {};
+  VeskFixedText<10> OutPutStrings[kSummaryColumns] = {};
+  double Allf_F[kActionTypeCount] = {};  // governing f/F per action
+  char16_t FailStr = 0;                  // code of the governing check
+  str20 FailLocn = {};
+  double ChartMax[kChartEntries] = {};  // largest axial, shear, bending and hole ratios
+  VeskFixedText<10> ChartMaxString[kChartEntries] = {};
+  std::uint8_t DefLimitArray[kChartEntries] = {};  // 1: that deflection limit exceeded
+};
+
+// The summary record of a snapshot: every combination's line, held or not.
+struct VeskCompCalculationDataSaveDataType {
+  std::int32_t recordSize = 0;
+  VeskCompCalculationSummaryType values;
+  VeskCompSummaryLineType lines[kSummaryCombinations] = {};
+  std::int32_t NumberOfLines = 0;  // the combinations whose lines are held
 };
 
 class VeskCompCalculationDataClass : public VeskObjectClass {
@@ -78,6 +90,11 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // Frees the detail results; reactions, support materials, the combination
   // reactions, the load cases, the summary and the product results stay.
   void ClearUnusedResults();
+  // Besides those, what only pages, diagrams and detailed views read: the
+  // reactions' checks per combination and the rigid points' results. The
+  // summary, the reactions, the combinations' reactions, the load cases and
+  // the support materials stay.
+  void ClearCheckResults();
   void ClearDrawingResults();
   void ClearDrawingCheckPoint() { p_DrawingPoints.Clear(); }
   void ClearEnvelopeCheckPoints();
@@ -198,11 +215,13 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   int criticalComb() const { return summary().CriticalComb; }
   void setCriticalComb(int value) { editSummary().CriticalComb = value; }
 
-  // The design summary record is made by the calculation's first write: a
-  // member never calculated holds none and reads the default record, and
-  // clearing the results frees it.
-  const VeskCompCalculationDataSaveDataType& summary() const;
-  VeskCompCalculationDataSaveDataType& editSummary();
+  // The design summary is made by the calculation's first write: a member
+  // never calculated holds none and reads the default values, and clearing
+  // the results frees it. It holds a line for each combination up to the
+  // last one written; the others read 0.
+  const VeskCompCalculationSummaryType& summary() const;
+  VeskCompCalculationSummaryType& editSummary();
+  int numberOfSummaryLines() const { return p_Summary ? int(p_Summary->lines.size()) : 0; }
   bool hasSummary() const { return p_Summary != nullptr; }
 
   // No check failed (the natural-frequency flags do not count).
@@ -243,7 +262,15 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   template <class Value>
   CalculationCombinationDataClass* LargestCombination(Value value) const;
 
-  std::unique_ptr<VeskCompCalculationDataSaveDataType> p_Summary;
+  struct Summary {
+    VeskCompCalculationSummaryType values;
+    std::vector<VeskCompSummaryLineType> lines;
+  };
+  // The line of the combination; none when not held (read) or outside the
+  // combinations (both).
+  const VeskCompSummaryLineType* Line(int combination) const;
+  VeskCompSummaryLineType* EditLine(int combination);
+  std::unique_ptr<Summary> p_Summary;
   std::unique_ptr<LoadReductionClass> p_LoadReduction;
   std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
   std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;

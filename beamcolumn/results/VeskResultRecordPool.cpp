@@ -113,4 +113,5 @@ std::size_t SpareBlocks() {
   for (std::size_t c : lists.count) n += c;
   return n;
 }
+
 }  // namespace result_record_pool

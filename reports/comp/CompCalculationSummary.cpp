@@ -199,6 +199,9 @@ class SummaryReport {
   void PrintMember(VeskCompMemberClass& m) {
     SetPointSize(p_Canvas, p_SystemPoints);
     const CompReportCalculation calculation = CalculateMemberForReport(p_Run, p_Model, m);
+    // The check-point results the diagrams and lines read, freed again once
+    // printed.
+    const VeskCompDetailResultsHold hold(m, p_Run.settings);
     const bool X = m.calculated() && m.GetHasResults(lat_XAxis);
     const bool Y = m.calculated() && m.GetHasResults(lat_YAxis);
     if (p_Run.progress) p_Run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
@@ -251,12 +254,11 @@ class SummaryReport {
       p_Canvas.MoveTo(p_Drawing.Left, y);
       p_Canvas.LineTo(p_Drawing.Right, y);
     }
-    if (&m != p_Model.currentMember()) {
-      m.ClearUnusedResults();
-    } else {
+    // Another mark's results go with the hold; the current one keeps all
+    // but its drawing points.
+    if (&m == p_Model.currentMember())
       for (VeskCompCalculationDataClass* d : {m.calculationDataX(), m.calculationDataY()})
         if (d) d->ClearDrawingResults();
-    }
   }
 
   TReportRun& p_Run;

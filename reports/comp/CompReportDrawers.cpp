@@ -41,6 +41,8 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
     if (entry) entry->UpdatePageCount(run.settings);
     return;
   }
+  // The check-point results the pages read, freed again once printed.
+  const VeskCompDetailResultsHold hold(member, run.settings);
   // One contents entry for the member, from its first axis's page to the
   // end of its last (a second entry for a column's other axis had no title).
   VeskReportSummaryItemClass* entry = nullptr;

@@ -75,10 +75,8 @@ InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsCl
   return a ? ItemWithin(n, a->numberOfCombinationData(), [&](int i) { return a->GetCombinationData(i); }) : nullptr;
 }
 
-double FactOf(const McKCombinationCaseClass* set, int lCase) {
-  if (!set || lCase < 1 || lCase > set->numberOfCombinationFacts()) return 0;
-  return set->GetCombinationFact(lCase)->fact();
-}
+// Read without making the case's default factors.
+double FactOf(const McKCombinationCaseClass* set, int lCase) { return set ? set->factAt(lCase) : 0; }
 
 // The factors of the combination for the action under the member's design
 // method; none without the combination.

@@ -97,7 +97,7 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
     in.hasUDLoad = in.udName.trimmed().toUpper() != QStringLiteral("NONE");
     in.udImported = ud->isImported();
     for (int i = 1; i <= ud->numberOfUDLoadCases() && i <= kLoadCombinationCount; ++i) {
-      const UDLoadCaseClass* c = ud->GetUDLoadCase(i);
+      const UDLoadCaseClass* c = ud->UDLoadCaseToRead(i);
       in.ud[std::size_t(i - 1)] = MemberLoadUDCase{c->isSet(), c->magnitude(), c->location(), c->applyLocation()};
     }
   }
@@ -223,7 +223,7 @@ VeskCompLoadCombinationFactorsClass* HeadingAt(const VeskCompCommonLCFactorsColl
 double DesignFactorOf(const VeskCompLoadCombinationDataClass& c, bool limitState, int u) {
   const McKCombinationCaseClass* set = limitState ? static_cast<const McKCombinationCaseClass*>(c.LSStrengthCombFactors())
                                                   : c.combFactors();
-  return u <= set->numberOfCombinationFacts() ? set->GetCombinationFact(u)->fact() : 0;
+  return set->factAt(u);
 }
 
 }  // namespace member_load_steps

@@ -88,7 +88,7 @@ struct CombinationTrack {
 // Steps 4 to 11 and 13 for the axis set as current.
 void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, const SpanDeflectionLimitsFor& limits,
                    double& runningMaxDeflection) {
-  VeskCompCalculationDataSaveDataType& s = g.editSummary();
+  VeskCompCalculationSummaryType& s = g.editSummary();
   g.ResetArrays();
   s.BeamOverStressed = s.BearingFailure = s.AxialExceeded = s.ShearExceeded = s.DeflectionExceeded = false;
   s.MomentExceeded = s.EndReactExceeded = s.InterReactExceeded = s.HoleFailed = s.DynamicExceeded = false;
@@ -427,7 +427,7 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
 }
 
 void UpdateCombinationSummary(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, int c) {
-  VeskCompCalculationDataSaveDataType& s = g.editSummary();
+  VeskCompCalculationSummaryType& s = g.editSummary();
   const double allowable = m.allowableStress();
   const bool manufactured = SpanOneManufactured(m);
   if (!m.compData.AnalyseLoadsOnly && !manufactured) {

@@ -20,13 +20,13 @@ VeskCompLoadCombinationFactorsClass* Heading(const AxisLoadCaseTarget& target, i
 
 void SetFact(McKCombinationCaseClass* c, int caseNumber, double value) {
   if (!c || caseNumber < 1 || caseNumber > c->numberOfCombinationFacts()) return;
-  c->GetCombinationFact(caseNumber)->setFact(std::isfinite(value) ? value : 0);
+  const double v = std::isfinite(value) ? value : 0;
+  // A factor it holds already makes none of the case's default factors.
+  if (c->factAt(caseNumber) == v) return;
+  c->GetCombinationFact(caseNumber)->setFact(v);
 }
 
-double FactorOf(const McKCombinationCaseClass* c, int caseNumber) {
-  if (!c || caseNumber < 1 || caseNumber > c->numberOfCombinationFacts()) return 0;
-  return c->GetCombinationFact(caseNumber)->fact();
-}
+double FactorOf(const McKCombinationCaseClass* c, int caseNumber) { return c ? c->factAt(caseNumber) : 0; }
 
 }  // namespace axis_load_cases
 

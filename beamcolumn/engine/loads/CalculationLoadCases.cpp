@@ -11,12 +11,11 @@ namespace calculation_load_cases {
 
 bool IsAxial(const VeskCompLoadCaseClass& c) { return c.loadType().trimmed().toUpper() == QStringLiteral("A"); }
 
-double Fact(const McKCombinationCaseClass* c, int i) {
-  return c && i >= 1 && i <= c->numberOfCombinationFacts() ? c->GetCombinationFact(i)->fact() : 0;
-}
+double Fact(const McKCombinationCaseClass* c, int i) { return c ? c->factAt(i) : 0; }
 
 void SetFact(McKCombinationCaseClass* c, int i, double value) {
-  if (c && i >= 1 && i <= c->numberOfCombinationFacts()) c->GetCombinationFact(i)->setFact(value);
+  // A factor it holds already makes none of the case's default factors.
+  if (c && i >= 1 && i <= c->numberOfCombinationFacts() && c->factAt(i) != value) c->GetCombinationFact(i)->setFact(value);
 }
 
 // An applied axial case of the collection has a factor in combination m.

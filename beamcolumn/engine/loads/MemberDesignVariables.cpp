@@ -151,7 +151,7 @@ void UpdateMemberDesignVariables(VeskCompMemberClass& member, LoadAxisTypeSet ax
     input.spans << DesignVariableSpan{s->spanLength(), s->isCantilever()};
   }
   if (VeskCompMemberUDLoadClass* roof = member.GetMemberUDLoad(2))
-    if (UDLoadCaseClass* entry = roof->GetUDLoadCase(2)) input.roofLiveLoadText = entry->magnitude();
+    if (const UDLoadCaseClass* entry = roof->UDLoadCaseToRead(2)) input.roofLiveLoadText = entry->magnitude();
   if (VariableCollectionClass* variables = member.variables()) {
     for (int i = 1; i <= variables->numberOfDimensionVariables(); ++i) {
       const DimensionVariableClass* v = variables->GetDimensionVariable(i);

@@ -765,6 +765,24 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ClearRestraints(int listIndex);
   void ClearCalculationResults();
   void InitializeCalculationData();
+
+  // ---- the check-point results ----
+  // A calculated member keeps its summaries (status, the checks not made,
+  // ratios, critical combination, reactions, deflections, summary lines);
+  // its check-point results are freed here unless a page, diagram or view
+  // holds them, and made again by RestoreDetailResults when one asks.
+  void ClearUnusedResults() override;
+  bool detailResultsFreed() const { return p_DetailResultsFreed; }
+  // Calculates the member again, as its last calculation ran, when its
+  // check-point results were freed; what it saves and shows stays as it
+  // was. False when it has no results to give (not calculated, or waiting
+  // to be calculated again).
+  bool RestoreDetailResults(VeskSystemDataClass* settings);
+  void HoldDetailResults() { ++p_DetailHolds; }
+  // The last release of a member that is not its model's current one frees
+  // its check-point results.
+  void ReleaseDetailResults();
+  bool detailResultsHeld() const { return p_DetailHolds > 0; }
   bool DimensionVariableUsed(const DimensionVariableClass* dv) const;
   VeskCompMemberRestraintClass* GetRestraintOnDistance(int index, double distance) const;
   QString GetNextMemberNotchName(const QString& name) const;
@@ -1254,6 +1272,19 @@ class VeskCompMemberClass : public VeskMemberClass,
   std::unique_ptr<VeskCompAppliedLCFactorsCollectionClass> p_AppliedLCFactorsCollection;
   std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollectionX, p_LCCollectionY;
   std::unique_ptr<VeskCompCalculationDataClass> p_CalculationDataX, p_CalculationDataY;
+  // What the last calculation started from that it changes as it runs, so
+  // that its results can be made again alike.
+  struct DetailRecipe {
+    std::int32_t criticalCase = 0, currentCriticalCase = 0, infoLoadCombination = 0;
+    bool calculateCriticalCase = false;
+    ActionTypeSet infoResultType = at_Axial;
+    double infoDistance = 0;
+  } p_DetailRecipe;
+  // The results came from the member's own calculation, so they can be
+  // made again; results put in by other roads are never freed.
+  bool p_DetailResultsMade = false;
+  bool p_DetailResultsFreed = false;
+  int p_DetailHolds = 0;
   std::unique_ptr<VeskCompAxialMemberSupportClass> p_AxialMemberSupport;
   std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
   std::unique_ptr<MemberDrawing3DDataClass> p_Drawing3DData;
@@ -1280,4 +1311,21 @@ class VeskCompMemberClass : public VeskMemberClass,
   mutable std::unique_ptr<CalculationGeometry, CalculationGeometryDeleter> p_CalculationGeometry;
   // The settings of the elevation being drawn, for the features drawn on it.
   const VeskSystemDataClass* p_ElevationSettings = nullptr;
+};
+
+// Holds a member's check-point results while a page, diagram or view reads
+// them: made again first when they were freed (with settings), freed again
+// by the last hold of a member that is not the current one.
+class VeskCompDetailResultsHold {
+ public:
+  VeskCompDetailResultsHold(VeskCompMemberClass& member, VeskSystemDataClass* settings) : p_Member(member) {
+    p_Member.HoldDetailResults();
+    if (settings) p_Member.RestoreDetailResults(settings);
+  }
+  ~VeskCompDetailResultsHold() { p_Member.ReleaseDetailResults(); }
+  VeskCompDetailResultsHold(const VeskCompDetailResultsHold&) = delete;
+  VeskCompDetailResultsHold& operator=(const VeskCompDetailResultsHold&) = delete;
+
+ private:
+  VeskCompMemberClass& p_Member;
 };

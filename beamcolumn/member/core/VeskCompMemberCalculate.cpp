@@ -4,6 +4,11 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompSupport.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
 #include "MemberRestraintData.h"
@@ -58,6 +63,10 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
     p_CalculationDataX->ClearEnvelopeCheckPoints();
     p_CalculationDataY->ClearEnvelopeCheckPoints();
   }
+  p_DetailRecipe = {compData.CriticalCase,          compData.CurrentCriticalCase, compData.InfoLoadCombination,
+                    compData.CalculateCriticalCase, compData.InfoResultType,      compData.InfoDistance};
+  p_DetailResultsMade = true;
+  p_DetailResultsFreed = false;
   engine->CalculateCompMember(full, *this, settings, progress);
   setCalculated(InputErrorCodes.IsEmpty());
   compData.LastAppliedLoadCombination =
@@ -94,6 +103,84 @@ void VeskCompMemberClass::Calculate(bool full, bool validate, bool showErrors, V
     }
   }
   compData.currentAxis = axis;
+}
+
+// ---- the check-point results ----
+
+void VeskCompMemberClass::ClearUnusedResults() {
+  // Only a calculation's results can be made again; others stay as they are.
+  if (p_DetailHolds > 0 || p_DetailResultsFreed || !p_DetailResultsMade || !calculated()) return;
+  const MemberTypeSet type = memberType();
+  if (type == mt_CompFrame || type == mt_CompAnc) return;
+  p_CalculationDataX->ClearCheckResults();
+  p_CalculationDataY->ClearCheckResults();
+  p_DetailResultsFreed = true;
+}
+
+namespace {
+
+// The faces a drawing of the part made, made again by its next drawing.
+void FreeDrawnFaces(VeskSelectableObjectClass* part) {
+  if (!part) return;
+  part->faceList().Clear();
+  part->allFacesList().Clear();
+  part->setUpdateDrawingPoints(true);
+  part->setUpdateFacePoints(true);
+  part->setUpdateGLDisplayList(true);
+}
+
+}  // namespace
+
+void VeskCompMemberClass::ReleaseDetailResults() {
+  if (p_DetailHolds > 0) --p_DetailHolds;
+  if (p_DetailHolds > 0) return;
+  const VeskCommonBaseModelClass* m = model();
+  if (!m || m->currentMember() == this) return;
+  ClearUnusedResults();
+  // A page drew the mark: the faces its drawing made go as well.
+  for (bool x : {true, false}) {
+    for (const auto& s : x ? p_XSpans : p_YSpans) FreeDrawnFaces(s.get());
+    for (const auto& s : x ? p_XSupports : p_YSupports) FreeDrawnFaces(s.get());
+    for (const auto& r : x ? p_XRigidData : p_YRigidData) {
+      FreeDrawnFaces(r.get());
+      FreeDrawnFaces(r->bearingUp());
+      FreeDrawnFaces(r->bearingDown());
+    }
+  }
+  for (const auto& h : p_HoleList) FreeDrawnFaces(h.get());
+}
+
+bool VeskCompMemberClass::RestoreDetailResults(VeskSystemDataClass* settings) {
+  if (!calculated() || calculationStatus() == cst_CalculationQuery) return false;
+  if (!p_DetailResultsFreed) return true;
+  // Everything the calculation writes of the member besides its results is
+  // put back as it was, and so are the input codes the caller reads.
+  const VeskCompMemberSaveDataType keptData = compData;
+  const VeskMemberData keptMember = memberData;
+  const QStringList keptChecks = checksNotMade();
+  const VeskInputCheckSet keptErrors = InputErrorCodes, keptWarnings = InputValidationCodes;
+  const DetailRecipe recipe = p_DetailRecipe;
+  compData.CriticalCase = recipe.criticalCase;
+  compData.CurrentCriticalCase = recipe.currentCriticalCase;
+  compData.CalculateCriticalCase = recipe.calculateCriticalCase;
+  compData.InfoResultType = recipe.infoResultType;
+  compData.InfoDistance = recipe.infoDistance;
+  compData.InfoLoadCombination = recipe.infoLoadCombination;
+  ClearInputErrors();
+  setCalculated(false);
+  Calculate(true, false, false, settings, nullptr);
+  const bool made = calculated() && InputErrorCodes.IsEmpty();
+  compData = keptData;
+  // The drawing points went with the results: the diagrams make them again.
+  compData.RecalculateDrawingResults = true;
+  memberData = keptMember;
+  setChecksNotMade(keptChecks);
+  setCalculated(true);
+  p_DetailRecipe = recipe;
+  InputErrorCodes = keptErrors;
+  InputValidationCodes = keptWarnings;
+  if (!made) p_DetailResultsFreed = true;
+  return made;
 }
 
 void VeskCompMemberClass::CalculateResultInfo(VeskSystemDataClass* settings, ActionTypeSet rt, int lComb,

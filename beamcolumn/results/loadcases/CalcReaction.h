@@ -40,6 +40,8 @@ class CalcReactionClass : public VeskObjectClass {
   WebStiffnerClass* webStiffner() const { return p_WebStiffner.get(); }
 
   LCCalcReactionDataClass* CreateAndAddLCData();
+  // Frees the per-combination checks; the per-load-case reactions stay.
+  void ClearCombinationChecks() { p_CombData.Clear(); }
   LCCalcReactionDataClass* GetLCData(int i) const { return p_LCData.GetItem(i); }
   CombCalcReactionDataClass* GetCombData(int i) const { return p_CombData.GetItem(i); }
   int numberOfLCData() const { return p_LCData.count(); }

@@ -131,9 +131,16 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
     }
   }
   static QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+  // A printed mark keeps only its summaries: the test reads its check
+  // points as a page does, made again and held until the test ends.
+  VeskCompMemberClass& Held(VeskCompMemberClass& m) {
+    held.push_back(std::make_unique<VeskCompDetailResultsHold>(m, &settings));
+    return m;
+  }
 
   std::unique_ptr<VeskModelClass> job;
   VeskCompModelClass* comp = nullptr;
+  std::vector<std::unique_ptr<VeskCompDetailResultsHold>> held;
 };
 
 // The summary's total deflections of combinations 1 and 2, within 0.5 %
@@ -180,6 +187,7 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   VeskCompMemberClass* b1 = mark("B1");
   VeskCompMemberClass* b2 = mark("B2");
   ASSERT_TRUE(b1 && b2);
+  Held(*b1), Held(*b2);
   for (VeskCompMemberClass* m : {b1, b2, mark("B3")}) EXPECT_TRUE(m && m->calculated());
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b1, 0, 2), 9.30, 1e-6);
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Shear, *b1, 0, 2), 9.30, 1e-4);
@@ -345,7 +353,7 @@ TEST_F(PrintedExampleJob, TheCriticalPageShowsEveryCheckThatFails) {
   PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_GE(pdf.texts.size(), 2);
-  const std::vector<CompCheckResult> failed = GatherCompFailedChecks(*s1);
+  const std::vector<CompCheckResult> failed = GatherCompFailedChecks(Held(*s1));
   const auto crushing = std::find_if(failed.begin(), failed.end(),
                                      [](const CompCheckResult& k) { return k.type == at_SupportCrushing; });
   ASSERT_NE(crushing, failed.end());
@@ -533,7 +541,7 @@ TEST_F(PrintedExampleJob, TheDeflectionCheckRatioIsOverTheCombinationsLimit) {
     s1->SetToCalculate();
     PrintJob({rt_CompCalculation});
     ASSERT_TRUE(s1->calculated());
-    const std::vector<CompCheckResult> all = GatherCompCheckResults(*s1, lat_XAxis);
+    const std::vector<CompCheckResult> all = GatherCompCheckResults(Held(*s1), lat_XAxis);
     const auto deflection =
         std::find_if(all.begin(), all.end(), [](const CompCheckResult& k) { return k.type == at_Deflect; });
     ASSERT_NE(deflection, all.end());
@@ -576,7 +584,7 @@ TEST_F(PrintedExampleJob, TimberAndConcreteDeflectionsAreOverTheLesserLimit) {
       PrintJob({rt_CompCalculation});
       EXPECT_TRUE(m->calculated());
       Worst w;
-      const VeskCompCalculationDataClass* data = m->calculationDataX();
+      const VeskCompCalculationDataClass* data = Held(*m).calculationDataX();
       for (int c = 1; c <= data->LCCollection()->numberOfLoadCombinations(); ++c) {
         if (data->LCCollection()->GetLoadCombination(c)->name() != QStringLiteral("BC2")) continue;
         for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
@@ -637,7 +645,7 @@ TEST_F(PrintedExampleJob, ASteelBeamsShearBendingAndWebBearingLinesGiveTheirRati
   ASSERT_GE(pdf.texts.size(), 3);
 
   // What the engine judged, from the job's own check points.
-  const VeskCompCalculationDataClass* x = s1->calculationDataX();
+  const VeskCompCalculationDataClass* x = Held(*s1).calculationDataX();
   const auto ratio = [&](double at, ActionTypeSet kind) {
     const auto* p = x->CheckPointOnDistanceInd(false, at);
     const InternalActionsClass* a = p ? p->GetIntAct(kind) : nullptr;

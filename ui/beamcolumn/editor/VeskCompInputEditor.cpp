@@ -208,6 +208,9 @@ void TFrameVeskCompInputEditor::CalculateMember() {
     mark->setCalculationStatus(cst_CalculationHeld);
     failed = true;
   }
+  // A mark calculated before keeps only its summaries: its check-point
+  // results are made again for the screen.
+  if (!failed) mark->RestoreDetailResults(settings());
   FollowAxis(*mark);
   if (model->currentMember() != start) ShowCurrentMember(0);
   if (!InputErrorCodes.IsEmpty())

@@ -121,6 +121,8 @@ CompViewerChoice ShowCompReactionMember(QWidget* owner, VeskObjectClass* job, IV
         m.GetMemberSupport(i)->setSelected(ticked.contains(n));
   }
   {
+    // The mark's bearings are drawn as its calculation left them.
+    const VeskCompDetailResultsHold hold(m, settings);
     TFormVeskCompMemberViewer viewer(owner);
     viewer.setVeskCompMember(&m);
     viewer.InitialiseData(job, model, settings);

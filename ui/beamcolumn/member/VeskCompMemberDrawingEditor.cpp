@@ -730,6 +730,7 @@ void TFormVeskCompMemberDrawingEditor::done(int) {
 
 int RunCompMemberDrawingEditor(QWidget* owner, VeskCompMemberClass& member, LoadAxisTypeSet axis, int tab,
                                VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+  const VeskCompDetailResultsHold hold(member, settings);
   TFormVeskCompMemberDrawingEditor form(owner);
   form.setVeskCompMember(&member);
   form.setLoadAxis(axis);

@@ -199,6 +199,7 @@ bool ShowCompDetailedCalculationResults(TFrameVeskCompInputEditor& editor) {
   const LoadAxisTypeSet axis = mark->currentAxis();
   const int combination = mark->compData.currentLCIndex;
   {
+    const VeskCompDetailResultsHold hold(*mark, editor.settings());
     TFormVeskCompResultsViewer viewer(&editor);
     viewer.setVeskCompMember(mark);
     viewer.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());

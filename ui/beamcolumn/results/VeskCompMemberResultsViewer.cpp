@@ -205,6 +205,7 @@ bool TFrameVeskCompMemberResultsViewer::ViewResultInfo(const QPoint& point) {
 void TFrameVeskCompMemberResultsViewer::ViewStressDiagrams() {
   VeskCompMemberClass* mark = CurrentMember();
   if (!mark || !mark->calculated()) return;
+  const VeskCompDetailResultsHold hold(*mark, veskSystemData());
   TFormVeskCompStressDiagramsViewer viewer(window());
   viewer.setVeskCompMember(mark);
   viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
@@ -216,6 +217,7 @@ void TFrameVeskCompMemberResultsViewer::ViewStressDiagrams() {
 void TFrameVeskCompMemberResultsViewer::ViewDetailedCalcs() {
   VeskCompMemberClass* mark = CurrentMember();
   if (!mark || !mark->calculated() || mark->analyseLoadsOnly()) return;
+  const VeskCompDetailResultsHold hold(*mark, veskSystemData());
   const LoadAxisTypeSet axis = mark->currentAxis();
   const int combination = mark->compData.currentLCIndex;
   TFormVeskCompResultsViewer viewer(window());

@@ -1,0 +1,175 @@
+// A calculated mark's check-point results: kept with the summaries while
+// the mark is current or held, freed after "Calculate all" otherwise, and
+// made again on demand exactly as they were, with nothing the mark saves or
+// shows changed. On typical marks (CompTypicalMark.h) in a job whose
+// default libraries are read from disk.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "../../support/CompTypicalMark.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+#include "CriticalValues.h"
+#include "DefaultMaterialData.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
+#include "ReactionBearingData.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskInputCheck.h"
+#include "VeskJobModules.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+class MemberDetailResultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterBeamColumnClasses();
+    const QString database = dir.path() + QStringLiteral("/database/");
+    QDir().mkpath(database);
+    CreateDefaultLibraryFiles(database);
+    settings.setDataBaseSystemPath(database);
+    job = std::make_unique<VeskModelClass>(nullptr);
+    job->LoadJobLibraries(database, false, &settings, nullptr);
+    auto made = std::make_unique<VeskCompModelClass>(job.get());
+    comp = made.get();
+    job->setModuleModel(jm_Comp, std::move(made));
+    for (int i = 1; i <= 3; ++i) comp_typical_mark::AddTypicalMark(*job, *comp, i);
+    comp->setCurrentMember(Mark(1));
+    ClearInputErrors();
+    comp->CalculateAllMembers(true, true, false, &settings, nullptr);
+  }
+  VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i)); }
+
+  // What the pages read of a mark, in numbers.
+  static std::vector<double> Details(const VeskCompMemberClass& m) {
+    std::vector<double> v;
+    const VeskCompCalculationDataClass* d = m.calculationDataX();
+    v.push_back(d->numberOfCheckPoints());
+    for (int i = 1; i <= d->numberOfCheckPoints(); ++i) {
+      const VeskCompCheckPointClass* p = d->GetCheckPoint(i);
+      v.push_back(p->distance());
+      for (ActionTypeSet t : {at_Shear, at_Moment, at_Deflect})
+        if (const InternalActionsClass* a = p->GetIntAct(t))
+          for (int c = 1; c <= a->numberOfCombinationData(); ++c) {
+            v.push_back(a->GetCombinationData(c)->resultValue());
+            v.push_back(a->GetCombinationData(c)->checkRatio());
+          }
+    }
+    for (int r = 1; r <= d->numberOfReactions(); ++r) {
+      const CalcReactionClass* reaction = d->GetReaction(r);
+      v.push_back(reaction->numberOfCombData());
+      for (int c = 1; c <= reaction->numberOfCombData(); ++c)
+        v.push_back(reaction->GetCombData(c)->lateralBearing()->bearingData.f_F);
+    }
+    v.push_back(d->numberOfMemberRigidData());
+    return v;
+  }
+  // What the mark shows and schedules without its check points.
+  static std::vector<double> Summaries(const VeskCompMemberClass& m) {
+    const VeskCompCalculationDataClass* d = m.calculationDataX();
+    std::vector<double> v{d->summary().MaxRatio, double(d->criticalComb()), double(m.calculationStatus()),
+                          double(m.checksNotMade().size()), double(d->numberOfSummaryLines())};
+    for (int c = 1; c <= 2; ++c) {
+      for (int column = 1; column <= kSummaryColumns; ++column) v.push_back(d->GetOutPutValues(c, column));
+      for (int t = 0; t < kActionTypeCount; ++t) v.push_back(d->GetAllf_F(c, ActionTypeSet(t)));
+      for (int s = 1; s <= d->GetCombinationData(c)->numberOfReactionData(); ++s)
+        v.push_back(d->GetCombinationData(c)->GetReactionData(s)->globalData()->reactionData.ActualReaction);
+      // A schedule reads whether a deflection was checked from it.
+      const CriticalValuesClass* deflection = d->GetCombinationData(c)->GetCriticalValues(at_Deflect);
+      v.push_back(deflection ? deflection->checkRatio() : -1);
+    }
+    return v;
+  }
+
+  QTemporaryDir dir;
+  VeskSystemDataClass settings{nullptr};
+  std::unique_ptr<VeskModelClass> job;
+  VeskCompModelClass* comp = nullptr;
+};
+
+// The current mark keeps everything; the others keep their summaries and
+// reactions, and get their check points back alike, with the same input
+// codes and nothing saved changed.
+TEST_F(MemberDetailResultsTest, CalculateAllKeepsSummariesAndTheDetailsComeBackAlike) {
+  VeskCompMemberClass* b1 = Mark(1);
+  VeskCompMemberClass* b2 = Mark(2);
+  ASSERT_TRUE(b1->calculated() && b2->calculated());
+  EXPECT_FALSE(b1->detailResultsFreed());
+  ASSERT_TRUE(b2->detailResultsFreed());
+  EXPECT_EQ(b2->calculationDataX()->numberOfCheckPoints(), 0);
+  // B1 and B2 are the same mark: B1's figures are what B2 had.
+  EXPECT_EQ(Summaries(*b2), Summaries(*b1));
+  EXPECT_EQ(b2->calculationDataX()->numberOfSummaryLines(), 2) << "a line per combination, not fifteen";
+  const QByteArray saved = comp->SaveToBytes(nullptr);
+  const VeskCompMemberSaveDataType before = b2->compData;
+  InputErrorCodes.Include(icc_CalculationHalted);
+
+  {
+    const VeskCompDetailResultsHold hold(*b2, &settings);
+    EXPECT_FALSE(b2->detailResultsFreed());
+    EXPECT_GT(b2->calculationDataX()->numberOfCheckPoints(), 10);
+    EXPECT_EQ(Details(*b2), Details(*b1));
+    EXPECT_EQ(Summaries(*b2), Summaries(*b1));
+    // Held, it is not freed again.
+    b2->ClearUnusedResults();
+    comp->ClearUnusedResults();
+    EXPECT_EQ(Details(*b2), Details(*b1));
+  }
+  // The last hold let go of a mark that is not current: freed again.
+  EXPECT_TRUE(b2->detailResultsFreed());
+  EXPECT_EQ(b2->calculationDataX()->numberOfCheckPoints(), 0);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << "the caller's codes stay";
+  EXPECT_EQ(b2->compData.CurrentCriticalCase, before.CurrentCriticalCase);
+  EXPECT_EQ(b2->compData.CalculateCriticalCase, before.CalculateCriticalCase);
+  EXPECT_EQ(comp->SaveToBytes(nullptr), saved);
+  ClearInputErrors();
+
+  // The current mark is never freed by the model.
+  comp->ClearUnusedResults();
+  EXPECT_FALSE(b1->detailResultsFreed());
+  EXPECT_GT(b1->calculationDataX()->numberOfCheckPoints(), 10);
+}
+
+// The typical mark fails in bending (M* of the two spans over the
+// capacity of its unrestrained segments): made again, it still fails with
+// the same ratio and check, and its support crushing is still a check not
+// made.
+TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
+  VeskCompMemberClass* b3 = Mark(3);
+  ASSERT_EQ(b3->calculationStatus(), Mark(1)->calculationStatus());
+  const std::vector<double> summaries = Summaries(*b3);
+  const VeskCompCalculationDataClass* d = b3->calculationDataX();
+  ASSERT_GT(d->summary().MaxRatio, 1.0);
+  const QChar check = d->GetFailStr(d->criticalComb());
+  const QStringList notMade = b3->checksNotMade();
+  ASSERT_FALSE(notMade.isEmpty());
+  ASSERT_TRUE(b3->RestoreDetailResults(&settings));
+  EXPECT_EQ(Summaries(*b3), summaries);
+  EXPECT_EQ(b3->checksNotMade(), notMade);
+  EXPECT_EQ(d->GetFailStr(d->criticalComb()), check);
+  EXPECT_EQ(Details(*b3), Details(*Mark(1)));
+}
+
+// Results of a mark that another road filled, or that waits to be
+// calculated again, are kept as they stand.
+TEST_F(MemberDetailResultsTest, OnlyAMarksOwnCalculationIsFreedAndMadeAgain) {
+  VeskCompMemberClass* b2 = Mark(2);
+  ASSERT_TRUE(b2->RestoreDetailResults(&settings));
+  b2->SetToCalculate();
+  b2->ClearUnusedResults();
+  EXPECT_FALSE(b2->detailResultsFreed()) << "not calculated: nothing to make again";
+  EXPECT_GT(b2->calculationDataX()->numberOfCheckPoints(), 10);
+  EXPECT_FALSE(b2->RestoreDetailResults(&settings));
+
+  auto other = VeskCompMemberClass::CreateMember(comp);
+  other->setCalculated(true);
+  other->ClearUnusedResults();
+  EXPECT_FALSE(other->detailResultsFreed());
+}
+
+}  // namespace
