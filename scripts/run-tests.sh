@@ -148,6 +148,9 @@ run_tests() {
   # process; on two cores the leak checker's tracer crashes on them at exit.
   # One rendering thread draws the same pictures.
   local -x LP_NUM_THREADS=0
+  # Mesa's shader cache writes from a thread of its own, which the tracer
+  # crashes on at exit too (every time in the 3D picture tests' shard).
+  local -x MESA_SHADER_CACHE_DISABLE=true
   command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
   rm -f "$tree/ctest-rerun.log" "$tree/ctest-failed"
   "${xvfb[@]}" ctest --test-dir "$tree" -j "$parallel" --output-on-failure --timeout 300 \
