@@ -114,10 +114,147 @@ QTransform ReferenceTransform(const TVeskCADEntity& e) {
   return m;
 }
 
+// An affine map of space: rows x, y, z of a 3 x 4 matrix.
+struct Affine3 {
+  double m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+  std::array<double, 3> Map(double x, double y, double z) const {
+    return {m[0][0] * x + m[0][1] * y + m[0][2] * z + m[0][3], m[1][0] * x + m[1][1] * y + m[1][2] * z + m[1][3],
+            m[2][0] * x + m[2][1] * y + m[2][2] * z + m[2][3]};
+  }
+  Affine3 operator*(const Affine3& o) const {
+    Affine3 r;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j)
+        r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j] + (j == 3 ? m[i][3] : 0);
+    return r;
+  }
+  static Affine3 Translation(double x, double y, double z) {
+    Affine3 a;
+    a.m[0][3] = x;
+    a.m[1][3] = y;
+    a.m[2][3] = z;
+    return a;
+  }
+  // A plan transform, z kept.
+  static Affine3 Of(const QTransform& t) {
+    Affine3 a;
+    a.m[0][0] = t.m11();
+    a.m[0][1] = t.m21();
+    a.m[0][3] = t.dx();
+    a.m[1][0] = t.m12();
+    a.m[1][1] = t.m22();
+    a.m[1][3] = t.dy();
+    return a;
+  }
+  // The plane z = h of the map as a plan transform.
+  QTransform Plane(double h) const {
+    return QTransform(m[0][0], m[1][0], m[0][1], m[1][1], m[0][2] * h + m[0][3], m[1][2] * h + m[1][3]);
+  }
+  // How much a length grows on the screen, judged by the x row.
+  double Scale() const { return std::hypot(m[0][0], m[0][1], m[0][2]); }
+};
+
+// The DXF arbitrary axis rule: the plane's x axis is the world's y, or z
+// for normals near the z axis, crossed with the normal.
+Affine3 NormalFrame(const std::array<double, 3>& normal) {
+  const double length = std::hypot(normal[0], normal[1], normal[2]);
+  if (!(length > 0)) return {};
+  const std::array<double, 3> n{normal[0] / length, normal[1] / length, normal[2] / length};
+  const auto cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  };
+  std::array<double, 3> ax = std::fabs(n[0]) < 1.0 / 64 && std::fabs(n[1]) < 1.0 / 64
+                                 ? cross({0, 1, 0}, n)
+                                 : cross({0, 0, 1}, n);
+  const double ax_length = std::hypot(ax[0], ax[1], ax[2]);
+  for (double& v : ax) v /= ax_length;
+  const std::array<double, 3> ay = cross(n, ax);
+  Affine3 a;
+  for (int i = 0; i < 3; ++i) {
+    a.m[i][0] = ax[size_t(i)];
+    a.m[i][1] = ay[size_t(i)];
+    a.m[i][2] = n[size_t(i)];
+  }
+  return a;
+}
+
+Affine3 ReferenceTransform3(const TVeskCADEntity& e) {
+  const QPointF at = e.Points.isEmpty() ? QPointF() : e.Points.first();
+  const double turn = e.Angle * std::numbers::pi / 180, c = std::cos(turn), s = std::sin(turn);
+  Affine3 r;
+  r.m[0][0] = c * e.ScaleX;
+  r.m[0][1] = -s * e.ScaleY;
+  r.m[1][0] = s * e.ScaleX;
+  r.m[1][1] = c * e.ScaleY;
+  r.m[2][2] = e.ScaleZ;
+  Affine3 m = Affine3::Translation(at.x(), at.y(), e.ZAt(0)) * r;
+  if (e.Block) m = m * Affine3::Translation(-e.Block->Base.x(), -e.Block->Base.y(), -e.Block->BaseZ);
+  return m;
+}
+
+// Where an entity is drawn. While every map down to it keeps to the plan
+// (the plan view, the drawing's own z for every normal) `plan` holds the
+// map in the plain plan transforms, so a flat drawing draws exactly as a
+// plan always has; `space` always holds the whole map, z included.
+struct Placement {
+  bool flat = true;
+  QTransform plan;
+  Affine3 space;
+
+  static Placement Of(const QTransform& t) { return {true, t, Affine3::Of(t)}; }
+  // The map of an entity's own coordinates.
+  Placement Own(const TVeskCADEntity& e) const {
+    if (e.HasDefaultNormal()) return *this;
+    return {false, {}, space * NormalFrame(e.Normal)};
+  }
+  Placement Inside(const TVeskCADEntity& reference) const {
+    if (flat && reference.HasDefaultNormal())
+      return {true, ReferenceTransform(reference) * plan, space * ReferenceTransform3(reference)};
+    return {false, {}, space * NormalFrame(reference.Normal) * ReferenceTransform3(reference)};
+  }
+  // The plan transform of the entity's plane at its first point's z.
+  QTransform PlaneOf(const TVeskCADEntity& e) const {
+    if (flat && e.HasDefaultNormal()) return plan;
+    return Own(e).space.Plane(e.ZAt(0));
+  }
+  // The screen (or plan) points of an entity.
+  QList<QPointF> Points(const TVeskCADEntity& e) const {
+    QList<QPointF> out;
+    out.reserve(e.Points.size());
+    if (flat && e.HasDefaultNormal()) {
+      for (const QPointF& p : e.Points) out.append(plan.map(p));
+      return out;
+    }
+    const Affine3 own = Own(e).space;
+    for (qsizetype i = 0; i < e.Points.size(); ++i) {
+      const auto q = own.Map(e.Points[i].x(), e.Points[i].y(), e.ZAt(i));
+      out.append(QPointF(q[0], q[1]));
+    }
+    return out;
+  }
+};
+
+// A circle as the polyline a turned view draws: its plane may be seen
+// edge on.
+QList<QPointF> CirclePoints(const TVeskCADEntity& e, const Affine3& own) {
+  QList<QPointF> out;
+  if (e.Points.isEmpty()) return out;
+  constexpr int kParts = 72;
+  const QPointF c = e.Points.first();
+  for (int i = 0; i <= kParts; ++i) {
+    const double a = 2 * std::numbers::pi * i / kParts;
+    const auto q = own.Map(c.x() + e.Radius * std::cos(a), c.y() + e.Radius * std::sin(a), e.ZAt(0));
+    out.append(QPointF(q[0], q[1]));
+  }
+  return out;
+}
+
 struct ExtentBuilder {
   QRectF rect;
   bool any = false;
   qint64 met = 0;
+  double zLow = 0, zHigh = 0;
+  bool anyZ = false;
   void Add(const QPointF& p) {
     if (!any) {
       rect = QRectF(p, QSizeF(0, 0));
@@ -129,19 +266,42 @@ struct ExtentBuilder {
       rect.setBottom(std::max(rect.bottom(), p.y()));
     }
   }
-  void AddEntity(const TVeskCADEntity& e, const QTransform& t, int depth) {
+  void AddZ(const Affine3& own, const QPointF& p, double z) {
+    const double w = own.Map(p.x(), p.y(), z)[2];
+    zLow = anyZ ? std::min(zLow, w) : w;
+    zHigh = anyZ ? std::max(zHigh, w) : w;
+    anyZ = true;
+  }
+  // Points of the entity's own plane at its first point's z.
+  void AddPlanar(const TVeskCADEntity& e, const Placement& at, const QList<QPointF>& points) {
+    const QTransform t = at.PlaneOf(e);
+    const Affine3 own = at.Own(e).space;
+    for (const QPointF& p : points) {
+      Add(t.map(p));
+      AddZ(own, p, e.ZAt(0));
+    }
+  }
+  void AddEntity(const TVeskCADEntity& e, const Placement& at, int depth) {
     if ((met += Weight(e)) > CADMaxWork) return;
     switch (e.Kind) {
       case cek_Polyline:
       case cek_Hatch:
-      case cek_Point:
-        for (const QPointF& p : e.Points) Add(t.map(p));
+      case cek_Point: {
+        const QList<QPointF> points = at.Points(e);
+        const Affine3 own = at.Own(e).space;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+          Add(points[i]);
+          AddZ(own, e.Points[i], e.ZAt(i));
+        }
         break;
+      }
       case cek_Circle:
         if (!e.Points.isEmpty()) {
           const QPointF c = e.Points.first();
+          QList<QPointF> corners;
           for (const QPointF& d : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)})
-            Add(t.map(c + d * e.Radius));
+            corners.append(c + d * e.Radius);
+          AddPlanar(e, at, corners);
         }
         break;
       case cek_Text:
@@ -151,14 +311,16 @@ struct ExtentBuilder {
           r.translate(e.Points.first().x(), e.Points.first().y());
           r.rotate(e.Angle);
           const double w = kCADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
+          QList<QPointF> box;
           for (const QPointF& p : {QPointF(0, 0), QPointF(w, 0), QPointF(w, e.Height), QPointF(0, e.Height)})
-            Add(t.map(r.map(p)));
+            box.append(r.map(p));
+          AddPlanar(e, at, box);
         }
         break;
       case cek_Insert:
         if (e.Block && depth < kMaxBlockDepth) {
-          const QTransform m = ReferenceTransform(e) * t;
-          for (const auto& child : e.Block->Entities) AddEntity(*child, m, depth + 1);
+          const Placement inside = at.Inside(e);
+          for (const auto& child : e.Block->Entities) AddEntity(*child, inside, depth + 1);
         }
         break;
     }
@@ -206,9 +368,11 @@ struct Renderer {
     return l->Visible && !l->Frozen && (!options.plotting || l->Plot);
   }
 
-  QPen PenOf(const TVeskCADEntity& e) const {
+  // widthScale: screen units of a drawing unit where the points are drawn
+  // already on the screen, 1 where the painter maps them.
+  QPen PenOf(const TVeskCADEntity& e, double widthScale = 1) const {
     QPen pen(ColorOf(e));
-    pen.setWidthF(e.Width * options.widthScale);  // drawing units; 0 is one device pixel
+    pen.setWidthF(e.Width * options.widthScale * widthScale);  // drawing units; 0 is one device pixel
     if (e.Width <= 0 && options.zeroWidth > 0) {
       pen.setCosmetic(true);
       pen.setWidthF(options.zeroWidth);
@@ -224,44 +388,70 @@ struct Renderer {
     return pen;
   }
 
-  void Draw(const TVeskCADEntity& e, const QTransform& t, int depth) {
-    if ((met += Weight(e)) > CADMaxWork) return;
-    if (!Shown(e)) return;
-    painter.setTransform(t);
+  // A shape drawn through its own plan transform in plan, or from its
+  // points turned to the screen in a turned view.
+  void DrawPoints(const TVeskCADEntity& e, const QPolygonF& polygon, const QPen& pen) {
     switch (e.Kind) {
-      case cek_Polyline: {
-        QPolygonF polygon(e.Points.begin(), e.Points.end());
-        painter.setPen(PenOf(e));
+      case cek_Hatch: {
+        QPainterPath path;
+        path.addPolygon(polygon);
+        path.closeSubpath();
+        painter.fillPath(path, ColorOf(e));
+        break;
+      }
+      case cek_Point:
+        // A dot of the pen's width, as points are drawn by default.
+        if (!polygon.isEmpty()) {
+          painter.setPen(pen);
+          painter.drawPoint(polygon.first());
+        }
+        break;
+      default:
+        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         if (e.Closed)
           painter.drawPolygon(polygon);
         else
           painter.drawPolyline(polygon);
         break;
-      }
-      case cek_Hatch: {
-        QPainterPath path;
-        path.addPolygon(QPolygonF(e.Points.begin(), e.Points.end()));
-        path.closeSubpath();
-        painter.fillPath(path, ColorOf(e));
-        break;
-      }
-      case cek_Circle:
-        if (!e.Points.isEmpty()) {
-          painter.setPen(PenOf(e));
-          painter.setBrush(Qt::NoBrush);
-          painter.drawEllipse(e.Points.first(), e.Radius, e.Radius);
+    }
+  }
+
+  void Draw(const TVeskCADEntity& e, const Placement& at, int depth) {
+    if ((met += Weight(e)) > CADMaxWork) return;
+    if (!Shown(e)) return;
+    const bool plan = at.flat && e.HasDefaultNormal();
+    if (plan) painter.setTransform(at.plan);
+    switch (e.Kind) {
+      case cek_Polyline:
+      case cek_Hatch:
+      case cek_Point:
+        if (plan) {
+          DrawPoints(e, QPolygonF(e.Points.begin(), e.Points.end()), PenOf(e));
+        } else {
+          painter.setTransform(QTransform());
+          const QList<QPointF> points = at.Points(e);
+          DrawPoints(e, QPolygonF(points.begin(), points.end()), PenOf(e, at.Own(e).space.Scale()));
         }
         break;
-      case cek_Point:
-        // A dot of the pen's width, as points are drawn by default.
+      case cek_Circle:
         if (!e.Points.isEmpty()) {
-          painter.setPen(PenOf(e));
-          painter.drawPoint(e.Points.first());
+          painter.setPen(plan ? PenOf(e) : PenOf(e, at.Own(e).space.Scale()));
+          painter.setBrush(Qt::NoBrush);
+          if (plan) {
+            painter.drawEllipse(e.Points.first(), e.Radius, e.Radius);
+          } else {
+            painter.setTransform(QTransform());
+            painter.drawPolyline(QPolygonF(CirclePoints(e, at.Own(e).space)));
+          }
         }
         break;
       case cek_Text:
         if (!e.Points.isEmpty() && e.Height > 0) {
+          const QTransform t = at.PlaneOf(e);
+          // Seen edge on, a text is not there to read.
+          if (!plan && std::fabs(t.determinant()) < 1e-12 * std::max(1.0, t.m11() * t.m11() + t.m12() * t.m12()))
+            break;
           // Drawn at a fixed size and scaled: the baseline sits on the
           // insertion point, the text upright in a y-up drawing.
           QFont font(QStringLiteral("Arial"));
@@ -281,8 +471,8 @@ struct Renderer {
         break;
       case cek_Insert:
         if (e.Block && depth < kMaxBlockDepth) {
-          const QTransform m = ReferenceTransform(e) * t;
-          for (const auto& child : e.Block->Entities) Draw(*child, m, depth + 1);
+          const Placement inside = at.Inside(e);
+          for (const auto& child : e.Block->Entities) Draw(*child, inside, depth + 1);
         }
         break;
     }
@@ -291,9 +481,16 @@ struct Renderer {
 
 }  // namespace
 
+std::array<std::array<double, 3>, 3> TVeskCADView::Rotation() const {
+  const double a = turn * std::numbers::pi / 180, b = tilt * std::numbers::pi / 180;
+  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+  // Turned about z by a, then about the screen's x by b.
+  return {{{ca, -sa, 0}, {sa * cb, ca * cb, sb}, {-sa * sb, -ca * sb, cb}}};
+}
+
 QRectF TVeskCADBlock::Extents() const {
   ExtentBuilder b;
-  for (const auto& e : Entities) b.AddEntity(*e, QTransform(), 0);
+  for (const auto& e : Entities) b.AddEntity(*e, Placement(), 0);
   return b.any ? b.rect : QRectF();
 }
 
@@ -325,8 +522,36 @@ const TVeskCADLayout* CurrentLayout(const TVeskCADDrawing& d) {
 QRectF TVeskCADDrawing::Extents() const {
   ExtentBuilder b;
   if (const TVeskCADLayout* layout = CurrentLayout(*this))
-    for (const auto& e : layout->Entities) b.AddEntity(*e, QTransform(), 0);
+    for (const auto& e : layout->Entities) b.AddEntity(*e, Placement(), 0);
   return b.any ? b.rect : QRectF();
+}
+
+std::pair<double, double> TVeskCADDrawing::ZRange() const {
+  ExtentBuilder b;
+  if (const TVeskCADLayout* layout = CurrentLayout(*this))
+    for (const auto& e : layout->Entities) b.AddEntity(*e, Placement(), 0);
+  return {b.zLow, b.zHigh};
+}
+
+namespace {
+// The corners of the frame's box from the lowest to the highest z.
+std::array<std::array<double, 3>, 8> FrameCorners(const TVeskCADDrawing& d) {
+  const QRectF f = d.Frame();
+  const auto [low, high] = d.ZRange();
+  std::array<std::array<double, 3>, 8> corners;
+  for (size_t i = 0; i < 8; ++i)
+    corners[i] = {i & 1 ? f.right() : f.left(), i & 2 ? f.bottom() : f.top(), i & 4 ? high : low};
+  return corners;
+}
+}  // namespace
+
+QRectF TVeskCADDrawing::ViewFrame(const TVeskCADView& view) const {
+  if (view.IsPlan()) return Frame();
+  const auto r = view.Rotation();
+  ExtentBuilder b;
+  for (const auto& c : FrameCorners(*this))
+    b.Add(QPointF(r[0][0] * c[0] + r[0][1] * c[1] + r[0][2] * c[2], r[1][0] * c[0] + r[1][1] * c[1] + r[1][2] * c[2]));
+  return b.rect;
 }
 
 double TVeskCADDrawing::MillimetresOfUnits(int insUnits) {
@@ -351,7 +576,7 @@ QRectF TVeskCADDrawing::LayoutBox(int layout) const {
   if (limits.width() > 0 && limits.height() > 0) return limits;
   if (layout < 0 || layout >= int(layouts.size())) return {};
   ExtentBuilder b;
-  for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, QTransform(), 0);
+  for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, Placement(), 0);
   return b.any ? b.rect : QRectF();
 }
 
@@ -392,7 +617,7 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
-  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
   painter.restore();
 }
 
@@ -417,7 +642,38 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
-  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
+  painter.restore();
+}
+
+void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options,
+                             const TVeskCADView& view) const {
+  if (view.IsPlan()) return Render(painter, target, options);
+  const TVeskCADLayout* layout = CurrentLayout(*this);
+  const QRectF frame = ViewFrame(view);
+  if (!layout || target.isEmpty()) return;
+  const double w = frame.width(), h = frame.height();
+  double scale = 1;
+  if (w > 0 && h > 0)
+    scale = std::min(target.width() / w, target.height() / h);
+  else if (w > 0)
+    scale = target.width() / w;
+  else if (h > 0)
+    scale = target.height() / h;
+  // The drawing turned to the screen, y up, then fitted as the plan is.
+  const auto r = view.Rotation();
+  Affine3 turned;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) turned.m[i][j] = r[size_t(i)][size_t(j)];
+  QTransform fit;
+  fit.translate(target.center().x(), target.center().y());
+  fit.scale(scale, -scale);
+  fit.translate(-frame.center().x(), -frame.center().y());
+  const Placement at{false, {}, Affine3::Of(fit) * turned};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  Renderer renderer{painter, *this, 0, options};
+  for (const auto& e : layout->Entities) renderer.Draw(*e, at, 0);
   painter.restore();
 }
 
@@ -955,33 +1211,35 @@ QStringList MTextLines(const QString& raw) {
 // weights, parts to each span between two knots (de Boor's algorithm in
 // weighted coordinates). Knots that do not fit the control points are
 // replaced by clamped uniform ones.
-QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QList<double>& weights,
-                            QList<double> knots, int parts) {
+QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QList<double>& controlZ,
+                            const QList<double>& weights, QList<double> knots, int parts, QList<double>& z) {
   const int n = int(control.size());
-  if (n < 2 || weights.size() != control.size()) return control;
+  if (n < 2 || weights.size() != control.size() || controlZ.size() != control.size()) return control;
   const int p = std::clamp(degree, 1, n - 1);
   if (knots.size() != n + p + 1 || !std::is_sorted(knots.begin(), knots.end())) {
     knots.clear();
     for (int i = 0; i < n + p + 1; ++i) knots.append(std::clamp(i - p, 0, n - p));
   }
   const auto at = [&](int span, double u) {
-    std::vector<std::array<double, 3>> d(size_t(p) + 1);
+    std::vector<std::array<double, 4>> d(size_t(p) + 1);
     for (int j = 0; j <= p; ++j) {
       const int i = span - p + j;
       const double w = weights[i];
-      d[size_t(j)] = {control[i].x() * w, control[i].y() * w, w};
+      d[size_t(j)] = {control[i].x() * w, control[i].y() * w, w, controlZ[i] * w};
     }
     for (int r = 1; r <= p; ++r)
       for (int j = p; j >= r; --j) {
         const int i = span - p + j;
         const double gap = knots[i + p + 1 - r] - knots[i];
         const double a = gap > 0 ? (u - knots[i]) / gap : 0;
-        for (size_t k = 0; k < 3; ++k) d[size_t(j)][k] = (1 - a) * d[size_t(j) - 1][k] + a * d[size_t(j)][k];
+        for (size_t k = 0; k < 4; ++k) d[size_t(j)][k] = (1 - a) * d[size_t(j) - 1][k] + a * d[size_t(j)][k];
       }
     const auto& h = d[size_t(p)];
+    z.append(h[2] != 0 ? h[3] / h[2] : h[3]);
     return h[2] != 0 ? QPointF(h[0] / h[2], h[1] / h[2]) : QPointF(h[0], h[1]);
   };
   QList<QPointF> points;
+  z.clear();
   for (int span = p; span < n; ++span) {
     const double u0 = knots[span], u1 = knots[span + 1];
     if (!(u1 > u0)) continue;
@@ -1113,10 +1371,11 @@ class DXFReader : public DL_CreationAdapter {
       p_SpaceLayout = int(n) + 2;
       return;
     }
-    if (!Numbers({d.bpx, d.bpy})) return;
+    if (!Numbers({d.bpx, d.bpy, d.bpz})) return;
     auto block = std::make_unique<TVeskCADBlock>();
     block->Name = name;
     block->Base = QPointF(d.bpx, d.bpy);
+    block->BaseZ = d.bpz;
     p_Block = block.get();
     p_Drawing.blocks.push_back(std::move(block));
     p_Drawing.blockTable.push_back(p_Block);
@@ -1128,21 +1387,37 @@ class DXFReader : public DL_CreationAdapter {
   }
 
   void addLine(const DL_LineData& d) override {
-    if (!Numbers({d.x1, d.y1, d.x2, d.y2})) return;
-    if (TVeskCADEntity* e = New(cek_Polyline)) e->Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+    if (!Numbers({d.x1, d.y1, d.z1, d.x2, d.y2, d.z2})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) {
+      e->Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+      if (d.z1 != 0 || d.z2 != 0) e->Z = {d.z1, d.z2};
+    }
   }
+  // A 3D polyline (or mesh) has its vertices in space; a 2D one lies in the
+  // plane of its extrusion at its elevation.
   void addPolyline(const DL_PolylineData& d) override {
-    if (TVeskCADEntity* e = New(cek_Polyline)) e->Closed = d.flags & 1;
+    if (!Numbers({d.elevation})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) {
+      e->Closed = d.flags & 1;
+      p_Polyline3D = d.flags & (8 | 16 | 64);
+      if (!p_Polyline3D) {
+        PlaceInPlane(*e);
+        p_Elevation = d.elevation;
+      }
+    }
   }
   // A vertex's bulge (the tangent of a quarter of the included angle,
   // positive anticlockwise) bends the segment to the next vertex into an
   // arc; the last one's bends a closed polyline's closing segment.
   void addVertex(const DL_VertexData& d) override {
-    if (!Numbers({d.x, d.y, d.bulge}) || !Count()) return;
+    if (!Numbers({d.x, d.y, d.z, d.bulge}) || !Count()) return;
     if (!p_Last || p_Last->Kind != cek_Polyline) return;
     const QPointF point(d.x, d.y);
     if (!p_Last->Points.isEmpty()) AddBulgeArc(p_Last->Points.last(), point);
     p_Last->Points.append(point);
+    if (p_Polyline3D) AppendZ(d.z);
+    // Writers that give a 2D polyline no elevation put it on its vertices.
+    else if (p_Last->Points.size() == 1 && p_Elevation == 0) p_Elevation = d.z;
     p_Bulge = d.bulge;
   }
   // The parts an arc of the angle (radians) is cut into: a whole turn's
@@ -1168,9 +1443,11 @@ class DXFReader : public DL_CreationAdapter {
     }
   }
   void addArc(const DL_ArcData& d) override {
-    if (!Numbers({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return;
+    if (!Numbers({d.cx, d.cy, d.cz, d.radius, d.angle1, d.angle2})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
+    PlaceInPlane(*e);
+    p_Elevation = d.cz;
     // At most one turn, in the parts of a whole turn.
     auto turn = [](double a) {
       a = std::fmod(a, 360.0);
@@ -1191,20 +1468,33 @@ class DXFReader : public DL_CreationAdapter {
   // An ellipse or its arc as a polyline: its angles are parameters in
   // radians, the minor axis the major one times the ratio.
   void addEllipse(const DL_EllipseData& d) override {
-    if (!Numbers({d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2})) return;
+    if (!Numbers({d.cx, d.cy, d.cz, d.mx, d.my, d.mz, d.ratio, d.angle1, d.angle2})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
+    // In space its minor axis is the normal crossed with the major one.
+    const std::array<double, 3> n = ExtrusionOf();
+    const bool inSpace = d.cz != 0 || d.mz != 0 || n != std::array<double, 3>{0, 0, 1};
     const double turn = 2 * std::numbers::pi;
     double start = std::fmod(d.angle1, turn), end = std::fmod(d.angle2, turn);
     if (start < 0) start += turn;
     if (end < 0) end += turn;
     if (end <= start) end += turn;
     const QPointF major(d.mx, d.my), minor(-d.my * d.ratio, d.mx * d.ratio);
+    const double length = std::hypot(n[0], n[1], n[2]);
+    const std::array<double, 3> minor3{(n[1] * d.mz - n[2] * d.my) / length * d.ratio,
+                                       (n[2] * d.mx - n[0] * d.mz) / length * d.ratio,
+                                       (n[0] * d.my - n[1] * d.mx) / length * d.ratio};
     const int parts = PartsOfTurn(end - start);
     for (int i = 0; i <= parts; ++i) {
       if (!Count()) return;
       const double t = start + (end - start) * i / parts;
-      e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
+      if (!inSpace) {
+        e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
+        continue;
+      }
+      const double c = std::cos(t), s = std::sin(t);
+      e->Points.append(QPointF(d.cx + d.mx * c + minor3[0] * s, d.cy + d.my * c + minor3[1] * s));
+      AppendZ(d.cz + d.mz * c + minor3[2] * s);
     }
   }
   // A spline: its control points, weights and knots are gathered, and the
@@ -1217,8 +1507,9 @@ class DXFReader : public DL_CreationAdapter {
     p_Spline.closed = d.flags & 1;
   }
   void addControlPoint(const DL_ControlPointData& d) override {
-    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Numbers({d.w}, CADMaxScale) || !Count()) return;
+    if (!p_Spline.entity || !Numbers({d.x, d.y, d.z}) || !Numbers({d.w}, CADMaxScale) || !Count()) return;
     p_Spline.control.append(QPointF(d.x, d.y));
+    p_Spline.controlZ.append(d.z);
     p_Spline.weights.append(d.w > 0 ? d.w : 1);
   }
   void addKnot(const DL_KnotData& d) override {
@@ -1226,21 +1517,26 @@ class DXFReader : public DL_CreationAdapter {
     p_Spline.knots.append(d.k);
   }
   void addFitPoint(const DL_FitPointData& d) override {
-    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Count()) return;
+    if (!p_Spline.entity || !Numbers({d.x, d.y, d.z}) || !Count()) return;
     p_Spline.fit.append(QPointF(d.x, d.y));
+    p_Spline.fitZ.append(d.z);
   }
   void endEntity() override { FinishEntity(); }
   void addCircle(const DL_CircleData& d) override {
-    if (!Numbers({d.cx, d.cy, d.radius})) return;
+    if (!Numbers({d.cx, d.cy, d.cz, d.radius})) return;
     if (TVeskCADEntity* e = New(cek_Circle)) {
       e->Points = {QPointF(d.cx, d.cy)};
       e->Radius = d.radius;
+      PlaceInPlane(*e);
+      p_Elevation = d.cz;
     }
   }
   void addText(const DL_TextData& d) override {
-    if (!Numbers({d.ipx, d.ipy, d.height, d.angle})) return;
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.height, d.angle})) return;
     if (TVeskCADEntity* e = New(cek_Text)) {
       e->Points = {QPointF(d.ipx, d.ipy)};
+      PlaceInPlane(*e);
+      p_Elevation = d.ipz;
       e->Text = FromCAD(d.text);
       e->Height = d.height;
       e->Angle = std::fmod(d.angle * 180 / std::numbers::pi, 360.0);
@@ -1254,7 +1550,8 @@ class DXFReader : public DL_CreationAdapter {
   void addMTextChunk(const std::string& text) override { p_MTextChunks += FromCAD(text); }
   void addMText(const DL_MTextData& d) override {
     const QString whole = std::exchange(p_MTextChunks, QString()) + FromCAD(d.text);
-    if (!Numbers({d.ipx, d.ipy, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0)) return;
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0))
+      return;
     const double angle = d.dirx != 0 || d.diry != 0 ? std::atan2(d.diry, d.dirx) : d.angle;
     const double spacing = 5.0 / 3.0 * d.height * (d.lineSpacingFactor > 0 ? d.lineSpacingFactor : 1);
     const QStringList lines = MTextLines(whole);
@@ -1272,6 +1569,7 @@ class DXFReader : public DL_CreationAdapter {
       const double width = kCADLetterWidth * d.height * double(lines[k].size());
       const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
       e->Points = {turn.map(QPointF(x, y))};
+      if (d.ipz != 0) e->Z = {d.ipz};
       e->Text = lines[k];
       e->Height = d.height;
       e->Angle = std::fmod(angle * 180 / std::numbers::pi, 360.0);
@@ -1279,17 +1577,25 @@ class DXFReader : public DL_CreationAdapter {
     }
   }
   void addInsert(const DL_InsertData& d) override {
-    if (!Numbers({d.ipx, d.ipy, d.angle}) || !Numbers({d.sx, d.sy}, CADMaxScale)) return;
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.angle}) || !Numbers({d.sx, d.sy, d.sz}, CADMaxScale)) return;
     if (TVeskCADEntity* e = New(cek_Insert)) {
       e->Points = {QPointF(d.ipx, d.ipy)};
       e->ScaleX = d.sx;
       e->ScaleY = d.sy;
+      e->ScaleZ = d.sz;
+      PlaceInPlane(*e);
+      p_Elevation = d.ipz;
       e->Angle = std::fmod(d.angle, 360.0);
       p_References.emplace_back(e, FromCAD(d.name));
     }
   }
   void addHatch(const DL_HatchData&) override {
-    if (TVeskCADEntity* e = New(cek_Hatch)) e->Closed = true;
+    if (TVeskCADEntity* e = New(cek_Hatch)) {
+      e->Closed = true;
+      PlaceInPlane(*e);
+      const double elevation = getExtrusion()->getElevation();
+      if (std::isfinite(elevation) && std::fabs(elevation) <= CADMaxCoordinate) p_Elevation = elevation;
+    }
   }
   void addHatchEdge(const DL_HatchEdgeData& d) override {
     if (!p_Error.isEmpty() || d.type != 1) return;
@@ -1301,9 +1607,11 @@ class DXFReader : public DL_CreationAdapter {
   void addSolid(const DL_SolidData& d) override { AddFilledCorners(d); }
   void addTrace(const DL_TraceData& d) override { AddFilledCorners(d); }
   void AddFilledCorners(const DL_TraceData& d) {
-    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (!Numbers({d.x[0], d.y[0], d.z[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
     if (TVeskCADEntity* e = New(cek_Hatch)) {
       e->Closed = true;
+      PlaceInPlane(*e);
+      p_Elevation = d.z[0];
       e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[3], d.y[3]), QPointF(d.x[2], d.y[2])};
     }
   }
@@ -1313,25 +1621,35 @@ class DXFReader : public DL_CreationAdapter {
     if (p_EndedAttributeFlags & 1) return;
     addText(d);
   }
-  // A 3D face drawn flat: its edges through the corners 1 to 4 (three when
-  // the last repeats the third), closed.
+  // A 3D face as its outline: its edges through the corners 1 to 4 (three
+  // when the last repeats the third), closed.
   void add3dFace(const DL_3dFaceData& d) override {
-    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (!Numbers({d.x[0], d.y[0], d.z[0], d.x[1], d.y[1], d.z[1], d.x[2], d.y[2], d.z[2], d.x[3], d.y[3], d.z[3]}))
+      return;
     if (TVeskCADEntity* e = New(cek_Polyline)) {
       e->Closed = true;
-      e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[2], d.y[2])};
-      if (d.x[3] != d.x[2] || d.y[3] != d.y[2]) e->Points.append(QPointF(d.x[3], d.y[3]));
+      const int corners = d.x[3] != d.x[2] || d.y[3] != d.y[2] || d.z[3] != d.z[2] ? 4 : 3;
+      for (int i = 0; i < corners; ++i) {
+        e->Points.append(QPointF(d.x[i], d.y[i]));
+        AppendZ(d.z[i]);
+      }
     }
   }
   void addPoint(const DL_PointData& d) override {
-    if (!Numbers({d.x, d.y})) return;
-    if (TVeskCADEntity* e = New(cek_Point)) e->Points = {QPointF(d.x, d.y)};
+    if (!Numbers({d.x, d.y, d.z})) return;
+    if (TVeskCADEntity* e = New(cek_Point)) {
+      e->Points = {QPointF(d.x, d.y)};
+      AppendZ(d.z);
+    }
   }
   // A leader's line through its vertices (its arrowhead is not drawn).
   void addLeader(const DL_LeaderData&) override { New(cek_Polyline); }
   void addLeaderVertex(const DL_LeaderVertexData& d) override {
-    if (!Numbers({d.x, d.y}) || !Count()) return;
-    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+    if (!Numbers({d.x, d.y, d.z}) || !Count()) return;
+    if (p_Last && p_Last->Kind == cek_Polyline) {
+      p_Last->Points.append(QPointF(d.x, d.y));
+      AppendZ(d.z);
+    }
   }
   // A dimension is drawn as CAD programs write it: lines, arrows and text
   // in an anonymous block ("*D1"), inserted at the origin.
@@ -1361,7 +1679,27 @@ class DXFReader : public DL_CreationAdapter {
       AddBulgeArc(p_Last->Points.last(), p_Last->Points.first());
     p_Bulge = 0;
     FinishSpline();
+    // A plane's points share its elevation.
+    if (p_Last && (p_Elevation != 0 || !p_Last->Z.isEmpty()))
+      while (p_Last->Z.size() < p_Last->Points.size()) p_Last->Z.append(p_Elevation);
+    p_Elevation = 0;
+    p_Polyline3D = false;
   }
+  // The z of the point just added to the entity read last.
+  void AppendZ(double z) {
+    if (!p_Last || (z == 0 && p_Last->Z.isEmpty())) return;
+    while (p_Last->Z.size() < p_Last->Points.size() - 1) p_Last->Z.append(0);
+    p_Last->Z.append(z);
+  }
+  // The extrusion dxflib read for the entity, when it is a direction.
+  std::array<double, 3> ExtrusionOf() {
+    const double* n = getExtrusion()->getDirection();
+    const std::array<double, 3> normal{n[0], n[1], n[2]};
+    for (double v : normal)
+      if (!std::isfinite(v) || std::fabs(v) > CADMaxCoordinate) return {0, 0, 1};
+    return std::hypot(normal[0], normal[1], normal[2]) > 0 ? normal : std::array<double, 3>{0, 0, 1};
+  }
+  void PlaceInPlane(TVeskCADEntity& e) { e.Normal = ExtrusionOf(); }
   void FinishSpline() {
     if (!p_Spline.entity) return;
     TVeskCADEntity* e = p_Spline.entity;
@@ -1372,13 +1710,17 @@ class DXFReader : public DL_CreationAdapter {
     // Its points count against the limit before they are made.
     if (qint64(spline.control.size()) * p_SplineParts > CADMaxEntities - p_Count)
       return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+    QList<double> z;
     const QList<QPointF> points =
         spline.control.size() >= 2
-            ? SplinePoints(spline.degree, spline.control, spline.weights, spline.knots, p_SplineParts)
+            ? SplinePoints(spline.degree, spline.control, spline.controlZ, spline.weights, spline.knots,
+                           p_SplineParts, z)
             : spline.fit;
-    for (const QPointF& point : points) {
+    if (spline.control.size() < 2) z = spline.fitZ;
+    for (qsizetype i = 0; i < points.size(); ++i) {
       if (!Count()) return;
-      e->Points.append(point);
+      e->Points.append(points[i]);
+      if (p_Last == e) AppendZ(z.value(i));
     }
   }
 
@@ -1505,13 +1847,15 @@ class DXFReader : public DL_CreationAdapter {
     int degree = 3;
     bool closed = false;
     QList<QPointF> control, fit;
-    QList<double> weights, knots;
+    QList<double> controlZ, fitZ, weights, knots;
   };
 
   TVeskCADDrawing& p_Drawing;
   const int p_CircleParts, p_SplineParts;
   Spline p_Spline;
   double p_Bulge = 0;  // of the polyline's last vertex
+  double p_Elevation = 0;  // of the plane of the entity read last
+  bool p_Polyline3D = false;
   QPointF p_Corners[4];  // of the limits, as the header gives them
   QString p_MTextChunks;  // the paragraph text read so far
   TVeskCADBlock* p_Block = nullptr;

@@ -11,9 +11,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "VeskObject.h"
@@ -143,6 +145,17 @@ struct TVeskCADEntity {
   const TVeskCADBlock* Block = nullptr;
   double ScaleX = 1;
   double ScaleY = 1;
+  double ScaleZ = 1;
+  // The z of each point, in the entity's own coordinates; empty: all 0.
+  QList<double> Z;
+  // The extrusion direction. Circles, texts, 2D polylines, solids, hatches
+  // and block references lie in the plane it is normal to, their points in
+  // that plane's coordinates (the arbitrary axis rule of DXF); the drawing's
+  // z (the default) keeps them in the drawing's own coordinates. Lines, 3D
+  // polylines, 3D faces and points always keep the default.
+  std::array<double, 3> Normal{0, 0, 1};
+  bool HasDefaultNormal() const { return Normal[0] == 0 && Normal[1] == 0 && Normal[2] == 1; }
+  double ZAt(qsizetype i) const { return i < Z.size() ? Z[i] : 0; }
   // The file's handle of the entity (group 5), -1 without one.
   int Handle = -1;
 };
@@ -150,6 +163,7 @@ struct TVeskCADEntity {
 struct TVeskCADBlock {
   QString Name;
   QPointF Base;
+  double BaseZ = 0;
   std::vector<std::unique_ptr<TVeskCADEntity>> Entities;
   // Extent of the entities; an empty rectangle when there are none.
   QRectF Extents() const;
@@ -158,6 +172,18 @@ struct TVeskCADBlock {
 struct TVeskCADLayout {
   QString Name;
   std::vector<std::unique_ptr<TVeskCADEntity>> Entities;
+};
+
+// An orthographic view of a drawing from a direction in space: the plan
+// turned about the drawing's z axis by `turn`, then tilted about the
+// screen's horizontal axis by `tilt` (90: seen from the front, z upward).
+// Degrees; both 0 is the plan.
+struct TVeskCADView {
+  double turn = 0, tilt = 0;
+  bool IsPlan() const { return turn == 0 && tilt == 0; }
+  // The screen's right, up and toward-the-viewer directions in drawing
+  // coordinates: rows of the rotation from the drawing to the screen.
+  std::array<std::array<double, 3>, 3> Rotation() const;
 };
 
 class TVeskCADDrawing {
@@ -200,12 +226,23 @@ class TVeskCADDrawing {
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
   const TVeskCADLineType* FindLineType(const QString& name) const;
-  // Extent of the entities of the current layout.
+  // Extent of the entities of the current layout, in plan.
   QRectF Extents() const;
+  // The lowest and highest z of the current layout's entities (0 and 0
+  // when it has none).
+  std::pair<double, double> ZRange() const;
+  // The frame as a view shows it: the frame's box from the lowest to the
+  // highest z, turned to the screen (x right, y up); the frame for the plan.
+  QRectF ViewFrame(const TVeskCADView& view) const;
   // Draws the current layout into a rectangle of a painter, y upward, its
   // proportions kept.
   void Render(QPainter& painter, const QRectF& target) const;
   void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const;
+  // Seen from a view: its ViewFrame fitted into the rectangle, turned about
+  // the frame's centre. The plan draws as Render does; a turned view draws
+  // the whole layout, the drawing box only shaping its frame.
+  void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options,
+              const TVeskCADView& view) const;
   // Draws the current layout at a fixed scale: drawing units times
   // pixelsPerUnit, the drawing's top left corner at origin.
   void RenderAtScale(QPainter& painter, const QPointF& origin, double pixelsPerUnit,

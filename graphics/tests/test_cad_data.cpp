@@ -924,9 +924,9 @@ TEST_F(CADFiles, CurvesCountEveryPointTheyAreCutInto) {
 // not drawn here.
 // A door block inserted with its attributes (the visible room name, an
 // invisible code) and two 3D faces, a square and a triangle: the faces are
-// drawn flat as closed outlines through their corners, the visible
-// attribute as a text where the insert put it, the invisible one not.
-TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
+// closed outlines through their corners, each corner at its own z, the
+// visible attribute a text where the insert put it, the invisible one not.
+TEST_F(CADFiles, ThreeDFacesAreOutlinesInSpaceAndVisibleAttributesAsTexts) {
   const QByteArray attributes =
       "0\nINSERT\n8\n0\n66\n1\n2\nDOOR\n10\n0\n20\n0\n30\n0\n"
       "0\nATTRIB\n8\n0\n10\n5\n20\n7\n30\n0\n40\n2.5\n1\nROOM 1\n2\nNAME\n70\n0\n"
@@ -947,6 +947,7 @@ TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
   EXPECT_TRUE(d.notDrawn.isEmpty()) << d.notDrawn.join(u',').toStdString();
   QStringList texts;
   QList<QList<QPointF>> outlines;
+  QList<QList<double>> heights;
   for (const auto& e : d.layouts.front()->Entities) {
     if (e->Kind == cek_Text) {
       texts << e->Text;
@@ -956,12 +957,15 @@ TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
     if (e->Kind == cek_Polyline) {
       EXPECT_TRUE(e->Closed);
       outlines << e->Points;
+      heights << e->Z;
     }
   }
   EXPECT_EQ(texts, QStringList{QStringLiteral("ROOM 1")}) << "the invisible attribute is not drawn";
   ASSERT_EQ(outlines.size(), 2);
   EXPECT_EQ(outlines[0], (QList<QPointF>{QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(0, 10)}));
   EXPECT_EQ(outlines[1], (QList<QPointF>{QPointF(20, 0), QPointF(30, 0), QPointF(25, 8)})) << "three corners";
+  EXPECT_EQ(heights, (QList<QList<double>>{{0, 5, 5, 0}, {}}));
+  EXPECT_EQ(d.ZRange(), std::make_pair(0.0, 5.0));
   // The extents take the faces in.
   EXPECT_GE(d.Extents().right(), 30);
 }

@@ -1,0 +1,169 @@
+// CAD drawings in space: each entity keeps its z and extrusion as read, the
+// plan of a flat drawing is drawn as it always was, and a turned view shows
+// the drawing's height.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "VeskCADData.h"
+
+namespace {
+
+void CadViewApplication() {
+  if (QCoreApplication::instance()) return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "graphics_tests";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives for the process
+}
+
+struct CADView : ::testing::Test {
+  void SetUp() override { CadViewApplication(); }
+  std::unique_ptr<TVeskCADImage> Read(const QByteArray& entities) {
+    const QString file = dir.filePath(QStringLiteral("space.dxf"));
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+    out.close();
+    auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+    EXPECT_TRUE(image->LoadFromFile(file));
+    return image;
+  }
+  static QImage Drawn(const TVeskCADDrawing& d, const TVeskCADView& view, QSize size = QSize(300, 300)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d.Render(painter, QRectF(QPointF(10, 10), size - QSize(20, 20)), TVeskCADRenderOptions(), view);
+    return image;
+  }
+  // The rows and columns holding dark pixels.
+  static QRect Ink(const QImage& image) {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 160) r |= QRect(x, y, 1, 1);
+    return r;
+  }
+  QTemporaryDir dir;
+};
+
+// Lines, polylines with bulges and widths, arcs, circles, an ellipse, a
+// spline, a hatch, a solid, a turned and stretched block, a point and a
+// flat 3D face: drawn in plan exactly as the reader has always drawn them
+// (the picture was made before the reader kept z).
+TEST_F(CADView, AFlatDrawingsPlanIsUnchanged) {
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(QStringLiteral(ZURI_TEST_DATA_DIR "/view/plan-2d.dxf")));
+  const QImage before(QStringLiteral(ZURI_TEST_DATA_DIR "/view/plan-2d.png"));
+  ASSERT_FALSE(before.isNull());
+  for (const bool throughView : {false, true}) {
+    QImage now(600, 320, QImage::Format_RGB32);
+    now.fill(Qt::white);
+    {
+      QPainter painter(&now);
+      if (throughView)
+        image.drawing().Render(painter, QRectF(10, 10, 580, 300), TVeskCADRenderOptions(), TVeskCADView());
+      else
+        image.drawing().Render(painter, QRectF(10, 10, 580, 300));
+    }
+    EXPECT_EQ(now, before.convertToFormat(QImage::Format_RGB32)) << throughView;
+  }
+  EXPECT_EQ(image.drawing().ZRange(), std::make_pair(0.0, 0.0));
+}
+
+// A circle of radius 10 at (100, 50) with the extrusion (0, 0, -1) lies in a
+// plane whose x axis is the world's -x (the arbitrary axis rule: (0,1,0) x
+// (0,0,-1) = (-1,0,0)), so its plan is at x -110 to -90 and its elevation 7
+// is z -7. A 3D polyline keeps each vertex's z, a line both ends', a 2D
+// polyline its elevation, an insert its z; nothing is read flat.
+TEST_F(CADView, EachEntityKeepsItsZAndExtrusion) {
+  auto image = Read(
+      "0\nCIRCLE\n8\n0\n10\n100\n20\n50\n30\n7\n40\n10\n210\n0\n220\n0\n230\n-1\n"
+      "0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n10\n0\n20\n0\n30\n0\n"
+      "0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n3\n70\n32\n0\nVERTEX\n8\n0\n10\n5\n20\n2\n30\n9\n70\n32\n0\nSEQEND\n8\n0\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n0\n21\n0\n31\n1000\n"
+      "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n38\n12\n10\n0\n20\n0\n10\n10\n20\n0\n");
+  const TVeskCADDrawing& d = image->drawing();
+  const auto& entities = d.layouts[0]->Entities;
+  ASSERT_EQ(entities.size(), 4u);
+  EXPECT_EQ(entities[0]->Normal, (std::array<double, 3>{0, 0, -1}));
+  EXPECT_EQ(entities[0]->Z, QList<double>({7}));
+  EXPECT_EQ(entities[1]->Z, QList<double>({3, 9}));
+  EXPECT_EQ(entities[2]->Z, QList<double>({0, 1000}));
+  EXPECT_EQ(entities[3]->Z, QList<double>({12, 12}));
+  EXPECT_TRUE(entities[3]->HasDefaultNormal());
+  const QRectF plan = d.Extents();
+  EXPECT_DOUBLE_EQ(plan.left(), -110);
+  EXPECT_DOUBLE_EQ(plan.right(), 10);
+  EXPECT_DOUBLE_EQ(plan.top(), 0);
+  EXPECT_DOUBLE_EQ(plan.bottom(), 60);
+  EXPECT_EQ(d.ZRange(), std::make_pair(-7.0, 1000.0));
+}
+
+// A line standing 1000 high at the origin and one 1000 long on x. In plan
+// the standing line is a point; from the front (tilt 90) it stands as high
+// as the other is long; tilted 60 degrees its height is 1000 sin 60 = 866
+// against the other's 1000, and the frame of the view is that high.
+TEST_F(CADView, ATurnedViewShowsTheHeight) {
+  auto image = Read("0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n0\n21\n0\n31\n1000\n"
+                    "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1000\n21\n0\n31\n0\n");
+  const TVeskCADDrawing& d = image->drawing();
+  EXPECT_EQ(d.ViewFrame(TVeskCADView()), d.Frame());
+  const QRectF front = d.ViewFrame(TVeskCADView{0, 90});
+  EXPECT_NEAR(front.width(), 1000, 1e-9);
+  EXPECT_NEAR(front.height(), 1000, 1e-9);
+  const QRectF tilted = d.ViewFrame(TVeskCADView{0, 60});
+  EXPECT_NEAR(tilted.height(), 1000 * std::sin(std::numbers::pi / 3), 1e-9);
+
+  const QRect plan = Ink(Drawn(d, TVeskCADView()));
+  EXPECT_LE(plan.height(), 3);  // the x line only
+  EXPECT_GE(plan.width(), 270);
+  const QRect seen = Ink(Drawn(d, TVeskCADView{0, 90}));
+  EXPECT_GE(seen.height(), 270);
+  EXPECT_GE(seen.width(), 270);
+  // Turned 90 about z as well, the x line points at the viewer: only the
+  // standing line is left, upright.
+  const QRect end = Ink(Drawn(d, TVeskCADView{90, 90}));
+  EXPECT_GE(end.height(), 270);
+  EXPECT_LE(end.width(), 3);
+}
+
+// A block of a 10 x 10 square at z 5 inserted at z 100, scaled 2 in z:
+// the square stands at 100 + 2 x 5 = 110. A circle with its normal on x is
+// seen edge on from above: a line 20 long in y.
+TEST_F(CADView, BlocksAndTurnedPlanesInSpace) {
+  const QString file = dir.filePath(QStringLiteral("blocks.dxf"));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSq\n70\n0\n10\n0\n20\n0\n30\n0\n"
+            "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n38\n5\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n"
+            "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+            "0\nINSERT\n8\n0\n2\nSq\n10\n0\n20\n0\n30\n100\n41\n1\n42\n1\n43\n2\n"
+            "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n50\n40\n10\n210\n1\n220\n0\n230\n0\n0\nENDSEC\n0\nEOF\n");
+  out.close();
+  TVeskCADImage read(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(read.LoadFromFile(file));
+  const TVeskCADDrawing& d = read.drawing();
+  // The circle's plane: x axis (0,0,1) x (1,0,0) = (0,1,0), y axis the
+  // world's z, centre 50 along x: y -10 to 10, z -10 to 10 at x 50.
+  const QRectF plan = d.Extents();
+  EXPECT_DOUBLE_EQ(plan.left(), 0);
+  EXPECT_DOUBLE_EQ(plan.right(), 50);
+  EXPECT_DOUBLE_EQ(plan.top(), -10);
+  EXPECT_DOUBLE_EQ(plan.bottom(), 10);
+  EXPECT_EQ(d.ZRange(), std::make_pair(-10.0, 110.0));
+  for (const auto& view : {TVeskCADView(), TVeskCADView{30, 60}, TVeskCADView{0, 90}}) {
+    const QImage drawn = Drawn(d, view);
+    EXPECT_FALSE(Ink(drawn).isEmpty());
+  }
+}
+
+}  // namespace
