@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +42,8 @@ VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 // A text's width is judged, without its font, from its letters: average
 // glyphs are about 0.6 of the height wide.
 static constexpr double kCADLetterWidth = 0.6;
+// An image's picture larger than this is not read (a file may claim any size).
+static constexpr int kPictureLimitMb = 256;
 
 // ---------------------------------------------------------------------------
 // Formats and colours
@@ -284,6 +288,9 @@ struct ExtentBuilder {
   void AddEntity(const TVeskCADEntity& e, const Placement& at, int depth) {
     if ((met += Weight(e)) > CADMaxWork) return;
     switch (e.Kind) {
+      case cek_Image:
+        if (e.Picture.isNull()) break;
+        [[fallthrough]];
       case cek_Polyline:
       case cek_Hatch:
       case cek_Point: {
@@ -475,7 +482,25 @@ struct Renderer {
           for (const auto& child : e.Block->Entities) Draw(*child, inside, depth + 1);
         }
         break;
+      case cek_Image:
+        DrawImage(e, at);
+        break;
     }
+  }
+
+  // The picture stretched over its corners: its bottom row along the
+  // first to the second, its left column up to the third.
+  void DrawImage(const TVeskCADEntity& e, const Placement& at) {
+    if (e.Picture.isNull() || e.Points.size() != 3) return;
+    painter.setTransform(QTransform());
+    const QList<QPointF> c = at.Points(e);
+    const double w = e.Picture.width(), h = e.Picture.height();
+    const QTransform onto((c[1].x() - c[0].x()) / w, (c[1].y() - c[0].y()) / w, (c[0].x() - c[2].x()) / h,
+                          (c[0].y() - c[2].y()) / h, c[2].x(), c[2].y());
+    // Seen edge on it covers nothing.
+    if (!onto.isInvertible()) return;
+    painter.setTransform(onto);
+    painter.drawImage(QPointF(0, 0), e.Picture);
   }
 };
 
@@ -942,6 +967,8 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
       if (!e.Points.isEmpty())
         dxf.writePoint(dw, DL_PointData(e.Points.first().x(), e.Points.first().y(), 0), EntityAttributes(e));
       break;
+    case cek_Image:
+      break;
     case cek_Insert:
       if (e.Block && !e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
@@ -1254,8 +1281,9 @@ QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QLi
 // file is ignored and error() tells what it was.
 class DXFReader : public DL_CreationAdapter {
  public:
-  DXFReader(TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts)
+  DXFReader(TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts, const QString& folder)
       : p_Drawing(drawing),
+        p_Folder(folder),
         p_CircleParts(std::clamp(parts.circle, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)),
         p_SplineParts(std::clamp(parts.spline, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)) {}
 
@@ -1635,6 +1663,26 @@ class DXFReader : public DL_CreationAdapter {
       }
     }
   }
+  // An image: its corners from the insertion point and the pixel vectors
+  // times the pixels; its picture is found when the file is read whole,
+  // as the definitions that name the files come last.
+  void addImage(const DL_ImageData& d) override {
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.ux, d.uy, d.uz, d.vx, d.vy, d.vz})) return;
+    const double w = d.width, h = d.height;
+    if (!(w > 0) || !(h > 0)) return NoteImage(QString());
+    if (!Numbers({d.ipx + d.ux * w, d.ipy + d.uy * w, d.ipz + d.uz * w, d.ipx + d.vx * h, d.ipy + d.vy * h,
+                  d.ipz + d.vz * h}))
+      return;
+    if (TVeskCADEntity* e = New(cek_Image)) {
+      e->Points = {QPointF(d.ipx, d.ipy), QPointF(d.ipx + d.ux * w, d.ipy + d.uy * w),
+                   QPointF(d.ipx + d.vx * h, d.ipy + d.vy * h)};
+      if (d.ipz != 0 || d.uz != 0 || d.vz != 0) e->Z = {d.ipz, d.ipz + d.uz * w, d.ipz + d.vz * h};
+      p_Images.emplace_back(e, FromCAD(d.ref).toUpper());
+    }
+  }
+  void linkImage(const DL_ImageDefData& d) override {
+    if (p_Error.isEmpty()) p_ImageFiles.try_emplace(FromCAD(d.ref).toUpper(), FromCAD(d.file));
+  }
   void addPoint(const DL_PointData& d) override {
     if (!Numbers({d.x, d.y, d.z})) return;
     if (TVeskCADEntity* e = New(cek_Point)) {
@@ -1730,6 +1778,7 @@ class DXFReader : public DL_CreationAdapter {
   void LinkReferences() {
     FinishEntity();
     if (!p_Error.isEmpty()) return;
+    LinkImages();
     p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end());
     // By name, ignoring case, the first of a name as FindBlock finds it: a
     // drawing of thousands of dimensions has as many blocks.
@@ -1775,6 +1824,41 @@ class DXFReader : public DL_CreationAdapter {
     return total;
   }
 
+  // A picture is read once however many images show it.
+  void LinkImages() {
+    std::unordered_map<QString, QImage> read;
+    for (auto& [entity, ref] : p_Images) {
+      const auto file = p_ImageFiles.find(ref);
+      entity->PictureFile = file == p_ImageFiles.end() ? QString() : file->second;
+      const QString path = ImagePath(entity->PictureFile);
+      if (!path.isEmpty()) {
+        auto [it, first] = read.try_emplace(path);
+        if (first && IsReadableNamedFile(path)) {
+          QImageReader reader(path);
+          reader.setAllocationLimit(kPictureLimitMb);
+          it->second = reader.read();
+        }
+        entity->Picture = it->second;
+      }
+      if (entity->Picture.isNull()) NoteImage(entity->PictureFile);
+    }
+  }
+  // The picture file of a name taken in the drawing's folder, links
+  // followed; empty for one that is not there or leads out of it. Names
+  // written on Windows use back slashes.
+  QString ImagePath(QString name) const {
+    name.replace(u'\\', u'/');
+    if (name.isEmpty() || p_Folder.isEmpty()) return {};
+    const QString folder = QFileInfo(p_Folder).canonicalFilePath();
+    const QString path = QFileInfo(QDir(p_Folder).filePath(name)).canonicalFilePath();
+    if (folder.isEmpty() || path.isEmpty() || !path.startsWith(folder + u'/')) return {};
+    return path;
+  }
+  void NoteImage(const QString& file) {
+    if (p_NotDrawn.size() < 64)
+      p_NotDrawn.insert(file.isEmpty() ? QStringLiteral("IMAGE") : QStringLiteral("IMAGE \"%1\"").arg(file));
+  }
+
   // Every number of a file must be finite and within the drawing's range.
   bool Numbers(std::initializer_list<double> values, double limit = CADMaxCoordinate) {
     if (!p_Error.isEmpty()) return false;
@@ -1794,7 +1878,8 @@ class DXFReader : public DL_CreationAdapter {
         QStringLiteral("SPLINE"), QStringLiteral("TEXT"),       QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
         QStringLiteral("HATCH"),  QStringLiteral("DIMENSION"),  QStringLiteral("SOLID"),    QStringLiteral("TRACE"),
         QStringLiteral("POINT"),  QStringLiteral("LEADER"),     QStringLiteral("BLOCK"),    QStringLiteral("ENDBLK"),
-        QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE")};
+        QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE"),
+        QStringLiteral("IMAGE")};
     if (!kind.isEmpty() && !drawn.contains(kind) && p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
   }
 
@@ -1851,6 +1936,9 @@ class DXFReader : public DL_CreationAdapter {
   };
 
   TVeskCADDrawing& p_Drawing;
+  const QString p_Folder;  // of the file, where its images' pictures are
+  std::vector<std::pair<TVeskCADEntity*, QString>> p_Images;  // and the handle of their definitions
+  std::unordered_map<QString, QString> p_ImageFiles;  // by the definition's handle
   const int p_CircleParts, p_SplineParts;
   Spline p_Spline;
   double p_Bulge = 0;  // of the polyline's last vertex
@@ -1893,7 +1981,7 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
   p_Drawing = TVeskCADDrawing();
   QString error;
   {
-    DXFReader reader(p_Drawing, curveParts);
+    DXFReader reader(p_Drawing, curveParts, QFileInfo(fileName).absolutePath());
     bool stopped = false;
     try {
       const VeskDXFReadProgress going = [&](int percent) { return !(stopped = progress && !progress(percent)); };

@@ -5,6 +5,7 @@
 // references) to the CAD drawing held here, in the canvas pixels or the world
 // coordinates the caller passes. When the drawing is complete the collector
 // writes it in the chosen format: DXF, SVG, PDF or PNG.
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -125,6 +126,7 @@ enum TVeskCADEntityKind : std::uint8_t {
   cek_Text,      // single-line text
   cek_Insert,    // block reference
   cek_Point,
+  cek_Image,     // a picture file: Points its lower left, lower right and upper left corners
 };
 
 struct TVeskCADEntity {
@@ -156,6 +158,10 @@ struct TVeskCADEntity {
   std::array<double, 3> Normal{0, 0, 1};
   bool HasDefaultNormal() const { return Normal[0] == 0 && Normal[1] == 0 && Normal[2] == 1; }
   double ZAt(qsizetype i) const { return i < Z.size() ? Z[i] : 0; }
+  // An image's picture, read from the file it links; none when that
+  // cannot be read here (the image is then not drawn).
+  QImage Picture;
+  QString PictureFile;  // as the drawing names it
   // The file's handle of the entity (group 5), -1 without one.
   int Handle = -1;
 };
@@ -221,7 +227,8 @@ class TVeskCADDrawing {
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
   std::vector<const TVeskCADBlock*> blockTable;
   // The kinds of entity a file read holds that are not drawn here (as the
-  // file names them: "VIEWPORT", "3DFACE"), each once, in order.
+  // file names them: "VIEWPORT", "3DFACE"), each once, in order; an image
+  // whose picture cannot be read as "IMAGE" and the name the file gives it.
   QStringList notDrawn;
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
@@ -280,6 +287,10 @@ class TVeskCADImage {
   TVeskCADImageKind kind() const { return p_Kind; }
   // The parts the next LoadFromFile cuts curves into.
   TVeskCADCurveParts curveParts;
+  // An image's picture is read from the file it names, taken in this
+  // file's folder: a name that leads out of the folder (an absolute one, or
+  // through "..", or a link) or a file that is no readable picture leaves
+  // the image undrawn.
   // False when the file cannot be opened or is no regular file (never opened
   // then, so a FIFO does not block); a damaged or hostile file raises
   // ECADFileError and leaves the image empty. progress hears how far a DXF

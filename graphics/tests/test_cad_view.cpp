@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -167,3 +168,83 @@ TEST_F(CADView, BlocksAndTurnedPlanesInSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing of one image 4 x 2 pixels, each pixel u across and v up, whose
+// definition names the picture file.
+QByteArray ImageDxf(const QByteArray& file, QPointF u, QPointF v) {
+  const auto n = [](double x) { return QByteArray::number(x); };
+  return "0\nSECTION\n2\nENTITIES\n"
+         "0\nIMAGE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n11\n" + n(u.x()) + "\n21\n" + n(u.y()) + "\n31\n0\n12\n" +
+         n(v.x()) + "\n22\n" + n(v.y()) + "\n32\n0\n13\n4\n23\n2\n340\n2B\n70\n7\n"
+         "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nIMAGEDEF\n5\n2B\n1\n" + file + "\n10\n4\n20\n2\n0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+// A picture beside the drawing, its left half red and its right half blue,
+// is drawn over its corners: 4 pixels of 25 across and 2 up make a 100 x 50
+// frame (200 x 100 pixels in a 200 wide picture); turned a quarter (u up,
+// v to the left) its red half is the lower one. A name that leads out of
+// the drawing's folder (through "..", or a link out of it) or names no
+// readable picture is not drawn and named with the kinds left out.
+TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
+  const QString folder = dir.filePath(QStringLiteral("job"));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/photos")));
+  QImage picture(4, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 2; ++y) picture.setPixelColor(x, y, x < 2 ? Qt::red : Qt::blue);
+  ASSERT_TRUE(picture.save(folder + QStringLiteral("/photos/site.png")));
+  ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("outside.png"))));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("outside.png")), folder + QStringLiteral("/linked.png")));
+  QFile bad(folder + QStringLiteral("/bad.png"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a picture");
+  bad.close();
+  const auto read = [&](const QByteArray& bytes) {
+    const QString file = folder + QStringLiteral("/site.dxf");
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+    out.close();
+    auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+    EXPECT_TRUE(image->LoadFromFile(file));
+    return image;
+  };
+  const QColor red(Qt::red), blue(Qt::blue);
+  for (const QByteArray name : {QByteArray("photos/site.png"), QByteArray("photos\\site.png")}) {
+    SCOPED_TRACE(name.toStdString());
+    const auto image = read(ImageDxf(name, QPointF(25, 0), QPointF(0, 25)));
+    const TVeskCADDrawing& d = image->drawing();
+    EXPECT_TRUE(d.notDrawn.isEmpty()) << d.notDrawn.join(u',').toStdString();
+    EXPECT_EQ(d.Extents(), QRectF(0, 0, 100, 50));
+    const QImage drawn = Drawn(d, TVeskCADView(), QSize(220, 120));  // 200 x 100 inside
+    EXPECT_EQ(drawn.pixelColor(60, 60), red);
+    EXPECT_EQ(drawn.pixelColor(160, 60), blue);
+    EXPECT_EQ(drawn.pixelColor(5, 60), QColor(Qt::white));
+  }
+  {
+    const auto image = read(ImageDxf("photos/site.png", QPointF(0, 25), QPointF(-25, 0)));
+    EXPECT_EQ(image->drawing().Extents(), QRectF(-50, 0, 50, 100));
+    const QImage drawn = Drawn(image->drawing(), TVeskCADView(), QSize(220, 220));  // x 60 to 160
+    EXPECT_EQ(drawn.pixelColor(110, 160), red);
+    EXPECT_EQ(drawn.pixelColor(110, 60), blue);
+  }
+  const struct {
+    QByteArray name;
+    const char* why;
+  } refused[] = {{"../outside.png", "out of the folder"},
+                 {"photos/../../outside.png", "out of the folder"},
+                 {"linked.png", "a link out of the folder"},
+                 {"missing.png", "no file"},
+                 {"bad.png", "no picture"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.why);
+    const auto image = read(ImageDxf(r.name, QPointF(25, 0), QPointF(0, 25)));
+    EXPECT_EQ(image->drawing().notDrawn, QStringList{QStringLiteral("IMAGE \"%1\"").arg(QString::fromLatin1(r.name))});
+    EXPECT_TRUE(image->drawing().layouts[0]->Entities[0]->Picture.isNull());
+    const QImage drawn = Drawn(image->drawing(), TVeskCADView(), QSize(220, 120));
+    EXPECT_EQ(drawn.pixelColor(60, 60), QColor(Qt::white));
+  }
+}

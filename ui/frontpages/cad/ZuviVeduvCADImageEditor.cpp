@@ -74,6 +74,7 @@ QString KindName(TVeskCADEntityKind kind) {
     case cek_Text: return QStringLiteral("TEXT");
     case cek_Insert: return QStringLiteral("INSERT");
     case cek_Point: return QStringLiteral("POINT");
+    case cek_Image: return QStringLiteral("IMAGE");
   }
   return QString();
 }
@@ -695,6 +696,7 @@ void TFormZuviVeduvCADImageEditor::ShowStructure() {
     if (e.Kind == cek_Circle) lines << QStringLiteral("Radius: %1").arg(Number(e.Radius));
     if (e.Kind == cek_Text) lines << QStringLiteral("Text: %1").arg(e.Text) << QStringLiteral("Height: %1").arg(Number(e.Height));
     if (e.Kind == cek_Insert && e.Block) lines << QStringLiteral("Block: %1").arg(e.Block->Name);
+    if (e.Kind == cek_Image) lines << QStringLiteral("File: %1").arg(e.PictureFile);
     for (qsizetype i = 0; i < e.Points.size(); ++i) {
       const QPointF p = e.Points[i];
       lines << (e.Z.isEmpty() ? QStringLiteral("Point: %1; %2").arg(Number(p.x()), Number(p.y()))
