@@ -926,17 +926,68 @@ DL_Attributes EntityAttributes(const TVeskCADEntity& e) {
                        CADText(lineType));
 }
 
-void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
+// What entities leave for the end of the file: the definitions of the
+// images, which name their pictures from the folder written to.
+struct DXFImages {
+  QString folder;
+  std::vector<std::pair<unsigned long, DL_ImageData>> definitions;
+};
+
+// The points of an entity share one z (its plane's elevation).
+bool Planar(const TVeskCADEntity& e) {
+  return std::all_of(e.Z.begin(), e.Z.end(), [&](double z) { return z == e.Z.first(); });
+}
+
+// The extrusion of an entity in a plane, when it is not the drawing's z.
+void WriteNormal(DL_WriterA& dw, const TVeskCADEntity& e) {
+  if (e.HasDefaultNormal()) return;
+  dw.dxfReal(210, e.Normal[0]);
+  dw.dxfReal(220, e.Normal[1]);
+  dw.dxfReal(230, e.Normal[2]);
+}
+
+void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFImages& images) {
   switch (e.Kind) {
     case cek_Polyline:
+      if (!Planar(e)) {
+        // Points in space: a 3D polyline, its vertices flagged as its own.
+        dw.entity("POLYLINE");
+        dw.entityAttributes(EntityAttributes(e));
+        dw.dxfString(100, "AcDb3dPolyline");
+        dw.dxfInt(66, 1);
+        dw.coord(10, 0, 0, 0);
+        dw.dxfInt(70, 8 | (e.Closed ? 1 : 0));
+        for (qsizetype i = 0; i < e.Points.size(); ++i) {
+          dw.entity("VERTEX");
+          dw.entityAttributes(EntityAttributes(e));
+          dw.dxfString(100, "AcDbVertex");
+          dw.dxfString(100, "AcDb3dPolylineVertex");
+          dw.coord(10, e.Points[i].x(), e.Points[i].y(), e.ZAt(i));
+          dw.dxfInt(70, 32);
+        }
+        dw.entity("SEQEND");
+        dw.entityAttributes(EntityAttributes(e));
+        break;
+      }
       dxf.writePolyline(dw, DL_PolylineData(int(e.Points.size()), 0, 0, e.Closed ? 1 : 0), EntityAttributes(e));
       if (e.Width > 0) dw.dxfReal(43, e.Width);  // global width
+      if (e.ZAt(0) != 0) dw.dxfReal(38, e.ZAt(0));  // elevation
       for (const QPointF& p : e.Points) dxf.writeVertex(dw, DL_VertexData(p.x(), p.y(), 0, 0));
+      WriteNormal(dw, e);
       dxf.writePolylineEnd(dw);
       break;
     case cek_Hatch: {
       const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
-      dxf.writeHatch1(dw, hatch, EntityAttributes(e));
+      // The head dxflib writes, with the plane's elevation and extrusion.
+      dw.entity("HATCH");
+      dw.entityAttributes(EntityAttributes(e));
+      dw.dxfString(100, "AcDbHatch");
+      dw.coord(10, 0, 0, e.ZAt(0));
+      dw.coord(210, e.Normal[0], e.Normal[1], e.Normal[2]);
+      dw.dxfString(2, "SOLID");
+      dw.dxfInt(70, 1);
+      dw.dxfInt(71, 0);
+      dw.dxfInt(91, 1);
       const DL_HatchLoopData loop(int(e.Points.size()));
       dxf.writeHatchLoop1(dw, loop);
       for (qsizetype i = 0; i < e.Points.size(); ++i) {
@@ -949,33 +1000,60 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
       break;
     }
     case cek_Circle:
-      if (!e.Points.isEmpty())
-        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius),
+      if (!e.Points.isEmpty()) {
+        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), e.ZAt(0), e.Radius),
                         EntityAttributes(e));
+        WriteNormal(dw, e);
+      }
       break;
     case cek_Text:
       if (!e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeText(dw,
-                      DL_TextData(p.x(), p.y(), 0, p.x(), p.y(), 0, e.Height, 1.0, 0, 0, 0, CADText(e.Text),
-                                  CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
+                      DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0, 0, 0,
+                                  CADText(e.Text), CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
                                   e.Angle * std::numbers::pi / 180),
                       EntityAttributes(e));
+        WriteNormal(dw, e);
       }
       break;
     case cek_Point:
       if (!e.Points.isEmpty())
-        dxf.writePoint(dw, DL_PointData(e.Points.first().x(), e.Points.first().y(), 0), EntityAttributes(e));
+        dxf.writePoint(dw, DL_PointData(e.Points.first().x(), e.Points.first().y(), e.ZAt(0)), EntityAttributes(e));
       break;
     case cek_Image:
+      // Only a picture read is written, named from the folder written to.
+      if (!e.Picture.isNull() && e.Points.size() == 3 && !e.PicturePath.isEmpty()) {
+        const double w = e.Picture.width(), h = e.Picture.height();
+        const QPointF u = (e.Points[1] - e.Points[0]) / w, v = (e.Points[2] - e.Points[0]) / h;
+        const double z = e.ZAt(0), uz = (e.ZAt(1) - z) / w, vz = (e.ZAt(2) - z) / h;
+        const std::string name = QDir(images.folder).relativeFilePath(e.PicturePath).toStdString();
+        const DL_ImageData data(name, e.Points[0].x(), e.Points[0].y(), z, u.x(), u.y(), uz, v.x(), v.y(), vz,
+                                e.Picture.width(), e.Picture.height(), 50, 50, 0);
+        images.definitions.emplace_back(dxf.writeImage(dw, data, EntityAttributes(e)), data);
+      }
       break;
     case cek_Insert:
-      if (e.Block && !e.Points.isEmpty()) {
+      if (e.Block && !e.Points.isEmpty() && e.ScaleZ != 1) {
+        // dxflib writes no z scale: the reference as it writes one, with it.
+        const QPointF p = e.Points.first();
+        dw.entity("INSERT");
+        dw.entityAttributes(EntityAttributes(e));
+        dw.dxfString(100, "AcDbBlockReference");
+        dw.dxfString(2, CADText(e.Block->Name));
+        dw.coord(10, p.x(), p.y(), e.ZAt(0));
+        dw.dxfReal(41, e.ScaleX);
+        dw.dxfReal(42, e.ScaleY);
+        dw.dxfReal(43, e.ScaleZ);
+        if (e.Angle != 0) dw.dxfReal(50, e.Angle);
+        WriteNormal(dw, e);
+      } else if (e.Block && !e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeInsert(dw,
-                        DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), 0, e.ScaleX, e.ScaleY, 1, e.Angle, 1,
-                                      1, 0, 0),
+                        DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), e.ZAt(0), e.ScaleX, e.ScaleY, e.ScaleZ,
+                                      e.Angle, 1, 1, 0, 0),
                         EntityAttributes(e));
+        WriteNormal(dw, e);
       }
       break;
   }
@@ -1000,6 +1078,9 @@ void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
       check(p.x());
       check(p.y());
     }
+    for (double z : e.Z) check(z);
+    for (double n : e.Normal) check(n);
+    check(e.ScaleZ, CADMaxScale);
     check(e.Width);
     check(e.Radius);
     check(e.Height);
@@ -1014,6 +1095,7 @@ void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
   for (const TVeskCADBlock* b : drawing.blockTable) {
     check(b->Base.x());
     check(b->Base.y());
+    check(b->BaseZ);
     for (const auto& e : b->Entities) entity(*e);
   }
 }
@@ -1026,6 +1108,7 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
   const QByteArray path = QFile::encodeName(temporary.fileName());
   {
     DL_Dxf dxf;
+    DXFImages images{QFileInfo(fileName).absolutePath(), {}};
     std::unique_ptr<DL_WriterA> dw(dxf.out(path.constData(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) RaiseWriteError(fileName, QStringLiteral("the file cannot be created"));
     dxf.writeHeader(*dw);
@@ -1092,21 +1175,22 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
       const size_t first = s == 0 ? drawing.layouts.size() : s;
       const size_t last = s == 1 ? std::min<size_t>(2, drawing.layouts.size()) : drawing.layouts.size();
       for (size_t i = first; i < last; ++i)
-        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e);
+        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e, images);
       dxf.writeEndBlock(*dw, spaces[s]);
     }
     for (const TVeskCADBlock* b : drawing.blockTable) {
-      dxf.writeBlock(*dw, DL_BlockData(CADText(b->Name), 0, b->Base.x(), b->Base.y(), 0.0));
-      for (const auto& e : b->Entities) WriteDXFEntity(dxf, *dw, *e);
+      dxf.writeBlock(*dw, DL_BlockData(CADText(b->Name), 0, b->Base.x(), b->Base.y(), b->BaseZ));
+      for (const auto& e : b->Entities) WriteDXFEntity(dxf, *dw, *e, images);
       dxf.writeEndBlock(*dw, CADText(b->Name));
     }
     dw->sectionEnd();
 
     dw->sectionEntities();
     if (!drawing.layouts.empty())
-      for (const auto& e : drawing.layouts.front()->Entities) WriteDXFEntity(dxf, *dw, *e);
+      for (const auto& e : drawing.layouts.front()->Entities) WriteDXFEntity(dxf, *dw, *e, images);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
+    for (const auto& [handle, image] : images.definitions) dxf.writeImageDef(*dw, int(handle), image);
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
@@ -1839,6 +1923,7 @@ class DXFReader : public DL_CreationAdapter {
           it->second = reader.read();
         }
         entity->Picture = it->second;
+        if (!entity->Picture.isNull()) entity->PicturePath = path;
       }
       if (entity->Picture.isNull()) NoteImage(entity->PictureFile);
     }

@@ -162,6 +162,7 @@ struct TVeskCADEntity {
   // cannot be read here (the image is then not drawn).
   QImage Picture;
   QString PictureFile;  // as the drawing names it
+  QString PicturePath;  // where it was read
   // The file's handle of the entity (group 5), -1 without one.
   int Handle = -1;
 };

@@ -990,7 +990,10 @@ TEST_F(CADFiles, DimensionsSolidsAndPointsAreDrawnAndOtherKindsNamedOnce) {
   ASSERT_TRUE(image);
   const TVeskCADDrawing& d = image->drawing();
   const auto& model = d.layouts.front()->Entities;
-  ASSERT_EQ(model.size(), 3u);
+  // The last image, which links no picture, is kept though not drawn.
+  ASSERT_EQ(model.size(), 4u);
+  EXPECT_EQ(model[3]->Kind, cek_Image);
+  EXPECT_TRUE(model[3]->Picture.isNull());
   EXPECT_EQ(model[1]->Kind, cek_Insert);
   ASSERT_TRUE(model[1]->Block);
   EXPECT_EQ(model[1]->Block->Name, QStringLiteral("*D1"));

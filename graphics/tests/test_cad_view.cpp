@@ -248,3 +248,64 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
     EXPECT_EQ(drawn.pixelColor(60, 60), QColor(Qt::white));
   }
 }
+
+// Saved as DXF and read again, a drawing in space is the same drawing: each
+// entity's z and extrusion, a block's base and a reference's z scale, and an
+// image naming its picture from the folder written to.
+TEST_F(CADView, ADXFSavedKeepsTheDrawingInSpace) {
+  const QString folder = dir.filePath(QStringLiteral("job"));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/photos")));
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(folder + QStringLiteral("/photos/site.png")));
+  const QString file = folder + QStringLiteral("/space.dxf");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSq\n70\n0\n10\n1\n20\n2\n30\n3\n"
+            "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n4\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n"
+            "0\nCIRCLE\n8\n0\n10\n100\n20\n50\n30\n7\n40\n10\n210\n0\n220\n0\n230\n-1\n"
+            "0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n10\n0\n20\n0\n30\n0\n"
+            "0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n3\n70\n32\n0\nVERTEX\n8\n0\n10\n5\n20\n2\n30\n9\n70\n32\n0\nSEQEND\n8\n0\n"
+            "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n38\n12\n10\n0\n20\n0\n10\n10\n20\n0\n210\n1\n220\n0\n230\n0\n"
+            "0\nTEXT\n8\n0\n10\n5\n20\n6\n30\n8\n40\n2.5\n1\nPost\n210\n0\n220\n1\n230\n0\n"
+            "0\nINSERT\n8\n0\n2\nSq\n10\n0\n20\n0\n30\n100\n41\n1\n42\n1\n43\n2\n210\n0\n220\n0\n230\n-1\n"
+            "0\nPOINT\n8\n0\n10\n1\n20\n1\n30\n-5\n"
+            "0\nSOLID\n8\n0\n10\n0\n20\n0\n30\n4\n11\n1\n21\n0\n31\n4\n12\n0\n22\n1\n32\n4\n13\n1\n23\n1\n33\n4\n"
+            "210\n0\n220\n0\n230\n-1\n"
+            "0\nIMAGE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n6\n11\n25\n21\n0\n31\n0\n12\n0\n22\n25\n32\n0\n13\n4\n23\n2\n340\n2B\n"
+            "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nIMAGEDEF\n5\n2B\n1\nphotos/site.png\n10\n4\n20\n2\n0\nENDSEC\n0\nEOF\n");
+  out.close();
+  TVeskCADImage first(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(first.LoadFromFile(file));
+  const QString saved = folder + QStringLiteral("/saved.dxf");
+  SaveCADDrawingToFile(first.drawing(), cet_DXF, saved);
+  TVeskCADImage again(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(again.LoadFromFile(saved));
+  const auto& before = first.drawing().layouts[0]->Entities;
+  const auto& after = again.drawing().layouts[0]->Entities;
+  ASSERT_EQ(before.size(), 8u);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i]->Kind, before[i]->Kind);
+    EXPECT_EQ(after[i]->Points, before[i]->Points);
+    EXPECT_EQ(after[i]->Z, before[i]->Z);
+    EXPECT_EQ(after[i]->Normal, before[i]->Normal);
+  }
+  EXPECT_EQ(after[4]->ScaleZ, 2);
+  ASSERT_TRUE(after[4]->Block);
+  EXPECT_EQ(after[4]->Block->BaseZ, 3);
+  EXPECT_FALSE(after[7]->Picture.isNull());
+  EXPECT_TRUE(again.drawing().notDrawn.isEmpty()) << again.drawing().notDrawn.join(u',').toStdString();
+  EXPECT_EQ(again.drawing().Extents(), first.drawing().Extents());
+  EXPECT_EQ(again.drawing().ZRange(), first.drawing().ZRange());
+
+  // Written elsewhere, the picture is named from there.
+  ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("out"))));
+  const QString moved = dir.filePath(QStringLiteral("out/moved.dxf"));
+  SaveCADDrawingToFile(first.drawing(), cet_DXF, moved);
+  QFile written(moved);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("\n../job/photos/site.png\n"));
+}
