@@ -625,6 +625,18 @@ void TVeskCADDrawing::ClipToDrawingBox(QPainter& painter, const QTransform& view
     painter.setClipRect(view.mapRect(drawingBox), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
+namespace {
+// The scale that fits a frame into a rectangle, its proportions kept; a
+// frame of no width or height is fitted by its other side.
+double FitScale(const QRectF& frame, const QRectF& target) {
+  const double w = frame.width(), h = frame.height();
+  if (w > 0 && h > 0) return std::min(target.width() / w, target.height() / h);
+  if (w > 0) return target.width() / w;
+  if (h > 0) return target.height() / h;
+  return 1;
+}
+}  // namespace
+
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   Render(painter, target, TVeskCADRenderOptions());
 }
@@ -650,14 +662,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   const QRectF extents = Frame();
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || target.isEmpty()) return;
-  const double w = extents.width(), h = extents.height();
-  double scale = 1;
-  if (w > 0 && h > 0)
-    scale = std::min(target.width() / w, target.height() / h);
-  else if (w > 0)
-    scale = target.width() / w;
-  else if (h > 0)
-    scale = target.height() / h;
+  const double scale = FitScale(extents, target);
   // y grows upward in the drawing and downward on the page.
   QTransform view;
   view.translate(target.center().x(), target.center().y());
@@ -677,14 +682,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   const TVeskCADLayout* layout = CurrentLayout(*this);
   const QRectF frame = ViewFrame(view);
   if (!layout || target.isEmpty()) return;
-  const double w = frame.width(), h = frame.height();
-  double scale = 1;
-  if (w > 0 && h > 0)
-    scale = std::min(target.width() / w, target.height() / h);
-  else if (w > 0)
-    scale = target.width() / w;
-  else if (h > 0)
-    scale = target.height() / h;
+  const double scale = FitScale(frame, target);
   // The drawing turned to the screen, y up, then fitted as the plan is.
   const auto r = view.Rotation();
   Affine3 turned;

@@ -3,36 +3,31 @@
 // the drawing's height.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
 
+#include "GeometryTestSupport.h"
 #include "VeskCADData.h"
 
 namespace {
 
-void CadViewApplication() {
-  if (QCoreApplication::instance()) return;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "graphics_tests";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives for the process
-}
-
 struct CADView : ::testing::Test {
-  void SetUp() override { CadViewApplication(); }
+  void SetUp() override { geometry_test::GuiApplication(); }
+  // A drawing of these entities.
   std::unique_ptr<TVeskCADImage> Read(const QByteArray& entities) {
-    const QString file = dir.filePath(QStringLiteral("space.dxf"));
+    return ReadFile(dir.filePath(QStringLiteral("space.dxf")),
+                    "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+  }
+  // A file of these bytes, read.
+  static std::unique_ptr<TVeskCADImage> ReadFile(const QString& file, const QByteArray& bytes) {
     QFile out(file);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
     out.close();
     auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
     EXPECT_TRUE(image->LoadFromFile(file));
@@ -141,18 +136,13 @@ TEST_F(CADView, ATurnedViewShowsTheHeight) {
 // the square stands at 100 + 2 x 5 = 110. A circle with its normal on x is
 // seen edge on from above: a line 20 long in y.
 TEST_F(CADView, BlocksAndTurnedPlanesInSpace) {
-  const QString file = dir.filePath(QStringLiteral("blocks.dxf"));
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSq\n70\n0\n10\n0\n20\n0\n30\n0\n"
+  const auto read = ReadFile(dir.filePath(QStringLiteral("blocks.dxf")),
+                             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSq\n70\n0\n10\n0\n20\n0\n30\n0\n"
             "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n38\n5\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n"
             "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
             "0\nINSERT\n8\n0\n2\nSq\n10\n0\n20\n0\n30\n100\n41\n1\n42\n1\n43\n2\n"
             "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n50\n40\n10\n210\n1\n220\n0\n230\n0\n0\nENDSEC\n0\nEOF\n");
-  out.close();
-  TVeskCADImage read(TVeskCADImage::cik_DXF);
-  ASSERT_TRUE(read.LoadFromFile(file));
-  const TVeskCADDrawing& d = read.drawing();
+  const TVeskCADDrawing& d = read->drawing();
   // The circle's plane: x axis (0,0,1) x (1,0,0) = (0,1,0), y axis the
   // world's z, centre 50 along x: y -10 to 10, z -10 to 10 at x 50.
   const QRectF plan = d.Extents();
@@ -202,16 +192,7 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not a picture");
   bad.close();
-  const auto read = [&](const QByteArray& bytes) {
-    const QString file = folder + QStringLiteral("/site.dxf");
-    QFile out(file);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(bytes);
-    out.close();
-    auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
-    EXPECT_TRUE(image->LoadFromFile(file));
-    return image;
-  };
+  const auto read = [&](const QByteArray& bytes) { return ReadFile(folder + QStringLiteral("/site.dxf"), bytes); };
   const QColor red(Qt::red), blue(Qt::blue);
   for (const QByteArray name : {QByteArray("photos/site.png"), QByteArray("photos\\site.png")}) {
     SCOPED_TRACE(name.toStdString());
@@ -258,10 +239,8 @@ TEST_F(CADView, ADXFSavedKeepsTheDrawingInSpace) {
   QImage picture(4, 2, QImage::Format_RGB32);
   picture.fill(Qt::red);
   ASSERT_TRUE(picture.save(folder + QStringLiteral("/photos/site.png")));
-  const QString file = folder + QStringLiteral("/space.dxf");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSq\n70\n0\n10\n1\n20\n2\n30\n3\n"
+  const auto first = ReadFile(folder + QStringLiteral("/space.dxf"),
+                              "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSq\n70\n0\n10\n1\n20\n2\n30\n3\n"
             "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n4\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
             "0\nSECTION\n2\nENTITIES\n"
             "0\nCIRCLE\n8\n0\n10\n100\n20\n50\n30\n7\n40\n10\n210\n0\n220\n0\n230\n-1\n"
@@ -275,14 +254,11 @@ TEST_F(CADView, ADXFSavedKeepsTheDrawingInSpace) {
             "210\n0\n220\n0\n230\n-1\n"
             "0\nIMAGE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n6\n11\n25\n21\n0\n31\n0\n12\n0\n22\n25\n32\n0\n13\n4\n23\n2\n340\n2B\n"
             "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nIMAGEDEF\n5\n2B\n1\nphotos/site.png\n10\n4\n20\n2\n0\nENDSEC\n0\nEOF\n");
-  out.close();
-  TVeskCADImage first(TVeskCADImage::cik_DXF);
-  ASSERT_TRUE(first.LoadFromFile(file));
   const QString saved = folder + QStringLiteral("/saved.dxf");
-  SaveCADDrawingToFile(first.drawing(), cet_DXF, saved);
+  SaveCADDrawingToFile(first->drawing(), cet_DXF, saved);
   TVeskCADImage again(TVeskCADImage::cik_DXF);
   ASSERT_TRUE(again.LoadFromFile(saved));
-  const auto& before = first.drawing().layouts[0]->Entities;
+  const auto& before = first->drawing().layouts[0]->Entities;
   const auto& after = again.drawing().layouts[0]->Entities;
   ASSERT_EQ(before.size(), 8u);
   ASSERT_EQ(after.size(), before.size());
@@ -298,13 +274,13 @@ TEST_F(CADView, ADXFSavedKeepsTheDrawingInSpace) {
   EXPECT_EQ(after[4]->Block->BaseZ, 3);
   EXPECT_FALSE(after[7]->Picture.isNull());
   EXPECT_TRUE(again.drawing().notDrawn.isEmpty()) << again.drawing().notDrawn.join(u',').toStdString();
-  EXPECT_EQ(again.drawing().Extents(), first.drawing().Extents());
-  EXPECT_EQ(again.drawing().ZRange(), first.drawing().ZRange());
+  EXPECT_EQ(again.drawing().Extents(), first->drawing().Extents());
+  EXPECT_EQ(again.drawing().ZRange(), first->drawing().ZRange());
 
   // Written elsewhere, the picture is named from there.
   ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("out"))));
   const QString moved = dir.filePath(QStringLiteral("out/moved.dxf"));
-  SaveCADDrawingToFile(first.drawing(), cet_DXF, moved);
+  SaveCADDrawingToFile(first->drawing(), cet_DXF, moved);
   QFile written(moved);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readAll().contains("\n../job/photos/site.png\n"));

@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "CADEditorTestFixture.h"
 #include "CADTestFiles.h"
 #include "ModalCloser.h"
 #include "PDFTestFiles.h"
@@ -85,25 +86,13 @@ QImage Rendered(const TVeskCADDrawing& d) {
   return image;
 }
 
-class CADEditors : public ::testing::Test {
+class CADEditors : public CADEditorTest {
  protected:
   void SetUp() override {
-    WidgetTestApp();
-    VeskHeadlessMessages().clear();
+    CADEditorTest::SetUp();
     plan = dir.filePath(QStringLiteral("plan.dxf"));
     WritePlanDxf(plan);
   }
-  void TearDown() override { VeskHeadlessMessages().clear(); }
-  std::unique_ptr<TFormZuviVeduvCADImageEditor> Open(const QString& file) {
-    auto e = std::make_unique<TFormZuviVeduvCADImageEditor>();
-    e->fileName = file;
-    e->screenSize = QSize(1920, 1080);
-    e->InitialiseData(nullptr, nullptr, nullptr);
-    e->resize(1000, 700);
-    e->show();
-    return e;
-  }
-  QTemporaryDir dir;
   QString plan;
 };
 

@@ -8,16 +8,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <functional>
 
+#include "CADEditorTestFixture.h"
 #include "CADTestFiles.h"
 #include "VeskCADData.h"
 #include "VeskCADEditorRules.h"
 #include "VeskCADNavigator.h"
-#include "VeskMessages.h"
-#include "WidgetTestApp.h"
 #include "ZuviVeduvCADImageEditor.h"
 
 namespace {
@@ -58,11 +56,10 @@ void Drag(QWidget* w, QPoint from, QPoint to) {
   QCoreApplication::sendEvent(w, &release);
 }
 
-class CADOrbit : public ::testing::Test {
+class CADOrbit : public CADEditorTest {
  protected:
   void SetUp() override {
-    WidgetTestApp();
-    VeskHeadlessMessages().clear();
+    CADEditorTest::SetUp();
     // A 1000 x 1000 floor outline in black, a red post 1000 high at its
     // centre, and on the paper a title line.
     file = dir.filePath(QStringLiteral("post.dxf"));
@@ -74,17 +71,6 @@ class CADOrbit : public ::testing::Test {
                               "0\nLINE\n8\n0\n67\n1\n62\n5\n10\n0\n20\n0\n11\n420\n21\n0\n"
                               "0\nENDSEC\n0\nEOF\n"));
   }
-  void TearDown() override { VeskHeadlessMessages().clear(); }
-  std::unique_ptr<TFormZuviVeduvCADImageEditor> Open(const QString& name) {
-    auto e = std::make_unique<TFormZuviVeduvCADImageEditor>();
-    e->fileName = name;
-    e->screenSize = QSize(1920, 1080);
-    e->InitialiseData(nullptr, nullptr, nullptr);
-    e->resize(1000, 700);
-    e->show();
-    return e;
-  }
-  QTemporaryDir dir;
   QString file;
 };
 
