@@ -238,6 +238,19 @@ struct Placement {
   }
 };
 
+// The stretches of a hatch's points each boundary holds.
+QList<std::pair<qsizetype, qsizetype>> LoopRanges(const TVeskCADEntity& e) {
+  QList<std::pair<qsizetype, qsizetype>> ranges;
+  qsizetype from = 0;
+  for (qsizetype start : e.Loops) {
+    if (start <= from || start >= e.Points.size()) continue;
+    ranges.append({from, start});
+    from = start;
+  }
+  ranges.append({from, e.Points.size()});
+  return ranges;
+}
+
 // A circle as the polyline a turned view draws: its plane may be seen
 // edge on.
 QList<QPointF> CirclePoints(const TVeskCADEntity& e, const Affine3& own) {
@@ -400,9 +413,12 @@ struct Renderer {
   void DrawPoints(const TVeskCADEntity& e, const QPolygonF& polygon, const QPen& pen) {
     switch (e.Kind) {
       case cek_Hatch: {
+        // Boundaries within others are holes.
         QPainterPath path;
-        path.addPolygon(polygon);
-        path.closeSubpath();
+        for (const auto& [from, to] : LoopRanges(e)) {
+          path.addPolygon(polygon.mid(from, to - from));
+          path.closeSubpath();
+        }
         painter.fillPath(path, ColorOf(e));
         break;
       }
@@ -985,15 +1001,18 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
       dw.dxfString(2, "SOLID");
       dw.dxfInt(70, 1);
       dw.dxfInt(71, 0);
-      dw.dxfInt(91, 1);
-      const DL_HatchLoopData loop(int(e.Points.size()));
-      dxf.writeHatchLoop1(dw, loop);
-      for (qsizetype i = 0; i < e.Points.size(); ++i) {
-        const QPointF& a = e.Points[i];
-        const QPointF& b = e.Points[(i + 1) % e.Points.size()];
-        dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x(), a.y(), b.x(), b.y()));
+      const auto loops = LoopRanges(e);
+      dw.dxfInt(91, int(loops.size()));
+      for (const auto& [from, to] : loops) {
+        const DL_HatchLoopData loop(int(to - from));
+        dxf.writeHatchLoop1(dw, loop);
+        for (qsizetype i = from; i < to; ++i) {
+          const QPointF& a = e.Points[i];
+          const QPointF& b = e.Points[i + 1 < to ? i + 1 : from];
+          dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x(), a.y(), b.x(), b.y()));
+        }
+        dxf.writeHatchLoop2(dw, loop);
       }
-      dxf.writeHatchLoop2(dw, loop);
       dxf.writeHatch2(dw, hatch, EntityAttributes(e));
       break;
     }
@@ -1707,10 +1726,75 @@ class DXFReader : public DL_CreationAdapter {
       if (std::isfinite(elevation) && std::fabs(elevation) <= CADMaxCoordinate) p_Elevation = elevation;
     }
   }
+  // Each edge of the boundary adds its points up to the next edge's start:
+  // a line its start, an arc or an elliptic arc the points it is cut into,
+  // a spline those of its spans. A clockwise arc's angles are given as if
+  // seen from below (negated).
+  void addHatchLoop(const DL_HatchLoopData&) override {
+    if (p_Error.isEmpty() && p_Last && p_Last->Kind == cek_Hatch && !p_Last->Points.isEmpty() &&
+        (p_Last->Loops.isEmpty() || p_Last->Loops.last() < p_Last->Points.size()))
+      p_Last->Loops.append(p_Last->Points.size());
+  }
   void addHatchEdge(const DL_HatchEdgeData& d) override {
-    if (!p_Error.isEmpty() || d.type != 1) return;
-    if (!Numbers({d.x1, d.y1}) || !Count()) return;
-    if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
+    if (!p_Error.isEmpty() || !p_Last || p_Last->Kind != cek_Hatch) return;
+    const auto add = [this](QPointF p) {
+      if (!Count()) return false;
+      p_Last->Points.append(p);
+      return true;
+    };
+    switch (d.type) {
+      case 1:
+        if (Numbers({d.x1, d.y1})) add(QPointF(d.x1, d.y1));
+        break;
+      case 2:
+      case 3: {
+        const bool arc = d.type == 2;
+        if (!Numbers({d.cx, d.cy, d.angle1, d.angle2}) || !Numbers({arc ? d.radius : d.mx, arc ? 0 : d.my}) ||
+            !Numbers({arc ? 1.0 : d.ratio}, CADMaxScale))
+          return;
+        const double turn = 2 * std::numbers::pi;
+        const double start = d.ccw ? d.angle1 : -d.angle1;
+        double sweep = d.ccw ? d.angle2 - d.angle1 : d.angle1 - d.angle2;  // anticlockwise when positive
+        sweep = std::fmod(sweep, turn);
+        if (sweep <= 0) sweep += turn;
+        if (!d.ccw) sweep = -sweep;
+        const QPointF centre(d.cx, d.cy);
+        const QPointF major = arc ? QPointF(d.radius, 0) : QPointF(d.mx, d.my);
+        const QPointF minor = arc ? QPointF(0, d.radius) : QPointF(-d.my * d.ratio, d.mx * d.ratio);
+        const int parts = PartsOfTurn(sweep);
+        for (int i = 0; i < parts; ++i) {
+          const double t = start + sweep * i / parts;
+          if (!add(centre + major * std::cos(t) + minor * std::sin(t))) return;
+        }
+        break;
+      }
+      case 4: {
+        QList<QPointF> control;
+        QList<double> weights, knots, flat, z;
+        for (const auto& c : d.controlPoints) {
+          if (c.size() < 2 || !Numbers({c[0], c[1]}) || !Count()) return;
+          control.append(QPointF(c[0], c[1]));
+          flat.append(0);
+          weights.append(c.size() > 2 && std::isfinite(c[2]) && c[2] > 0 && c[2] <= CADMaxScale ? c[2] : 1);
+        }
+        for (qsizetype i = 0; i < qsizetype(d.weights.size()) && i < weights.size(); ++i)
+          if (std::isfinite(d.weights[size_t(i)]) && d.weights[size_t(i)] > 0 && d.weights[size_t(i)] <= CADMaxScale)
+            weights[i] = d.weights[size_t(i)];
+        for (double k : d.knots) {
+          if (!Numbers({k}) || !Count()) return;
+          knots.append(k);
+        }
+        if (qint64(control.size()) * p_SplineParts > CADMaxEntities - p_Count)
+          return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+        const QList<QPointF> points =
+            SplinePoints(int(std::min(d.degree, 25u)), control, flat, weights, knots, p_SplineParts, z);
+        for (qsizetype i = 0; i + 1 < points.size(); ++i)
+          if (!add(points[i])) return;
+        break;
+      }
+      default:
+        break;
+    }
   }
   // A solid or trace fills its corners in the order 1, 2, 4, 3; three
   // corners repeat the third.

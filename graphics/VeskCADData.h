@@ -139,6 +139,9 @@ struct TVeskCADEntity {
   double Width = 0;        // global width of a polyline
   bool Closed = false;
   QList<QPointF> Points;  // vertices, boundary, centre, insertion point
+  // A hatch of several boundaries (islands, holes): where each after the
+  // first begins in Points.
+  QList<qsizetype> Loops;
   double Radius = 0;
   QString Text;
   double Height = 0;
