@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +42,8 @@ VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 // A text's width is judged, without its font, from its letters: average
 // glyphs are about 0.6 of the height wide.
 static constexpr double kCADLetterWidth = 0.6;
+// An image's picture larger than this is not read (a file may claim any size).
+static constexpr int kPictureLimitMb = 256;
 
 // ---------------------------------------------------------------------------
 // Formats and colours
@@ -114,10 +118,160 @@ QTransform ReferenceTransform(const TVeskCADEntity& e) {
   return m;
 }
 
+// An affine map of space: rows x, y, z of a 3 x 4 matrix.
+struct Affine3 {
+  double m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+  std::array<double, 3> Map(double x, double y, double z) const {
+    return {m[0][0] * x + m[0][1] * y + m[0][2] * z + m[0][3], m[1][0] * x + m[1][1] * y + m[1][2] * z + m[1][3],
+            m[2][0] * x + m[2][1] * y + m[2][2] * z + m[2][3]};
+  }
+  Affine3 operator*(const Affine3& o) const {
+    Affine3 r;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j)
+        r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j] + (j == 3 ? m[i][3] : 0);
+    return r;
+  }
+  static Affine3 Translation(double x, double y, double z) {
+    Affine3 a;
+    a.m[0][3] = x;
+    a.m[1][3] = y;
+    a.m[2][3] = z;
+    return a;
+  }
+  // A plan transform, z kept.
+  static Affine3 Of(const QTransform& t) {
+    Affine3 a;
+    a.m[0][0] = t.m11();
+    a.m[0][1] = t.m21();
+    a.m[0][3] = t.dx();
+    a.m[1][0] = t.m12();
+    a.m[1][1] = t.m22();
+    a.m[1][3] = t.dy();
+    return a;
+  }
+  // The plane z = h of the map as a plan transform.
+  QTransform Plane(double h) const {
+    return QTransform(m[0][0], m[1][0], m[0][1], m[1][1], m[0][2] * h + m[0][3], m[1][2] * h + m[1][3]);
+  }
+  // How much a length grows on the screen, judged by the x row.
+  double Scale() const { return std::hypot(m[0][0], m[0][1], m[0][2]); }
+};
+
+// The DXF arbitrary axis rule: the plane's x axis is the world's y, or z
+// for normals near the z axis, crossed with the normal.
+Affine3 NormalFrame(const std::array<double, 3>& normal) {
+  const double length = std::hypot(normal[0], normal[1], normal[2]);
+  if (!(length > 0)) return {};
+  const std::array<double, 3> n{normal[0] / length, normal[1] / length, normal[2] / length};
+  const auto cross = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::array<double, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  };
+  std::array<double, 3> ax = std::fabs(n[0]) < 1.0 / 64 && std::fabs(n[1]) < 1.0 / 64
+                                 ? cross({0, 1, 0}, n)
+                                 : cross({0, 0, 1}, n);
+  const double ax_length = std::hypot(ax[0], ax[1], ax[2]);
+  for (double& v : ax) v /= ax_length;
+  const std::array<double, 3> ay = cross(n, ax);
+  Affine3 a;
+  for (int i = 0; i < 3; ++i) {
+    a.m[i][0] = ax[size_t(i)];
+    a.m[i][1] = ay[size_t(i)];
+    a.m[i][2] = n[size_t(i)];
+  }
+  return a;
+}
+
+Affine3 ReferenceTransform3(const TVeskCADEntity& e) {
+  const QPointF at = e.Points.isEmpty() ? QPointF() : e.Points.first();
+  const double turn = e.Angle * std::numbers::pi / 180, c = std::cos(turn), s = std::sin(turn);
+  Affine3 r;
+  r.m[0][0] = c * e.ScaleX;
+  r.m[0][1] = -s * e.ScaleY;
+  r.m[1][0] = s * e.ScaleX;
+  r.m[1][1] = c * e.ScaleY;
+  r.m[2][2] = e.ScaleZ;
+  Affine3 m = Affine3::Translation(at.x(), at.y(), e.ZAt(0)) * r;
+  if (e.Block) m = m * Affine3::Translation(-e.Block->Base.x(), -e.Block->Base.y(), -e.Block->BaseZ);
+  return m;
+}
+
+// Where an entity is drawn. While every map down to it keeps to the plan
+// (the plan view, the drawing's own z for every normal) `plan` holds the
+// map in the plain plan transforms, so a flat drawing draws exactly as a
+// plan always has; `space` always holds the whole map, z included.
+struct Placement {
+  bool flat = true;
+  QTransform plan;
+  Affine3 space;
+
+  static Placement Of(const QTransform& t) { return {true, t, Affine3::Of(t)}; }
+  // The map of an entity's own coordinates.
+  Placement Own(const TVeskCADEntity& e) const {
+    if (e.HasDefaultNormal()) return *this;
+    return {false, {}, space * NormalFrame(e.Normal)};
+  }
+  Placement Inside(const TVeskCADEntity& reference) const {
+    if (flat && reference.HasDefaultNormal())
+      return {true, ReferenceTransform(reference) * plan, space * ReferenceTransform3(reference)};
+    return {false, {}, space * NormalFrame(reference.Normal) * ReferenceTransform3(reference)};
+  }
+  // The plan transform of the entity's plane at its first point's z.
+  QTransform PlaneOf(const TVeskCADEntity& e) const {
+    if (flat && e.HasDefaultNormal()) return plan;
+    return Own(e).space.Plane(e.ZAt(0));
+  }
+  // The screen (or plan) points of an entity.
+  QList<QPointF> Points(const TVeskCADEntity& e) const {
+    QList<QPointF> out;
+    out.reserve(e.Points.size());
+    if (flat && e.HasDefaultNormal()) {
+      for (const QPointF& p : e.Points) out.append(plan.map(p));
+      return out;
+    }
+    const Affine3 own = Own(e).space;
+    for (qsizetype i = 0; i < e.Points.size(); ++i) {
+      const auto q = own.Map(e.Points[i].x(), e.Points[i].y(), e.ZAt(i));
+      out.append(QPointF(q[0], q[1]));
+    }
+    return out;
+  }
+};
+
+// The stretches of a hatch's points each boundary holds.
+QList<std::pair<qsizetype, qsizetype>> LoopRanges(const TVeskCADEntity& e) {
+  QList<std::pair<qsizetype, qsizetype>> ranges;
+  qsizetype from = 0;
+  for (qsizetype start : e.Loops) {
+    if (start <= from || start >= e.Points.size()) continue;
+    ranges.append({from, start});
+    from = start;
+  }
+  ranges.append({from, e.Points.size()});
+  return ranges;
+}
+
+// A circle as the polyline a turned view draws: its plane may be seen
+// edge on.
+QList<QPointF> CirclePoints(const TVeskCADEntity& e, const Affine3& own) {
+  QList<QPointF> out;
+  if (e.Points.isEmpty()) return out;
+  constexpr int kParts = 72;
+  const QPointF c = e.Points.first();
+  for (int i = 0; i <= kParts; ++i) {
+    const double a = 2 * std::numbers::pi * i / kParts;
+    const auto q = own.Map(c.x() + e.Radius * std::cos(a), c.y() + e.Radius * std::sin(a), e.ZAt(0));
+    out.append(QPointF(q[0], q[1]));
+  }
+  return out;
+}
+
 struct ExtentBuilder {
   QRectF rect;
   bool any = false;
   qint64 met = 0;
+  double zLow = 0, zHigh = 0;
+  bool anyZ = false;
   void Add(const QPointF& p) {
     if (!any) {
       rect = QRectF(p, QSizeF(0, 0));
@@ -129,19 +283,45 @@ struct ExtentBuilder {
       rect.setBottom(std::max(rect.bottom(), p.y()));
     }
   }
-  void AddEntity(const TVeskCADEntity& e, const QTransform& t, int depth) {
+  void AddZ(const Affine3& own, const QPointF& p, double z) {
+    const double w = own.Map(p.x(), p.y(), z)[2];
+    zLow = anyZ ? std::min(zLow, w) : w;
+    zHigh = anyZ ? std::max(zHigh, w) : w;
+    anyZ = true;
+  }
+  // Points of the entity's own plane at its first point's z.
+  void AddPlanar(const TVeskCADEntity& e, const Placement& at, const QList<QPointF>& points) {
+    const QTransform t = at.PlaneOf(e);
+    const Affine3 own = at.Own(e).space;
+    for (const QPointF& p : points) {
+      Add(t.map(p));
+      AddZ(own, p, e.ZAt(0));
+    }
+  }
+  void AddEntity(const TVeskCADEntity& e, const Placement& at, int depth) {
     if ((met += Weight(e)) > CADMaxWork) return;
     switch (e.Kind) {
+      case cek_Image:
+        if (e.Picture.isNull()) break;
+        [[fallthrough]];
       case cek_Polyline:
       case cek_Hatch:
-      case cek_Point:
-        for (const QPointF& p : e.Points) Add(t.map(p));
+      case cek_Point: {
+        const QList<QPointF> points = at.Points(e);
+        const Affine3 own = at.Own(e).space;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+          Add(points[i]);
+          AddZ(own, e.Points[i], e.ZAt(i));
+        }
         break;
+      }
       case cek_Circle:
         if (!e.Points.isEmpty()) {
           const QPointF c = e.Points.first();
+          QList<QPointF> corners;
           for (const QPointF& d : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)})
-            Add(t.map(c + d * e.Radius));
+            corners.append(c + d * e.Radius);
+          AddPlanar(e, at, corners);
         }
         break;
       case cek_Text:
@@ -151,14 +331,16 @@ struct ExtentBuilder {
           r.translate(e.Points.first().x(), e.Points.first().y());
           r.rotate(e.Angle);
           const double w = kCADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
+          QList<QPointF> box;
           for (const QPointF& p : {QPointF(0, 0), QPointF(w, 0), QPointF(w, e.Height), QPointF(0, e.Height)})
-            Add(t.map(r.map(p)));
+            box.append(r.map(p));
+          AddPlanar(e, at, box);
         }
         break;
       case cek_Insert:
         if (e.Block && depth < kMaxBlockDepth) {
-          const QTransform m = ReferenceTransform(e) * t;
-          for (const auto& child : e.Block->Entities) AddEntity(*child, m, depth + 1);
+          const Placement inside = at.Inside(e);
+          for (const auto& child : e.Block->Entities) AddEntity(*child, inside, depth + 1);
         }
         break;
     }
@@ -206,9 +388,11 @@ struct Renderer {
     return l->Visible && !l->Frozen && (!options.plotting || l->Plot);
   }
 
-  QPen PenOf(const TVeskCADEntity& e) const {
+  // widthScale: screen units of a drawing unit where the points are drawn
+  // already on the screen, 1 where the painter maps them.
+  QPen PenOf(const TVeskCADEntity& e, double widthScale = 1) const {
     QPen pen(ColorOf(e));
-    pen.setWidthF(e.Width * options.widthScale);  // drawing units; 0 is one device pixel
+    pen.setWidthF(e.Width * options.widthScale * widthScale);  // drawing units; 0 is one device pixel
     if (e.Width <= 0 && options.zeroWidth > 0) {
       pen.setCosmetic(true);
       pen.setWidthF(options.zeroWidth);
@@ -224,44 +408,73 @@ struct Renderer {
     return pen;
   }
 
-  void Draw(const TVeskCADEntity& e, const QTransform& t, int depth) {
-    if ((met += Weight(e)) > CADMaxWork) return;
-    if (!Shown(e)) return;
-    painter.setTransform(t);
+  // A shape drawn through its own plan transform in plan, or from its
+  // points turned to the screen in a turned view.
+  void DrawPoints(const TVeskCADEntity& e, const QPolygonF& polygon, const QPen& pen) {
     switch (e.Kind) {
-      case cek_Polyline: {
-        QPolygonF polygon(e.Points.begin(), e.Points.end());
-        painter.setPen(PenOf(e));
+      case cek_Hatch: {
+        // Boundaries within others are holes.
+        QPainterPath path;
+        for (const auto& [from, to] : LoopRanges(e)) {
+          path.addPolygon(polygon.mid(from, to - from));
+          path.closeSubpath();
+        }
+        painter.fillPath(path, ColorOf(e));
+        break;
+      }
+      case cek_Point:
+        // A dot of the pen's width, as points are drawn by default.
+        if (!polygon.isEmpty()) {
+          painter.setPen(pen);
+          painter.drawPoint(polygon.first());
+        }
+        break;
+      default:
+        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         if (e.Closed)
           painter.drawPolygon(polygon);
         else
           painter.drawPolyline(polygon);
         break;
-      }
-      case cek_Hatch: {
-        QPainterPath path;
-        path.addPolygon(QPolygonF(e.Points.begin(), e.Points.end()));
-        path.closeSubpath();
-        painter.fillPath(path, ColorOf(e));
-        break;
-      }
-      case cek_Circle:
-        if (!e.Points.isEmpty()) {
-          painter.setPen(PenOf(e));
-          painter.setBrush(Qt::NoBrush);
-          painter.drawEllipse(e.Points.first(), e.Radius, e.Radius);
+    }
+  }
+
+  void Draw(const TVeskCADEntity& e, const Placement& at, int depth) {
+    if ((met += Weight(e)) > CADMaxWork) return;
+    if (!Shown(e)) return;
+    const bool plan = at.flat && e.HasDefaultNormal();
+    if (plan) painter.setTransform(at.plan);
+    switch (e.Kind) {
+      case cek_Polyline:
+      case cek_Hatch:
+      case cek_Point:
+        if (plan) {
+          DrawPoints(e, QPolygonF(e.Points.begin(), e.Points.end()), PenOf(e));
+        } else {
+          painter.setTransform(QTransform());
+          const QList<QPointF> points = at.Points(e);
+          DrawPoints(e, QPolygonF(points.begin(), points.end()), PenOf(e, at.Own(e).space.Scale()));
         }
         break;
-      case cek_Point:
-        // A dot of the pen's width, as points are drawn by default.
+      case cek_Circle:
         if (!e.Points.isEmpty()) {
-          painter.setPen(PenOf(e));
-          painter.drawPoint(e.Points.first());
+          painter.setPen(plan ? PenOf(e) : PenOf(e, at.Own(e).space.Scale()));
+          painter.setBrush(Qt::NoBrush);
+          if (plan) {
+            painter.drawEllipse(e.Points.first(), e.Radius, e.Radius);
+          } else {
+            painter.setTransform(QTransform());
+            painter.drawPolyline(QPolygonF(CirclePoints(e, at.Own(e).space)));
+          }
         }
         break;
       case cek_Text:
         if (!e.Points.isEmpty() && e.Height > 0) {
+          const QTransform t = at.PlaneOf(e);
+          // Seen edge on, a text is not there to read.
+          if (!plan && std::fabs(t.determinant()) < 1e-12 * std::max(1.0, t.m11() * t.m11() + t.m12() * t.m12()))
+            break;
           // Drawn at a fixed size and scaled: the baseline sits on the
           // insertion point, the text upright in a y-up drawing.
           QFont font(QStringLiteral("Arial"));
@@ -281,19 +494,44 @@ struct Renderer {
         break;
       case cek_Insert:
         if (e.Block && depth < kMaxBlockDepth) {
-          const QTransform m = ReferenceTransform(e) * t;
-          for (const auto& child : e.Block->Entities) Draw(*child, m, depth + 1);
+          const Placement inside = at.Inside(e);
+          for (const auto& child : e.Block->Entities) Draw(*child, inside, depth + 1);
         }
         break;
+      case cek_Image:
+        DrawImage(e, at);
+        break;
     }
+  }
+
+  // The picture stretched over its corners: its bottom row along the
+  // first to the second, its left column up to the third.
+  void DrawImage(const TVeskCADEntity& e, const Placement& at) {
+    if (e.Picture.isNull() || e.Points.size() != 3) return;
+    painter.setTransform(QTransform());
+    const QList<QPointF> c = at.Points(e);
+    const double w = e.Picture.width(), h = e.Picture.height();
+    const QTransform onto((c[1].x() - c[0].x()) / w, (c[1].y() - c[0].y()) / w, (c[0].x() - c[2].x()) / h,
+                          (c[0].y() - c[2].y()) / h, c[2].x(), c[2].y());
+    // Seen edge on it covers nothing.
+    if (!onto.isInvertible()) return;
+    painter.setTransform(onto);
+    painter.drawImage(QPointF(0, 0), e.Picture);
   }
 };
 
 }  // namespace
 
+std::array<std::array<double, 3>, 3> TVeskCADView::Rotation() const {
+  const double a = turn * std::numbers::pi / 180, b = tilt * std::numbers::pi / 180;
+  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+  // Turned about z by a, then about the screen's x by b.
+  return {{{ca, -sa, 0}, {sa * cb, ca * cb, sb}, {-sa * sb, -ca * sb, cb}}};
+}
+
 QRectF TVeskCADBlock::Extents() const {
   ExtentBuilder b;
-  for (const auto& e : Entities) b.AddEntity(*e, QTransform(), 0);
+  for (const auto& e : Entities) b.AddEntity(*e, Placement(), 0);
   return b.any ? b.rect : QRectF();
 }
 
@@ -325,8 +563,36 @@ const TVeskCADLayout* CurrentLayout(const TVeskCADDrawing& d) {
 QRectF TVeskCADDrawing::Extents() const {
   ExtentBuilder b;
   if (const TVeskCADLayout* layout = CurrentLayout(*this))
-    for (const auto& e : layout->Entities) b.AddEntity(*e, QTransform(), 0);
+    for (const auto& e : layout->Entities) b.AddEntity(*e, Placement(), 0);
   return b.any ? b.rect : QRectF();
+}
+
+std::pair<double, double> TVeskCADDrawing::ZRange() const {
+  ExtentBuilder b;
+  if (const TVeskCADLayout* layout = CurrentLayout(*this))
+    for (const auto& e : layout->Entities) b.AddEntity(*e, Placement(), 0);
+  return {b.zLow, b.zHigh};
+}
+
+namespace {
+// The corners of the frame's box from the lowest to the highest z.
+std::array<std::array<double, 3>, 8> FrameCorners(const TVeskCADDrawing& d) {
+  const QRectF f = d.Frame();
+  const auto [low, high] = d.ZRange();
+  std::array<std::array<double, 3>, 8> corners;
+  for (size_t i = 0; i < 8; ++i)
+    corners[i] = {i & 1 ? f.right() : f.left(), i & 2 ? f.bottom() : f.top(), i & 4 ? high : low};
+  return corners;
+}
+}  // namespace
+
+QRectF TVeskCADDrawing::ViewFrame(const TVeskCADView& view) const {
+  if (view.IsPlan()) return Frame();
+  const auto r = view.Rotation();
+  ExtentBuilder b;
+  for (const auto& c : FrameCorners(*this))
+    b.Add(QPointF(r[0][0] * c[0] + r[0][1] * c[1] + r[0][2] * c[2], r[1][0] * c[0] + r[1][1] * c[1] + r[1][2] * c[2]));
+  return b.rect;
 }
 
 double TVeskCADDrawing::MillimetresOfUnits(int insUnits) {
@@ -351,7 +617,7 @@ QRectF TVeskCADDrawing::LayoutBox(int layout) const {
   if (limits.width() > 0 && limits.height() > 0) return limits;
   if (layout < 0 || layout >= int(layouts.size())) return {};
   ExtentBuilder b;
-  for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, QTransform(), 0);
+  for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, Placement(), 0);
   return b.any ? b.rect : QRectF();
 }
 
@@ -375,6 +641,18 @@ void TVeskCADDrawing::ClipToDrawingBox(QPainter& painter, const QTransform& view
     painter.setClipRect(view.mapRect(drawingBox), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
+namespace {
+// The scale that fits a frame into a rectangle, its proportions kept; a
+// frame of no width or height is fitted by its other side.
+double FitScale(const QRectF& frame, const QRectF& target) {
+  const double w = frame.width(), h = frame.height();
+  if (w > 0 && h > 0) return std::min(target.width() / w, target.height() / h);
+  if (w > 0) return target.width() / w;
+  if (h > 0) return target.height() / h;
+  return 1;
+}
+}  // namespace
+
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   Render(painter, target, TVeskCADRenderOptions());
 }
@@ -392,7 +670,7 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
-  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
   painter.restore();
 }
 
@@ -400,14 +678,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   const QRectF extents = Frame();
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || target.isEmpty()) return;
-  const double w = extents.width(), h = extents.height();
-  double scale = 1;
-  if (w > 0 && h > 0)
-    scale = std::min(target.width() / w, target.height() / h);
-  else if (w > 0)
-    scale = target.width() / w;
-  else if (h > 0)
-    scale = target.height() / h;
+  const double scale = FitScale(extents, target);
   // y grows upward in the drawing and downward on the page.
   QTransform view;
   view.translate(target.center().x(), target.center().y());
@@ -417,7 +688,31 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
-  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
+  painter.restore();
+}
+
+void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options,
+                             const TVeskCADView& view) const {
+  if (view.IsPlan()) return Render(painter, target, options);
+  const TVeskCADLayout* layout = CurrentLayout(*this);
+  const QRectF frame = ViewFrame(view);
+  if (!layout || target.isEmpty()) return;
+  const double scale = FitScale(frame, target);
+  // The drawing turned to the screen, y up, then fitted as the plan is.
+  const auto r = view.Rotation();
+  Affine3 turned;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) turned.m[i][j] = r[size_t(i)][size_t(j)];
+  QTransform fit;
+  fit.translate(target.center().x(), target.center().y());
+  fit.scale(scale, -scale);
+  fit.translate(-frame.center().x(), -frame.center().y());
+  const Placement at{false, {}, Affine3::Of(fit) * turned};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  Renderer renderer{painter, *this, 0, options};
+  for (const auto& e : layout->Entities) renderer.Draw(*e, at, 0);
   painter.restore();
 }
 
@@ -645,54 +940,137 @@ DL_Attributes EntityAttributes(const TVeskCADEntity& e) {
                        CADText(lineType));
 }
 
-void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
+// What entities leave for the end of the file: the definitions of the
+// images, which name their pictures from the folder written to.
+struct DXFImages {
+  QString folder;
+  std::vector<std::pair<unsigned long, DL_ImageData>> definitions;
+};
+
+// The points of an entity share one z (its plane's elevation).
+bool Planar(const TVeskCADEntity& e) {
+  return std::all_of(e.Z.begin(), e.Z.end(), [&](double z) { return z == e.Z.first(); });
+}
+
+// The extrusion of an entity in a plane, when it is not the drawing's z.
+void WriteNormal(DL_WriterA& dw, const TVeskCADEntity& e) {
+  if (e.HasDefaultNormal()) return;
+  dw.dxfReal(210, e.Normal[0]);
+  dw.dxfReal(220, e.Normal[1]);
+  dw.dxfReal(230, e.Normal[2]);
+}
+
+void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFImages& images) {
   switch (e.Kind) {
     case cek_Polyline:
+      if (!Planar(e)) {
+        // Points in space: a 3D polyline, its vertices flagged as its own.
+        dw.entity("POLYLINE");
+        dw.entityAttributes(EntityAttributes(e));
+        dw.dxfString(100, "AcDb3dPolyline");
+        dw.dxfInt(66, 1);
+        dw.coord(10, 0, 0, 0);
+        dw.dxfInt(70, 8 | (e.Closed ? 1 : 0));
+        for (qsizetype i = 0; i < e.Points.size(); ++i) {
+          dw.entity("VERTEX");
+          dw.entityAttributes(EntityAttributes(e));
+          dw.dxfString(100, "AcDbVertex");
+          dw.dxfString(100, "AcDb3dPolylineVertex");
+          dw.coord(10, e.Points[i].x(), e.Points[i].y(), e.ZAt(i));
+          dw.dxfInt(70, 32);
+        }
+        dw.entity("SEQEND");
+        dw.entityAttributes(EntityAttributes(e));
+        break;
+      }
       dxf.writePolyline(dw, DL_PolylineData(int(e.Points.size()), 0, 0, e.Closed ? 1 : 0), EntityAttributes(e));
       if (e.Width > 0) dw.dxfReal(43, e.Width);  // global width
+      if (e.ZAt(0) != 0) dw.dxfReal(38, e.ZAt(0));  // elevation
       for (const QPointF& p : e.Points) dxf.writeVertex(dw, DL_VertexData(p.x(), p.y(), 0, 0));
+      WriteNormal(dw, e);
       dxf.writePolylineEnd(dw);
       break;
     case cek_Hatch: {
       const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
-      dxf.writeHatch1(dw, hatch, EntityAttributes(e));
-      const DL_HatchLoopData loop(int(e.Points.size()));
-      dxf.writeHatchLoop1(dw, loop);
-      for (qsizetype i = 0; i < e.Points.size(); ++i) {
-        const QPointF& a = e.Points[i];
-        const QPointF& b = e.Points[(i + 1) % e.Points.size()];
-        dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x(), a.y(), b.x(), b.y()));
+      // The head dxflib writes, with the plane's elevation and extrusion.
+      dw.entity("HATCH");
+      dw.entityAttributes(EntityAttributes(e));
+      dw.dxfString(100, "AcDbHatch");
+      dw.coord(10, 0, 0, e.ZAt(0));
+      dw.coord(210, e.Normal[0], e.Normal[1], e.Normal[2]);
+      dw.dxfString(2, "SOLID");
+      dw.dxfInt(70, 1);
+      dw.dxfInt(71, 0);
+      const auto loops = LoopRanges(e);
+      dw.dxfInt(91, int(loops.size()));
+      for (const auto& [from, to] : loops) {
+        const DL_HatchLoopData loop(int(to - from));
+        dxf.writeHatchLoop1(dw, loop);
+        for (qsizetype i = from; i < to; ++i) {
+          const QPointF& a = e.Points[i];
+          const QPointF& b = e.Points[i + 1 < to ? i + 1 : from];
+          dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x(), a.y(), b.x(), b.y()));
+        }
+        dxf.writeHatchLoop2(dw, loop);
       }
-      dxf.writeHatchLoop2(dw, loop);
       dxf.writeHatch2(dw, hatch, EntityAttributes(e));
       break;
     }
     case cek_Circle:
-      if (!e.Points.isEmpty())
-        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius),
+      if (!e.Points.isEmpty()) {
+        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), e.ZAt(0), e.Radius),
                         EntityAttributes(e));
+        WriteNormal(dw, e);
+      }
       break;
     case cek_Text:
       if (!e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeText(dw,
-                      DL_TextData(p.x(), p.y(), 0, p.x(), p.y(), 0, e.Height, 1.0, 0, 0, 0, CADText(e.Text),
-                                  CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
+                      DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0, 0, 0,
+                                  CADText(e.Text), CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
                                   e.Angle * std::numbers::pi / 180),
                       EntityAttributes(e));
+        WriteNormal(dw, e);
       }
       break;
     case cek_Point:
       if (!e.Points.isEmpty())
-        dxf.writePoint(dw, DL_PointData(e.Points.first().x(), e.Points.first().y(), 0), EntityAttributes(e));
+        dxf.writePoint(dw, DL_PointData(e.Points.first().x(), e.Points.first().y(), e.ZAt(0)), EntityAttributes(e));
+      break;
+    case cek_Image:
+      // Only a picture read is written, named from the folder written to.
+      if (!e.Picture.isNull() && e.Points.size() == 3 && !e.PicturePath.isEmpty()) {
+        const double w = e.Picture.width(), h = e.Picture.height();
+        const QPointF u = (e.Points[1] - e.Points[0]) / w, v = (e.Points[2] - e.Points[0]) / h;
+        const double z = e.ZAt(0), uz = (e.ZAt(1) - z) / w, vz = (e.ZAt(2) - z) / h;
+        const std::string name = QDir(images.folder).relativeFilePath(e.PicturePath).toStdString();
+        const DL_ImageData data(name, e.Points[0].x(), e.Points[0].y(), z, u.x(), u.y(), uz, v.x(), v.y(), vz,
+                                e.Picture.width(), e.Picture.height(), 50, 50, 0);
+        images.definitions.emplace_back(dxf.writeImage(dw, data, EntityAttributes(e)), data);
+      }
       break;
     case cek_Insert:
-      if (e.Block && !e.Points.isEmpty()) {
+      if (e.Block && !e.Points.isEmpty() && e.ScaleZ != 1) {
+        // dxflib writes no z scale: the reference as it writes one, with it.
+        const QPointF p = e.Points.first();
+        dw.entity("INSERT");
+        dw.entityAttributes(EntityAttributes(e));
+        dw.dxfString(100, "AcDbBlockReference");
+        dw.dxfString(2, CADText(e.Block->Name));
+        dw.coord(10, p.x(), p.y(), e.ZAt(0));
+        dw.dxfReal(41, e.ScaleX);
+        dw.dxfReal(42, e.ScaleY);
+        dw.dxfReal(43, e.ScaleZ);
+        if (e.Angle != 0) dw.dxfReal(50, e.Angle);
+        WriteNormal(dw, e);
+      } else if (e.Block && !e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeInsert(dw,
-                        DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), 0, e.ScaleX, e.ScaleY, 1, e.Angle, 1,
-                                      1, 0, 0),
+                        DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), e.ZAt(0), e.ScaleX, e.ScaleY, e.ScaleZ,
+                                      e.Angle, 1, 1, 0, 0),
                         EntityAttributes(e));
+        WriteNormal(dw, e);
       }
       break;
   }
@@ -717,6 +1095,9 @@ void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
       check(p.x());
       check(p.y());
     }
+    for (double z : e.Z) check(z);
+    for (double n : e.Normal) check(n);
+    check(e.ScaleZ, CADMaxScale);
     check(e.Width);
     check(e.Radius);
     check(e.Height);
@@ -731,6 +1112,7 @@ void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
   for (const TVeskCADBlock* b : drawing.blockTable) {
     check(b->Base.x());
     check(b->Base.y());
+    check(b->BaseZ);
     for (const auto& e : b->Entities) entity(*e);
   }
 }
@@ -743,6 +1125,7 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
   const QByteArray path = QFile::encodeName(temporary.fileName());
   {
     DL_Dxf dxf;
+    DXFImages images{QFileInfo(fileName).absolutePath(), {}};
     std::unique_ptr<DL_WriterA> dw(dxf.out(path.constData(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) RaiseWriteError(fileName, QStringLiteral("the file cannot be created"));
     dxf.writeHeader(*dw);
@@ -809,21 +1192,22 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
       const size_t first = s == 0 ? drawing.layouts.size() : s;
       const size_t last = s == 1 ? std::min<size_t>(2, drawing.layouts.size()) : drawing.layouts.size();
       for (size_t i = first; i < last; ++i)
-        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e);
+        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e, images);
       dxf.writeEndBlock(*dw, spaces[s]);
     }
     for (const TVeskCADBlock* b : drawing.blockTable) {
-      dxf.writeBlock(*dw, DL_BlockData(CADText(b->Name), 0, b->Base.x(), b->Base.y(), 0.0));
-      for (const auto& e : b->Entities) WriteDXFEntity(dxf, *dw, *e);
+      dxf.writeBlock(*dw, DL_BlockData(CADText(b->Name), 0, b->Base.x(), b->Base.y(), b->BaseZ));
+      for (const auto& e : b->Entities) WriteDXFEntity(dxf, *dw, *e, images);
       dxf.writeEndBlock(*dw, CADText(b->Name));
     }
     dw->sectionEnd();
 
     dw->sectionEntities();
     if (!drawing.layouts.empty())
-      for (const auto& e : drawing.layouts.front()->Entities) WriteDXFEntity(dxf, *dw, *e);
+      for (const auto& e : drawing.layouts.front()->Entities) WriteDXFEntity(dxf, *dw, *e, images);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
+    for (const auto& [handle, image] : images.definitions) dxf.writeImageDef(*dw, int(handle), image);
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
@@ -955,33 +1339,35 @@ QStringList MTextLines(const QString& raw) {
 // weights, parts to each span between two knots (de Boor's algorithm in
 // weighted coordinates). Knots that do not fit the control points are
 // replaced by clamped uniform ones.
-QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QList<double>& weights,
-                            QList<double> knots, int parts) {
+QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QList<double>& controlZ,
+                            const QList<double>& weights, QList<double> knots, int parts, QList<double>& z) {
   const int n = int(control.size());
-  if (n < 2 || weights.size() != control.size()) return control;
+  if (n < 2 || weights.size() != control.size() || controlZ.size() != control.size()) return control;
   const int p = std::clamp(degree, 1, n - 1);
   if (knots.size() != n + p + 1 || !std::is_sorted(knots.begin(), knots.end())) {
     knots.clear();
     for (int i = 0; i < n + p + 1; ++i) knots.append(std::clamp(i - p, 0, n - p));
   }
   const auto at = [&](int span, double u) {
-    std::vector<std::array<double, 3>> d(size_t(p) + 1);
+    std::vector<std::array<double, 4>> d(size_t(p) + 1);
     for (int j = 0; j <= p; ++j) {
       const int i = span - p + j;
       const double w = weights[i];
-      d[size_t(j)] = {control[i].x() * w, control[i].y() * w, w};
+      d[size_t(j)] = {control[i].x() * w, control[i].y() * w, w, controlZ[i] * w};
     }
     for (int r = 1; r <= p; ++r)
       for (int j = p; j >= r; --j) {
         const int i = span - p + j;
         const double gap = knots[i + p + 1 - r] - knots[i];
         const double a = gap > 0 ? (u - knots[i]) / gap : 0;
-        for (size_t k = 0; k < 3; ++k) d[size_t(j)][k] = (1 - a) * d[size_t(j) - 1][k] + a * d[size_t(j)][k];
+        for (size_t k = 0; k < 4; ++k) d[size_t(j)][k] = (1 - a) * d[size_t(j) - 1][k] + a * d[size_t(j)][k];
       }
     const auto& h = d[size_t(p)];
+    z.append(h[2] != 0 ? h[3] / h[2] : h[3]);
     return h[2] != 0 ? QPointF(h[0] / h[2], h[1] / h[2]) : QPointF(h[0], h[1]);
   };
   QList<QPointF> points;
+  z.clear();
   for (int span = p; span < n; ++span) {
     const double u0 = knots[span], u1 = knots[span + 1];
     if (!(u1 > u0)) continue;
@@ -996,8 +1382,9 @@ QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QLi
 // file is ignored and error() tells what it was.
 class DXFReader : public DL_CreationAdapter {
  public:
-  DXFReader(TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts)
+  DXFReader(TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts, const QString& folder)
       : p_Drawing(drawing),
+        p_Folder(folder),
         p_CircleParts(std::clamp(parts.circle, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)),
         p_SplineParts(std::clamp(parts.spline, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)) {}
 
@@ -1113,10 +1500,11 @@ class DXFReader : public DL_CreationAdapter {
       p_SpaceLayout = int(n) + 2;
       return;
     }
-    if (!Numbers({d.bpx, d.bpy})) return;
+    if (!Numbers({d.bpx, d.bpy, d.bpz})) return;
     auto block = std::make_unique<TVeskCADBlock>();
     block->Name = name;
     block->Base = QPointF(d.bpx, d.bpy);
+    block->BaseZ = d.bpz;
     p_Block = block.get();
     p_Drawing.blocks.push_back(std::move(block));
     p_Drawing.blockTable.push_back(p_Block);
@@ -1128,21 +1516,37 @@ class DXFReader : public DL_CreationAdapter {
   }
 
   void addLine(const DL_LineData& d) override {
-    if (!Numbers({d.x1, d.y1, d.x2, d.y2})) return;
-    if (TVeskCADEntity* e = New(cek_Polyline)) e->Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+    if (!Numbers({d.x1, d.y1, d.z1, d.x2, d.y2, d.z2})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) {
+      e->Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+      if (d.z1 != 0 || d.z2 != 0) e->Z = {d.z1, d.z2};
+    }
   }
+  // A 3D polyline (or mesh) has its vertices in space; a 2D one lies in the
+  // plane of its extrusion at its elevation.
   void addPolyline(const DL_PolylineData& d) override {
-    if (TVeskCADEntity* e = New(cek_Polyline)) e->Closed = d.flags & 1;
+    if (!Numbers({d.elevation})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) {
+      e->Closed = d.flags & 1;
+      p_Polyline3D = d.flags & (8 | 16 | 64);
+      if (!p_Polyline3D) {
+        PlaceInPlane(*e);
+        p_Elevation = d.elevation;
+      }
+    }
   }
   // A vertex's bulge (the tangent of a quarter of the included angle,
   // positive anticlockwise) bends the segment to the next vertex into an
   // arc; the last one's bends a closed polyline's closing segment.
   void addVertex(const DL_VertexData& d) override {
-    if (!Numbers({d.x, d.y, d.bulge}) || !Count()) return;
+    if (!Numbers({d.x, d.y, d.z, d.bulge}) || !Count()) return;
     if (!p_Last || p_Last->Kind != cek_Polyline) return;
     const QPointF point(d.x, d.y);
     if (!p_Last->Points.isEmpty()) AddBulgeArc(p_Last->Points.last(), point);
     p_Last->Points.append(point);
+    if (p_Polyline3D) AppendZ(d.z);
+    // Writers that give a 2D polyline no elevation put it on its vertices.
+    else if (p_Last->Points.size() == 1 && p_Elevation == 0) p_Elevation = d.z;
     p_Bulge = d.bulge;
   }
   // The parts an arc of the angle (radians) is cut into: a whole turn's
@@ -1168,9 +1572,11 @@ class DXFReader : public DL_CreationAdapter {
     }
   }
   void addArc(const DL_ArcData& d) override {
-    if (!Numbers({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return;
+    if (!Numbers({d.cx, d.cy, d.cz, d.radius, d.angle1, d.angle2})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
+    PlaceInPlane(*e);
+    p_Elevation = d.cz;
     // At most one turn, in the parts of a whole turn.
     auto turn = [](double a) {
       a = std::fmod(a, 360.0);
@@ -1191,20 +1597,33 @@ class DXFReader : public DL_CreationAdapter {
   // An ellipse or its arc as a polyline: its angles are parameters in
   // radians, the minor axis the major one times the ratio.
   void addEllipse(const DL_EllipseData& d) override {
-    if (!Numbers({d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2})) return;
+    if (!Numbers({d.cx, d.cy, d.cz, d.mx, d.my, d.mz, d.ratio, d.angle1, d.angle2})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
+    // In space its minor axis is the normal crossed with the major one.
+    const std::array<double, 3> n = ExtrusionOf();
+    const bool inSpace = d.cz != 0 || d.mz != 0 || n != std::array<double, 3>{0, 0, 1};
     const double turn = 2 * std::numbers::pi;
     double start = std::fmod(d.angle1, turn), end = std::fmod(d.angle2, turn);
     if (start < 0) start += turn;
     if (end < 0) end += turn;
     if (end <= start) end += turn;
     const QPointF major(d.mx, d.my), minor(-d.my * d.ratio, d.mx * d.ratio);
+    const double length = std::hypot(n[0], n[1], n[2]);
+    const std::array<double, 3> minor3{(n[1] * d.mz - n[2] * d.my) / length * d.ratio,
+                                       (n[2] * d.mx - n[0] * d.mz) / length * d.ratio,
+                                       (n[0] * d.my - n[1] * d.mx) / length * d.ratio};
     const int parts = PartsOfTurn(end - start);
     for (int i = 0; i <= parts; ++i) {
       if (!Count()) return;
       const double t = start + (end - start) * i / parts;
-      e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
+      if (!inSpace) {
+        e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
+        continue;
+      }
+      const double c = std::cos(t), s = std::sin(t);
+      e->Points.append(QPointF(d.cx + d.mx * c + minor3[0] * s, d.cy + d.my * c + minor3[1] * s));
+      AppendZ(d.cz + d.mz * c + minor3[2] * s);
     }
   }
   // A spline: its control points, weights and knots are gathered, and the
@@ -1217,8 +1636,9 @@ class DXFReader : public DL_CreationAdapter {
     p_Spline.closed = d.flags & 1;
   }
   void addControlPoint(const DL_ControlPointData& d) override {
-    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Numbers({d.w}, CADMaxScale) || !Count()) return;
+    if (!p_Spline.entity || !Numbers({d.x, d.y, d.z}) || !Numbers({d.w}, CADMaxScale) || !Count()) return;
     p_Spline.control.append(QPointF(d.x, d.y));
+    p_Spline.controlZ.append(d.z);
     p_Spline.weights.append(d.w > 0 ? d.w : 1);
   }
   void addKnot(const DL_KnotData& d) override {
@@ -1226,21 +1646,26 @@ class DXFReader : public DL_CreationAdapter {
     p_Spline.knots.append(d.k);
   }
   void addFitPoint(const DL_FitPointData& d) override {
-    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Count()) return;
+    if (!p_Spline.entity || !Numbers({d.x, d.y, d.z}) || !Count()) return;
     p_Spline.fit.append(QPointF(d.x, d.y));
+    p_Spline.fitZ.append(d.z);
   }
   void endEntity() override { FinishEntity(); }
   void addCircle(const DL_CircleData& d) override {
-    if (!Numbers({d.cx, d.cy, d.radius})) return;
+    if (!Numbers({d.cx, d.cy, d.cz, d.radius})) return;
     if (TVeskCADEntity* e = New(cek_Circle)) {
       e->Points = {QPointF(d.cx, d.cy)};
       e->Radius = d.radius;
+      PlaceInPlane(*e);
+      p_Elevation = d.cz;
     }
   }
   void addText(const DL_TextData& d) override {
-    if (!Numbers({d.ipx, d.ipy, d.height, d.angle})) return;
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.height, d.angle})) return;
     if (TVeskCADEntity* e = New(cek_Text)) {
       e->Points = {QPointF(d.ipx, d.ipy)};
+      PlaceInPlane(*e);
+      p_Elevation = d.ipz;
       e->Text = FromCAD(d.text);
       e->Height = d.height;
       e->Angle = std::fmod(d.angle * 180 / std::numbers::pi, 360.0);
@@ -1254,7 +1679,8 @@ class DXFReader : public DL_CreationAdapter {
   void addMTextChunk(const std::string& text) override { p_MTextChunks += FromCAD(text); }
   void addMText(const DL_MTextData& d) override {
     const QString whole = std::exchange(p_MTextChunks, QString()) + FromCAD(d.text);
-    if (!Numbers({d.ipx, d.ipy, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0)) return;
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0))
+      return;
     const double angle = d.dirx != 0 || d.diry != 0 ? std::atan2(d.diry, d.dirx) : d.angle;
     const double spacing = 5.0 / 3.0 * d.height * (d.lineSpacingFactor > 0 ? d.lineSpacingFactor : 1);
     const QStringList lines = MTextLines(whole);
@@ -1272,6 +1698,7 @@ class DXFReader : public DL_CreationAdapter {
       const double width = kCADLetterWidth * d.height * double(lines[k].size());
       const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
       e->Points = {turn.map(QPointF(x, y))};
+      if (d.ipz != 0) e->Z = {d.ipz};
       e->Text = lines[k];
       e->Height = d.height;
       e->Angle = std::fmod(angle * 180 / std::numbers::pi, 360.0);
@@ -1279,31 +1706,106 @@ class DXFReader : public DL_CreationAdapter {
     }
   }
   void addInsert(const DL_InsertData& d) override {
-    if (!Numbers({d.ipx, d.ipy, d.angle}) || !Numbers({d.sx, d.sy}, CADMaxScale)) return;
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.angle}) || !Numbers({d.sx, d.sy, d.sz}, CADMaxScale)) return;
     if (TVeskCADEntity* e = New(cek_Insert)) {
       e->Points = {QPointF(d.ipx, d.ipy)};
       e->ScaleX = d.sx;
       e->ScaleY = d.sy;
+      e->ScaleZ = d.sz;
+      PlaceInPlane(*e);
+      p_Elevation = d.ipz;
       e->Angle = std::fmod(d.angle, 360.0);
       p_References.emplace_back(e, FromCAD(d.name));
     }
   }
   void addHatch(const DL_HatchData&) override {
-    if (TVeskCADEntity* e = New(cek_Hatch)) e->Closed = true;
+    if (TVeskCADEntity* e = New(cek_Hatch)) {
+      e->Closed = true;
+      PlaceInPlane(*e);
+      const double elevation = getExtrusion()->getElevation();
+      if (std::isfinite(elevation) && std::fabs(elevation) <= CADMaxCoordinate) p_Elevation = elevation;
+    }
+  }
+  // Each edge of the boundary adds its points up to the next edge's start:
+  // a line its start, an arc or an elliptic arc the points it is cut into,
+  // a spline those of its spans. A clockwise arc's angles are given as if
+  // seen from below (negated).
+  void addHatchLoop(const DL_HatchLoopData&) override {
+    if (p_Error.isEmpty() && p_Last && p_Last->Kind == cek_Hatch && !p_Last->Points.isEmpty() &&
+        (p_Last->Loops.isEmpty() || p_Last->Loops.last() < p_Last->Points.size()))
+      p_Last->Loops.append(p_Last->Points.size());
   }
   void addHatchEdge(const DL_HatchEdgeData& d) override {
-    if (!p_Error.isEmpty() || d.type != 1) return;
-    if (!Numbers({d.x1, d.y1}) || !Count()) return;
-    if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
+    if (!p_Error.isEmpty() || !p_Last || p_Last->Kind != cek_Hatch) return;
+    const auto add = [this](QPointF p) {
+      if (!Count()) return false;
+      p_Last->Points.append(p);
+      return true;
+    };
+    switch (d.type) {
+      case 1:
+        if (Numbers({d.x1, d.y1})) add(QPointF(d.x1, d.y1));
+        break;
+      case 2:
+      case 3: {
+        const bool arc = d.type == 2;
+        if (!Numbers({d.cx, d.cy, d.angle1, d.angle2}) || !Numbers({arc ? d.radius : d.mx, arc ? 0 : d.my}) ||
+            !Numbers({arc ? 1.0 : d.ratio}, CADMaxScale))
+          return;
+        const double turn = 2 * std::numbers::pi;
+        const double start = d.ccw ? d.angle1 : -d.angle1;
+        double sweep = d.ccw ? d.angle2 - d.angle1 : d.angle1 - d.angle2;  // anticlockwise when positive
+        sweep = std::fmod(sweep, turn);
+        if (sweep <= 0) sweep += turn;
+        if (!d.ccw) sweep = -sweep;
+        const QPointF centre(d.cx, d.cy);
+        const QPointF major = arc ? QPointF(d.radius, 0) : QPointF(d.mx, d.my);
+        const QPointF minor = arc ? QPointF(0, d.radius) : QPointF(-d.my * d.ratio, d.mx * d.ratio);
+        const int parts = PartsOfTurn(sweep);
+        for (int i = 0; i < parts; ++i) {
+          const double t = start + sweep * i / parts;
+          if (!add(centre + major * std::cos(t) + minor * std::sin(t))) return;
+        }
+        break;
+      }
+      case 4: {
+        QList<QPointF> control;
+        QList<double> weights, knots, flat, z;
+        for (const auto& c : d.controlPoints) {
+          if (c.size() < 2 || !Numbers({c[0], c[1]}) || !Count()) return;
+          control.append(QPointF(c[0], c[1]));
+          flat.append(0);
+          weights.append(c.size() > 2 && std::isfinite(c[2]) && c[2] > 0 && c[2] <= CADMaxScale ? c[2] : 1);
+        }
+        for (qsizetype i = 0; i < qsizetype(d.weights.size()) && i < weights.size(); ++i)
+          if (std::isfinite(d.weights[size_t(i)]) && d.weights[size_t(i)] > 0 && d.weights[size_t(i)] <= CADMaxScale)
+            weights[i] = d.weights[size_t(i)];
+        for (double k : d.knots) {
+          if (!Numbers({k}) || !Count()) return;
+          knots.append(k);
+        }
+        if (qint64(control.size()) * p_SplineParts > CADMaxEntities - p_Count)
+          return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+        const QList<QPointF> points =
+            SplinePoints(int(std::min(d.degree, 25u)), control, flat, weights, knots, p_SplineParts, z);
+        for (qsizetype i = 0; i + 1 < points.size(); ++i)
+          if (!add(points[i])) return;
+        break;
+      }
+      default:
+        break;
+    }
   }
   // A solid or trace fills its corners in the order 1, 2, 4, 3; three
   // corners repeat the third.
   void addSolid(const DL_SolidData& d) override { AddFilledCorners(d); }
   void addTrace(const DL_TraceData& d) override { AddFilledCorners(d); }
   void AddFilledCorners(const DL_TraceData& d) {
-    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (!Numbers({d.x[0], d.y[0], d.z[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
     if (TVeskCADEntity* e = New(cek_Hatch)) {
       e->Closed = true;
+      PlaceInPlane(*e);
+      p_Elevation = d.z[0];
       e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[3], d.y[3]), QPointF(d.x[2], d.y[2])};
     }
   }
@@ -1313,25 +1815,55 @@ class DXFReader : public DL_CreationAdapter {
     if (p_EndedAttributeFlags & 1) return;
     addText(d);
   }
-  // A 3D face drawn flat: its edges through the corners 1 to 4 (three when
-  // the last repeats the third), closed.
+  // A 3D face as its outline: its edges through the corners 1 to 4 (three
+  // when the last repeats the third), closed.
   void add3dFace(const DL_3dFaceData& d) override {
-    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (!Numbers({d.x[0], d.y[0], d.z[0], d.x[1], d.y[1], d.z[1], d.x[2], d.y[2], d.z[2], d.x[3], d.y[3], d.z[3]}))
+      return;
     if (TVeskCADEntity* e = New(cek_Polyline)) {
       e->Closed = true;
-      e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[2], d.y[2])};
-      if (d.x[3] != d.x[2] || d.y[3] != d.y[2]) e->Points.append(QPointF(d.x[3], d.y[3]));
+      const int corners = d.x[3] != d.x[2] || d.y[3] != d.y[2] || d.z[3] != d.z[2] ? 4 : 3;
+      for (int i = 0; i < corners; ++i) {
+        e->Points.append(QPointF(d.x[i], d.y[i]));
+        AppendZ(d.z[i]);
+      }
     }
   }
+  // An image: its corners from the insertion point and the pixel vectors
+  // times the pixels; its picture is found when the file is read whole,
+  // as the definitions that name the files come last.
+  void addImage(const DL_ImageData& d) override {
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.ux, d.uy, d.uz, d.vx, d.vy, d.vz})) return;
+    const double w = d.width, h = d.height;
+    if (!(w > 0) || !(h > 0)) return NoteImage(QString());
+    if (!Numbers({d.ipx + d.ux * w, d.ipy + d.uy * w, d.ipz + d.uz * w, d.ipx + d.vx * h, d.ipy + d.vy * h,
+                  d.ipz + d.vz * h}))
+      return;
+    if (TVeskCADEntity* e = New(cek_Image)) {
+      e->Points = {QPointF(d.ipx, d.ipy), QPointF(d.ipx + d.ux * w, d.ipy + d.uy * w),
+                   QPointF(d.ipx + d.vx * h, d.ipy + d.vy * h)};
+      if (d.ipz != 0 || d.uz != 0 || d.vz != 0) e->Z = {d.ipz, d.ipz + d.uz * w, d.ipz + d.vz * h};
+      p_Images.emplace_back(e, FromCAD(d.ref).toUpper());
+    }
+  }
+  void linkImage(const DL_ImageDefData& d) override {
+    if (p_Error.isEmpty()) p_ImageFiles.try_emplace(FromCAD(d.ref).toUpper(), FromCAD(d.file));
+  }
   void addPoint(const DL_PointData& d) override {
-    if (!Numbers({d.x, d.y})) return;
-    if (TVeskCADEntity* e = New(cek_Point)) e->Points = {QPointF(d.x, d.y)};
+    if (!Numbers({d.x, d.y, d.z})) return;
+    if (TVeskCADEntity* e = New(cek_Point)) {
+      e->Points = {QPointF(d.x, d.y)};
+      AppendZ(d.z);
+    }
   }
   // A leader's line through its vertices (its arrowhead is not drawn).
   void addLeader(const DL_LeaderData&) override { New(cek_Polyline); }
   void addLeaderVertex(const DL_LeaderVertexData& d) override {
-    if (!Numbers({d.x, d.y}) || !Count()) return;
-    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+    if (!Numbers({d.x, d.y, d.z}) || !Count()) return;
+    if (p_Last && p_Last->Kind == cek_Polyline) {
+      p_Last->Points.append(QPointF(d.x, d.y));
+      AppendZ(d.z);
+    }
   }
   // A dimension is drawn as CAD programs write it: lines, arrows and text
   // in an anonymous block ("*D1"), inserted at the origin.
@@ -1361,7 +1893,27 @@ class DXFReader : public DL_CreationAdapter {
       AddBulgeArc(p_Last->Points.last(), p_Last->Points.first());
     p_Bulge = 0;
     FinishSpline();
+    // A plane's points share its elevation.
+    if (p_Last && (p_Elevation != 0 || !p_Last->Z.isEmpty()))
+      while (p_Last->Z.size() < p_Last->Points.size()) p_Last->Z.append(p_Elevation);
+    p_Elevation = 0;
+    p_Polyline3D = false;
   }
+  // The z of the point just added to the entity read last.
+  void AppendZ(double z) {
+    if (!p_Last || (z == 0 && p_Last->Z.isEmpty())) return;
+    while (p_Last->Z.size() < p_Last->Points.size() - 1) p_Last->Z.append(0);
+    p_Last->Z.append(z);
+  }
+  // The extrusion dxflib read for the entity, when it is a direction.
+  std::array<double, 3> ExtrusionOf() {
+    const double* n = getExtrusion()->getDirection();
+    const std::array<double, 3> normal{n[0], n[1], n[2]};
+    for (double v : normal)
+      if (!std::isfinite(v) || std::fabs(v) > CADMaxCoordinate) return {0, 0, 1};
+    return std::hypot(normal[0], normal[1], normal[2]) > 0 ? normal : std::array<double, 3>{0, 0, 1};
+  }
+  void PlaceInPlane(TVeskCADEntity& e) { e.Normal = ExtrusionOf(); }
   void FinishSpline() {
     if (!p_Spline.entity) return;
     TVeskCADEntity* e = p_Spline.entity;
@@ -1372,13 +1924,17 @@ class DXFReader : public DL_CreationAdapter {
     // Its points count against the limit before they are made.
     if (qint64(spline.control.size()) * p_SplineParts > CADMaxEntities - p_Count)
       return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+    QList<double> z;
     const QList<QPointF> points =
         spline.control.size() >= 2
-            ? SplinePoints(spline.degree, spline.control, spline.weights, spline.knots, p_SplineParts)
+            ? SplinePoints(spline.degree, spline.control, spline.controlZ, spline.weights, spline.knots,
+                           p_SplineParts, z)
             : spline.fit;
-    for (const QPointF& point : points) {
+    if (spline.control.size() < 2) z = spline.fitZ;
+    for (qsizetype i = 0; i < points.size(); ++i) {
       if (!Count()) return;
-      e->Points.append(point);
+      e->Points.append(points[i]);
+      if (p_Last == e) AppendZ(z.value(i));
     }
   }
 
@@ -1388,6 +1944,7 @@ class DXFReader : public DL_CreationAdapter {
   void LinkReferences() {
     FinishEntity();
     if (!p_Error.isEmpty()) return;
+    LinkImages();
     p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end());
     // By name, ignoring case, the first of a name as FindBlock finds it: a
     // drawing of thousands of dimensions has as many blocks.
@@ -1433,6 +1990,42 @@ class DXFReader : public DL_CreationAdapter {
     return total;
   }
 
+  // A picture is read once however many images show it.
+  void LinkImages() {
+    std::unordered_map<QString, QImage> read;
+    for (auto& [entity, ref] : p_Images) {
+      const auto file = p_ImageFiles.find(ref);
+      entity->PictureFile = file == p_ImageFiles.end() ? QString() : file->second;
+      const QString path = ImagePath(entity->PictureFile);
+      if (!path.isEmpty()) {
+        auto [it, first] = read.try_emplace(path);
+        if (first && IsReadableNamedFile(path)) {
+          QImageReader reader(path);
+          reader.setAllocationLimit(kPictureLimitMb);
+          it->second = reader.read();
+        }
+        entity->Picture = it->second;
+        if (!entity->Picture.isNull()) entity->PicturePath = path;
+      }
+      if (entity->Picture.isNull()) NoteImage(entity->PictureFile);
+    }
+  }
+  // The picture file of a name taken in the drawing's folder, links
+  // followed; empty for one that is not there or leads out of it. Names
+  // written on Windows use back slashes.
+  QString ImagePath(QString name) const {
+    name.replace(u'\\', u'/');
+    if (name.isEmpty() || p_Folder.isEmpty()) return {};
+    const QString folder = QFileInfo(p_Folder).canonicalFilePath();
+    const QString path = QFileInfo(QDir(p_Folder).filePath(name)).canonicalFilePath();
+    if (folder.isEmpty() || path.isEmpty() || !path.startsWith(folder + u'/')) return {};
+    return path;
+  }
+  void NoteImage(const QString& file) {
+    if (p_NotDrawn.size() < 64)
+      p_NotDrawn.insert(file.isEmpty() ? QStringLiteral("IMAGE") : QStringLiteral("IMAGE \"%1\"").arg(file));
+  }
+
   // Every number of a file must be finite and within the drawing's range.
   bool Numbers(std::initializer_list<double> values, double limit = CADMaxCoordinate) {
     if (!p_Error.isEmpty()) return false;
@@ -1452,7 +2045,8 @@ class DXFReader : public DL_CreationAdapter {
         QStringLiteral("SPLINE"), QStringLiteral("TEXT"),       QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
         QStringLiteral("HATCH"),  QStringLiteral("DIMENSION"),  QStringLiteral("SOLID"),    QStringLiteral("TRACE"),
         QStringLiteral("POINT"),  QStringLiteral("LEADER"),     QStringLiteral("BLOCK"),    QStringLiteral("ENDBLK"),
-        QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE")};
+        QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE"),
+        QStringLiteral("IMAGE")};
     if (!kind.isEmpty() && !drawn.contains(kind) && p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
   }
 
@@ -1505,13 +2099,18 @@ class DXFReader : public DL_CreationAdapter {
     int degree = 3;
     bool closed = false;
     QList<QPointF> control, fit;
-    QList<double> weights, knots;
+    QList<double> controlZ, fitZ, weights, knots;
   };
 
   TVeskCADDrawing& p_Drawing;
+  const QString p_Folder;  // of the file, where its images' pictures are
+  std::vector<std::pair<TVeskCADEntity*, QString>> p_Images;  // and the handle of their definitions
+  std::unordered_map<QString, QString> p_ImageFiles;  // by the definition's handle
   const int p_CircleParts, p_SplineParts;
   Spline p_Spline;
   double p_Bulge = 0;  // of the polyline's last vertex
+  double p_Elevation = 0;  // of the plane of the entity read last
+  bool p_Polyline3D = false;
   QPointF p_Corners[4];  // of the limits, as the header gives them
   QString p_MTextChunks;  // the paragraph text read so far
   TVeskCADBlock* p_Block = nullptr;
@@ -1549,7 +2148,7 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
   p_Drawing = TVeskCADDrawing();
   QString error;
   {
-    DXFReader reader(p_Drawing, curveParts);
+    DXFReader reader(p_Drawing, curveParts, QFileInfo(fileName).absolutePath());
     bool stopped = false;
     try {
       const VeskDXFReadProgress going = [&](int percent) { return !(stopped = progress && !progress(percent)); };

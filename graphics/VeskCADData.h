@@ -5,15 +5,18 @@
 // references) to the CAD drawing held here, in the canvas pixels or the world
 // coordinates the caller passes. When the drawing is complete the collector
 // writes it in the chosen format: DXF, SVG, PDF or PNG.
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "VeskObject.h"
@@ -123,6 +126,7 @@ enum TVeskCADEntityKind : std::uint8_t {
   cek_Text,      // single-line text
   cek_Insert,    // block reference
   cek_Point,
+  cek_Image,     // a picture file: Points its lower left, lower right and upper left corners
 };
 
 struct TVeskCADEntity {
@@ -135,6 +139,9 @@ struct TVeskCADEntity {
   double Width = 0;        // global width of a polyline
   bool Closed = false;
   QList<QPointF> Points;  // vertices, boundary, centre, insertion point
+  // A hatch of several boundaries (islands, holes): where each after the
+  // first begins in Points.
+  QList<qsizetype> Loops;
   double Radius = 0;
   QString Text;
   double Height = 0;
@@ -143,6 +150,22 @@ struct TVeskCADEntity {
   const TVeskCADBlock* Block = nullptr;
   double ScaleX = 1;
   double ScaleY = 1;
+  double ScaleZ = 1;
+  // The z of each point, in the entity's own coordinates; empty: all 0.
+  QList<double> Z;
+  // The extrusion direction. Circles, texts, 2D polylines, solids, hatches
+  // and block references lie in the plane it is normal to, their points in
+  // that plane's coordinates (the arbitrary axis rule of DXF); the drawing's
+  // z (the default) keeps them in the drawing's own coordinates. Lines, 3D
+  // polylines, 3D faces and points always keep the default.
+  std::array<double, 3> Normal{0, 0, 1};
+  bool HasDefaultNormal() const { return Normal[0] == 0 && Normal[1] == 0 && Normal[2] == 1; }
+  double ZAt(qsizetype i) const { return i < Z.size() ? Z[i] : 0; }
+  // An image's picture, read from the file it links; none when that
+  // cannot be read here (the image is then not drawn).
+  QImage Picture;
+  QString PictureFile;  // as the drawing names it
+  QString PicturePath;  // where it was read
   // The file's handle of the entity (group 5), -1 without one.
   int Handle = -1;
 };
@@ -150,6 +173,7 @@ struct TVeskCADEntity {
 struct TVeskCADBlock {
   QString Name;
   QPointF Base;
+  double BaseZ = 0;
   std::vector<std::unique_ptr<TVeskCADEntity>> Entities;
   // Extent of the entities; an empty rectangle when there are none.
   QRectF Extents() const;
@@ -158,6 +182,18 @@ struct TVeskCADBlock {
 struct TVeskCADLayout {
   QString Name;
   std::vector<std::unique_ptr<TVeskCADEntity>> Entities;
+};
+
+// An orthographic view of a drawing from a direction in space: the plan
+// turned about the drawing's z axis by `turn`, then tilted about the
+// screen's horizontal axis by `tilt` (90: seen from the front, z upward).
+// Degrees; both 0 is the plan.
+struct TVeskCADView {
+  double turn = 0, tilt = 0;
+  bool IsPlan() const { return turn == 0 && tilt == 0; }
+  // The screen's right, up and toward-the-viewer directions in drawing
+  // coordinates: rows of the rotation from the drawing to the screen.
+  std::array<std::array<double, 3>, 3> Rotation() const;
 };
 
 class TVeskCADDrawing {
@@ -195,17 +231,29 @@ class TVeskCADDrawing {
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
   std::vector<const TVeskCADBlock*> blockTable;
   // The kinds of entity a file read holds that are not drawn here (as the
-  // file names them: "VIEWPORT", "3DFACE"), each once, in order.
+  // file names them: "VIEWPORT", "3DFACE"), each once, in order; an image
+  // whose picture cannot be read as "IMAGE" and the name the file gives it.
   QStringList notDrawn;
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
   const TVeskCADLineType* FindLineType(const QString& name) const;
-  // Extent of the entities of the current layout.
+  // Extent of the entities of the current layout, in plan.
   QRectF Extents() const;
+  // The lowest and highest z of the current layout's entities (0 and 0
+  // when it has none).
+  std::pair<double, double> ZRange() const;
+  // The frame as a view shows it: the frame's box from the lowest to the
+  // highest z, turned to the screen (x right, y up); the frame for the plan.
+  QRectF ViewFrame(const TVeskCADView& view) const;
   // Draws the current layout into a rectangle of a painter, y upward, its
   // proportions kept.
   void Render(QPainter& painter, const QRectF& target) const;
   void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const;
+  // Seen from a view: its ViewFrame fitted into the rectangle, turned about
+  // the frame's centre. The plan draws as Render does; a turned view draws
+  // the whole layout, the drawing box only shaping its frame.
+  void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options,
+              const TVeskCADView& view) const;
   // Draws the current layout at a fixed scale: drawing units times
   // pixelsPerUnit, the drawing's top left corner at origin.
   void RenderAtScale(QPainter& painter, const QPointF& origin, double pixelsPerUnit,
@@ -243,6 +291,10 @@ class TVeskCADImage {
   TVeskCADImageKind kind() const { return p_Kind; }
   // The parts the next LoadFromFile cuts curves into.
   TVeskCADCurveParts curveParts;
+  // An image's picture is read from the file it names, taken in this
+  // file's folder: a name that leads out of the folder (an absolute one, or
+  // through "..", or a link) or a file that is no readable picture leaves
+  // the image undrawn.
   // False when the file cannot be opened or is no regular file (never opened
   // then, so a FIFO does not block); a damaged or hostile file raises
   // ECADFileError and leaves the image empty. progress hears how far a DXF

@@ -924,9 +924,9 @@ TEST_F(CADFiles, CurvesCountEveryPointTheyAreCutInto) {
 // not drawn here.
 // A door block inserted with its attributes (the visible room name, an
 // invisible code) and two 3D faces, a square and a triangle: the faces are
-// drawn flat as closed outlines through their corners, the visible
-// attribute as a text where the insert put it, the invisible one not.
-TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
+// closed outlines through their corners, each corner at its own z, the
+// visible attribute a text where the insert put it, the invisible one not.
+TEST_F(CADFiles, ThreeDFacesAreOutlinesInSpaceAndVisibleAttributesAsTexts) {
   const QByteArray attributes =
       "0\nINSERT\n8\n0\n66\n1\n2\nDOOR\n10\n0\n20\n0\n30\n0\n"
       "0\nATTRIB\n8\n0\n10\n5\n20\n7\n30\n0\n40\n2.5\n1\nROOM 1\n2\nNAME\n70\n0\n"
@@ -947,6 +947,7 @@ TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
   EXPECT_TRUE(d.notDrawn.isEmpty()) << d.notDrawn.join(u',').toStdString();
   QStringList texts;
   QList<QList<QPointF>> outlines;
+  QList<QList<double>> heights;
   for (const auto& e : d.layouts.front()->Entities) {
     if (e->Kind == cek_Text) {
       texts << e->Text;
@@ -956,12 +957,15 @@ TEST_F(CADFiles, ThreeDFacesAreDrawnFlatAndVisibleAttributesAsTexts) {
     if (e->Kind == cek_Polyline) {
       EXPECT_TRUE(e->Closed);
       outlines << e->Points;
+      heights << e->Z;
     }
   }
   EXPECT_EQ(texts, QStringList{QStringLiteral("ROOM 1")}) << "the invisible attribute is not drawn";
   ASSERT_EQ(outlines.size(), 2);
   EXPECT_EQ(outlines[0], (QList<QPointF>{QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(0, 10)}));
   EXPECT_EQ(outlines[1], (QList<QPointF>{QPointF(20, 0), QPointF(30, 0), QPointF(25, 8)})) << "three corners";
+  EXPECT_EQ(heights, (QList<QList<double>>{{0, 5, 5, 0}, {}}));
+  EXPECT_EQ(d.ZRange(), std::make_pair(0.0, 5.0));
   // The extents take the faces in.
   EXPECT_GE(d.Extents().right(), 30);
 }
@@ -986,7 +990,10 @@ TEST_F(CADFiles, DimensionsSolidsAndPointsAreDrawnAndOtherKindsNamedOnce) {
   ASSERT_TRUE(image);
   const TVeskCADDrawing& d = image->drawing();
   const auto& model = d.layouts.front()->Entities;
-  ASSERT_EQ(model.size(), 3u);
+  // The last image, which links no picture, is kept though not drawn.
+  ASSERT_EQ(model.size(), 4u);
+  EXPECT_EQ(model[3]->Kind, cek_Image);
+  EXPECT_TRUE(model[3]->Picture.isNull());
   EXPECT_EQ(model[1]->Kind, cek_Insert);
   ASSERT_TRUE(model[1]->Block);
   EXPECT_EQ(model[1]->Block->Name, QStringLiteral("*D1"));
@@ -1127,3 +1134,83 @@ TEST_F(CADFiles, FuzzedDrawingsReadOrFailCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hatch's boundary edges as a file writes them: lines from (x1, y1) to
+// (x2, y2), arcs by centre, radius, angles in degrees and direction.
+QByteArray HatchEdgeLine(double x1, double y1, double x2, double y2) {
+  return "72\n1\n10\n" + QByteArray::number(x1) + "\n20\n" + QByteArray::number(y1) + "\n11\n" +
+         QByteArray::number(x2) + "\n21\n" + QByteArray::number(y2) + "\n";
+}
+QByteArray HatchEdgeArc(double cx, double cy, double r, double from, double to, bool anticlockwise) {
+  return "72\n2\n10\n" + QByteArray::number(cx) + "\n20\n" + QByteArray::number(cy) + "\n40\n" +
+         QByteArray::number(r) + "\n50\n" + QByteArray::number(from) + "\n51\n" + QByteArray::number(to) +
+         "\n73\n" + (anticlockwise ? "1" : "0") + "\n";
+}
+QByteArray Hatch(const QList<QList<QByteArray>>& loops) {
+  QByteArray out = "0\nHATCH\n8\n0\n62\n1\n10\n0\n20\n0\n30\n0\n2\nSOLID\n70\n1\n71\n0\n91\n" +
+                   QByteArray::number(loops.size()) + "\n";
+  for (const auto& edges : loops) {
+    out += "92\n1\n93\n" + QByteArray::number(edges.size()) + "\n";
+    for (const QByteArray& e : edges) out += e;
+    out += "97\n0\n";
+  }
+  return out + "75\n0\n76\n1\n98\n0\n";
+}
+
+}  // namespace
+
+// A door stop drawn as a 10 x 10 square whose right side bulges into a half
+// circle of radius 5 about (10, 5): filled out to x = 10 + 5 = 15 whether
+// the arc runs anticlockwise from 270 to 90 degrees or clockwise (its angles
+// given negated, 270 to 90 again, walked from (10, 10) down through
+// (15, 5)). A 100 square with a 20 square island at its centre leaves the
+// island empty, and both keep their boundaries through a DXF save.
+TEST_F(CADFiles, HatchesFollowTheirArcsAndLeaveTheirIslandsEmpty) {
+  const QByteArray anticlockwise = Hatch({{HatchEdgeLine(0, 0, 10, 0), HatchEdgeArc(10, 5, 5, 270, 90, true),
+                                           HatchEdgeLine(10, 10, 0, 10), HatchEdgeLine(0, 10, 0, 0)}});
+  const QByteArray clockwise = Hatch({{HatchEdgeLine(0, 0, 0, 10), HatchEdgeLine(0, 10, 10, 10),
+                                       HatchEdgeArc(10, 5, 5, 270, 90, false), HatchEdgeLine(10, 0, 0, 0)}});
+  for (const QByteArray& hatch : {anticlockwise, clockwise}) {
+    const QString file = Path("stop.dxf");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Dxf({}, hatch));
+    f.close();
+    const auto image = ReadNamedDrawing(file, true);
+    ASSERT_TRUE(image);
+    const QRectF extents = image->drawing().Extents();
+    EXPECT_NEAR(extents.right(), 15, 1e-9);
+    EXPECT_NEAR(extents.left(), 0, 1e-9);
+    EXPECT_NEAR(extents.height(), 10, 1e-9);
+    EXPECT_NEAR(image->drawing().layouts[0]->Entities[0]->Points.size(), 3 + 18, 0) << "the half turn in 18 parts";
+  }
+
+  const QString file = Path("island.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Dxf({}, Hatch({{HatchEdgeLine(0, 0, 100, 0), HatchEdgeLine(100, 0, 100, 100),
+                            HatchEdgeLine(100, 100, 0, 100), HatchEdgeLine(0, 100, 0, 0)},
+                           {HatchEdgeLine(40, 40, 60, 40), HatchEdgeLine(60, 40, 60, 60),
+                            HatchEdgeLine(60, 60, 40, 60), HatchEdgeLine(40, 60, 40, 40)}})));
+  }
+  const QString saved = Path("island-saved.dxf");
+  {
+    const auto image = ReadNamedDrawing(file, true);
+    ASSERT_TRUE(image);
+    SaveCADDrawingToFile(image->drawing(), cet_DXF, saved);
+  }
+  for (const QString& name : {file, saved}) {
+    SCOPED_TRACE(name.toStdString());
+    const auto image = ReadNamedDrawing(name, true);
+    ASSERT_TRUE(image);
+    const auto& hatch = *image->drawing().layouts[0]->Entities[0];
+    EXPECT_EQ(hatch.Points.size(), 8);
+    EXPECT_EQ(hatch.Loops, QList<qsizetype>{4});
+    const QImage drawn = Drawn(name, TRect{0, 0, 200, 200});  // 2 pixels a unit, y down
+    EXPECT_TRUE(Red(drawn, 40, 160));     // (20, 20)
+    EXPECT_TRUE(White(drawn, 100, 100));  // (50, 50), the island
+  }
+}

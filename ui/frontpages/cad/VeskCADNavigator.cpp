@@ -36,7 +36,26 @@ void TVeskCADNavigator::Clear() {
   Fit();
 }
 
+void TVeskCADNavigator::setOrbit(bool on) {
+  p_Orbit = on;
+  if (!on) p_View = TVeskCADView();
+  update();
+}
+
+void TVeskCADNavigator::setView(const TVeskCADView& view) {
+  if (!std::isfinite(view.turn) || !std::isfinite(view.tilt)) return;
+  p_View = view;
+  update();
+  emit viewTurned();
+}
+
 QSizeF TVeskCADNavigator::contentSize() const {
+  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF && !p_View.IsPlan())
+    return p_Image->drawing().ViewFrame(p_View).size();
+  return planSize();
+}
+
+QSizeF TVeskCADNavigator::planSize() const {
   if (p_Image) return p_Image->size();
   return p_Picture.size();
 }
@@ -81,7 +100,7 @@ void TVeskCADNavigator::paintEvent(QPaintEvent*) {
   if (target.isEmpty()) return;
   if (p_Image) {
     if (p_Image->kind() == TVeskCADImage::cik_DXF)
-      p_Image->drawing().Render(painter, target, options);
+      p_Image->drawing().Render(painter, target, options, p_View);
     else
       p_Image->Draw(painter, target);
   } else if (!p_Picture.isNull()) {
@@ -93,6 +112,31 @@ void TVeskCADNavigator::paintEvent(QPaintEvent*) {
     for (const QLineF& line : CADGridLines(target.width(), target.height(), columns))
       painter.drawLine(line.translated(target.topLeft()));
   }
+  if (axes && p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) PaintAxes(painter);
+}
+
+void TVeskCADNavigator::PaintAxes(QPainter& painter) const {
+  const auto r = p_View.Rotation();
+  const QPointF origin = axesOrigin();
+  const QColor colours[] = {Qt::red, QColor(0, 160, 0), Qt::blue};
+  const QString names[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  for (size_t axis = 0; axis < 3; ++axis) {
+    // The axis's screen direction: its right and up parts, y down here.
+    const QPointF towards(r[0][axis], -r[1][axis]);
+    const QPointF end = origin + towards * kAxesLength;
+    painter.setPen(QPen(colours[axis], 2));
+    painter.drawLine(origin, end);
+    // Seen end on an axis is a dot; its letter sits beside it.
+    const double length = std::hypot(towards.x(), towards.y());
+    const QPointF away = length > 0.2 ? towards / length : QPointF(0.7, -0.7);
+    painter.drawText(QRectF(end + away * 10 - QPointF(6, 7), QSizeF(12, 14)), Qt::AlignCenter, names[axis]);
+  }
+  painter.restore();
 }
 
 void TVeskCADNavigator::mousePressEvent(QMouseEvent* event) {
@@ -103,13 +147,23 @@ void TVeskCADNavigator::mousePressEvent(QMouseEvent* event) {
 void TVeskCADNavigator::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
-    p_Pan += at - p_LastMouse;
-    update();
+    if (p_Orbit && p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+      // Half a degree a pixel: across turns about z, down tilts z upward.
+      const QPoint moved = at - p_LastMouse;
+      TVeskCADView turned = p_View;
+      turned.turn = std::remainder(turned.turn + moved.x() * 0.5, 360.0);
+      turned.tilt = std::remainder(turned.tilt + moved.y() * 0.5, 360.0);
+      setView(turned);
+    } else {
+      p_Pan += at - p_LastMouse;
+      update();
+    }
   }
   p_LastMouse = at;
   const QRectF target = pictureRect();
   const QSizeF content = contentSize();
-  if (!target.isEmpty() && content.width() > 0 && content.height() > 0) {
+  // A turned drawing has no one point under the cursor.
+  if (p_View.IsPlan() && !target.isEmpty() && content.width() > 0 && content.height() > 0) {
     const double sx = content.width() / target.width(), sy = content.height() / target.height();
     QPointF p((at.x() - target.left()) * sx, (at.y() - target.top()) * sy);
     if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {

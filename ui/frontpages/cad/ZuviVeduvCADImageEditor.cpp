@@ -74,6 +74,7 @@ QString KindName(TVeskCADEntityKind kind) {
     case cek_Text: return QStringLiteral("TEXT");
     case cek_Insert: return QStringLiteral("INSERT");
     case cek_Point: return QStringLiteral("POINT");
+    case cek_Image: return QStringLiteral("IMAGE");
   }
   return QString();
 }
@@ -118,8 +119,10 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   actBlackBackground = add(QStringLiteral("Black"), QStringLiteral("Black background"));
   actDrawingBox = add(QStringLiteral("Drawing box"), {});
   actDrawingBox->setCheckable(true);
-  actOrbit = add(QStringLiteral("3D orbit"), {});
+  actOrbit = add(QStringLiteral("3D orbit"), QStringLiteral("3D orbit: drag to turn the drawing"));
+  actOrbit->setCheckable(true);
   actAxes = add(QStringLiteral("3D axes"), {});
+  actAxes->setCheckable(true);
   actGrid = add(QStringLiteral("Grid"), {});
   actGrid->setCheckable(true);
   toolBar->addSeparator();
@@ -217,6 +220,15 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   connect(actWhiteBackground, &QAction::triggered, this, [background] { background(false); });
   connect(actBlackBackground, &QAction::triggered, this, [background] { background(true); });
   connect(actDrawingBox, &QAction::toggled, this, &TFormZuviVeduvCADImageEditor::SetDrawingBox);
+  connect(actOrbit, &QAction::toggled, this, [this](bool on) {
+    navigator->setOrbit(on && p_ThreeDAvailable);
+    ShowSize();
+  });
+  connect(actAxes, &QAction::toggled, this, [this](bool on) {
+    navigator->axes = on && p_ThreeDAvailable;
+    navigator->update();
+  });
+  connect(navigator, &TVeskCADNavigator::viewTurned, this, [this] { lblCursor->clear(); });
   connect(actGrid, &QAction::toggled, this, [this](bool on) {
     navigator->grid = on;
     navigator->update();
@@ -274,6 +286,7 @@ void TFormZuviVeduvCADImageEditor::ClearWindow() {
   pcTabs->setCurrentIndex(0);
   pcTabs->setTabEnabled(1, false);
   for (QLabel* l : {lblFile, lblNotDrawn, lblTime, lblSize, lblCursor}) l->clear();
+  SetThreeDAvailable();
 }
 
 bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
@@ -322,6 +335,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
       pcTabs->setTabEnabled(1, true);
       lblNotDrawn->setText(CADNotDrawnNote(d));
     }
+    SetThreeDAvailable();
     navigator->setImage(p_Image.get());
   } else {
     navigator->setPicture(picture);
@@ -399,10 +413,20 @@ void TFormZuviVeduvCADImageEditor::reject() {
   TFormVeskBaseEmptyEditor::reject();
 }
 
+void TFormZuviVeduvCADImageEditor::SetThreeDAvailable() {
+  // The model space is the drawing in space; a paper layout is a sheet.
+  p_ThreeDAvailable = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF && p_Image->drawing().currentLayout == 0;
+  for (QAction* a : {actOrbit, actAxes}) a->setChecked(false);
+  navigator->setOrbit(false);
+  navigator->axes = false;
+  UpdateEnabling();
+}
+
 void TFormZuviVeduvCADImageEditor::ShowSize() {
   if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
     const QRectF e = p_Image->drawing().Extents();
-    lblSize->setText(QStringLiteral("%1 x %2 x %3").arg(Number(e.width()), Number(e.height()), Number(0)));
+    const auto [low, high] = p_Image->drawing().ZRange();
+    lblSize->setText(QStringLiteral("%1 x %2 x %3").arg(Number(e.width()), Number(e.height()), Number(high - low)));
   } else {
     const QSizeF s = navigator->contentSize();
     lblSize->setText(QStringLiteral("%1 x %2").arg(int(std::lround(s.width()))).arg(int(std::lround(s.height()))));
@@ -417,9 +441,8 @@ void TFormZuviVeduvCADImageEditor::UpdateEnabling() {
                      actGrid})
     a->setEnabled(file);
   actLayers->setEnabled(file && drawing);
-  // Drawings here are flat: no layout has a 3D space.
-  actOrbit->setEnabled(false);
-  actAxes->setEnabled(false);
+  actOrbit->setEnabled(file && p_ThreeDAvailable);
+  actAxes->setEnabled(file && p_ThreeDAvailable);
 }
 
 void TFormZuviVeduvCADImageEditor::Open() {
@@ -455,7 +478,7 @@ void TFormZuviVeduvCADImageEditor::SaveAs() {
 }
 
 bool TFormZuviVeduvCADImageEditor::WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error) {
-  const QSize size = CADRasterSize(navigator->contentSize(), screenSize);
+  const QSize size = CADRasterSize(navigator->planSize(), screenSize);
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(navigator->background);
   {
@@ -522,7 +545,7 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
 void TFormZuviVeduvCADImageEditor::RunPrint(bool oneToOne) {
   if (fileName.isEmpty() || navigator->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  const QSizeF size = navigator->contentSize();
+  const QSizeF size = navigator->planSize();
   printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(oneToOne ? QStringLiteral("CAD printing 1:1") : QStringLiteral("Direct draw CAD to printer"));
   QPrintDialog dialog(&printer, this);
@@ -541,7 +564,7 @@ void TFormZuviVeduvCADImageEditor::PrintTo(QPrinter& printer, bool oneToOne) {
   options.zeroWidth = kPrintZeroWidth;
   options.plotting = true;
   const QRectF page(0, 0, printer.width(), printer.height());
-  const QSizeF content = navigator->contentSize();
+  const QSizeF content = navigator->planSize();
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   if (oneToOne) {
     // A drawing unit in the drawing's own units: the printer's dots per
@@ -636,6 +659,8 @@ void TFormZuviVeduvCADImageEditor::SetDrawingBox(bool on) {
     TVeskCADDrawing& d = p_Image->drawing();
     d.drawingBox = on ? d.LayoutBox(d.currentLayout) : QRectF();
   }
+  // The box is a part of the plan.
+  actOrbit->setChecked(false);
   navigator->Fit();
 }
 
@@ -647,6 +672,7 @@ void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {
   // The new layout's box when the drawing box is on.
   d.drawingBox = actDrawingBox->isChecked() ? d.LayoutBox(index) : QRectF();
   cbLayouts->setCurrentIndex(index);
+  SetThreeDAvailable();
   p_StructureBuilt = false;
   navigator->Fit();
   ShowSize();
@@ -670,7 +696,12 @@ void TFormZuviVeduvCADImageEditor::ShowStructure() {
     if (e.Kind == cek_Circle) lines << QStringLiteral("Radius: %1").arg(Number(e.Radius));
     if (e.Kind == cek_Text) lines << QStringLiteral("Text: %1").arg(e.Text) << QStringLiteral("Height: %1").arg(Number(e.Height));
     if (e.Kind == cek_Insert && e.Block) lines << QStringLiteral("Block: %1").arg(e.Block->Name);
-    for (const QPointF& p : e.Points) lines << QStringLiteral("Point: %1; %2").arg(Number(p.x()), Number(p.y()));
+    if (e.Kind == cek_Image) lines << QStringLiteral("File: %1").arg(e.PictureFile);
+    for (qsizetype i = 0; i < e.Points.size(); ++i) {
+      const QPointF p = e.Points[i];
+      lines << (e.Z.isEmpty() ? QStringLiteral("Point: %1; %2").arg(Number(p.x()), Number(p.y()))
+                              : QStringLiteral("Point: %1; %2; %3").arg(Number(p.x()), Number(p.y()), Number(e.ZAt(i))));
+    }
     return lines;
   };
   std::function<void(QTreeWidgetItem*, const TVeskCADEntity&, int)> add = [&](QTreeWidgetItem* parent,

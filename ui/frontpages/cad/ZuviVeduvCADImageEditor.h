@@ -1,6 +1,7 @@
 #pragma once
 // "CAD file editor": views a CAD drawing (DXF, SVG) or a picture with zoom,
-// layouts, layers, colour modes and a grid, lists the drawing's entities,
+// layouts, layers, colour modes, a grid, and for a model space a 3D orbit
+// and axes, lists the drawing's entities,
 // prints it, and saves it under another name as a picture, SVG, PDF or
 // DXF. It changes files on disk only, never the job.
 #include <QElapsedTimer>
@@ -100,6 +101,8 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
  private:
   void ClearWindow();
   void UpdateEnabling();
+  // The orbit and the axes off, and offered by the current layout's space.
+  void SetThreeDAvailable();
   void ShowSize();
   void RunPrint(bool oneToOne);
   bool WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error);
@@ -112,6 +115,7 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
 
   std::unique_ptr<TVeskCADImage> p_Image;
   bool p_StructureBuilt = false;
+  bool p_ThreeDAvailable = false;
   QHash<int, QStringList> p_Sources;
   QString p_SourceRefusal;
   QElapsedTimer p_Loading;

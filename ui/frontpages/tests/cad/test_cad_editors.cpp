@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "CADEditorTestFixture.h"
 #include "CADTestFiles.h"
 #include "ModalCloser.h"
 #include "PDFTestFiles.h"
@@ -85,25 +86,13 @@ QImage Rendered(const TVeskCADDrawing& d) {
   return image;
 }
 
-class CADEditors : public ::testing::Test {
+class CADEditors : public CADEditorTest {
  protected:
   void SetUp() override {
-    WidgetTestApp();
-    VeskHeadlessMessages().clear();
+    CADEditorTest::SetUp();
     plan = dir.filePath(QStringLiteral("plan.dxf"));
     WritePlanDxf(plan);
   }
-  void TearDown() override { VeskHeadlessMessages().clear(); }
-  std::unique_ptr<TFormZuviVeduvCADImageEditor> Open(const QString& file) {
-    auto e = std::make_unique<TFormZuviVeduvCADImageEditor>();
-    e->fileName = file;
-    e->screenSize = QSize(1920, 1080);
-    e->InitialiseData(nullptr, nullptr, nullptr);
-    e->resize(1000, 700);
-    e->show();
-    return e;
-  }
-  QTemporaryDir dir;
   QString plan;
 };
 
@@ -378,6 +367,38 @@ TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
   // A drawing of every kind drawn names nothing.
   e = Open(plan);
   EXPECT_TRUE(e->lblNotDrawn->text().isEmpty());
+}
+
+// A site photo beside the drawing, red, placed 200 x 100 beside a line:
+// shown in the window and listed with its file; one whose file name leads
+// out of the drawing's folder is not shown and is named in the status bar.
+TEST_F(CADEditors, AnImageShowsItsPictureFromTheDrawingsFolder) {
+  QImage photo(8, 4, QImage::Format_RGB32);
+  photo.fill(Qt::red);
+  ASSERT_TRUE(photo.save(dir.filePath(QStringLiteral("photo.png"))));
+  const auto write = [&](const QByteArray& name) {
+    const QString file = dir.filePath(QStringLiteral("site.dxf"));
+    EXPECT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n400\n21\n0\n"
+                                    "0\nIMAGE\n8\n0\n10\n100\n20\n50\n30\n0\n11\n25\n21\n0\n31\n0\n12\n0\n22\n25\n32\n0\n"
+                                    "13\n8\n23\n4\n340\n3F\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nIMAGEDEF\n5\n3F\n1\n" +
+                                        name + "\n0\nENDSEC\n0\nEOF\n"));
+    return file;
+  };
+  auto e = Open(write("photo.png"));
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_TRUE(e->lblNotDrawn->text().isEmpty());
+  EXPECT_GT(CountRed(e->navigator->grab().toImage()), 10000);
+  e->pcTabs->setCurrentIndex(1);
+  ASSERT_EQ(e->tvStructure->topLevelItemCount(), 2);
+  EXPECT_EQ(e->tvStructure->topLevelItem(1)->text(0), QStringLiteral("IMAGE"));
+  EXPECT_TRUE(e->tvStructure->topLevelItem(1)->data(0, Qt::UserRole).toStringList().contains(
+      QStringLiteral("File: photo.png")));
+  e->pcTabs->setCurrentIndex(0);
+  SaveReviewShot(e.get(), "cad_file_editor_image");
+
+  ASSERT_TRUE(e->LoadFile(write("../photo.png")));
+  EXPECT_EQ(e->lblNotDrawn->text(), QStringLiteral("Not drawn here: IMAGE \"../photo.png\"."));
+  EXPECT_EQ(CountRed(e->navigator->grab().toImage()), 0);
 }
 
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
