@@ -4,8 +4,12 @@
 // G 5 kN/m (load case A) and Q 10 kN/m (case 2) along it, and two point
 // loads, G 8 kN at 2100 and Q 12 kN at 6300; restraints defined. Made in
 // the beam/column model of a job whose default libraries are loaded.
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
+#include "DefaultMaterialData.h"
 #include "MemberRestraintData.h"
 #include "MemberSpanSteelData.h"
 #include "SteelSupportGrade.h"
@@ -16,9 +20,11 @@
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
+#include "VeskJobModules.h"
 #include "VeskMaterialCollection.h"
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskSystemData.h"
 
 namespace comp_typical_mark {
 
@@ -68,5 +74,27 @@ inline VeskCompMemberClass* AddTypicalMark(VeskModelClass& job, VeskCompModelCla
   AddLoad(*m, "2", "P", "12", "6300");
   return m;
 }
+
+// A user's job: the default libraries written to a database folder and
+// read back by the job, with a beam/column model in it.
+struct TypicalMarkJob {
+  TypicalMarkJob() {
+    database = dir.path() + QStringLiteral("/database/");
+    QDir().mkpath(database);
+    CreateDefaultLibraryFiles(database);
+    settings.setDataBaseSystemPath(database);
+    job = std::make_unique<VeskModelClass>(nullptr);
+    job->LoadJobLibraries(database, false, &settings, nullptr);
+    auto model = std::make_unique<VeskCompModelClass>(job.get());
+    comp = model.get();
+    job->setModuleModel(jm_Comp, std::move(model));
+  }
+
+  QTemporaryDir dir;
+  QString database;
+  VeskSystemDataClass settings{nullptr};
+  std::unique_ptr<VeskModelClass> job;
+  VeskCompModelClass* comp = nullptr;
+};
 
 }  // namespace comp_typical_mark

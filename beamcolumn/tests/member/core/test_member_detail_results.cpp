@@ -5,14 +5,10 @@
 // default libraries are read from disk.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include "../../support/CompTypicalMark.h"
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
 #include "CriticalValues.h"
-#include "DefaultMaterialData.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "ReactionBearingData.h"
@@ -20,7 +16,6 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskInputCheck.h"
-#include "VeskJobModules.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -29,19 +24,13 @@ class MemberDetailResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterBeamColumnClasses();
-    const QString database = dir.path() + QStringLiteral("/database/");
-    QDir().mkpath(database);
-    CreateDefaultLibraryFiles(database);
-    settings.setDataBaseSystemPath(database);
-    job = std::make_unique<VeskModelClass>(nullptr);
-    job->LoadJobLibraries(database, false, &settings, nullptr);
-    auto made = std::make_unique<VeskCompModelClass>(job.get());
-    comp = made.get();
-    job->setModuleModel(jm_Comp, std::move(made));
-    for (int i = 1; i <= 3; ++i) comp_typical_mark::AddTypicalMark(*job, *comp, i);
+    user = std::make_unique<comp_typical_mark::TypicalMarkJob>();
+    comp = user->comp;
+    settings = &user->settings;
+    for (int i = 1; i <= 3; ++i) comp_typical_mark::AddTypicalMark(*user->job, *comp, i);
     comp->setCurrentMember(Mark(1));
     ClearInputErrors();
-    comp->CalculateAllMembers(true, true, false, &settings, nullptr);
+    comp->CalculateAllMembers(true, true, false, settings, nullptr);
   }
   VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i)); }
 
@@ -86,10 +75,9 @@ class MemberDetailResultsTest : public ::testing::Test {
     return v;
   }
 
-  QTemporaryDir dir;
-  VeskSystemDataClass settings{nullptr};
-  std::unique_ptr<VeskModelClass> job;
+  std::unique_ptr<comp_typical_mark::TypicalMarkJob> user;  // after the classes are registered
   VeskCompModelClass* comp = nullptr;
+  VeskSystemDataClass* settings = nullptr;
 };
 
 // The current mark keeps everything; the others keep their summaries and
@@ -110,7 +98,7 @@ TEST_F(MemberDetailResultsTest, CalculateAllKeepsSummariesAndTheDetailsComeBackA
   InputErrorCodes.Include(icc_CalculationHalted);
 
   {
-    const VeskCompDetailResultsHold hold(*b2, &settings);
+    const VeskCompDetailResultsHold hold(*b2, settings);
     EXPECT_FALSE(b2->detailResultsFreed());
     EXPECT_GT(b2->calculationDataX()->numberOfCheckPoints(), 10);
     EXPECT_EQ(Details(*b2), Details(*b1));
@@ -148,7 +136,7 @@ TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
   const QChar check = d->GetFailStr(d->criticalComb());
   const QStringList notMade = b3->checksNotMade();
   ASSERT_FALSE(notMade.isEmpty());
-  ASSERT_TRUE(b3->RestoreDetailResults(&settings));
+  ASSERT_TRUE(b3->RestoreDetailResults(settings));
   EXPECT_EQ(Summaries(*b3), summaries);
   EXPECT_EQ(b3->checksNotMade(), notMade);
   EXPECT_EQ(d->GetFailStr(d->criticalComb()), check);
@@ -159,12 +147,12 @@ TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
 // calculated again, are kept as they stand.
 TEST_F(MemberDetailResultsTest, OnlyAMarksOwnCalculationIsFreedAndMadeAgain) {
   VeskCompMemberClass* b2 = Mark(2);
-  ASSERT_TRUE(b2->RestoreDetailResults(&settings));
+  ASSERT_TRUE(b2->RestoreDetailResults(settings));
   b2->SetToCalculate();
   b2->ClearUnusedResults();
   EXPECT_FALSE(b2->detailResultsFreed()) << "not calculated: nothing to make again";
   EXPECT_GT(b2->calculationDataX()->numberOfCheckPoints(), 10);
-  EXPECT_FALSE(b2->RestoreDetailResults(&settings));
+  EXPECT_FALSE(b2->RestoreDetailResults(settings));
 
   auto other = VeskCompMemberClass::CreateMember(comp);
   other->setCalculated(true);
