@@ -3,6 +3,7 @@
 // mark-form tests compare: the beam/column model's bytes and a mark's
 // headings, lists and loads.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "VeskCellGrid.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompCreateNewMember.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompMain.h"
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberLoad.h"
@@ -106,6 +108,32 @@ inline void TypeGridCell(TVeskCellGrid& grid, int row, int column, const QString
   QTest::keyClicks(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
   QCoreApplication::processEvents();
+}
+
+// Picks a text from a grid cell's drop-down, as a user does.
+inline void PickGridCell(TVeskCellGrid& grid, int row, int column, const QString& text) {
+  grid.SelectCell(row, column);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_TRUE(combo) << text.toStdString();
+  const int k = combo->findText(text);
+  ASSERT_GE(k, 0) << text.toStdString();
+  combo->setCurrentIndex(k);
+  emit combo->activated(k);
+  QCoreApplication::processEvents();
+}
+
+// Adds a heading to the headings library's grid with its dead and live
+// factors, typed as a user does.
+inline void AddHeading(TFormVeskCompLoadHeadingsEditor& h, const QString& name, const QString& dead,
+                       const QString& live) {
+  constexpr int kName = 1, kDead = 7, kLive = 8;
+  h.btnAdd->click();
+  const int row = h.StringGrid->currentRow();
+  TypeGridCell(*h.StringGrid, row, kName, name);
+  TypeGridCell(*h.StringGrid, row, kDead, dead);
+  TypeGridCell(*h.StringGrid, row, kLive, live);
 }
 
 }  // namespace comp_mark_forms_test

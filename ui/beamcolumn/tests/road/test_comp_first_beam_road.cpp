@@ -284,8 +284,6 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   ASSERT_TRUE(B4()->calculated());
   ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
 
-  // The library editor's columns: the name, the dead and live factors.
-  constexpr int kName = 1, kDead = 7, kLive = 8;
   int factorsShown = 0, libraryShown = 0;
   // A failed step cancels the dialogs and answers the gate's question No,
   // so the test cannot block.
@@ -298,11 +296,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
     WhenDialogAppears<TFormVeskCompLoadHeadingsEditor>([&](TFormVeskCompLoadHeadingsEditor* h) {
       ++libraryShown;
       EXPECT_TRUE(h->rbLimitStateStrength->isChecked());
-      h->btnAdd->click();
-      const int row = h->StringGrid->currentRow();
-      TypeGridCell(*h->StringGrid, row, kName, QStringLiteral("Floor live"));
-      TypeGridCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
-      TypeGridCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
+      AddHeading(*h, QStringLiteral("Floor live"), QStringLiteral("1.20"), QStringLiteral("1.50"));
       SaveReviewShot(h, "comp_set_headings_library");
       h->btnOK->click();
       if (h->isVisible()) h->btnCancel->click();
@@ -310,16 +304,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
     d->btnSetHeadings->click();
     EXPECT_EQ(libraryShown, 1);
     // The drop-down of combination 2's heading now offers the new name.
-    grid.SelectCell(1, F::fc_Heading);
-    grid.setFocus();
-    QTest::keyClick(&grid, Qt::Key_F2);
-    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(1, F::fc_Heading)));
-    ASSERT_TRUE(combo);
-    const int k = combo->findText(QStringLiteral("Floor live"));
-    ASSERT_GE(k, 0);
-    combo->setCurrentIndex(k);
-    emit combo->activated(k);
-    QCoreApplication::processEvents();
+    PickGridCell(grid, 1, F::fc_Heading, QStringLiteral("Floor live"));
     EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Floor live");
     SaveReviewShot(d, "comp_set_headings_factors");
     d->btnOK->click();

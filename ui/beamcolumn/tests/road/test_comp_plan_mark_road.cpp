@@ -196,7 +196,6 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
   // The loads, then combination 2 named "Floor joist live" at 1.20 G +
   // 1.50 Q (AS/NZS 1170.0 4.2.2 (b)) through "Set headings", which opens
   // the headings library over the factors editor over the load form.
-  constexpr int kName = 1, kDead = 7, kLive = 8;
   using Loads = TFormVeskCompMemberLoadEditor;
   using Factors = TFormVeskCompLoadCombinationFactorsEditor;
   int libraryShown = 0;
@@ -208,27 +207,14 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
       ++libraryShown;
       EXPECT_EQ(h->parentWidget(), d) << "over the factors editor";
       if (libraryShown == 1) {
-        h->btnAdd->click();
-        const int row = h->StringGrid->currentRow();
-        TypeGridCell(*h->StringGrid, row, kName, QStringLiteral("Floor joist live"));
-        TypeGridCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
-        TypeGridCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
+        AddHeading(*h, QStringLiteral("Floor joist live"), QStringLiteral("1.20"), QStringLiteral("1.50"));
         SaveReviewShot(h, "plan_mark_headings_library");
         h->btnOK->click();
       }
       if (h->isVisible()) h->btnCancel->click();
     });
     d->btnSetHeadings->click();
-    grid.SelectCell(1, F::fc_Heading);
-    grid.setFocus();
-    QTest::keyClick(&grid, Qt::Key_F2);
-    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(1, F::fc_Heading)));
-    ASSERT_TRUE(combo);
-    const int k = combo->findText(QStringLiteral("Floor joist live"));
-    ASSERT_GE(k, 0);
-    combo->setCurrentIndex(k);
-    emit combo->activated(k);
-    QCoreApplication::processEvents();
+    PickGridCell(grid, 1, F::fc_Heading, QStringLiteral("Floor joist live"));
     EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Floor joist live");
     TypeGridCell(grid, 1, F::fc_Dead, QStringLiteral("1.20"));
     TypeGridCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
