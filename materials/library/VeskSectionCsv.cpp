@@ -21,6 +21,14 @@ bool IsFormulaStart(QChar c) {
   throw ESectionFileError(QStringLiteral("Can Not open file '%1'. %2").arg(fileName, problem));
 }
 
+// As trimmed(), without its call for the usual field that starts and ends
+// in a printable ASCII character, which is never a blank.
+QStringView Trimmed(QStringView field) {
+  auto printable = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+  if (field.isEmpty() || (printable(field.front()) && printable(field.back()))) return field;
+  return field.trimmed();
+}
+
 bool IsNumberCharacter(char16_t c) {
   return (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+';
 }
@@ -143,7 +151,7 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
       }
       qsizetype start = i;
       while (i < n && text[i] != u',' && text[i] != u'\n' && text[i] != u'\r') ++i;
-      const QStringView rest = QStringView(text).sliced(start, i - start).trimmed();
+      const QStringView rest = Trimmed(QStringView(text).sliced(start, i - start));
       if (quoted) field += rest;
       const QStringView value = quoted ? QStringView(field) : rest;
       if (value.size() > kMaxFieldLength)
