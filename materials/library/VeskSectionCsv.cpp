@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,14 +114,15 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   int lineNumber = 1;
+  // A line's fields gather here and move into it at its end: one
+  // allocation for its text and one for its ends.
+  std::u16string fieldsText;
+  std::vector<qsizetype> fieldEnds;
   while (i < n) {
     Line line;
     line.number = lineNumber;
-    if (!lines.isEmpty()) {
-      // Lines of one file are alike: room for as much as the last one held.
-      line.text.reserve(lines.last().text.size() + 16);
-      line.ends.reserve(lines.last().size() + 1);
-    }
+    fieldsText.clear();
+    fieldEnds.clear();
     bool endOfLine = false;
     while (!endOfLine) {
       // One field: blanks before a quote are skipped, a quoted field runs to
@@ -158,8 +161,9 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
         Refuse(fileName, QStringLiteral("Line %1 has a field longer than %2 characters.")
                              .arg(line.number)
                              .arg(kMaxFieldLength));
-      line.append(value);
-      if (line.size() > kMaxFields)
+      fieldsText.append(value.utf16(), std::size_t(value.size()));
+      fieldEnds.push_back(qsizetype(fieldsText.size()));
+      if (fieldEnds.size() > std::size_t(kMaxFields))
         Refuse(fileName,
                QStringLiteral("Line %1 has more than %2 fields.").arg(line.number).arg(kMaxFields));
       if (i < n && text[i] == u',') {
@@ -178,6 +182,10 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
     } else if (i < n && text[i] == u'\n') {
       ++i;
     }
+    // A line after the first holds a text even when it is empty.
+    if (!lines.isEmpty()) line.text.reserve(qsizetype(fieldsText.size()));
+    line.text.append(reinterpret_cast<const QChar*>(fieldsText.data()), qsizetype(fieldsText.size()));
+    line.ends = QList<qsizetype>(fieldEnds.begin(), fieldEnds.end());
     ++lineNumber;
     lines.append(std::move(line));
   }
