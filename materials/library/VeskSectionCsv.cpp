@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,62 @@ bool IsFormulaStart(QChar c) {
 
 [[noreturn]] void Refuse(const QString& fileName, const QString& problem) {
   throw ESectionFileError(QStringLiteral("Can Not open file '%1'. %2").arg(fileName, problem));
+}
+
+// As trimmed(), without its call for the usual field that starts and ends
+// in a printable ASCII character, which is never a blank.
+QStringView Trimmed(QStringView field) {
+  auto printable = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+  if (field.isEmpty() || (printable(field.front()) && printable(field.back()))) return field;
+  return field.trimmed();
+}
+
+bool IsNumberCharacter(char16_t c) {
+  return (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+';
+}
+
+// The common "-123.45" or "1.25e+11" of ReadNumber's characters, given at
+// most 16 digits (within 64 bits): digits up to 2^53 times or over an exact
+// power of ten up to 1e22 is one correctly rounded operation, the value the
+// full reader gives; false for anything else, which goes to the full reader.
+bool ReadPlainNumber(const char* s, int n, double& value) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  int i = n > 0 && s[0] == '-' ? 1 : 0;
+  std::int64_t mantissa = 0;
+  int digits = 0, decimals = -1;
+  for (; i < n; ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
+      ++digits;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      break;
+    }
+  }
+  // Digits beyond 2^53 are not all exact in a double.
+  if (digits == 0 || mantissa > (std::int64_t(1) << 53)) return false;
+  int exponent = 0;
+  if (i < n) {
+    if (s[i] != 'e' && s[i] != 'E') return false;
+    int j = i + 1;
+    const bool negative = j < n && s[j] == '-';
+    if (j < n && (s[j] == '-' || s[j] == '+')) ++j;
+    int e = 0, eDigits = 0;
+    for (; j < n && s[j] >= '0' && s[j] <= '9' && eDigits < 4; ++j, ++eDigits) e = e * 10 + (s[j] - '0');
+    if (eDigits == 0 || j != n) return false;
+    exponent = negative ? -e : e;
+  }
+  const int scale = exponent - (decimals < 0 ? 0 : decimals);
+  if (scale < -22 || scale > 22) return false;
+  const double m = double(mantissa);
+  const double v = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
+  if (!std::isfinite(v)) return false;
+  value = s[0] == '-' ? -v : v;
+  return true;
 }
 
 }  // namespace
@@ -56,14 +114,15 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   int lineNumber = 1;
+  // A line's fields gather here and move into it at its end: one
+  // allocation for its text and one for its ends.
+  std::u16string fieldsText;
+  std::vector<qsizetype> fieldEnds;
   while (i < n) {
     Line line;
     line.number = lineNumber;
-    if (!lines.isEmpty()) {
-      // Lines of one file are alike: room for as much as the last one held.
-      line.text.reserve(lines.last().text.size() + 16);
-      line.ends.reserve(lines.last().size() + 1);
-    }
+    fieldsText.clear();
+    fieldEnds.clear();
     bool endOfLine = false;
     while (!endOfLine) {
       // One field: blanks before a quote are skipped, a quoted field runs to
@@ -95,15 +154,16 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
       }
       qsizetype start = i;
       while (i < n && text[i] != u',' && text[i] != u'\n' && text[i] != u'\r') ++i;
-      const QStringView rest = QStringView(text).sliced(start, i - start).trimmed();
+      const QStringView rest = Trimmed(QStringView(text).sliced(start, i - start));
       if (quoted) field += rest;
       const QStringView value = quoted ? QStringView(field) : rest;
       if (value.size() > kMaxFieldLength)
         Refuse(fileName, QStringLiteral("Line %1 has a field longer than %2 characters.")
                              .arg(line.number)
                              .arg(kMaxFieldLength));
-      line.append(value);
-      if (line.size() > kMaxFields)
+      fieldsText.append(value.utf16(), std::size_t(value.size()));
+      fieldEnds.push_back(qsizetype(fieldsText.size()));
+      if (fieldEnds.size() > std::size_t(kMaxFields))
         Refuse(fileName,
                QStringLiteral("Line %1 has more than %2 fields.").arg(line.number).arg(kMaxFields));
       if (i < n && text[i] == u',') {
@@ -122,6 +182,10 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
     } else if (i < n && text[i] == u'\n') {
       ++i;
     }
+    // A line after the first holds a text even when it is empty.
+    if (!lines.isEmpty()) line.text.reserve(qsizetype(fieldsText.size()));
+    line.text.append(reinterpret_cast<const QChar*>(fieldsText.data()), qsizetype(fieldsText.size()));
+    line.ends = QList<qsizetype>(fieldEnds.begin(), fieldEnds.end());
     ++lineNumber;
     lines.append(std::move(line));
   }
@@ -130,61 +194,11 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
 
 bool ReadNumber(QStringView text, double& value) {
   // Only digits, one sign, "." and an exponent: no "nan", "inf", hex or
-  // group separators, whatever the user's settings.
-  const QStringView t = text.trimmed();
+  // group separators, whatever the user's settings. The reader's fields come
+  // trimmed already, so only one that starts or ends otherwise is trimmed.
+  QStringView t = text;
+  if (t.isEmpty() || !IsNumberCharacter(t.front().unicode()) || !IsNumberCharacter(t.back().unicode())) t = t.trimmed();
   if (t.isEmpty() || t.size() > 64) return false;
-  {
-    // The common "-123.45" or "1.25e+11": digits up to 2^53 times or over an
-    // exact power of ten up to 1e22 is one correctly rounded operation;
-    // anything else goes to the full reader below.
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    qsizetype i = t[0] == u'-' ? 1 : 0;
-    std::int64_t mantissa = 0;
-    int digits = 0, decimals = -1;
-    bool plain = i < t.size();
-    for (; i < t.size() && plain; ++i) {
-      const char16_t c = t[i].unicode();
-      if (c >= u'0' && c <= u'9') {
-        // 18 digits stay within 64 bits; the value is tested below.
-        if (digits == 18) {
-          plain = false;
-          break;
-        }
-        mantissa = mantissa * 10 + (c - u'0');
-        if (decimals >= 0) ++decimals;
-        ++digits;
-      } else if (c == u'.' && decimals < 0) {
-        decimals = 0;
-      } else {
-        break;
-      }
-    }
-    int exponent = 0;
-    if (plain && i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-      qsizetype j = i + 1;
-      const bool negative = j < t.size() && t[j] == u'-';
-      if (j < t.size() && (t[j] == u'-' || t[j] == u'+')) ++j;
-      int e = 0, eDigits = 0;
-      for (; j < t.size() && t[j] >= u'0' && t[j] <= u'9' && eDigits < 4; ++j, ++eDigits) e = e * 10 + (t[j].unicode() - u'0');
-      if (eDigits == 0 || j != t.size()) plain = false;
-      exponent = negative ? -e : e;
-      i = j;
-    }
-    // Digits beyond 2^53 are not all exact in a double: the full reader.
-    if (mantissa > (std::int64_t(1) << 53)) plain = false;
-    if (plain && i == t.size() && digits > 0) {
-      const int scale = exponent - (decimals < 0 ? 0 : decimals);
-      if (scale >= -22 && scale <= 22) {
-        const double m = double(mantissa);
-        const double v = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
-        if (std::isfinite(v)) {
-          value = t[0] == u'-' ? -v : v;
-          return true;
-        }
-      }
-    }
-  }
   char buffer[72];
   int n = 0;
   qsizetype i = 0;
@@ -194,11 +208,17 @@ bool ReadNumber(QStringView text, double& value) {
     if (++i < t.size() && (t[i] == u'+' || t[i] == u'-')) return false;
   }
   if (i < t.size() && t[i] == u'.') buffer[n++] = '0';
+  int digits = 0;
   for (; i < t.size(); ++i) {
     const char16_t c = t[i].unicode();
-    if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+')) return false;
+    if (c >= u'0' && c <= u'9')
+      ++digits;
+    else if (!IsNumberCharacter(c))
+      return false;
     buffer[n++] = char(c);
   }
+  // The export's 17 digits pass 2^53: straight to the full reader.
+  if (digits <= 16 && ReadPlainNumber(buffer, n, value)) return true;
   double v = 0;
   const auto result = std::from_chars(buffer, buffer + n, v, std::chars_format::general);
   if (result.ec != std::errc() || result.ptr != buffer + n || !std::isfinite(v)) return false;

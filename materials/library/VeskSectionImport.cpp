@@ -289,10 +289,12 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
     double mult = 1, add = 0;
     bool hasAdd = false;
     int dp = 2;
+    bool wholeRange = false;
   };
   QList<Plan> plans;
   for (const VeskLinkageRow& r : p_Linkage) {
     Plan p{&r, sp::KindOf(r.property)};
+    p.wholeRange = IsWholeRange(r.property);
     const QString label = Label(r.property);
     if (p.kind != sp::ValueKind::Text) {
       if (!r.mult.trimmed().isEmpty() && !section_csv::ReadNumber(r.mult, p.mult))
@@ -324,7 +326,9 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
       if (problems.size() > 20) break;
       continue;
     }
-    VeskPreviewRow out;
+    // Filled where it stands: a row with a problem is never returned, as
+    // the preview then fails.
+    VeskPreviewRow& out = rows.emplaceBack();
     out.line = line.number;
     for (const Plan& p : plans) {
       const int k = p.row->source;
@@ -358,7 +362,7 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
         v = p.add;
       }
       if (!std::isfinite(v) || std::fabs(v) > kLargestValue ||
-          (IsWholeRange(property) && !InIntRange(std::nearbyint(v)))) {
+          (p.wholeRange && !InIntRange(std::nearbyint(v)))) {
         problems << QStringLiteral("Line %1, column '%2': '%3' is out of range.")
                         .arg(line.number)
                         .arg(linked ? headings[k - 1].trimmed() : Label(property), text.toString());
@@ -372,7 +376,6 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
     if (out.text(1).trimmed().isEmpty())
       problems << QStringLiteral("Line %1 has values but no size name.").arg(line.number);
     if (problems.size() > 20) break;
-    rows.append(std::move(out));
   }
   if (!problems.isEmpty()) Fail(QStringLiteral("\n") + problems.join(u'\n'));
   return rows;
