@@ -10,6 +10,8 @@
 #include "VeskCompMemberReads.h"
 #include "ValidateConnectEntries.h"
 #include "VeskModel.h"
+#include "VeskInputCheck.h"
+#include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
@@ -101,6 +103,33 @@ QStringList JointK1Lines(VeskModelClass& job) {
               QString::number(link->GetReactioData(i)->shearX(), 'f', 4);
     lines << line;
   }
+  return lines;
+}
+
+QStringList JointK1DesignActions(VeskModelClass& job, VeskSystemDataClass* settings) {
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job.connectModel());
+  auto* k1 = connect ? dynamic_cast<ZoziRuvururMemberClass*>(connect->GetMemberByMarkName(QStringLiteral("K1"))) : nullptr;
+  if (!k1) return {QStringLiteral("K1 missing")};
+  const std::unique_ptr<IVeskCompReadModel> reads = ReadCompModel(job.compModel());
+  connect->UpdateMaterialData(reads.get());
+  ClearInputErrors();
+  k1->SetToCalculate();
+  k1->Calculate(true, true, false, settings, nullptr);
+  const auto n = [](double v) { return QString::number(v, 'g', 17); };
+  QStringList lines{QStringLiteral("K1 calculated %1 status %2").arg(k1->calculated()).arg(int(k1->calculationStatus()))};
+  for (int j = 1; j <= k1->numberOfConnectJoints(); ++j) {
+    const ZoziRuvururCalculationDataClass* data = k1->GetConnectJoint(j)->calculationData();
+    if (!data) continue;
+    const auto min = [](bool is) { return is ? QStringLiteral(" min") : QString(); };
+    for (int i = 1; i <= data->numberOfData(); ++i) {
+      const ZoziRuvururCalculationRecordSaveDataType r = data->GetData(i)->recordData;
+      lines << QStringLiteral("joint %1 reaction %2 N ").arg(j).arg(i) + n(r.DesignAxial) + min(r.IsMinAxial) +
+                   QStringLiteral(" V ") + n(r.DesignShear) + min(r.IsMinShear) + QStringLiteral(" M ") +
+                   n(r.DesignMoment) + min(r.IsMinMoment);
+    }
+    lines << QStringLiteral("joint %1 ratio ").arg(j) + n(data->maximumStressRatio());
+  }
+  ClearInputErrors();
   return lines;
 }
 

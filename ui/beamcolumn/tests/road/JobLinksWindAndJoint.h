@@ -26,5 +26,10 @@ bool MakeJointK1Designable(VeskModelClass& job, VeskSystemDataClass* settings);
 // What K1's links read of the beam/column marks, read again as the
 // connection window reads them; one line per link.
 QStringList JointK1Lines(VeskModelClass& job);
+// K1 designed again, as the connection window's Calculate, on what its
+// links read of the beam/column marks now: its state, and per joint and
+// reaction the design actions (N, V, M, each marked when the minimum of
+// AS 4100 Cl 9.1.4 governs) and the largest stress ratio, to the last digit.
+QStringList JointK1DesignActions(VeskModelClass& job, VeskSystemDataClass* settings);
 
 }  // namespace job_links_test

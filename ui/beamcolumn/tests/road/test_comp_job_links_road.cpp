@@ -15,6 +15,7 @@
 
 #include "CompLoadGridRules.h"
 #include "CompMemberEngine.h"
+#include "CompResultsOnDemandSupport.h"
 #include "CompReactionReport.h"
 #include "ReportTextPrimitives.h"
 #include "VeskPaintBox.h"
@@ -27,6 +28,7 @@
 #include "DodeDizuLoadCollection.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberLoad.h"
+#include "DodeDizuMemberLoadCombinationData.h"
 #include "DodeDizuModel.h"
 #include "JobLinksWindAndJoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -202,6 +204,39 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     }
     lines << (front && front->numberOfPages() > 0 ? pages : QStringLiteral("Front pages missing"));
     return lines;
+  }
+  // What the footing and the joint take of the beam/column marks, read
+  // again as their windows read it, to the last digit: the job's results
+  // above, every action of F1's load sets and of their loads by heading,
+  // K1 designed on its links, and the footing's and connection's files.
+  QByteArray LinkedReads() {
+    RefreshLinks();
+    QStringList lines = JobResults();
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    auto* f1 = foot ? dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(QStringLiteral("F1"))) : nullptr;
+    const auto actions = [](const DodeDizuMemberLoadCombinationDataClass& c) {
+      QString line = c.name();
+      const DodeDizuMemberLoadCombinationDataSaveDataType& d = c.combinationData;
+#define ZURI_ROAD_ACTION(type, name, def, xml, when) \
+  line += QStringLiteral(" " #name "=") + QString::number(double(d.name), 'g', 17);
+      VESK_FIELDS_DodeDizuMemberLoadCombinationData(ZURI_ROAD_ACTION)
+#undef ZURI_ROAD_ACTION
+      return line;
+    };
+    for (int s = 1; f1 && s <= f1->numberOfLoadCollections(); ++s) {
+      const DodeDizuLoadCollectionClass* set = f1->GetLoadCollection(s);
+      for (int c = 1; c <= set->numberOfCombinationData(); ++c)
+        lines << QStringLiteral("F1 set %1 ").arg(s) + actions(*set->GetCombinationData(c));
+      for (int l = 1; l <= set->numberOfMemberLoads(); ++l)
+        for (int c = 1; c <= set->GetMemberLoad(l)->numberOfCombinationData(); ++c)
+          lines << QStringLiteral("F1 set %1 load %2 ").arg(s).arg(l) +
+                       actions(*set->GetMemberLoad(l)->GetCombinationData(c));
+    }
+    lines << JointK1DesignActions(*road->model(), settings.get());
+    QByteArray bytes = lines.join(u'\n').toUtf8();
+    for (VeskJobModuleSet m : {jm_Foot, jm_Connect})
+      if (VeskCommonBaseModelClass* module = road->model()->moduleModel(m)) bytes += module->SaveToBytes(nullptr);
+    return bytes;
   }
   // The marks calculated again in the order their loads need, the footing
   // and the joint reading them again.
@@ -736,6 +771,43 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
       if (flat(pages[p - 1]).contains(flat(QString::fromUtf8(entries[i].firstPage)))) found = p;
     EXPECT_EQ(found, page) << listed[i].second.toStdString();
     after = std::max(after, page);
+  }
+}
+
+// The job across the modules, saved and opened again from its files, run
+// through "Calculate all" with every beam/column mark's full results held
+// and then as it leaves them (summaries only, but for the current mark):
+// the beam/column model file, its printed reports and schedule, every page
+// of the detailed view, and what the footing and the joint take of the
+// marks, alike byte for byte. The footing reads B1, the joint C1 and R1:
+// with each current in turn, each module reads marks that were freed.
+TEST_F(CompJobLinksRoadTest, TheJobAcrossTheModulesPrintsSchedulesAndSavesAlikeWithFullResultsOrSummaries) {
+  MakeMarks();
+  MakeFootingAndJoint();
+  ASSERT_TRUE(MakeJointK1Designable(*road->model(), settings.get()));
+  RefreshLinks();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  Reopen(JobModuleReadOrder);
+  road->model()->setCurrentModel(Comp());
+  ASSERT_EQ(Comp()->numberOfMembers(), 3);
+  comp_on_demand_test::CompOnDemandReader reader(road, settings.get(), work);
+  reader.linked = [this] { return LinkedReads(); };
+  reader.PrintAndScheduleEveryMark();
+  for (const char* current : {"B1", "C1"}) {
+    SCOPED_TRACE(current);
+    Comp()->setCurrentMember(Mark(QLatin1String(current)));
+    comp_on_demand_test::JobOutputs full, onDemand;
+    reader.CalculateBothWays(full, onDemand);
+    EXPECT_EQ(onDemand.freed, 2);
+    comp_on_demand_test::CompOnDemandReader::ExpectAlike(onDemand, full);
+    // The footing and the joint found every mark calculated.
+    const QString linked = QString::fromUtf8(onDemand.linked);
+    EXPECT_TRUE(linked.contains(QStringLiteral("F1 from B1 1 calculated 1"))) << linked.toStdString();
+    EXPECT_EQ(linked.count(QStringLiteral("found 1 calculated 1")), 2) << linked.toStdString();
+    EXPECT_TRUE(linked.contains(QStringLiteral("K1 calculated 1"))) << linked.toStdString();
+    EXPECT_TRUE(linked.contains(QStringLiteral("joint 1 reaction 1 N "))) << linked.toStdString();
+    EXPECT_EQ(Messages(), QStringList());
   }
 }
 
