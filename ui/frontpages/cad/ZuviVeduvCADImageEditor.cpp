@@ -75,6 +75,7 @@ QString KindName(TVeskCADEntityKind kind) {
     case cek_Insert: return QStringLiteral("INSERT");
     case cek_Point: return QStringLiteral("POINT");
     case cek_Image: return QStringLiteral("IMAGE");
+    case cek_Viewport: return QStringLiteral("VIEWPORT");
   }
   return QString();
 }
@@ -697,6 +698,8 @@ void TFormZuviVeduvCADImageEditor::ShowStructure() {
     if (e.Kind == cek_Text) lines << QStringLiteral("Text: %1").arg(e.Text) << QStringLiteral("Height: %1").arg(Number(e.Height));
     if (e.Kind == cek_Insert && e.Block) lines << QStringLiteral("Block: %1").arg(e.Block->Name);
     if (e.Kind == cek_Image) lines << QStringLiteral("File: %1").arg(e.PictureFile);
+    if (e.Kind == cek_Viewport)
+      lines << QStringLiteral("View height: %1").arg(Number(e.Height)) << QStringLiteral("Twist: %1").arg(Number(e.Angle));
     for (qsizetype i = 0; i < e.Points.size(); ++i) {
       const QPointF p = e.Points[i];
       lines << (e.Z.isEmpty() ? QStringLiteral("Point: %1; %2").arg(Number(p.x()), Number(p.y()))

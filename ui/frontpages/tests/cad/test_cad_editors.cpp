@@ -340,7 +340,7 @@ TEST_F(CADEditors, CurvesAndNotesOfAFileAreShown) {
 
 // A line and its dimension, as CAD programs write one: the dimension's
 // lines and "100" in its anonymous block. Printed, the 100 is on the page;
-// a viewport, not drawn here, is named in the status bar.
+// a viewport of no size, not drawn, is named in the status bar.
 TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
   const QString file = dir.filePath(QStringLiteral("dimensioned.dxf"));
   ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n"
@@ -349,7 +349,7 @@ TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
                                   "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n0\n"
                                   "0\nDIMENSION\n8\n0\n2\n*D1\n10\n100\n20\n20\n11\n50\n21\n22\n70\n32\n"
                                   "0\nLINE\n8\n0\n10\n0\n20\n40\n11\n100\n21\n40\n"
-                                  "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"));
+                                  "0\nVIEWPORT\n8\n0\n67\n1\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"));
   auto e = Open(file);
   ASSERT_TRUE(e->cadImage());
   EXPECT_EQ(e->lblNotDrawn->text(), QStringLiteral("Not drawn here: VIEWPORT."));
