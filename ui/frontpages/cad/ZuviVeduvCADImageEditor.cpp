@@ -508,6 +508,7 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   bool done = false;
+  QString left;
   try {
     if (entry.raster) {
       if (!p_Image)
@@ -532,14 +533,18 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
     } else if (!drawing) {
       error = QStringLiteral("Only DXF drawings can be saved as %1 here.").arg(entry.description);
     } else {
-      SaveCADDrawingToFile(p_Image->drawing(), entry.format == CADSaveFormat::SVG ? cet_SVG : cet_DXF, file);
+      const CADExportTypeSet format = entry.format == CADSaveFormat::SVG ? cet_SVG : cet_DXF;
+      SaveCADDrawingToFile(p_Image->drawing(), format, file);
       done = true;
+      left = CADNotSavedNote(p_Image->drawing(), format);
     }
   } catch (const EVeskException& e) {
     error = e.message();
   }
   QApplication::restoreOverrideCursor();
   if (!done) ShowErrorMessage(error);
+  // What the file could not keep is told, never lost unseen.
+  if (done && !left.isEmpty()) ShowInformationMessage(QStringLiteral("%1 was saved. %2").arg(file, left));
   return done;
 }
 
