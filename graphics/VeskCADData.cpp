@@ -29,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <set>
 #include <unordered_map>
@@ -266,6 +267,27 @@ QList<QPointF> CirclePoints(const TVeskCADEntity& e, const Affine3& own) {
   return out;
 }
 
+// A viewport's rectangle on the paper, anticlockwise from its lower left.
+QList<QPointF> ViewportCorners(const TVeskCADEntity& e) {
+  if (e.Points.size() != 3) return {};
+  const QRectF r = QRectF(e.Points[0], e.Points[1]).normalized();
+  return {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+}
+
+// The model seen through a viewport, on the paper: the model's point at
+// the rectangle's centre, turned by the twist and scaled so that the
+// view's height fills the rectangle's.
+QTransform ViewportTransform(const TVeskCADEntity& e) {
+  const QRectF r = QRectF(e.Points[0], e.Points[1]).normalized();
+  const double scale = r.height() / e.Height;
+  QTransform m;
+  m.translate(r.center().x(), r.center().y());
+  m.rotate(e.Angle);
+  m.scale(scale, scale);
+  m.translate(-e.Points[2].x(), -e.Points[2].y());
+  return m;
+}
+
 struct ExtentBuilder {
   QRectF rect;
   bool any = false;
@@ -343,6 +365,10 @@ struct ExtentBuilder {
           for (const auto& child : e.Block->Entities) AddEntity(*child, inside, depth + 1);
         }
         break;
+      case cek_Viewport:
+        // Its rectangle: what it shows is clipped to it.
+        if (depth == 0) AddPlanar(e, at, ViewportCorners(e));
+        break;
     }
   }
 };
@@ -352,6 +378,9 @@ struct Renderer {
   const TVeskCADDrawing& drawing;
   qint64 met = 0;
   TVeskCADRenderOptions options = {};
+  // Drawing a paper layout's own entities: only there a viewport shows the
+  // model (never within a block, nor within the model it shows).
+  bool paper = false;
 
   QColor OwnColorOf(const TVeskCADEntity& e) const {
     if (e.TrueColor) return TColorToQColor(e.Color);
@@ -442,6 +471,11 @@ struct Renderer {
 
   void Draw(const TVeskCADEntity& e, const Placement& at, int depth) {
     if ((met += Weight(e)) > CADMaxWork) return;
+    // Its layer shows or hides its frame, not the model seen through it.
+    if (e.Kind == cek_Viewport) {
+      if (paper && depth == 0) DrawViewport(e, at);
+      return;
+    }
     if (!Shown(e)) return;
     const bool plan = at.flat && e.HasDefaultNormal();
     if (plan) painter.setTransform(at.plan);
@@ -501,7 +535,48 @@ struct Renderer {
       case cek_Image:
         DrawImage(e, at);
         break;
+      case cek_Viewport:
+        break;
     }
+  }
+
+  // The model in plan through the viewport, clipped to its rectangle, and
+  // the rectangle's frame. In a turned view of the paper the model lies
+  // flat on it.
+  void DrawViewport(const TVeskCADEntity& e, const Placement& at) {
+    const QList<QPointF> corners = ViewportCorners(e);
+    if (corners.isEmpty() || drawing.layouts.empty() || !(e.Height > 0)) return;
+    QPolygonF frame;
+    for (const QPointF& c : corners) {
+      if (at.flat) {
+        frame << at.plan.map(c);
+      } else {
+        const auto q = at.space.Map(c.x(), c.y(), 0);
+        frame << QPointF(q[0], q[1]);
+      }
+    }
+    const QTransform view = ViewportTransform(e);
+    Placement inside = Placement::Of(view * at.plan);
+    if (!at.flat) {
+      Affine3 flat = Affine3::Of(view);
+      flat.m[2][2] = 0;
+      inside = {false, {}, at.space * flat};
+    }
+    painter.save();
+    painter.setTransform(QTransform());
+    QPainterPath clip;
+    clip.addPolygon(frame);
+    clip.closeSubpath();
+    painter.setClipPath(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    paper = false;
+    for (const auto& child : drawing.layouts.front()->Entities) Draw(*child, inside, 0);
+    paper = true;
+    painter.restore();
+    if (!Shown(e)) return;
+    painter.setTransform(QTransform());
+    painter.setPen(PenOf(e));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(frame);
   }
 
   // The picture stretched over its corners: its bottom row along the
@@ -626,6 +701,14 @@ QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
   return QStringLiteral("Not drawn here: %1.").arg(drawing.notDrawn.join(QStringLiteral(", ")));
 }
 
+QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format) {
+  if (format != cet_DXF) return {};
+  for (const auto& layout : drawing.layouts)
+    for (const auto& e : layout->Entities)
+      if (e->Kind == cek_Viewport) return QStringLiteral("Not saved here: VIEWPORT.");
+  return {};
+}
+
 QRectF TVeskCADDrawing::Frame() const {
   return drawingBox.width() > 0 && drawingBox.height() > 0 ? drawingBox : Extents();
 }
@@ -669,7 +752,7 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
   painter.save();
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  Renderer r{painter, *this, 0, options};
+  Renderer r{painter, *this, 0, options, currentLayout > 0};
   for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
   painter.restore();
 }
@@ -687,7 +770,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   painter.save();
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  Renderer r{painter, *this, 0, options};
+  Renderer r{painter, *this, 0, options, currentLayout > 0};
   for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
   painter.restore();
 }
@@ -711,7 +794,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   const Placement at{false, {}, Affine3::Of(fit) * turned};
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  Renderer renderer{painter, *this, 0, options};
+  Renderer renderer{painter, *this, 0, options, currentLayout > 0};
   for (const auto& e : layout->Entities) renderer.Draw(*e, at, 0);
   painter.restore();
 }
@@ -1073,6 +1156,10 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
         WriteNormal(dw, e);
       }
       break;
+    case cek_Viewport:
+      // Not written: a viewport needs the layout objects dxflib does not
+      // write (CADNotSavedNote names it).
+      break;
   }
 }
 
@@ -1376,6 +1463,52 @@ QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QLi
   return points;
 }
 
+// The groups of a viewport as far as it is drawn here; what a file leaves
+// out keeps its default (a viewport that gives no status is on).
+struct DXFViewportGroups {
+  QPointF centre, viewCentre, target;
+  double width = 0, height = 0, viewHeight = 0, twist = 0;
+  int status = 1, id = 0;
+  std::string layer = "0", lineType = "BYLAYER";
+  int color = CADColorByLayer, color24 = -1, handle = -1;
+  bool paper = false;
+  bool damaged = false;
+  void Take(unsigned int code, const std::string& value) {
+    const auto real = [&] {
+      bool ok = false;
+      const double v = QByteArray::fromStdString(value).trimmed().toDouble(&ok);
+      damaged = damaged || !ok;
+      return v;
+    };
+    const auto text = [&] { return QByteArray::fromStdString(value).trimmed().toStdString(); };
+    switch (code) {
+      case 5: {
+        const long long h = std::strtoll(value.c_str(), nullptr, 16);
+        handle = h >= 0 && h <= std::numeric_limits<int>::max() ? int(h) : -1;
+        break;
+      }
+      case 6: lineType = text(); break;
+      case 8: layer = text(); break;
+      case 62: color = std::atoi(value.c_str()); break;
+      case 420: color24 = std::atoi(value.c_str()); break;
+      case 67: paper = std::atoi(value.c_str()) != 0; break;
+      case 10: centre.setX(real()); break;
+      case 20: centre.setY(real()); break;
+      case 12: viewCentre.setX(real()); break;
+      case 22: viewCentre.setY(real()); break;
+      case 17: target.setX(real()); break;
+      case 27: target.setY(real()); break;
+      case 40: width = real(); break;
+      case 41: height = real(); break;
+      case 45: viewHeight = real(); break;
+      case 51: twist = real(); break;
+      case 68: status = std::atoi(value.c_str()); break;
+      case 69: id = std::atoi(value.c_str()); break;
+      default: break;
+    }
+  }
+};
+
 // Builds a CAD drawing from what dxflib reads: model space into the first
 // layout, paper space into the second, block definitions into blocks. Every
 // number is checked as it arrives; after the first problem the rest of the
@@ -1402,6 +1535,14 @@ class DXFReader : public DL_CreationAdapter {
     if (!p_Counts.Accept(code, value))
       Fail(QStringLiteral("one %1 declares %2 points").arg(p_Counts.entity(), p_Counts.declared()));
     if (!p_Error.isEmpty()) throw StopReading{};
+    // dxflib reads no viewports: their groups are gathered here, and the
+    // viewport is made when the next record starts.
+    if (code == 0) {
+      FinishViewport();
+      if (!p_Error.isEmpty()) throw StopReading{};
+    } else if (p_Viewport) {
+      p_Viewport->Take(code, value);
+    }
     // dxflib hands a layer over when the next record starts and keeps no
     // plot flag (290): the flag of the record just ended goes with it.
     if (code == 0) {
@@ -1414,7 +1555,10 @@ class DXFReader : public DL_CreationAdapter {
       p_EndedDimensionBlock = std::exchange(p_DimensionBlock, QString());
       p_Record = QString::fromStdString(value).trimmed().toUpper();
       if (p_Record == QLatin1String("ENDSEC")) p_Section.clear();
-      if (p_Section == QLatin1String("ENTITIES") || p_Section == QLatin1String("BLOCKS")) NoteKind(p_Record);
+      if (p_Section == QLatin1String("ENTITIES") || p_Section == QLatin1String("BLOCKS")) {
+        NoteKind(p_Record);
+        if (p_Record == QLatin1String("VIEWPORT")) p_Viewport.emplace();
+      }
     } else if (code == 2) {
       if (p_Record == QLatin1String("SECTION")) p_Section = QString::fromStdString(value).trimmed().toUpper();
       else if (p_Record == QLatin1String("DIMENSION")) p_DimensionBlock = FromCAD(value).trimmed();
@@ -1955,14 +2099,19 @@ class DXFReader : public DL_CreationAdapter {
       entity->Block = found == byName.end() ? nullptr : found->second;
     }
     std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
+    // A viewport draws the model once more: the model's work, counted first.
+    qint64 model = 0;
     for (const auto& layout : p_Drawing.layouts) {
       qint64 total = 0;
       for (const auto& e : layout->Entities) {
-        total = std::min(total + Weight(*e) + (e->Block ? Work(e->Block, work, 1) : 0), CADMaxWork + 1);
+        const qint64 inside = e->Block ? Work(e->Block, work, 1) : e->Kind == cek_Viewport ? model : 0;
+        total = std::min(total + Weight(*e) + inside, CADMaxWork + 1);
         if (!p_Error.isEmpty()) return;
       }
       if (total > CADMaxWork)
-        return Fail(QStringLiteral("its blocks would draw more than %1 entities and points").arg(CADMaxWork));
+        return Fail(
+            QStringLiteral("its blocks and viewports would draw more than %1 entities and points").arg(CADMaxWork));
+      if (layout == p_Drawing.layouts.front()) model = total;
     }
     for (const auto& b : p_Drawing.blocks) {
       Work(b.get(), work, 1);
@@ -2046,7 +2195,7 @@ class DXFReader : public DL_CreationAdapter {
         QStringLiteral("HATCH"),  QStringLiteral("DIMENSION"),  QStringLiteral("SOLID"),    QStringLiteral("TRACE"),
         QStringLiteral("POINT"),  QStringLiteral("LEADER"),     QStringLiteral("BLOCK"),    QStringLiteral("ENDBLK"),
         QStringLiteral("ENDSEC"), QStringLiteral("EOF"),        QStringLiteral("ATTRIB"),   QStringLiteral("3DFACE"),
-        QStringLiteral("IMAGE")};
+        QStringLiteral("IMAGE"),  QStringLiteral("VIEWPORT")};
     if (!kind.isEmpty() && !drawn.contains(kind) && p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
   }
 
@@ -2065,12 +2214,12 @@ class DXFReader : public DL_CreationAdapter {
     return c == std::numeric_limits<int>::min() ? 0 : std::abs(c);
   }
 
-  TVeskCADEntity* New(TVeskCADEntityKind kind) {
+  TVeskCADEntity* New(TVeskCADEntityKind kind) { return New(kind, getAttributes()); }
+  TVeskCADEntity* New(TVeskCADEntityKind kind, const DL_Attributes& a) {
     FinishEntity();
     if (!Count()) return nullptr;
     auto e = std::make_unique<TVeskCADEntity>();
     e->Kind = kind;
-    const DL_Attributes a = getAttributes();
     e->Layer = FromCAD(a.getLayer());
     e->LineType = FromCAD(a.getLinetype());
     e->ColorIndex = ColorIndexOf(a);
@@ -2092,6 +2241,39 @@ class DXFReader : public DL_CreationAdapter {
       p_Drawing.layouts[index]->Entities.push_back(std::move(e));
     }
     return p_Last;
+  }
+
+  // A viewport of a paper layout becomes an entity there. One that is off,
+  // or the paper's own overall viewport (id 1), shows no view; one of no
+  // size, of a scale no drawing holds, or outside a paper layout is named.
+  void FinishViewport() {
+    if (!p_Viewport) return;
+    const DXFViewportGroups v = *std::exchange(p_Viewport, std::nullopt);
+    if (!p_Error.isEmpty()) return;
+    if (v.damaged) return Fail(QStringLiteral("it is damaged"));
+    // The view's centre is given from its target (the origin of the view's
+    // own coordinates, which in plan lie along the model's).
+    const QPointF seen = v.target + v.viewCentre;
+    if (!Numbers({v.centre.x(), v.centre.y(), seen.x(), seen.y(), v.twist})) return;
+    if (v.status <= 0 || v.id == 1) return;
+    const auto size = [](double s) { return std::isfinite(s) && s > 0 && s <= CADMaxCoordinate; };
+    const QPointF half(v.width / 2, v.height / 2);
+    const QPointF low = v.centre - half, high = v.centre + half;
+    const int layout = p_Block ? -1 : p_SpaceLayout >= 0 ? p_SpaceLayout : v.paper ? 1 : 0;
+    if (layout < 1 || !size(v.width) || !size(v.height) || !size(v.viewHeight) ||
+        !(v.height / v.viewHeight <= CADMaxScale) ||
+        !(std::max({std::fabs(low.x()), std::fabs(low.y()), std::fabs(high.x()), std::fabs(high.y())}) <=
+          CADMaxCoordinate)) {
+      if (p_NotDrawn.size() < 64) p_NotDrawn.insert(QStringLiteral("VIEWPORT"));
+      return;
+    }
+    DL_Attributes a(v.layer, v.color, v.color24, -1, v.lineType, v.handle);
+    a.setInPaperSpace(v.paper);
+    TVeskCADEntity* e = New(cek_Viewport, a);
+    if (!e) return;
+    e->Points = {low, high, seen};
+    e->Height = v.viewHeight;
+    e->Angle = std::fmod(v.twist, 360.0);
   }
 
   struct Spline {
@@ -2124,6 +2306,7 @@ class DXFReader : public DL_CreationAdapter {
   QString p_Record, p_Section;  // the record being read and its section
   QString p_DimensionBlock, p_EndedDimensionBlock;
   std::set<QString> p_NotDrawn;
+  std::optional<DXFViewportGroups> p_Viewport;  // the viewport being read
   TVeskDXFCountGuard p_Counts{CADMaxEntities};
   QString p_Error;
 };
@@ -2247,6 +2430,11 @@ void VeskCADDataClass::ImportCADFile(const TRect& rect, const QString& fileName)
 
   for (size_t i = 1; i < source.layouts.size(); ++i) {
     TVeskCADLayout& layout = *source.layouts[i];
+    // A viewport shows its own drawing's model, which a block placed in
+    // another drawing has not: it stays behind.
+    layout.Entities.erase(std::remove_if(layout.Entities.begin(), layout.Entities.end(),
+                                         [](const auto& e) { return e->Kind == cek_Viewport; }),
+                          layout.Entities.end());
     if (layout.Entities.empty()) continue;
     source.currentLayout = int(i);
     const QRectF extents = source.Extents();

@@ -67,8 +67,9 @@ inline constexpr double CADMaxCoordinate = 1e10;  // drawing units, also radii, 
 inline constexpr double CADMaxScale = 1e6;        // of a block reference
 inline constexpr int CADMaxBlockDepth = 32;       // block references within block references
 inline constexpr qint64 CADMaxEntities = 1000000;  // entities and vertices read from one file
-// Points met drawing one layout through its blocks: an entity weighs its
-// points (vertices, boundary, the points a curve is cut into), at least one.
+// Points met drawing one layout through its blocks and viewports: an entity
+// weighs its points (vertices, boundary, the points a curve is cut into), at
+// least one, and a viewport the model it shows besides.
 inline constexpr qint64 CADMaxWork = 4000000;
 inline constexpr int CADMaxLayouts = 256;
 
@@ -127,6 +128,12 @@ enum TVeskCADEntityKind : std::uint8_t {
   cek_Insert,    // block reference
   cek_Point,
   cek_Image,     // a picture file: Points its lower left, lower right and upper left corners
+  // A paper layout's view of the model space: Points its lower left and
+  // upper right corners on the paper and the model's point seen at its
+  // centre; Height the model's height seen across it; Angle the model's
+  // turn on the paper (degrees, anticlockwise). Drawn only at the top of a
+  // paper layout.
+  cek_Viewport,
 };
 
 struct TVeskCADEntity {
@@ -231,8 +238,9 @@ class TVeskCADDrawing {
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
   std::vector<const TVeskCADBlock*> blockTable;
   // The kinds of entity a file read holds that are not drawn here (as the
-  // file names them: "VIEWPORT", "3DFACE"), each once, in order; an image
-  // whose picture cannot be read as "IMAGE" and the name the file gives it.
+  // file names them: "MESH", "3DSOLID"), each once, in order; an image
+  // whose picture cannot be read as "IMAGE" and the name the file gives it;
+  // a viewport of no size or outside a paper layout as "VIEWPORT".
   QStringList notDrawn;
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
@@ -246,7 +254,9 @@ class TVeskCADDrawing {
   // highest z, turned to the screen (x right, y up); the frame for the plan.
   QRectF ViewFrame(const TVeskCADView& view) const;
   // Draws the current layout into a rectangle of a painter, y upward, its
-  // proportions kept.
+  // proportions kept. A paper layout draws the model space in plan through
+  // each of its viewports, clipped to the viewport's rectangle, and the
+  // rectangle as a thin line when the viewport's layer is shown.
   void Render(QPainter& painter, const QRectF& target) const;
   void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const;
   // Seen from a view: its ViewFrame fitted into the rectangle, turned about
@@ -264,9 +274,13 @@ class TVeskCADDrawing {
   void ClipToDrawingBox(QPainter& painter, const QTransform& view) const;
 };
 
-// "Not drawn here: VIEWPORT, 3DFACE." for a drawing of kinds left out;
+// "Not drawn here: MESH, 3DSOLID." for a drawing of kinds left out;
 // empty when everything it holds is drawn.
 QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
+// "Not saved here: VIEWPORT." when a file of the format would leave out
+// what the drawing holds (a DXF file is written without viewports; the
+// pictures draw them); empty when it keeps everything.
+QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format);
 
 // How finely a file's curves are cut into straight parts as it is read:
 // arcs and ellipses by parts of a whole turn, splines by parts of each span

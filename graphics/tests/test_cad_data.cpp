@@ -775,6 +775,23 @@ QByteArray FileBytesOf(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+// A viewport of paper space as a file writes it: its centre and size on the
+// paper, the model's point at its centre and the model's height seen across
+// it, then any other groups (twist 51, status 68, id 69).
+QByteArray PaperViewport(QPointF centre, QSizeF size, QPointF seen, double viewHeight, const QByteArray& more = {}) {
+  const auto group = [](int code, double v) { return QByteArray::number(code) + "\n" + QByteArray::number(v) + "\n"; };
+  return "0\nVIEWPORT\n8\nVIEWS\n67\n1\n" + group(10, centre.x()) + group(20, centre.y()) + group(40, size.width()) +
+         group(41, size.height()) + group(12, seen.x()) + group(22, seen.y()) + group(45, viewHeight) + more;
+}
+// A model of one polyline of points and that many viewports of it.
+QByteArray ViewportsOverPolyline(int viewports, int points) {
+  QByteArray entities = "0\nLWPOLYLINE\n8\n0\n90\n" + QByteArray::number(points) + "\n70\n0\n";
+  for (int i = 0; i < points; ++i)
+    entities += "10\n" + QByteArray::number(i) + "\n20\n" + QByteArray::number(i % 7) + "\n";
+  for (int i = 0; i < viewports; ++i)
+    entities += PaperViewport(QPointF(i, 0), QSizeF(1, 1), QPointF(points / 2, 3), 7);
+  return Dxf("", entities);
+}
 QByteArray NestedChain(int levels) {
   QByteArray blocks;
   for (int i = 0; i < levels; ++i)
@@ -800,6 +817,9 @@ TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
       {"a 1,000-point polyline met 4,096 times", InsertedPolyline(1000, 64, 3),
        "more than 4000000 entities and points"},
       {"blocks nested forty deep", Dxf(NestedChain(40), Insert("N0")), "nested more than 32 deep"},
+      // 2,000 x (3 + 3,000) = 6,006,000 points met drawing the paper.
+      {"2,000 viewports over a 3,000-point model", ViewportsOverPolyline(2000, 3000),
+       "would draw more than 4000000 entities and points"},
       {"a group dxflib cannot read", "999\ndxflib\n", "damaged"},
       {"a polyline declaring two thousand million points",
        Dxf("", "0\nLWPOLYLINE\n8\n0\n90\n2147483647\n70\n0\n10\n0\n20\n0\n"), "declares"},
@@ -850,6 +870,8 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
       {"a 1,000-point polyline met 3,969 times", InsertedPolyline(1000, 63, 3), 1000},
       {"blocks nested thirty deep", Dxf(NestedChain(30), Insert("N0")), 2},
       {"a numbered paper space", Dxf(Block("*Paper_Space3", Line()), ""), 2},
+      // 1,000 x (3 + 3,000) = 3,003,000 points met drawing the paper.
+      {"1,000 viewports over a 3,000-point model", ViewportsOverPolyline(1000, 3000), 3000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -920,7 +942,8 @@ TEST_F(CADFiles, CurvesCountEveryPointTheyAreCutInto) {
 
 // A line 100 long and its dimension as CAD programs write it: a DIMENSION
 // naming an anonymous block of the dimension line, two solid arrowheads and
-// the measured text, with a point beside; an image and a viewport are kinds
+// the measured text, with a point beside; an image of no picture and a
+// viewport in the model space (it shows the model only from a sheet) are
 // not drawn here.
 // A door block inserted with its attributes (the visible room name, an
 // invisible code) and two 3D faces, a square and a triangle: the faces are
@@ -1212,5 +1235,195 @@ TEST_F(CADFiles, HatchesFollowTheirArcsAndLeaveTheirIslandsEmpty) {
     const QImage drawn = Drawn(name, TRect{0, 0, 200, 200});  // 2 pixels a unit, y down
     EXPECT_TRUE(Red(drawn, 40, 160));     // (20, 20)
     EXPECT_TRUE(White(drawn, 100, 100));  // (50, 50), the island
+  }
+}
+
+namespace {
+
+// The model of the sheet tests: a red 100 x 50 rectangle filled from the
+// origin and a blue line from its centre (50, 25) out to (300, 25).
+const QByteArray kViewedModel = "0\nSOLID\n8\n0\n62\n1\n10\n0\n20\n0\n11\n100\n21\n0\n12\n0\n22\n50\n13\n100\n23\n50\n"
+                                "0\nLINE\n8\n0\n62\n5\n10\n50\n20\n25\n11\n300\n21\n25\n";
+// Viewport A: 100 x 60 about (60, 40) on the paper, 120 of the model high
+// (a scale of 0.5) about the model's centre.
+const QByteArray kViewportA = PaperViewport(QPointF(60, 40), QSizeF(100, 60), QPointF(50, 25), 120);
+
+// Ink of a colour within a pixel of a point: thin lines are spread over two.
+bool InkNear(const QImage& image, QPoint at, const std::function<bool(QColor)>& ink) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (image.rect().contains(at + QPoint(dx, dy)) && ink(image.pixelColor(at + QPoint(dx, dy)))) return true;
+  return false;
+}
+bool Bluish(QColor c) { return c.blue() - std::max(c.red(), c.green()) > 60; }
+bool Dark(QColor c) { return qGray(c.rgb()) < 160; }
+
+// The current layout drawn 2 pixels a unit with a margin of 20 pixels, and
+// where a point of the paper lands on it.
+struct SheetPicture {
+  QImage image;
+  QRectF frame;
+  QPoint At(QPointF p) const {
+    return QPoint(int(std::lround(20 + 2 * (p.x() - frame.left()))), int(std::lround(20 + 2 * (frame.bottom() - p.y()))));
+  }
+  bool Red(QPointF p) const { return image.pixelColor(At(p)) == QColor(Qt::red); }
+  bool White(QPointF p) const { return image.pixelColor(At(p)) == QColor(Qt::white); }
+  bool Blue(QPointF p) const { return InkNear(image, At(p), Bluish); }
+};
+SheetPicture DrawnSheet(const TVeskCADDrawing& d) {
+  SheetPicture s{QImage(int(2 * d.Frame().width()) + 40, int(2 * d.Frame().height()) + 40, QImage::Format_RGB32),
+                 d.Frame()};
+  s.image.fill(Qt::white);
+  QPainter painter(&s.image);
+  d.RenderAtScale(painter, QPointF(20, 20), 2, TVeskCADRenderOptions());
+  return s;
+}
+
+}  // namespace
+
+// A sheet of two viewports over the model. A puts the model's centre at
+// (60, 40) at half size: the rectangle from (35, 27.5) to (85, 52.5), the
+// line from (60, 40) on to x = 160, cut at A's right side, x = 110. B is
+// 60 x 120 about (200, 40) at full size, turned 90 degrees anticlockwise: a
+// model point (x, y) lands at (200 - (y - 25), 40 + (x - 50)), the rectangle
+// from (175, -10) to (225, 90) upright, the line straight up from (200, 40)
+// to y = 290, cut at B's top, y = 100. The sheet spans both viewports:
+// (10, -20) to (230, 100).
+TEST_F(CADFiles, APaperLayoutDrawsTheModelThroughItsViewportsScaledTurnedAndClipped) {
+  const QString file = Path("sheet.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Dxf("", kViewedModel + kViewportA +
+                        PaperViewport(QPointF(200, 40), QSizeF(60, 120), QPointF(50, 25), 120, "51\n90\n68\n2\n69\n3\n")));
+  }
+  auto image = ReadNamedDrawing(file, true);
+  ASSERT_TRUE(image);
+  TVeskCADDrawing& d = image->drawing();
+  EXPECT_TRUE(d.notDrawn.isEmpty()) << d.notDrawn.join(u',').toStdString();
+  EXPECT_EQ(d.currentLayout, 0) << "the model holds entities of its own";
+  ASSERT_EQ(d.layouts.size(), 2u);
+  const auto& sheet = d.layouts[1]->Entities;
+  ASSERT_EQ(sheet.size(), 2u);
+  EXPECT_EQ(sheet[1]->Kind, cek_Viewport);
+  EXPECT_EQ(sheet[1]->Points, (QList<QPointF>{QPointF(170, -20), QPointF(230, 100), QPointF(50, 25)}));
+  EXPECT_DOUBLE_EQ(sheet[1]->Height, 120);
+  EXPECT_DOUBLE_EQ(sheet[1]->Angle, 90);
+  EXPECT_EQ(sheet[1]->Layer, QStringLiteral("VIEWS"));
+
+  d.currentLayout = 1;
+  EXPECT_EQ(d.Extents(), QRectF(QPointF(10, -20), QPointF(230, 100)));
+  EXPECT_EQ(d.LayoutBox(1), d.Extents());
+  const SheetPicture drawn = DrawnSheet(d);
+  const struct {
+    const char* what;
+    QPointF at;
+    bool red, blue;
+  } points[] = {
+      {"A: the rectangle at half size", {40, 30}, true, false},
+      {"A: beside the half-size rectangle", {30, 45}, false, false},
+      {"A: the rectangle's corner (85, 52.5) within", {84, 51.5}, true, false},
+      {"A: the line beyond the rectangle", {100, 40}, false, true},
+      {"A: the line cut at A's side", {114, 40}, false, false},
+      {"between the viewports", {140, 40}, false, false},
+      {"B: the turned rectangle's lower end", {180, -5}, true, false},
+      {"B: where the rectangle lay unturned", {228, 40}, false, false},
+      {"B: the line turned up", {200, 95}, false, true},
+      {"B: no line below, where a clockwise turn would send it", {200, -15}, false, false},
+      {"B: the line cut at B's top", {200, 104}, false, false},
+  };
+  for (const auto& p : points) {
+    SCOPED_TRACE(p.what);
+    EXPECT_EQ(drawn.Red(p.at), p.red);
+    EXPECT_EQ(drawn.Blue(p.at), p.blue);
+    if (!p.red && !p.blue && p.at.y() > -20 && p.at.y() < 100) EXPECT_TRUE(drawn.White(p.at));
+  }
+  // The frames as thin lines: A's left side, B's right side.
+  EXPECT_TRUE(InkNear(drawn.image, drawn.At(QPointF(10, 40)), Dark));
+  EXPECT_TRUE(InkNear(drawn.image, drawn.At(QPointF(230, 60)), Dark));
+  EXPECT_FALSE(InkNear(drawn.image, drawn.At(QPointF(14, 40)), Dark));
+  // The frame follows its layer; the model seen through it does not.
+  auto views = std::make_unique<TVeskCADLayer>();
+  views->Name = QStringLiteral("VIEWS");
+  views->Visible = false;
+  d.layers.push_back(std::move(views));
+  const SheetPicture hidden = DrawnSheet(d);
+  EXPECT_FALSE(InkNear(hidden.image, hidden.At(QPointF(10, 40)), Dark));
+  EXPECT_TRUE(hidden.Red(QPointF(40, 30)));
+
+  // Pictures of the sheet draw the views; a DXF file, written without
+  // viewports, says so.
+  EXPECT_EQ(CADNotSavedNote(d, cet_DXF), QStringLiteral("Not saved here: VIEWPORT."));
+  for (CADExportTypeSet format : {cet_SVG, cet_PDF, cet_PNG}) EXPECT_TRUE(CADNotSavedNote(d, format).isEmpty());
+  const QString png = Path("sheet.png");
+  SaveCADDrawingToFile(d, cet_PNG, png);
+  const QImage saved(png);
+  EXPECT_EQ(saved.size(), QSize(220, 120));  // a unit to a pixel
+  EXPECT_EQ(saved.pixelColor(40 - 10, 100 - 30), QColor(Qt::red));
+  const QString again = Path("sheet-again.dxf");
+  SaveCADDrawingToFile(d, cet_DXF, again);
+  const auto reread = ReadNamedDrawing(again, true);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->drawing().layouts.front()->Entities.size(), 2u) << "the model is kept";
+  EXPECT_TRUE(CADNotSavedNote(reread->drawing(), cet_DXF).isEmpty());
+  // A model drawing names nothing for a DXF file.
+  TVeskCADImage model(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(model.LoadFromFile(FilledRectangleFile("model.dxf", 10, 10)));
+  EXPECT_TRUE(CADNotSavedNote(model.drawing(), cet_DXF).isEmpty());
+
+  // A schedule's picture of the sheet places its own entities, not the
+  // views of a model it does not hold.
+  VeskCADDataClass into(nullptr);
+  into.ImportCADFile(TRect{0, 0, 100, 50}, file);
+  EXPECT_TRUE(into.CADImage().blockTable.empty());
+  EXPECT_TRUE(into.CADImage().layouts.front()->Entities.empty());
+}
+
+// Beside viewport A a viewport over (140, 40), 40 square, showing the
+// model's middle 10 high (red all over, at a scale of 4): one that is the
+// paper's own overall viewport or is off shows no view and is not named;
+// one of no size, of a scale beyond a drawing's or outside a paper layout
+// is not drawn and is named. Neither takes a part of the sheet.
+TEST_F(CADFiles, ViewportsThatShowNoViewAreLeftOutAndThoseOfNoSizeNamed) {
+  const QByteArray centre = "10\n140\n20\n40\n12\n50\n22\n25\n";
+  const struct {
+    const char* what;
+    QByteArray blocks, viewport;
+    bool named;
+  } cases[] = {
+      {"the paper's overall viewport", {}, PaperViewport({140, 40}, {40, 40}, {50, 25}, 10, "68\n1\n69\n1\n"), false},
+      {"a viewport that is off", {}, PaperViewport({140, 40}, {40, 40}, {50, 25}, 10, "68\n0\n69\n4\n"), false},
+      {"a viewport on but off screen", {}, PaperViewport({140, 40}, {40, 40}, {50, 25}, 10, "68\n-1\n"), false},
+      {"no width", {}, "0\nVIEWPORT\n67\n1\n" + centre + "41\n40\n45\n10\n", true},
+      {"a negative height", {}, PaperViewport({140, 40}, {40, -40}, {50, 25}, 10), true},
+      {"no view height", {}, "0\nVIEWPORT\n67\n1\n" + centre + "40\n40\n41\n40\n", true},
+      {"a view height that is no number", {}, "0\nVIEWPORT\n67\n1\n" + centre + "40\n40\n41\n40\n45\nnan\n", true},
+      {"an infinite width", {}, "0\nVIEWPORT\n67\n1\n" + centre + "40\ninf\n41\n40\n45\n10\n", true},
+      {"a scale of 4e10", {}, PaperViewport({140, 40}, {40, 40}, {50, 25}, 1e-9), true},
+      {"a viewport in the model space", {}, "0\nVIEWPORT\n" + centre + "40\n40\n41\n40\n45\n10\n", true},
+      {"a viewport in a block", Block("V", "0\nVIEWPORT\n" + centre + "40\n40\n41\n40\n45\n10\n"), {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = Path("left-out.dxf");
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(Dxf(c.blocks, kViewedModel + kViewportA + c.viewport));
+    }
+    auto image = ReadNamedDrawing(file, true);
+    ASSERT_TRUE(image);
+    TVeskCADDrawing& d = image->drawing();
+    EXPECT_EQ(d.notDrawn, c.named ? QStringList{QStringLiteral("VIEWPORT")} : QStringList());
+    EXPECT_EQ(CADNotDrawnNote(d), c.named ? QStringLiteral("Not drawn here: VIEWPORT.") : QString());
+    ASSERT_EQ(d.layouts.size(), 2u);
+    EXPECT_EQ(d.layouts[0]->Entities.size(), 2u);
+    EXPECT_EQ(d.layouts[1]->Entities.size(), 1u) << "viewport A only";
+    d.currentLayout = 1;
+    EXPECT_EQ(d.Extents(), QRectF(QPointF(10, 10), QPointF(110, 70)));
+    const SheetPicture drawn = DrawnSheet(d);
+    EXPECT_TRUE(drawn.Red(QPointF(40, 30))) << "A draws";
+    EXPECT_FALSE(InkNear(drawn.image, drawn.At(QPointF(108, 20)), [](QColor k) { return k == QColor(Qt::red); }))
+        << "the other draws nowhere";
   }
 }

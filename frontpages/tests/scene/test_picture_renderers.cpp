@@ -118,11 +118,12 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
                                 "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n"
                                 "0\nENDSEC\n0\nEOF\n");
   EXPECT_FALSE(node.LoadFromFile(upright, &preview));
-  // What a drawing holds that is not drawn is named for the item.
+  // What a drawing holds that is not drawn is named for the item: here a
+  // viewport of no size and an image of no picture.
   const QString viewport = Write("viewport.dxf",
                                  "0\nSECTION\n2\nENTITIES\n"
                                  "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
-                                 "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nIMAGE\n8\n0\n0\nENDSEC\n0\nEOF\n");
+                                 "0\nVIEWPORT\n8\n0\n67\n1\n10\n0\n20\n0\n0\nIMAGE\n8\n0\n0\nENDSEC\n0\nEOF\n");
   ASSERT_TRUE(node.LoadFromFile(viewport, &preview));
   EXPECT_EQ(node.notDrawn(), QStringLiteral("Not drawn here: IMAGE, VIEWPORT."));
   const QString dwg = files.filePath(QStringLiteral("plan.dwg"));

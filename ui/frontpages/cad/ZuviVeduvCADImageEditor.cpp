@@ -75,6 +75,7 @@ QString KindName(TVeskCADEntityKind kind) {
     case cek_Insert: return QStringLiteral("INSERT");
     case cek_Point: return QStringLiteral("POINT");
     case cek_Image: return QStringLiteral("IMAGE");
+    case cek_Viewport: return QStringLiteral("VIEWPORT");
   }
   return QString();
 }
@@ -507,6 +508,7 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   bool done = false;
+  QString left;
   try {
     if (entry.raster) {
       if (!p_Image)
@@ -531,14 +533,18 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
     } else if (!drawing) {
       error = QStringLiteral("Only DXF drawings can be saved as %1 here.").arg(entry.description);
     } else {
-      SaveCADDrawingToFile(p_Image->drawing(), entry.format == CADSaveFormat::SVG ? cet_SVG : cet_DXF, file);
+      const CADExportTypeSet format = entry.format == CADSaveFormat::SVG ? cet_SVG : cet_DXF;
+      SaveCADDrawingToFile(p_Image->drawing(), format, file);
       done = true;
+      left = CADNotSavedNote(p_Image->drawing(), format);
     }
   } catch (const EVeskException& e) {
     error = e.message();
   }
   QApplication::restoreOverrideCursor();
   if (!done) ShowErrorMessage(error);
+  // What the file could not keep is told, never lost unseen.
+  if (done && !left.isEmpty()) ShowInformationMessage(QStringLiteral("%1 was saved. %2").arg(file, left));
   return done;
 }
 
@@ -697,6 +703,8 @@ void TFormZuviVeduvCADImageEditor::ShowStructure() {
     if (e.Kind == cek_Text) lines << QStringLiteral("Text: %1").arg(e.Text) << QStringLiteral("Height: %1").arg(Number(e.Height));
     if (e.Kind == cek_Insert && e.Block) lines << QStringLiteral("Block: %1").arg(e.Block->Name);
     if (e.Kind == cek_Image) lines << QStringLiteral("File: %1").arg(e.PictureFile);
+    if (e.Kind == cek_Viewport)
+      lines << QStringLiteral("View height: %1").arg(Number(e.Height)) << QStringLiteral("Twist: %1").arg(Number(e.Angle));
     for (qsizetype i = 0; i < e.Points.size(); ++i) {
       const QPointF p = e.Points[i];
       lines << (e.Z.isEmpty() ? QStringLiteral("Point: %1; %2").arg(Number(p.x()), Number(p.y()))

@@ -340,7 +340,7 @@ TEST_F(CADEditors, CurvesAndNotesOfAFileAreShown) {
 
 // A line and its dimension, as CAD programs write one: the dimension's
 // lines and "100" in its anonymous block. Printed, the 100 is on the page;
-// a viewport, not drawn here, is named in the status bar.
+// a viewport of no size, not drawn, is named in the status bar.
 TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
   const QString file = dir.filePath(QStringLiteral("dimensioned.dxf"));
   ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n"
@@ -349,7 +349,7 @@ TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
                                   "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n0\n"
                                   "0\nDIMENSION\n8\n0\n2\n*D1\n10\n100\n20\n20\n11\n50\n21\n22\n70\n32\n"
                                   "0\nLINE\n8\n0\n10\n0\n20\n40\n11\n100\n21\n40\n"
-                                  "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"));
+                                  "0\nVIEWPORT\n8\n0\n67\n1\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"));
   auto e = Open(file);
   ASSERT_TRUE(e->cadImage());
   EXPECT_EQ(e->lblNotDrawn->text(), QStringLiteral("Not drawn here: VIEWPORT."));
@@ -367,6 +367,51 @@ TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
   // A drawing of every kind drawn names nothing.
   e = Open(plan);
   EXPECT_TRUE(e->lblNotDrawn->text().isEmpty());
+}
+
+// A sheet of one viewport, 100 x 60 about (60, 40), over a model of a red
+// 100 x 50 rectangle at half size: the sheet is the viewport's size, shows
+// the rectangle on screen and on paper, and a DXF save says that it leaves
+// the viewport out; a picture keeps it.
+TEST_F(CADEditors, ASheetShowsTheModelThroughItsViewportAndItsDXFSaveNamesIt) {
+  const QString file = dir.filePath(QStringLiteral("sheet.dxf"));
+  ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nENTITIES\n"
+                                  "0\nSOLID\n8\n0\n62\n1\n10\n0\n20\n0\n11\n100\n21\n0\n12\n0\n22\n50\n13\n100\n23\n50\n"
+                                  "0\nVIEWPORT\n8\n0\n67\n1\n10\n60\n20\n40\n40\n100\n41\n60\n12\n50\n22\n25\n45\n120\n"
+                                  "68\n1\n69\n2\n0\nENDSEC\n0\nEOF\n"));
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_TRUE(e->lblNotDrawn->text().isEmpty());
+  ASSERT_EQ(e->cbLayouts->count(), 2);
+  e->ChooseLayout(1);
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(100, 60));
+  EXPECT_EQ(e->lblSize->text(), QStringLiteral("100.000 x 60.000 x 0.000"));
+  // The rectangle fills a quarter of the sheet's width and 25 / 60 of its height.
+  const QImage shown = e->navigator->grab().toImage();
+  EXPECT_GT(CountRed(shown), shown.width() * shown.height() / 20);
+  SaveReviewShot(e.get(), "cad_file_editor_sheet");
+  const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    e->PrintTo(printer, false);
+  }
+  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  ASSERT_TRUE(doc && doc->numPages() == 1);
+  EXPECT_GT(CountRed(doc->page(0)->renderToImage(72, 72)), 1000);
+
+  ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("sheet-saved")), *CADSaveEntryOf(CADSaveFormat::DXF2000)));
+  ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("Not saved here: VIEWPORT.")))
+      << VeskHeadlessMessages().informations()[0].toStdString();
+  ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("sheet-saved")), *CADSaveEntryOf(CADSaveFormat::SVG)));
+  EXPECT_EQ(VeskHeadlessMessages().informations().size(), 1) << "a picture draws the viewport";
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+  // The plan of a model alone leaves nothing out.
+  e = Open(plan);
+  ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("plan-saved")), *CADSaveEntryOf(CADSaveFormat::DXF2000)));
+  EXPECT_EQ(VeskHeadlessMessages().informations().size(), 1);
 }
 
 // A site photo beside the drawing, red, placed 200 x 100 beside a line:

@@ -216,8 +216,9 @@ TEST_F(PageDataEditor, RadiusAndProportionsAreStoredOnEveryKind) {
   }
 }
 
-// A CAD item's properties name what its drawing holds that is not drawn,
-// once; a drawing drawn whole names nothing.
+// A CAD item's properties name what its drawing holds that is not drawn
+// (here two viewports of no size), once; a drawing drawn whole names
+// nothing.
 TEST_F(PageDataEditor, ACADItemNamesTheKindsItsDrawingLeavesOut) {
   QTemporaryDir folder;
   const QString plan = folder.filePath(QStringLiteral("plan.dxf"));
@@ -225,7 +226,7 @@ TEST_F(PageDataEditor, ACADItemNamesTheKindsItsDrawingLeavesOut) {
     QFile file(plan);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n200\n21\n100\n"
-               "0\nVIEWPORT\n8\n0\n0\nVIEWPORT\n8\n0\n0\nENDSEC\n0\nEOF\n");
+               "0\nVIEWPORT\n8\n0\n67\n1\n0\nVIEWPORT\n8\n0\n67\n1\n0\nENDSEC\n0\nEOF\n");
   }
   auto* item = Add<ZuviVeduvPageCADImageClass>("Plan");
   item->setFileName(plan);
