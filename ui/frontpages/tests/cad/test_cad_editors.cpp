@@ -78,6 +78,20 @@ QImage PrintedOneToOne(TFormZuviVeduvCADImageEditor& editor, const QString& pdf)
   return doc && doc->numPages() > 0 ? doc->page(0)->renderToImage(288, 288) : QImage();
 }
 
+// A fitted print of the editor's drawing to a PDF file, read back; empty
+// unless it printed exactly one page.
+std::unique_ptr<Poppler::Document> PrintedFitted(TFormZuviVeduvCADImageEditor& editor, const QString& pdf) {
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    editor.PrintTo(printer, false);
+  }
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  if (!doc || doc->numPages() != 1) return nullptr;
+  return doc;
+}
+
 QImage Rendered(const TVeskCADDrawing& d) {
   QImage image(400, 200, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -353,15 +367,8 @@ TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
   auto e = Open(file);
   ASSERT_TRUE(e->cadImage());
   EXPECT_EQ(e->lblNotDrawn->text(), QStringLiteral("Not drawn here: VIEWPORT."));
-  const QString pdf = dir.filePath(QStringLiteral("dimensioned.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    e->PrintTo(printer, false);
-  }
-  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
-  ASSERT_TRUE(doc && doc->numPages() == 1);
+  const std::unique_ptr<Poppler::Document> doc = PrintedFitted(*e, dir.filePath(QStringLiteral("dimensioned.pdf")));
+  ASSERT_TRUE(doc);
   EXPECT_EQ(doc->page(0)->text(QRectF()).trimmed(), QStringLiteral("100"));
   SaveReviewShot(e.get(), "cad_file_editor_dimension");
   // A drawing of every kind drawn names nothing.
@@ -390,15 +397,8 @@ TEST_F(CADEditors, ASheetShowsTheModelThroughItsViewportAndItsDXFSaveNamesIt) {
   const QImage shown = e->navigator->grab().toImage();
   EXPECT_GT(CountRed(shown), shown.width() * shown.height() / 20);
   SaveReviewShot(e.get(), "cad_file_editor_sheet");
-  const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    e->PrintTo(printer, false);
-  }
-  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
-  ASSERT_TRUE(doc && doc->numPages() == 1);
+  const std::unique_ptr<Poppler::Document> doc = PrintedFitted(*e, dir.filePath(QStringLiteral("sheet.pdf")));
+  ASSERT_TRUE(doc);
   EXPECT_GT(CountRed(doc->page(0)->renderToImage(72, 72)), 1000);
 
   ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("sheet-saved")), *CADSaveEntryOf(CADSaveFormat::DXF2000)));
