@@ -1588,6 +1588,15 @@ class DXFReader : public DL_CreationAdapter {
     if (key == "$INSUNITS") p_Drawing.insUnits = value;
     else if (key == "$MEASUREMENT") p_Drawing.measurement = value;
   }
+  // The arrow size of leaders and its scale. A value no drawing holds keeps
+  // the default; a scale of 0 asks for one worked out from the paper's
+  // viewports, which is not done here, so it keeps 1 as well.
+  using DL_CreationAdapter::setVariableDouble;
+  void setVariableDouble(const std::string& key, double value, int) override {
+    if (!std::isfinite(value)) return;
+    if (key == "$DIMASZ" && value >= 0 && value <= CADMaxCoordinate) p_ArrowSize = value;
+    else if (key == "$DIMSCALE" && value > 0 && value <= CADMaxScale) p_ArrowScale = value;
+  }
 
   void addLayer(const DL_LayerData& d) override {
     if (!p_Error.isEmpty()) return;
@@ -2000,8 +2009,12 @@ class DXFReader : public DL_CreationAdapter {
       AppendZ(d.z);
     }
   }
-  // A leader's line through its vertices (its arrowhead is not drawn).
-  void addLeader(const DL_LeaderData&) override { New(cek_Polyline); }
+  // A leader's line through its vertices, and its arrowhead when its flag
+  // (71) is 1, made once the vertices are read.
+  void addLeader(const DL_LeaderData& d) override {
+    TVeskCADEntity* e = New(cek_Polyline);
+    if (e && d.arrowHeadFlag == 1) p_Leader.emplace(e, getAttributes());
+  }
   void addLeaderVertex(const DL_LeaderVertexData& d) override {
     if (!Numbers({d.x, d.y, d.z}) || !Count()) return;
     if (p_Last && p_Last->Kind == cek_Polyline) {
@@ -2042,6 +2055,32 @@ class DXFReader : public DL_CreationAdapter {
       while (p_Last->Z.size() < p_Last->Points.size()) p_Last->Z.append(p_Elevation);
     p_Elevation = 0;
     p_Polyline3D = false;
+    FinishLeader();
+  }
+  // A closed filled arrowhead, in the leader's colour and layer, its tip at
+  // the first vertex and pointing along the first segment in plan: the
+  // header's arrow size times its scale long, a third of that wide, at the
+  // first vertex's z. A first segment of no length gives it no direction,
+  // and an arrowhead beyond the drawing's range is left out.
+  void FinishLeader() {
+    if (!p_Leader) return;
+    const auto [line, attributes] = *std::exchange(p_Leader, std::nullopt);
+    if (!p_Error.isEmpty() || line->Points.size() < 2) return;
+    const double size = p_ArrowSize * p_ArrowScale;
+    const QPointF tip = line->Points[0], along = line->Points[1] - tip;
+    const double length = std::hypot(along.x(), along.y());
+    if (!(length > 0) || !(size > 0)) return;
+    const QPointF unit = along / length, base = tip + unit * size;
+    const QPointF side = QPointF(-unit.y(), unit.x()) * (size / 6);
+    const QList<QPointF> points = {tip, base + side, base - side};
+    for (const QPointF& p : points)
+      if (!(std::fabs(p.x()) <= CADMaxCoordinate && std::fabs(p.y()) <= CADMaxCoordinate)) return;
+    const double z = line->ZAt(0);
+    if (TVeskCADEntity* e = New(cek_Hatch, attributes)) {
+      e->Closed = true;
+      e->Points = points;
+      if (z != 0) e->Z = {z, z, z};
+    }
   }
   // The z of the point just added to the entity read last.
   void AppendZ(double z) {
@@ -2307,6 +2346,11 @@ class DXFReader : public DL_CreationAdapter {
   QString p_DimensionBlock, p_EndedDimensionBlock;
   std::set<QString> p_NotDrawn;
   std::optional<DXFViewportGroups> p_Viewport;  // the viewport being read
+  // The leader read last while its arrowhead is to be made, and its
+  // attributes.
+  std::optional<std::pair<TVeskCADEntity*, DL_Attributes>> p_Leader;
+  // The header's $DIMASZ and $DIMSCALE, else the defaults of DXF.
+  double p_ArrowSize = 0.18, p_ArrowScale = 1;
   TVeskDXFCountGuard p_Counts{CADMaxEntities};
   QString p_Error;
 };

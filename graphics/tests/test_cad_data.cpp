@@ -1427,3 +1427,104 @@ TEST_F(CADFiles, ViewportsThatShowNoViewAreLeftOutAndThoseOfNoSizeNamed) {
         << "the other draws nowhere";
   }
 }
+
+namespace {
+
+// A drawing of a header's groups and one leader on the layer Notes in red
+// (colour 1), its flag groups and its vertices at a height of z.
+QByteArray LeaderDxf(const QByteArray& header, const QByteArray& flag, const QList<QPointF>& vertices, double z) {
+  QByteArray leader = "0\nLEADER\n8\nNotes\n62\n1\n3\nSTANDARD\n" + flag + "76\n" +
+                      QByteArray::number(vertices.size()) + "\n";
+  for (const QPointF& v : vertices)
+    leader += "10\n" + QByteArray::number(v.x()) + "\n20\n" + QByteArray::number(v.y()) + "\n30\n" +
+              QByteArray::number(z) + "\n";
+  return "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n" + Dxf("", leader);
+}
+
+}  // namespace
+
+// A leader from (10, 20) along (3, 4), a unit of (0.6, 0.8), to (13, 24),
+// then on to (40, 24). Its arrowhead of size s has its tip at (10, 20), its
+// base at (10, 20) + s (0.6, 0.8) and is s / 3 wide: the corners there are
+// the base plus and minus s / 6 (-0.8, 0.6). The size is $DIMASZ times
+// $DIMSCALE, DXF's 0.18 times 1 without them.
+TEST_F(CADFiles, LeadersDrawTheirArrowheadAtTheFirstVertexOfTheHeadersSize) {
+  const QList<QPointF> path = {QPointF(10, 20), QPointF(13, 24), QPointF(40, 24)};
+  const QByteArray on = "71\n1\n";
+  const struct {
+    const char* what;
+    QByteArray header, flag;
+    QList<QPointF> vertices;
+    double z;
+    QList<QPointF> arrow;  // empty: none
+  } cases[] = {
+      {"the default size, 0.18", {}, on, path, 0,
+       {QPointF(10, 20), QPointF(10.084, 20.162), QPointF(10.132, 20.126)}},
+      {"$DIMASZ 1.5 times $DIMSCALE 4", "9\n$DIMASZ\n40\n1.5\n9\n$DIMSCALE\n40\n4\n", on, path, 0,
+       {QPointF(10, 20), QPointF(12.8, 25.4), QPointF(14.4, 24.2)}},
+      {"$DIMASZ 3 alone", "9\n$DIMASZ\n40\n3\n", on, path, 0,
+       {QPointF(10, 20), QPointF(11.4, 22.7), QPointF(12.2, 22.1)}},
+      {"$DIMASZ 3 and a $DIMSCALE of 0, which keeps 1", "9\n$DIMASZ\n40\n3\n9\n$DIMSCALE\n40\n0\n", on, path, 0,
+       {QPointF(10, 20), QPointF(11.4, 22.7), QPointF(12.2, 22.1)}},
+      {"a leader at a height of 5", "9\n$DIMASZ\n40\n3\n", on, path, 5,
+       {QPointF(10, 20), QPointF(11.4, 22.7), QPointF(12.2, 22.1)}},
+      {"flag 0", "9\n$DIMASZ\n40\n3\n", "71\n0\n", path, 0, {}},
+      {"a $DIMASZ of 0", "9\n$DIMASZ\n40\n0\n", on, path, 0, {}},
+      {"a first segment of no length", "9\n$DIMASZ\n40\n3\n", on,
+       {QPointF(10, 20), QPointF(10, 20), QPointF(40, 24)}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = Path("leader.dxf");
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(LeaderDxf(c.header, c.flag, c.vertices, c.z));
+    }
+    const auto image = ReadNamedDrawing(file, true);
+    ASSERT_TRUE(image);
+    const TVeskCADDrawing& d = image->drawing();
+    const auto& model = d.layouts.front()->Entities;
+    ASSERT_EQ(model.size(), c.arrow.isEmpty() ? 1u : 2u);
+    // The line is read as before.
+    EXPECT_EQ(model[0]->Kind, cek_Polyline);
+    EXPECT_EQ(model[0]->Points, c.vertices);
+    if (c.arrow.isEmpty()) continue;
+    const TVeskCADEntity& arrow = *model[1];
+    EXPECT_EQ(arrow.Kind, cek_Hatch);
+    EXPECT_TRUE(arrow.Closed);
+    EXPECT_EQ(arrow.Layer, QStringLiteral("Notes"));
+    EXPECT_EQ(arrow.ColorIndex, 1);
+    ASSERT_EQ(arrow.Points.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+      EXPECT_NEAR(arrow.Points[i].x(), c.arrow[i].x(), 1e-9) << i;
+      EXPECT_NEAR(arrow.Points[i].y(), c.arrow[i].y(), 1e-9) << i;
+      EXPECT_EQ(arrow.ZAt(i), c.z) << i;
+    }
+  }
+
+  // Drawn 20 pixels a unit, the arrowhead of size 6 is filled: red 0.6 to
+  // the side of the line 5 along it, where it is 2 x 5 / 6 wide, and white
+  // 1.5 to the other side.
+  const QString file = Path("drawn-leader.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(LeaderDxf("9\n$DIMASZ\n40\n1.5\n9\n$DIMSCALE\n40\n4\n", on, path, 0));
+  }
+  const auto image = ReadNamedDrawing(file, true);
+  ASSERT_TRUE(image);
+  const QRectF frame = image->drawing().Frame();
+  QImage drawn(int(20 * frame.width()) + 40, int(20 * frame.height()) + 40, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    image->drawing().RenderAtScale(painter, QPointF(20, 20), 20, TVeskCADRenderOptions());
+  }
+  const auto at = [&](QPointF p) {
+    return QPoint(int(std::lround(20 + 20 * (p.x() - frame.left()))),
+                  int(std::lround(20 + 20 * (frame.bottom() - p.y()))));
+  };
+  EXPECT_EQ(drawn.pixelColor(at(QPointF(12.52, 24.36))), QColor(Qt::red));
+  EXPECT_EQ(drawn.pixelColor(at(QPointF(14.2, 23.1))), QColor(Qt::white));
+}
