@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ enum CellRole : int {
   EditableRole,
   OwnColorsRole,
   CaptionRole,
+  PicturesRole,  // QList<QIcon>, one per drop-down item
 };
 
 constexpr int ButtonWidth = 18;
@@ -37,6 +40,28 @@ VeskCellKind KindOf(const QModelIndex& index) {
   const QVariant v = index.data(KindRole);
   return v.isValid() ? static_cast<VeskCellKind>(v.toInt()) : VeskCellKind::ck_ReadOnly;
 }
+
+QIcon ChosenPicture(const QModelIndex& index) {
+  const QList<QIcon> pictures = index.data(PicturesRole).value<QList<QIcon>>();
+  return pictures.value(index.data(IndexRole).toInt());
+}
+
+// A drop-down whose face shows the chosen item's picture only: the cell is
+// too narrow for the picture and its name.
+class TVeskPictureComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    opt.currentIcon.paint(&painter, field, Qt::AlignCenter);
+  }
+};
 
 // Where the push button of a button cell stands.
 QRect ButtonRect(const QRect& cell, bool hasText) {
@@ -138,7 +163,9 @@ class TVeskCellGridDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const VeskCellKind kind = KindOf(index);
-    if (kind != VeskCellKind::ck_CheckBox && kind != VeskCellKind::ck_Button && kind != VeskCellKind::ck_Radio) {
+    const QIcon picture = kind == VeskCellKind::ck_DropDown ? ChosenPicture(index) : QIcon();
+    if (kind != VeskCellKind::ck_CheckBox && kind != VeskCellKind::ck_Button && kind != VeskCellKind::ck_Radio &&
+        picture.isNull()) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
@@ -149,7 +176,9 @@ class TVeskCellGridDelegate : public QStyledItemDelegate {
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     const bool enabled = index.data(EditableRole).toBool();
-    if (kind == VeskCellKind::ck_CheckBox) {
+    if (!picture.isNull()) {
+      picture.paint(painter, opt.rect, Qt::AlignCenter);
+    } else if (kind == VeskCellKind::ck_CheckBox) {
       QStyleOptionButton box;
       const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, opt.widget);
       box.rect = QRect(opt.rect.center().x() - size / 2, opt.rect.center().y() - size / 2, size, size);
@@ -193,8 +222,19 @@ class TVeskCellGridDelegate : public QStyledItemDelegate {
       edit->setFrame(false);
       return edit;
     }
-    auto* combo = new QComboBox(parent);
-    combo->addItems(index.data(ItemsRole).toStringList());
+    const QStringList items = index.data(ItemsRole).toStringList();
+    const QList<QIcon> pictures = index.data(PicturesRole).value<QList<QIcon>>();
+    QComboBox* combo = pictures.isEmpty() ? new QComboBox(parent) : new TVeskPictureComboBox(parent);
+    if (pictures.isEmpty()) {
+      combo->addItems(items);
+    } else {
+      for (int i = 0; i < items.size(); ++i) {
+        const QIcon picture = pictures.value(i);
+        combo->addItem(picture, items[i]);
+        combo->setItemData(i, items[i], Qt::ToolTipRole);
+        if (!picture.availableSizes().isEmpty()) combo->setIconSize(picture.availableSizes().first());
+      }
+    }
     auto* self = const_cast<TVeskCellGridDelegate*>(this);
     connect(combo, &QComboBox::activated, self, [self, combo] {
       emit self->commitData(combo);
@@ -434,8 +474,15 @@ void TVeskCellGrid::SetDropDownCell(int row, int column, const QStringList& item
     it->setData(ItemsRole, items);
     it->setData(IndexRole, index);
     it->setData(TypedRole, typed);
+    it->setData(PicturesRole, QVariant());
     it->setText(index >= 0 && index < items.size() ? items[index] : QString());
   }
+}
+
+void TVeskCellGrid::SetDropDownPictures(int row, int column, const QList<QIcon>& pictures) {
+  QTableWidgetItem* it = Cell(row, column);
+  if (it && CellKind(row, column) == VeskCellKind::ck_DropDown)
+    it->setData(PicturesRole, pictures.isEmpty() ? QVariant() : QVariant::fromValue(pictures));
 }
 
 void TVeskCellGrid::SetCheckCell(int row, int column, bool checked) {
@@ -463,7 +510,8 @@ void TVeskCellGrid::SetRadioCell(int row, int column, const QStringList& caption
 void TVeskCellGrid::ClearCell(int row, int column) {
   QTableWidgetItem* it = Cell(row, column);
   if (it) {
-    for (int role : {int(ItemsRole), int(IndexRole), int(CheckedRole), int(OwnColorsRole), int(CaptionRole)})
+    for (int role : {int(ItemsRole), int(IndexRole), int(CheckedRole), int(OwnColorsRole), int(CaptionRole),
+                     int(PicturesRole)})
       it->setData(role, QVariant());
     it->setToolTip(QString());
     it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -531,6 +579,11 @@ bool TVeskCellGrid::CellChecked(int row, int column) const {
 QColor TVeskCellGrid::CellBackground(int row, int column) const {
   const QTableWidgetItem* it = Cell(row, column);
   return it ? it->background().color() : QColor();
+}
+
+QIcon TVeskCellGrid::CellPicture(int row, int column) const {
+  const QTableWidgetItem* it = Cell(row, column);
+  return it && CellKind(row, column) == VeskCellKind::ck_DropDown ? ChosenPicture(indexFromItem(it)) : QIcon();
 }
 
 QString TVeskCellGrid::CellHint(int row, int column) const {

@@ -34,6 +34,8 @@
 // the user or the program), as they come from the selection model; a
 // refused move sends none. Listen to these or to selectionModel(), not both.
 #include <QColor>
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -123,6 +125,11 @@ class TVeskCellGrid : public QTableWidget {
   void SetTextCell(int row, int column, const QString& text);
   // Typed: the drop-down also takes a name typed into it (Index -1).
   void SetDropDownCell(int row, int column, const QStringList& items, int index, bool typed = false);
+  // One picture per item of a drop-down (set after SetDropDownCell, which
+  // clears them): its list shows each picture beside the item's name, with
+  // the name as hint, and the cell the chosen item's picture in place of the
+  // name, which stays the cell's text.
+  void SetDropDownPictures(int row, int column, const QList<QIcon>& pictures);
   void SetCheckCell(int row, int column, bool checked);
   // Text may be empty (the button is then centred, 18 x 20).
   void SetButtonCell(int row, int column, const QString& text = QString(), const QString& caption = QStringLiteral("..."));
@@ -141,6 +148,7 @@ class TVeskCellGrid : public QTableWidget {
   bool IsCellEditable(int row, int column) const;
   QString CellText(int row, int column) const;
   int CellIndex(int row, int column) const;  // drop-down and radio
+  QIcon CellPicture(int row, int column) const;  // the chosen item's, or none
   bool CellChecked(int row, int column) const;
   QColor CellBackground(int row, int column) const;
   QString CellHint(int row, int column) const;

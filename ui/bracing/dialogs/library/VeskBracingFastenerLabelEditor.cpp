@@ -1,5 +1,8 @@
 #include "VeskBracingFastenerLabelEditor.h"
 
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "VeskBracingCommonDataCollection.h"
@@ -11,6 +14,7 @@
 #include "VeskFastenerLibraryRules.h"
 #include "VeskFont.h"
 #include "VeskLabelFontChoice.h"
+#include "VeskPaintBox.h"
 
 using namespace bracing_library_editing;
 
@@ -20,6 +24,30 @@ const QStringList& LogoNames() {
   static const QStringList names = {"Circle", "CircleCross", "CircleFill", "CircleFillCross",
                                     "Square", "SquareCross", "SquareFill", "SquareFillCross"};
   return names;
+}
+
+// Each kind drawn as the plan draws it, by a fastener of its own that is
+// the picture's side less 4 pixels wide, centred.
+QList<QIcon> LogoPictures(int side, const VeskSystemDataClass* systemData) {
+  QList<QIcon> pictures;
+  for (int kind = 0; kind < LogoNames().size(); ++kind) {
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    VeskBracingFastenerClass logo(nullptr);
+    logo.setLogoType(FastenerLogoTypeSet(kind));
+    logo.setWidth(side - 4);
+    const float centre = side / 2.0f;
+    logo.setPoint(TPoint3D{centre, centre, 0});
+    QPainter painter(&picture);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    canvas.setBrush(TVeskBrush{clWhite, bsClear});
+    logo.DrawOutlineToCanvas(canvas, systemData);
+    canvas.Detach();
+    painter.end();
+    pictures.append(QIcon(picture));
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -75,6 +103,9 @@ void TFormVeskBracingFastenerLabelEditor::FillGrid() {
     for (int c = 1; c < 7; ++c) StringGrid->SetCellColors(0, c, palette().color(QPalette::Button));
   const bool editable = p_Library && p_Library->loaded();
   const QColor shaded = palette().color(QPalette::Button);
+  const QList<QIcon> logos = p_Fasteners.isEmpty() ? QList<QIcon>()
+                                                    : LogoPictures(StringGrid->verticalHeader()->defaultSectionSize(),
+                                                                   veskSystemData());
   for (int r = 0; r < p_Fasteners.size(); ++r) {
     VeskBracingFastenerClass* f = p_Fasteners[r];
     const auto* group = dynamic_cast<const VeskObjectClass*>(f->parent());
@@ -84,6 +115,7 @@ void TFormVeskBracingFastenerLabelEditor::FillGrid() {
     StringGrid->SetCellColors(r, 2, shaded);
     StringGrid->SetTextCell(r, columnLabel, f->fastenerLabel());
     StringGrid->SetDropDownCell(r, columnLogo, LogoNames(), int(f->logoType()));
+    StringGrid->SetDropDownPictures(r, columnLogo, logos);
     StringGrid->SetCellHint(r, columnLogo, LogoNames().value(int(f->logoType())));
     StringGrid->SetButtonCell(r, columnFont);
     StringGrid->SetButtonCell(r, columnCADFont);

@@ -1,12 +1,17 @@
 // The fastener label editor on a plan of the job road: only the fasteners
 // the plan uses, labels unique as stored (cut to four characters first),
-// empty labels for any number, and Cancel leaving the library as it was.
+// empty labels for any number, logos drawn in their cells and lists, and
+// Cancel leaving the library as it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
@@ -59,10 +64,31 @@ class FastenerLabelEditorTest : public WallEditorFixture {
     QCoreApplication::processEvents();
     return d;
   }
+  QString LibraryFile() const {
+    return database.filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName));
+  }
+  QByteArray LibraryFileBytes() const {
+    QFile in(LibraryFile());
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }
   QTemporaryDir database;
   VeskBracingFastenerGroupClass* group = nullptr;
   VeskBracingFastenerClass* fasteners[4] = {};
 };
+
+QImage PictureImage(const QIcon& picture) {
+  return picture.pixmap(picture.availableSizes().value(0, QSize(16, 16))).toImage();
+}
+
+// The box round the pixels that differ from the corner, which lies outside
+// any logo.
+QRect DrawnBounds(const QImage& image) {
+  QRect drawn;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != image.pixel(0, 0)) drawn |= QRect(x, y, 1, 1);
+  return drawn;
+}
 
 }  // namespace
 
@@ -138,7 +164,7 @@ TEST_F(FastenerLabelEditorTest, CancelPutsTheLibraryBackAndOkWritesTheChange) {
   Refetch();
   EXPECT_EQ(fasteners[0]->fastenerLabel(), QStringLiteral("T1"));
   EXPECT_EQ(fasteners[0]->labelFont()->size(), size);
-  const QString file = database.filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName));
+  const QString file = LibraryFile();
   {
     auto d = Open();
     TypeInCell(d->StringGrid, 0, TFormVeskBracingFastenerLabelEditor::columnLabel, QStringLiteral("Z9"));
@@ -151,14 +177,10 @@ TEST_F(FastenerLabelEditorTest, CancelPutsTheLibraryBackAndOkWritesTheChange) {
 TEST_F(FastenerLabelEditorTest, CancelLeavesTheLibraryFileByteForByteAndOkWithoutAChangeWritesNone) {
   Use(fasteners[0]);
   fasteners[0]->setFastenerLabel(QStringLiteral("T1"));
-  const QString file = database.filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName));
+  const QString file = LibraryFile();
   plan->bracingLibrary()->SaveToFile(file, nullptr);
   plan->bracingLibrary()->ReSetModified();
-  const auto bytes = [&file] {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-  };
-  const QByteArray before = bytes();
+  const QByteArray before = LibraryFileBytes();
   ASSERT_FALSE(before.isEmpty());
   const QString planXml = Xml();
   {
@@ -166,7 +188,7 @@ TEST_F(FastenerLabelEditorTest, CancelLeavesTheLibraryFileByteForByteAndOkWithou
     TypeInCell(d->StringGrid, 0, TFormVeskBracingFastenerLabelEditor::columnLabel, QStringLiteral("Z9"));
     d->reject();
   }
-  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(LibraryFileBytes(), before);
   EXPECT_EQ(Xml(), planXml) << wall_editor_test::FirstDifference(planXml, Xml());
   QFile::remove(file);
   {
@@ -175,4 +197,79 @@ TEST_F(FastenerLabelEditorTest, CancelLeavesTheLibraryFileByteForByteAndOkWithou
     EXPECT_EQ(d->result(), QDialog::Accepted);
   }
   EXPECT_FALSE(QFile::exists(file)) << "nothing changed, nothing written";
+}
+
+TEST_F(FastenerLabelEditorTest, EachLogoIsDrawnInItsCellAndInTheListAndTheChoiceIsStored) {
+  Use(fasteners[0]);
+  Use(fasteners[1]);
+  fasteners[0]->setLogoType(flt_Circle);
+  fasteners[1]->setLogoType(flt_SquareFillCross);
+  plan->bracingLibrary()->SaveToFile(LibraryFile(), nullptr);
+  plan->bracingLibrary()->ReSetModified();
+  const QByteArray before = LibraryFileBytes();
+  ASSERT_FALSE(before.isEmpty());
+  const QString beforeXml = LibraryXml();
+  const QStringList names = {"Circle", "CircleCross", "CircleFill", "CircleFillCross",
+                             "Square", "SquareCross", "SquareFill", "SquareFillCross"};
+  {
+    auto d = Open();
+    TVeskCellGrid* grid = d->StringGrid;
+    const int logo = TFormVeskBracingFastenerLabelEditor::columnLogo;
+    grid->SelectCell(0, 1);
+    QCoreApplication::processEvents();
+    // The cells as painted: each shows its own logo, a square patch in the
+    // middle where a name would run from the left.
+    const auto cellImage = [grid, logo](int row) {
+      return grid->viewport()->grab(grid->visualRect(grid->model()->index(row, logo))).toImage();
+    };
+    const QImage circleCell = cellImage(0), squareCell = cellImage(1);
+    for (const QImage& cell : {circleCell, squareCell}) {
+      const QRect drawn = DrawnBounds(cell);
+      EXPECT_GE(drawn.height(), cell.height() / 2);
+      EXPECT_LE(std::abs(drawn.width() - drawn.height()), 1);
+      EXPECT_LE(std::abs(drawn.center().x() - cell.width() / 2), 2);
+    }
+    EXPECT_NE(circleCell, squareCell);
+    EXPECT_EQ(PictureImage(grid->CellPicture(0, logo)).size(), PictureImage(grid->CellPicture(1, logo)).size());
+    EXPECT_NE(PictureImage(grid->CellPicture(0, logo)), PictureImage(grid->CellPicture(1, logo)));
+    EXPECT_EQ(grid->CellText(1, logo), QStringLiteral("SquareFillCross"));
+    SaveReviewShot(d.get(), "logos");
+
+    // The list: eight pictures, no two alike, each with its name.
+    grid->setCurrentCell(0, logo);
+    grid->editItem(grid->item(0, logo));
+    QCoreApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(0, logo)));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 8);
+    QList<QImage> items;
+    for (int i = 0; i < combo->count(); ++i) {
+      const QImage item = PictureImage(combo->itemIcon(i));
+      EXPECT_GE(DrawnBounds(item).width(), item.width() / 2) << i;
+      EXPECT_FALSE(items.contains(item)) << i;
+      items.append(item);
+      EXPECT_EQ(combo->itemText(i), names[i]);
+      EXPECT_EQ(combo->itemData(i, Qt::ToolTipRole).toString(), names[i]);
+    }
+    EXPECT_EQ(items[0], PictureImage(grid->CellPicture(0, logo)));
+    EXPECT_EQ(items[7], PictureImage(grid->CellPicture(1, logo)));
+
+    // A pick is stored as the kind, and the cell shows its picture.
+    combo->setCurrentIndex(int(flt_SquareCross));
+    emit combo->activated(int(flt_SquareCross));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fasteners[0]->logoType(), flt_SquareCross);
+    EXPECT_EQ(grid->CellIndex(0, logo), int(flt_SquareCross));
+    EXPECT_EQ(grid->CellText(0, logo), QStringLiteral("SquareCross"));
+    EXPECT_EQ(grid->CellHint(0, logo), QStringLiteral("SquareCross"));
+    EXPECT_EQ(PictureImage(grid->CellPicture(0, logo)), items[int(flt_SquareCross)]);
+    grid->SelectCell(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_NE(cellImage(0), circleCell);
+    d->reject();
+  }
+  EXPECT_EQ(LibraryFileBytes(), before);
+  EXPECT_EQ(LibraryXml(), beforeXml);
+  Refetch();
+  EXPECT_EQ(fasteners[0]->logoType(), flt_Circle);
 }
