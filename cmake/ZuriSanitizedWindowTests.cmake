@@ -15,6 +15,8 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/common/tests/libraries/timber/test_cross_lam_code_editor.cpp
   ui/common/tests/libraries/timber/test_timber_material_editor.cpp
   ui/common/tests/missingdata/connection/test_connect_repair_library_dialogs.cpp
+  ui/beamcolumn/tests/frame/test_frame_member_editor.cpp
+  ui/beamcolumn/tests/frame/test_frame_viewers.cpp
   ui/beamcolumn/tests/settings/test_comp_default_model_forms.cpp
   ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
   ui/beamcolumn/tests/road/test_comp_job_links_road.cpp

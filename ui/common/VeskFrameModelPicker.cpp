@@ -134,7 +134,7 @@ void TFrameVeskFrameModelPicker::PlaceScaleSettings() {
 void TFrameVeskFrameModelPicker::ShowFrameModel() {
   if (p_Settings && p_Settings->systemData.LockDrawings) return;
   VeskCompFrameModelClass* fm = shownFrameModel();
-  if (!p_Scene || p_Scene->frameModel() != fm) {
+  if (!p_Scene || !p_Scene->Shows(fm)) {
     FrameOpenGLViewer->setDrawingObject(nullptr);
     p_Scene = fm ? std::make_unique<FrameModelScene>(fm) : nullptr;
   }

@@ -4,7 +4,9 @@
 #include "VeskOpenGLInterface.h"
 
 FrameModelScene::FrameModelScene(VeskCompFrameModelClass* frameModel)
-    : VeskSelectableObjectClass(frameModel), p_FrameModel(frameModel) {}
+    : VeskSelectableObjectClass(frameModel) {
+  p_FrameModel = frameModel;
+}
 
 VeskCompFrameMemberSpanClass* FrameModelScene::SpanOfPick(int selectionName) const {
   if (!p_FrameModel || selectionName <= 0) return nullptr;

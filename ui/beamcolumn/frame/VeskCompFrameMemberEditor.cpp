@@ -187,7 +187,7 @@ void TFrameVeskCompFrameMemberEditor::RefreshOnScaleChange() {
 void TFrameVeskCompFrameMemberEditor::RefreshDrawings() {
   if (veskSystemData() && veskSystemData()->systemData.LockDrawings) return;
   VeskCompFrameModelClass* fm = frameModel();
-  if (!p_Scene || p_Scene->frameModel() != fm) {
+  if (!p_Scene || !p_Scene->Shows(fm)) {
     FrameOpenGLViewer->setDrawingObject(nullptr);
     p_Scene = fm ? std::make_unique<FrameModelScene>(fm) : nullptr;
   }

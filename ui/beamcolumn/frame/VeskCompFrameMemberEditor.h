@@ -13,6 +13,7 @@
 
 #include "CompSpanMemberEditorBase.h"
 #include "VeskBaseEditor.h"
+#include "VeskObjectLink.h"
 
 class FrameModelScene;
 class VeskCompFrameModelClass;
@@ -70,7 +71,9 @@ class TFrameVeskCompFrameMemberEditor : public TFrameCompSpanMemberEditorBase {
   void GiveDefaults(VeskCompMemberClass& member);
 
   std::unique_ptr<FrameModelScene> p_Scene;
-  VeskCompFrameModelClass* p_LastFrameModel = nullptr;
+  // The model drawn last; it clears when the model is freed, so a new one
+  // at the same address is drawn afresh.
+  VeskObjectLink<VeskCompFrameModelClass> p_LastFrameModel;
   bool NewMemberCreated = false;
 };
 

@@ -45,8 +45,21 @@ void TFrameVeskCompFrameMemberViewer::setVeskCompMember(VeskCompMemberClass* mem
   p_Scene = p_FrameModel ? std::make_unique<FrameModelScene>(p_FrameModel) : nullptr;
 }
 
+void TFrameVeskCompFrameMemberViewer::FollowFrameModel() {
+  auto* fm = p_FrameMember ? dynamic_cast<VeskCompFrameModelClass*>(p_FrameMember->frameModel()) : nullptr;
+  if (p_FrameModel == fm && (fm ? p_Scene && p_Scene->Shows(fm) : !p_Scene)) return;
+  const bool drawn = FrameOpenGLViewer->drawingObject() != nullptr;
+  FrameOpenGLViewer->setDrawingObject(nullptr);
+  p_FrameModel = fm;
+  p_Scene = fm ? std::make_unique<FrameModelScene>(fm) : nullptr;
+  if (!drawn || !p_Scene) return;
+  FrameOpenGLViewer->setDrawingObject(p_Scene.get());
+  FrameOpenGLViewer->Refresh3DView(true);
+}
+
 void TFrameVeskCompFrameMemberViewer::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
+  FollowFrameModel();
   if (p_FrameModel) {
     p_FrameModel->SetSpansSelected(false);
     p_FrameModel->SetNodesSelected(false);
@@ -87,6 +100,7 @@ void TFrameVeskCompFrameMemberViewer::FillMemberList(VeskCompMemberClass* member
 void TFrameVeskCompFrameMemberViewer::ChangeMemberFromList(VeskCompMemberClass* chosen) {
   if (!chosen || chosen == p_Member) return;
   p_Member = chosen;
+  FollowFrameModel();
   if (p_FrameModel) {
     p_FrameModel->SelectMemberSpans(chosen->markName());
     p_FrameModel->ResetOpenGL();
@@ -97,6 +111,7 @@ void TFrameVeskCompFrameMemberViewer::ChangeMemberFromList(VeskCompMemberClass* 
 
 void TFrameVeskCompFrameMemberViewer::ShowFrame() {
   TFrameVeskBaseEmptyEditor::ShowFrame();
+  FollowFrameModel();
   if (!p_FrameModel) return;
   if (p_Member) p_FrameModel->SelectMemberSpans(p_Member->markName());
   FrameOpenGLViewer->setVeskSystemData(veskSystemData());
@@ -106,6 +121,7 @@ void TFrameVeskCompFrameMemberViewer::ShowFrame() {
 }
 
 void TFrameVeskCompFrameMemberViewer::PickObject(int selectionName) {
+  FollowFrameModel();
   if (!p_FrameMember || !p_FrameModel) return;
   if (FrameOpenGLViewer->openGLControl().Camera().MoveMode() != mNone) return;
   VeskCompFrameMemberSpanClass* span = p_Scene ? p_Scene->SpanOfPick(selectionName) : nullptr;

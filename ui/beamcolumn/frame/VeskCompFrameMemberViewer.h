@@ -10,6 +10,7 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskObjectLink.h"
 
 class FrameModelScene;
 class TFrameVeskOpenGLViewer;
@@ -25,7 +26,7 @@ class TFrameVeskCompFrameMemberViewer : public TFrameVeskBaseEmptyEditor {
   VeskCompMemberClass* veskCompMember() const { return p_Member; }
   void setVeskCompMember(VeskCompMemberClass* member);
   VeskCompMemberClass* frameMember() const { return p_FrameMember; }
-  VeskCompFrameModelClass* frameModel() const { return p_FrameModel; }
+  VeskCompFrameModelClass* frameModel() const { return p_FrameModel.get(); }
 
   void RefreshControls() override;
   void ShowFrame() override;
@@ -38,9 +39,14 @@ class TFrameVeskCompFrameMemberViewer : public TFrameVeskBaseEmptyEditor {
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
 
  private:
+  // The frame models are made anew by the frame model editor's Cancel and
+  // by Undo: the view takes the frame member's model again when its own was
+  // freed or replaced.
+  void FollowFrameModel();
+
   VeskCompMemberClass* p_Member = nullptr;
   VeskCompMemberClass* p_FrameMember = nullptr;
-  VeskCompFrameModelClass* p_FrameModel = nullptr;
+  VeskObjectLink<VeskCompFrameModelClass> p_FrameModel;
   std::unique_ptr<FrameModelScene> p_Scene;
   bool p_Filling = false;
 };

@@ -190,7 +190,7 @@ void TFormVeskCompFrameModelEditor::DropScene() {
 }
 
 void TFormVeskCompFrameModelEditor::ShowModelIn3D() {
-  if (p_Scene && p_Scene->frameModel() == p_FrameModel) return;
+  if (p_Scene && p_Scene->Shows(p_FrameModel)) return;
   DropScene();
   if (p_FrameModel) {
     p_FrameModel->ResetOpenGL();

@@ -5,6 +5,8 @@
 #include "CompWindowTestSupport.h"
 #include "VeskCompFrameMemberEditor.h"
 #include "VeskCompFrameModel.h"
+#include "VeskCompFrameModelEditor.h"
+#include "VeskInputEditorCore.h"
 
 namespace frame_editor_test {
 
@@ -63,6 +65,32 @@ class FrameEditorFixture : public comp_window_test::CompWindowFixture {
     fm->SetSpansSelected(false);
     for (int i : which) spans[i - 1]->setSelected(true);
     fm->UpdateSelectedItems();
+  }
+  // The frame models made anew as the frame model editor does: by its
+  // Cancel, or by an Undo of the step its OK left. The frame's pointers
+  // then point into the new model.
+  enum class Remake { Cancel, Undo };
+  void RemakeFrameModels(Remake way) {
+    VeskModuleUndoController().Clear();
+    {
+      TFormVeskCompFrameModelEditor form;
+      form.InitialiseData(road->job(), road->model(), Settings());
+      if (way == Remake::Cancel) {
+        form.reject();
+      } else {
+        form.btnAdd->click();
+        form.btnOK->click();
+      }
+    }
+    if (way == Remake::Undo) {
+      ASSERT_TRUE(VeskModuleUndoController().CanUndo());
+      VeskModuleUndoController().Undo(road->model());
+    }
+    VeskModuleUndoController().Clear();
+    fm = dynamic_cast<VeskCompFrameModelClass*>(frameMember->frameModel());
+    ASSERT_NE(fm, nullptr);
+    for (int i = 0; i < 5; ++i) nodes[i] = fm->GetNode(i + 1);
+    for (int i = 0; i < 4; ++i) spans[i] = fm->GetMemberSpan(i + 1);
   }
   QList<VeskCompMemberClass*> Alternatives() const {
     QList<VeskCompMemberClass*> out;

@@ -1,6 +1,7 @@
 // The frame member editor: alternatives of a frame member made from picked
 // frame spans, with their loads from the frame results; the straightness
-// and section checks; several at once under one undo; deleting; the list.
+// and section checks; several at once under one undo; deleting; the list;
+// the frame models made anew under it.
 #include "FrameEditorTestSupport.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -11,6 +12,7 @@
 #include "VeskCompFrameSectionEditor.h"
 #include "VeskCompInputEditor.h"
 #include "VeskInputEditorCore.h"
+#include "VeskOpenGLViewer.h"
 #include "VeskScaleSettingsFrame.h"
 #include "VeskSystemData.h"
 
@@ -419,6 +421,45 @@ TEST_F(FrameMemberEditorTest, ShowOptionsAreCaptionedByTheirSettingAndToggleIt) 
   option->trigger();
   EXPECT_FALSE(numbers);
   EXPECT_EQ(option->text(), QStringLiteral("Show Node Numbers"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+// The frame model editor's Cancel and an Undo of its step free the frame
+// models and make them anew, perhaps at the same address: the editor reads
+// nothing of the freed model and draws the new one afresh, fitted again.
+TEST_F(FrameMemberEditorTest, AFrameModelMadeAnewIsDrawnAfreshAndTheFreedOneNeverRead) {
+  BuildFrame();
+  for (Remake way : {Remake::Cancel, Remake::Undo}) {
+    SCOPED_TRACE(way == Remake::Cancel ? "Cancel" : "Undo");
+    Frame().RefreshControls();
+    Frame().RefreshDrawings();
+    ASSERT_NE(Frame().scene(), nullptr);
+    ASSERT_EQ(Frame().scene()->frameModel(), fm);
+    GLCameraClass& camera = Frame().FrameOpenGLViewer->openGLControl().Camera();
+    const double fitted = camera.Distance();
+    camera.setDistance(fitted * 3);
+    const int freedSpan = int(spans[0]->displayListName());
+    const FrameModelScene* before = Frame().scene();
+    RemakeFrameModels(way);
+    // Until it is drawn again the picture is of no model: a pick on it
+    // finds no span.
+    EXPECT_EQ(before->frameModel(), nullptr);
+    Frame().PickObject(Qt::NoModifier, freedSpan);
+    EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 0);
+    Frame().RefreshDrawings();
+    ASSERT_NE(Frame().scene(), nullptr);
+    EXPECT_EQ(Frame().scene()->frameModel(), fm);
+    EXPECT_EQ(Frame().FrameOpenGLViewer->drawingObject(), Frame().scene());
+    EXPECT_DOUBLE_EQ(camera.Distance(), fitted) << "fitted to the new model";
+    Frame().PickObject(Qt::NoModifier, int(spans[1]->displayListName()));
+    EXPECT_TRUE(spans[1]->selected());
+    EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 1);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The read-only viewers: who uses a frame span, the frame viewer of a
-// member with and without a frame model, and the member viewer's captions
-// and its answer.
+// member with and without a frame model and after its model is made anew,
+// and the member viewer's captions and its answer.
 #include "FrameEditorTestSupport.h"
+#include "FrameModelScene.h"
 #include "HeadingTestSupport.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameMemberViewer.h"
@@ -94,6 +95,40 @@ TEST_F(FrameViewersTest, TheFrameViewerListsTheAlternativesAndPickingOneSelectsI
   EXPECT_EQ(model->currentMember(), current);
   EXPECT_TRUE(spans[3]->selected());
   EXPECT_FALSE(spans[0]->selected());
+}
+
+// The frame models made anew under an open viewer (the frame model
+// editor's Cancel, an Undo of its step): the viewer lets go of the freed
+// model and shows the frame member's new one.
+TEST_F(FrameViewersTest, TheFrameViewerLetsGoOfAFreedFrameModelAndShowsTheNewOne) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1, 2});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  VeskCompMemberClass* alternative = Alternatives().front();
+  for (Remake way : {Remake::Cancel, Remake::Undo}) {
+    SCOPED_TRACE(way == Remake::Cancel ? "Cancel" : "Undo");
+    TFrameVeskCompFrameMemberViewer viewer;
+    viewer.setVeskCompMember(alternative);
+    viewer.InitialiseData(road->job(), road->model(), Settings());
+    viewer.ShowFrame();
+    ASSERT_EQ(viewer.frameModel(), fm);
+    const int freedSpan = int(spans[0]->displayListName());
+    RemakeFrameModels(way);
+    EXPECT_EQ(viewer.frameModel(), nullptr);
+    viewer.RefreshControls();
+    EXPECT_EQ(viewer.frameModel(), fm);
+    EXPECT_TRUE(viewer.isEnabled());
+    EXPECT_EQ(viewer.lvAvaliableMarks->count(), 1);
+    auto* scene = dynamic_cast<FrameModelScene*>(viewer.FrameOpenGLViewer->drawingObject());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->frameModel(), fm);
+    viewer.PickObject(freedSpan);
+    EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 0);
+    viewer.PickObject(int(spans[1]->displayListName()));
+    EXPECT_TRUE(spans[1]->selected());
+  }
 }
 
 TEST_F(FrameViewersTest, ClosingTheMemberViewerWithCancelStillAnswersOK) {
