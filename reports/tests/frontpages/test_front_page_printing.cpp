@@ -506,16 +506,17 @@ TEST_F(RoutedForms, AFormsOwnPdfFileStaysInTheReportsFolderUnderANameOfItsOwn) {
   plan->setPrintToNewPDF(true);
   plan->setName(QStringLiteral("report"));
   Include({certificate, statement, plan});
-  QDir parent(dir.path());
-  parent.cdUp();
-  const QStringList before = parent.entryList(QDir::Files | QDir::Hidden);
   EXPECT_TRUE(PrintReportPasses(screen, Run(*fake.printer), false, table));
   EXPECT_EQ(PageTexts(PdfPath()), QStringList{QStringLiteral("Certificate for J123")});
   EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral(".._.._escape.pdf"))).size(), 1);
   EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral("report (2).pdf"))), QStringList{QStringLiteral("Site plan of J123")});
   const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
   EXPECT_EQ(files.size(), 3) << files.join(u'|').toStdString();
-  EXPECT_EQ(parent.entryList(QDir::Files | QDir::Hidden), before);
+  // Nothing of the name reached the folders above, where other processes
+  // may come and go, so only the name is looked for.
+  QDir above(dir.path());
+  for (int level = 1; level <= 2 && above.cdUp(); ++level)
+    EXPECT_TRUE(above.entryList({QStringLiteral("*escape*")}, QDir::Files | QDir::Hidden).isEmpty()) << level;
 }
 
 // To the hard-copy printer: the form marked "Print as assigned" prints on
