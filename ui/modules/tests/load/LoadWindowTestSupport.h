@@ -13,7 +13,7 @@
 #include "DeadLoad.h"
 #include "DeadLoadCollection.h"
 #include "ModuleTestSupport.h"
-#include "VeskCellGrid.h"
+#include "CellGridTyping.h"
 #include "VeskLoadCommonDataCollection.h"
 #include "VeskLoadModel.h"
 #include "VeskLoadRegistration.h"
@@ -49,21 +49,6 @@ inline void AddMaterial(DeadLoadCollectionClass* list, const char* text, double 
   d->setDescription(QLatin1String(text));
   d->setMagnitude(magnitude);
   d->setLocationType(where);
-}
-
-// Types into a cell's editor and leaves it with Return (row 0-based).
-inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setFocus();
-  grid->SelectCell(row, column);
-  grid->editItem(grid->item(row, column));
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_TRUE(edit);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
 }
 
 class LoadWindowFixture : public module_test::ModuleFixture {

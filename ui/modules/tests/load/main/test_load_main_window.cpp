@@ -315,14 +315,14 @@ TEST_F(LoadMainWindowTest, ADeadLoadCellRefusesAnEmptyDescriptionAndANonFiniteMa
   };
   for (const auto& c : refused) {
     VeskHeadlessMessages().clear();
-    TypeIntoCell(grid, 0, c.column, QLatin1String(c.text));
+    TypeIntoGridCell(grid, 0, c.column, QLatin1String(c.text));
     grid->CancelEditing();
     EXPECT_TRUE(Shown().contains(QLatin1String(c.message))) << c.text << ": " << Shown().join('|').toStdString();
   }
   EXPECT_EQ(d->description(), QStringLiteral("Tiles"));
   EXPECT_DOUBLE_EQ(d->magnitude(), 0.5);
   EXPECT_EQ(Steps(), 0);
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0.75"));
+  TypeIntoGridCell(grid, 0, 2, QStringLiteral("0.75"));
   EXPECT_DOUBLE_EQ(d->magnitude(), 0.75);
   EXPECT_EQ(Steps(), 1);
 }
@@ -338,13 +338,13 @@ TEST_F(LoadMainWindowTest, LiveLoadCellsAreCheckedAndBaseCasesStartAtThree) {
   for (int row = 0; row < 3; ++row) EXPECT_EQ(grid->CellText(row, 0), QString::number(row + 3));
   VeskHeadlessMessages().clear();
   // Beyond the longest building the wind module takes (200 m).
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0 212000"));
+  TypeIntoGridCell(grid, 0, 2, QStringLiteral("0 212000"));
   grid->CancelEditing();
   EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Location must be between -200000 and 200000.")));
   EXPECT_EQ(r1->GetLiveLoad(1)->location(), QStringLiteral("0"));
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0 1500 3000"));
+  TypeIntoGridCell(grid, 0, 2, QStringLiteral("0 1500 3000"));
   EXPECT_EQ(r1->GetLiveLoad(1)->location(), QStringLiteral("0 1500 3000"));
-  TypeIntoCell(grid, 1, 1, QStringLiteral("1.5 'floor"));
+  TypeIntoGridCell(grid, 1, 1, QStringLiteral("1.5 'floor"));
   EXPECT_EQ(r1->GetLiveLoad(2)->magnitude(), QStringLiteral("1.5 'floor"));
 
   r1->setLiveLoadAdd(QStringLiteral("rll"));
