@@ -4,6 +4,7 @@
 // module's dialogs; and the state of a file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,17 @@ inline void AddMaterial(DeadLoadCollectionClass* list, const char* text, double 
   d->setDescription(QLatin1String(text));
   d->setMagnitude(magnitude);
   d->setLocationType(where);
+}
+
+// A text typed into a box of the load editor, which takes it when the box
+// is left.
+inline void LeaveWith(TFrameVeskLoadInputEditor& e, QWidget* box, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setText(text);
+  if (auto* combo = qobject_cast<QComboBox*>(box)) combo->setEditText(text);
+  box->setFocus();
+  QCoreApplication::processEvents();
+  e.pcMain->setFocus();
+  QCoreApplication::processEvents();
 }
 
 class LoadWindowFixture : public module_test::ModuleFixture {

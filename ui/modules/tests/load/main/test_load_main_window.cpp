@@ -88,14 +88,7 @@ class LoadMainWindowTest : public LoadWindowFixture {
     QAction* a = Window().LoadAction(QLatin1String(action));
     return a && a->isEnabled();
   }
-  void Leave(QWidget* w, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(text);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(text);
-    w->setFocus();
-    QCoreApplication::processEvents();
-    Editor().pcMain->setFocus();
-    QCoreApplication::processEvents();
-  }
+  void Leave(QWidget* w, const QString& text) { LeaveWith(Editor(), w, text); }
   int Steps() const { return VeskModuleUndoController().undoCount(); }
   static QString PdfText(const QString& file) {
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
@@ -194,11 +187,7 @@ TEST_F(LoadMainWindowTest, AfterTheWindowClosesTheBeamsOfferTheRoofMarkAtItsNewT
   load->setCurrentMember(r1);
   WhenLoadWindowShown([&](TFormVeskLoadMain& w) {
     TFrameVeskLoadInputEditor& e = *w.loadEditor();
-    e.ebPitch->setText(QStringLiteral("60"));
-    e.ebPitch->setFocus();
-    QCoreApplication::processEvents();
-    e.pcMain->setFocus();
-    QCoreApplication::processEvents();
+    LeaveWith(e, e.ebPitch, QStringLiteral("60"));
     VeskHeadlessMessages().queueResult(mrYes);
     w.close();
   });
