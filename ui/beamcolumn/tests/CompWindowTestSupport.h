@@ -10,7 +10,6 @@
 #include "CompReportDrawers.h"
 #include "MemberRestraintData.h"
 #include "ModuleTestSupport.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMain.h"
@@ -73,11 +72,7 @@ struct TestDialog {
 class CompWindowFixture : public module_test::ModuleFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBeamColumnClasses();
-      return true;
-    }();
-    (void)registered;
+    module_test::RegisterBeamColumnClassesOnce();
     ModuleFixture::SetUp();
     // No job has a framing plan unless the test gives it one: the bracing
     // registration, made once by whichever test of the process needs it
