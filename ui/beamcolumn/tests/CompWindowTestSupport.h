@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include "CompExampleBeams.h"
 #include "CompFramingPlan.h"
 #include "CompReportDrawers.h"
 #include "MemberRestraintData.h"
@@ -106,6 +107,15 @@ class CompWindowFixture : public module_test::ModuleFixture {
     ClearInputErrors();
   }
   VeskCompSystemDataSaveDataType& comp() { return Settings()->compSystemData()->compData; }
+  // As a user works: deletions not confirmed, 20 undo steps, the example
+  // libraries in the user's database folder (outside the working folder
+  // that closing a job empties) and the real calculation.
+  void WorkAsAUserOnTheExampleLibraries() {
+    Settings()->systemData.ConfirmToDelete = false;
+    Settings()->systemData.NumberOfUndoRedoCopies = 20;
+    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
+    SetCompMemberEngine(previousEngine);
+  }
   // A pinned beam of one span 0..4000 with its restraints defined; its own
   // input check passes.
   VeskCompMemberClass* Add(const QString& mark, MemberTypeSet type = mt_Comp, VeskMemberClass* source = nullptr) {
