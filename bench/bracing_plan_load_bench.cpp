@@ -9,13 +9,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "BracingRegistration.h"
-#include "MedianReporter.h"
+#include "BracingBenchMain.h"
 #include "PairedRounds.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingModelLoad.h"
-#include "VeskMaterialsRegistration.h"
-#include "VeskMemory.h"
 
 namespace {
 
@@ -94,19 +91,13 @@ BENCHMARK(BM_OpenGridPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  RegisterMaterialsClasses();
-  RegisterBracingClasses();
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  {
-    auto small = Open(P().small), large = Open(P().large);
-    std::printf("grid plans: %d and %d walls, %d and %d framing members\n", small->numberOfWallData(),
-                large->numberOfWallData(), small->numberOfDraftSpans(), large->numberOfDraftSpans());
-  }
-  const double r = PairedMedian(5, [&] { return Open(P().large); }, [&] { return Open(P().small); });
-  std::printf("plan opening, 8 x 8 / 4 x 4 rooms: %.2f (at most 5: %s)\n", r, r <= 5 ? "met" : "NOT met");
-  benchmark::Shutdown();
-  return 0;
+  return RunBracingBenchmarks(argc, argv, [] {
+    {
+      auto small = Open(P().small), large = Open(P().large);
+      std::printf("grid plans: %d and %d walls, %d and %d framing members\n", small->numberOfWallData(),
+                  large->numberOfWallData(), small->numberOfDraftSpans(), large->numberOfDraftSpans());
+    }
+    const double r = PairedMedian(5, [&] { return Open(P().large); }, [&] { return Open(P().small); });
+    std::printf("plan opening, 8 x 8 / 4 x 4 rooms: %.2f (at most 5: %s)\n", r, r <= 5 ? "met" : "NOT met");
+  });
 }

@@ -11,13 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "BracingRegistration.h"
-#include "MedianReporter.h"
+#include "BracingBenchMain.h"
 #include "PairedRounds.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingModel.h"
-#include "VeskMaterialsRegistration.h"
-#include "VeskMemory.h"
 
 namespace {
 
@@ -50,29 +47,23 @@ BENCHMARK(BM_ImportSegments)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  RegisterMaterialsClasses();
-  RegisterBracingClasses();
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  {
-    const auto model = Import(50000);
-    std::printf("import buffer: %d spans and %d nodes from 50,000 segments\n", model->importData()->numberOfSpans(),
-                model->importData()->numberOfNodes());
-  }
-  // Paired rounds: the large import's thread time and its ratio to the small one's.
-  PairedRatio ratio;
-  std::vector<double> large;
-  for (int i = 0; i < 5; ++i) {
-    large.push_back(ThreadTimeOf([] { return Import(50000); }));
-    ratio.Add(large.back(), ThreadTimeOf([] { return Import(5000); }));
-  }
-  std::nth_element(large.begin(), large.begin() + 2, large.end());
-  const double seconds = large[2], r = ratio.Median();
-  std::printf("Import From CAD, 50,000 segments: %.3f s (at most 1 s: %s)\n", seconds,
-              seconds <= 1 ? "met" : "NOT met");
-  std::printf("Import From CAD, 50,000 / 5,000 segments: %.2f (at most 20: %s)\n", r, r <= 20 ? "met" : "NOT met");
-  benchmark::Shutdown();
-  return 0;
+  return RunBracingBenchmarks(argc, argv, [] {
+    {
+      const auto model = Import(50000);
+      std::printf("import buffer: %d spans and %d nodes from 50,000 segments\n", model->importData()->numberOfSpans(),
+                  model->importData()->numberOfNodes());
+    }
+    // Paired rounds: the large import's thread time and its ratio to the small one's.
+    PairedRatio ratio;
+    std::vector<double> large;
+    for (int i = 0; i < 5; ++i) {
+      large.push_back(ThreadTimeOf([] { return Import(50000); }));
+      ratio.Add(large.back(), ThreadTimeOf([] { return Import(5000); }));
+    }
+    std::nth_element(large.begin(), large.begin() + 2, large.end());
+    const double seconds = large[2], r = ratio.Median();
+    std::printf("Import From CAD, 50,000 segments: %.3f s (at most 1 s: %s)\n", seconds,
+                seconds <= 1 ? "met" : "NOT met");
+    std::printf("Import From CAD, 50,000 / 5,000 segments: %.2f (at most 20: %s)\n", r, r <= 20 ? "met" : "NOT met");
+  });
 }

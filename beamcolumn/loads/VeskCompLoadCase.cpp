@@ -82,36 +82,14 @@ namespace {
 template <class From, class To>
 void CopyLoadCaseFields(const From& f, To& t) {
   const auto text = [](const auto& from, auto& to) { to.Assign(from.ToString()); };
-  text(f.LoadCase, t.LoadCase);
-  text(f.LoadType, t.LoadType);
-  text(f.Magnitude, t.Magnitude);
-  text(f.Location, t.Location);
-  t.LoadHeightType = f.LoadHeightType;
-  t.ApplyJ2 = f.ApplyJ2;
-  text(f.BaseMagnitude, t.BaseMagnitude);
-  text(f.Origin, t.Origin);
-  text(f.LoadMagnitude, t.LoadMagnitude);
-  t.ToApply = f.ToApply;
-  t.LocationAlong = f.LocationAlong;
-  t.LoadAngle = f.LoadAngle;
-  text(f.LoadAngleStr, t.LoadAngleStr);
-  text(f.MagnSource, t.MagnSource);
-  t.LocationAdj = f.LocationAdj;
-  t.FrameLoadType = f.FrameLoadType;
-  t.FrameLoadLocation = f.FrameLoadLocation;
-  t.LocalLoad = f.LocalLoad;
-  text(f.SourceLoadName, t.SourceLoadName);
-  for (std::size_t i = 0; i < f.Headings.size(); ++i) text(f.Headings[i], t.Headings[i]);
-  t.BaseCaseNumber = f.BaseCaseNumber;
-  t.SameAxis = f.SameAxis;
-  t.InputIndex = f.InputIndex;
-  t.IsAdditional = f.IsAdditional;
-  t.IsColumnSW = f.IsColumnSW;
-  t.TransferAxial = f.TransferAxial;
-  t.HOffsetType = f.HOffsetType;
-  t.VOffsetType = f.VOffsetType;
-  t.GlobalOffset = f.GlobalOffset;
-  t.EndOffset = f.EndOffset;
+#define VESK_COPY_LOAD_CASE_TEXT(length, name, def) text(f.name, t.name);
+#define VESK_COPY_LOAD_CASE_HEADINGS(length, name) \
+  for (std::size_t i = 0; i < f.name.size(); ++i) text(f.name[i], t.name[i]);
+#define VESK_COPY_LOAD_CASE_VALUE(type, name, def) t.name = f.name;
+  VESK_FIELDS_VeskCompLoadCase(VESK_COPY_LOAD_CASE_TEXT, VESK_COPY_LOAD_CASE_HEADINGS, VESK_COPY_LOAD_CASE_VALUE)
+#undef VESK_COPY_LOAD_CASE_TEXT
+#undef VESK_COPY_LOAD_CASE_HEADINGS
+#undef VESK_COPY_LOAD_CASE_VALUE
 }
 
 // A record of zero padding, so equal cases write the same snapshot bytes.

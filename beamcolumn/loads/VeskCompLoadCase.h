@@ -49,40 +49,52 @@ struct TPoint3DF {
   float x = 0, y = 0, z = 0;
 };
 
+// The fields of a load case in the record's order: texts as TEXT(length,
+// name, default), the heading of each load combination 1..15 (index 0 is
+// combination 1) as HEADINGS(length, name), the others as VALUE(type, name,
+// default).
+#define VESK_FIELDS_VeskCompLoadCase(TEXT, HEADINGS, VALUE)      \
+  TEXT(2, LoadCase, QStringLiteral("A"))                         \
+  TEXT(1, LoadType, QStringLiteral("W"))                         \
+  TEXT(255, Magnitude, QStringLiteral("1"))                      \
+  TEXT(128, Location, )                                          \
+  VALUE(LoadHeightTypeSet, LoadHeightType, lht_Top)              \
+  VALUE(bool, ApplyJ2, false)                                    \
+  TEXT(255, BaseMagnitude, )                                     \
+  TEXT(20, Origin, )                                             \
+  TEXT(255, LoadMagnitude, QStringLiteral("1"))                  \
+  VALUE(bool, ToApply, true)                                     \
+  VALUE(bool, LocationAlong, true)                               \
+  VALUE(double, LoadAngle, 0)                                    \
+  TEXT(10, LoadAngleStr, QStringLiteral("0"))                    \
+  TEXT(128, MagnSource, )                                        \
+  VALUE(std::int32_t, LocationAdj, 0)                            \
+  VALUE(FrameLoadTypeSet, FrameLoadType, flt_None)               \
+  VALUE(FrameLoadLocationTypeSet, FrameLoadLocation, fllt_Normal) \
+  VALUE(bool, LocalLoad, false)                                  \
+  TEXT(80, SourceLoadName, )                                     \
+  HEADINGS(80, Headings)                                         \
+  VALUE(std::int32_t, BaseCaseNumber, 0)                         \
+  VALUE(bool, SameAxis, false)                                   \
+  VALUE(std::int32_t, InputIndex, 0)                             \
+  VALUE(bool, IsAdditional, false)                               \
+  VALUE(bool, IsColumnSW, false)                                 \
+  VALUE(bool, TransferAxial, false)                              \
+  VALUE(HOffsetTypeSet, HOffsetType, ho_Centroids)               \
+  VALUE(VOffsetTypeSet, VOffsetType, vo_Centroids)               \
+  VALUE(TPoint3DF, GlobalOffset, {})                             \
+  VALUE(TPoint3DF, EndOffset, {})
+
+#define VESK_LOAD_CASE_FIXED_TEXT(length, name, def) VeskFixedText<length> name{def};
+#define VESK_LOAD_CASE_FIXED_HEADINGS(length, name) std::array<VeskFixedText<length>, kLoadCombinationCount> name{};
+#define VESK_LOAD_CASE_CUT_TEXT(length, name, def) VeskCutText<length> name{def};
+#define VESK_LOAD_CASE_CUT_HEADINGS(length, name) std::array<VeskCutText<length>, kLoadCombinationCount> name{};
+#define VESK_LOAD_CASE_VALUE(type, name, def) type name = def;
+
 #pragma pack(push, 4)
 struct VeskCompLoadCaseSaveDataType {
   std::int32_t recordSize = 0;
-  VeskFixedText<2> LoadCase{QStringLiteral("A")};
-  VeskFixedText<1> LoadType{QStringLiteral("W")};
-  str255 Magnitude{QStringLiteral("1")};
-  str128 Location{};
-  LoadHeightTypeSet LoadHeightType = lht_Top;
-  bool ApplyJ2 = false;
-  str255 BaseMagnitude{};
-  str20 Origin{};
-  str255 LoadMagnitude{QStringLiteral("1")};
-  bool ToApply = true;
-  bool LocationAlong = true;
-  double LoadAngle = 0;
-  VeskFixedText<10> LoadAngleStr{QStringLiteral("0")};
-  str128 MagnSource{};
-  std::int32_t LocationAdj = 0;
-  FrameLoadTypeSet FrameLoadType = flt_None;
-  FrameLoadLocationTypeSet FrameLoadLocation = fllt_Normal;
-  bool LocalLoad = false;
-  str80 SourceLoadName{};
-  // Heading of each load combination 1..15 (index 0 is combination 1).
-  std::array<str80, kLoadCombinationCount> Headings{};
-  std::int32_t BaseCaseNumber = 0;
-  bool SameAxis = false;
-  std::int32_t InputIndex = 0;
-  bool IsAdditional = false;
-  bool IsColumnSW = false;
-  bool TransferAxial = false;
-  HOffsetTypeSet HOffsetType = ho_Centroids;
-  VOffsetTypeSet VOffsetType = vo_Centroids;
-  TPoint3DF GlobalOffset{};
-  TPoint3DF EndOffset{};
+  VESK_FIELDS_VeskCompLoadCase(VESK_LOAD_CASE_FIXED_TEXT, VESK_LOAD_CASE_FIXED_HEADINGS, VESK_LOAD_CASE_VALUE)
 };
 #pragma pack(pop)
 
@@ -90,37 +102,14 @@ struct VeskCompLoadCaseSaveDataType {
 // length (the fixed texts took 2.4 KB a case, most of it fifteen empty
 // headings); snapshots still write the record above.
 struct VeskCompLoadCaseData {
-  VeskCutText<2> LoadCase{QStringLiteral("A")};
-  VeskCutText<1> LoadType{QStringLiteral("W")};
-  VeskCutText<255> Magnitude{QStringLiteral("1")};
-  VeskCutText<128> Location{};
-  LoadHeightTypeSet LoadHeightType = lht_Top;
-  bool ApplyJ2 = false;
-  VeskCutText<255> BaseMagnitude{};
-  VeskCutText<20> Origin{};
-  VeskCutText<255> LoadMagnitude{QStringLiteral("1")};
-  bool ToApply = true;
-  bool LocationAlong = true;
-  double LoadAngle = 0;
-  VeskCutText<10> LoadAngleStr{QStringLiteral("0")};
-  VeskCutText<128> MagnSource{};
-  std::int32_t LocationAdj = 0;
-  FrameLoadTypeSet FrameLoadType = flt_None;
-  FrameLoadLocationTypeSet FrameLoadLocation = fllt_Normal;
-  bool LocalLoad = false;
-  VeskCutText<80> SourceLoadName{};
-  std::array<VeskCutText<80>, kLoadCombinationCount> Headings{};
-  std::int32_t BaseCaseNumber = 0;
-  bool SameAxis = false;
-  std::int32_t InputIndex = 0;
-  bool IsAdditional = false;
-  bool IsColumnSW = false;
-  bool TransferAxial = false;
-  HOffsetTypeSet HOffsetType = ho_Centroids;
-  VOffsetTypeSet VOffsetType = vo_Centroids;
-  TPoint3DF GlobalOffset{};
-  TPoint3DF EndOffset{};
+  VESK_FIELDS_VeskCompLoadCase(VESK_LOAD_CASE_CUT_TEXT, VESK_LOAD_CASE_CUT_HEADINGS, VESK_LOAD_CASE_VALUE)
 };
+
+#undef VESK_LOAD_CASE_FIXED_TEXT
+#undef VESK_LOAD_CASE_FIXED_HEADINGS
+#undef VESK_LOAD_CASE_CUT_TEXT
+#undef VESK_LOAD_CASE_CUT_HEADINGS
+#undef VESK_LOAD_CASE_VALUE
 
 class VeskCompLoadCaseClass : public VeskObjectClass {
   VESK_CLASS(VeskCompLoadCaseClass)

@@ -2,10 +2,9 @@
 // source each entry names, its file round trip and the folders it leaves alone.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "BracingTestSupport.h"
 #include "DefaultBracingLibrary.h"
+#include "FolderInUse.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskExceptions.h"
 
@@ -90,17 +89,8 @@ TEST_F(DefaultBracingLibrary, ANewFolderGetsTheFileWhichReadsBackByteForByte) {
 }
 
 TEST_F(DefaultBracingLibrary, AFolderWithItsOwnOrOlderLibraryIsLeftAlone) {
-  for (const char* present : {"VeskBracingCommonData.3dta", "FASTENERS.DTA", "voidinitialdata.vid"}) {
-    SCOPED_TRACE(present);
-    QTemporaryDir folder;
-    QFile own(folder.filePath(QLatin1String(present)));
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write("mine");
-    own.close();
-    EXPECT_EQ(CreateDefaultBracingLibraryFile(folder.path()), QStringList());
-    EXPECT_EQ(ReadFileBytes(folder.filePath(QLatin1String(present))), QByteArray("mine"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
-  }
+  ExpectFoldersInUseLeftAlone({"VeskBracingCommonData.3dta", "FASTENERS.DTA", "voidinitialdata.vid"},
+                              CreateDefaultBracingLibraryFile);
 }
 
 }  // namespace

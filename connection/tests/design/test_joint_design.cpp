@@ -14,6 +14,7 @@
 #include "ConnectBoltChecks.h"
 #include "ConnectDesignSupport.h"
 #include "DesignTestSupport.h"
+#include "HandCheckedCleat.h"
 #include "JointSteelDataFromComp.h"
 #include "RafterEndPlateData.h"
 #include "SteelDataFromComp.h"
@@ -424,23 +425,8 @@ namespace {
 // flange: a column-side row and rafter-side rows down the cleat.
 ZoziRuvururJointClass* Cleat(JointDesignTest& t, ZoziRuvururJointClass* j, double length, int rafterRows, int top) {
   (void)t;
-  CleatSteelDataClass* c = j->cleatSteelData();
-  c->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
-  c->setCleatLength(length);
-  c->setApplyRightSide(false);
-  j->stiffenerData()->setApplyTopWeb(false);
-  j->stiffenerData()->setApplyBottomWeb(false);
-  j->stiffenerData()->setApplyDiagonalWeb(false);
-  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
-    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
-    b->setNumberOfColumn(1);
-    b->setTopOffSet(top);
-    b->setBoltSpacing(70);
-  }
-  j->boltTopData()->setNumberOfRow(1);
-  j->boltTopData()->setSideOffSet(45);
-  j->boltBottomData()->setNumberOfRow(rafterRows);
-  j->boltBottomData()->setSideOffSet(50);
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  LayOutHandCheckedCleat(j, length, rafterRows, top);
   return j;
 }
 

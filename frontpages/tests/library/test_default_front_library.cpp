@@ -8,6 +8,7 @@
 
 
 #include "DefaultFrontLibrary.h"
+#include "FolderInUse.h"
 #include "ZuviVeduvFont.h"
 #include "FrontPagesRecordingDC.h"
 #include "FrontPagesTestSupport.h"
@@ -66,17 +67,7 @@ TEST_F(DefaultFrontLibrary, ANewFolderListsTheStandardsTheSuiteDesignsTo) {
 }
 
 TEST_F(DefaultFrontLibrary, AFolderWithItsOwnOrOlderLibraryIsLeftAlone) {
-  for (const char* present : {"ZuviVeduvCommonData.3dta", "ZUVIVEDUVDATABASE.DTA"}) {
-    SCOPED_TRACE(present);
-    QTemporaryDir dir;
-    QFile own(dir.filePath(QLatin1String(present)));
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write("mine");
-    own.close();
-    EXPECT_EQ(CreateDefaultFrontLibraryFile(dir.path()), QStringList());
-    EXPECT_EQ(LibraryFileBytes(dir.filePath(QLatin1String(present))), QByteArray("mine"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
-  }
+  ExpectFoldersInUseLeftAlone({"ZuviVeduvCommonData.3dta", "ZUVIVEDUVDATABASE.DTA"}, CreateDefaultFrontLibraryFile);
 }
 
 // A job's choices on the new folder's certification form, the library read

@@ -2,11 +2,11 @@
 // location with their sources, the file it writes and reads back byte for
 // byte, the folders it leaves alone, and a roof load taken from it.
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 
 #include "DeadLoadCollection.h"
 #include "DefaultLoadLibrary.h"
+#include "FolderInUse.h"
 #include "LoadTestSupport.h"
 #include "VeskLoadCommonDataCollection.h"
 #include "VeskLoadMember.h"
@@ -76,17 +76,8 @@ TEST_F(DefaultLoadLibraryTest, ANewFolderGetsTheFileAndAMarkTakesARoofLoadFromIt
 }
 
 TEST_F(DefaultLoadLibraryTest, AFolderWithItsOwnOrOlderListsIsLeftAlone) {
-  for (const char* present : {"VeskLoadCommonData.3dta", "veskloadlist.dta", "DefaultLoadList.DTA"}) {
-    SCOPED_TRACE(present);
-    QTemporaryDir folder;
-    QFile own(folder.filePath(QLatin1String(present)));
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write("mine");
-    own.close();
-    EXPECT_EQ(CreateDefaultLoadLibraryFile(folder.path()), QStringList());
-    EXPECT_EQ(FileBytes(folder.filePath(QLatin1String(present))), QByteArray("mine"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
-  }
+  ExpectFoldersInUseLeftAlone({"VeskLoadCommonData.3dta", "veskloadlist.dta", "DefaultLoadList.DTA"},
+                              CreateDefaultLoadLibraryFile);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include <QHash>
 
+#include "CompExampleBeams.h"
 #include "CompFramingPlan.h"
 #include "CompReportDrawers.h"
 #include "MemberRestraintData.h"
 #include "ModuleTestSupport.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMain.h"
@@ -73,11 +73,7 @@ struct TestDialog {
 class CompWindowFixture : public module_test::ModuleFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBeamColumnClasses();
-      return true;
-    }();
-    (void)registered;
+    module_test::RegisterBeamColumnClassesOnce();
     ModuleFixture::SetUp();
     // No job has a framing plan unless the test gives it one: the bracing
     // registration, made once by whichever test of the process needs it
@@ -111,6 +107,15 @@ class CompWindowFixture : public module_test::ModuleFixture {
     ClearInputErrors();
   }
   VeskCompSystemDataSaveDataType& comp() { return Settings()->compSystemData()->compData; }
+  // As a user works: deletions not confirmed, 20 undo steps, the example
+  // libraries in the user's database folder (outside the working folder
+  // that closing a job empties) and the real calculation.
+  void WorkAsAUserOnTheExampleLibraries() {
+    Settings()->systemData.ConfirmToDelete = false;
+    Settings()->systemData.NumberOfUndoRedoCopies = 20;
+    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
+    SetCompMemberEngine(previousEngine);
+  }
   // A pinned beam of one span 0..4000 with its restraints defined; its own
   // input check passes.
   VeskCompMemberClass* Add(const QString& mark, MemberTypeSet type = mt_Comp, VeskMemberClass* source = nullptr) {

@@ -23,22 +23,7 @@
 #include "ModalCloser.h"
 #include "VeskRename.h"
 #include "ZuviVeduvRegistration.h"
-#include "VeskCellGrid.h"
-
-// Typed into a grid cell's editor and Return pressed, as a user types.
-inline void TypeIntoFrontCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setFocus();
-  grid->SelectCell(row, column);
-  grid->editItem(grid->item(row, column));
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_TRUE(edit);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
-}
+#include "CellGridTyping.h"
 
 // Answers the name dialogs in turn: each shows the proposal, then takes
 // the answer with OK, or Cancel for a null answer. The captions shown are

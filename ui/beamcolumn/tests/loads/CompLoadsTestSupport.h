@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "CellGridTyping.h"
 #include "CompLoadGridRules.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCellGrid.h"
@@ -46,17 +47,7 @@ class BeemToBeam {
 // Types into a cell's editor (rows from 1) and commits it with Return, as
 // a user does.
 inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setFocus();
-  grid->SelectCell(row - 1, column);
-  grid->editItem(grid->item(row - 1, column));
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_TRUE(edit);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
+  TypeIntoGridCell(grid, row - 1, column, text);
 }
 
 // Opens a modal dialog of class D with open() and runs steps in it once it

@@ -45,12 +45,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
  protected:
   void SetUp() override {
     CompMarkFormsFixture::SetUp();
-    Settings()->systemData.ConfirmToDelete = false;
-    Settings()->systemData.NumberOfUndoRedoCopies = 20;
-    // The user's database folder, outside the working folder that closing
-    // a job empties.
-    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
-    SetCompMemberEngine(previousEngine);  // the real calculation
+    WorkAsAUserOnTheExampleLibraries();
   }
   VeskCompMemberClass* B4() const { return Mark(QStringLiteral("B4")); }
   // The largest |M*| about X of a combination (kNm).

@@ -50,13 +50,10 @@ class CompPlanMarkRoadTest : public CompMarkFormsFixture {
  protected:
   void SetUp() override {
     CompMarkFormsFixture::SetUp();
-    Settings()->systemData.ConfirmToDelete = false;
-    Settings()->systemData.NumberOfUndoRedoCopies = 20;
-    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
+    WorkAsAUserOnTheExampleLibraries();
     // The headings library the job reads from the database folder.
     model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
                                  Settings(), nullptr);
-    SetCompMemberEngine(previousEngine);  // the real calculation
     RegisterBracingClasses();
     auto bracing = std::make_unique<VeskBracingModelClass>(road->model());
     plan = bracing.get();

@@ -80,11 +80,8 @@ class CompSteelFirstBeamRoadTest : public CompWindowFixture {
  protected:
   void SetUp() override {
     CompWindowFixture::SetUp();
-    Settings()->systemData.ConfirmToDelete = false;
-    Settings()->systemData.NumberOfUndoRedoCopies = 20;
+    WorkAsAUserOnTheExampleLibraries();
     Settings()->systemData.DoSpellCheck = false;
-    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
-    SetCompMemberEngine(previousEngine);  // the real calculation
     // A new user meets the simplified screen.
     comp().ShowSimplifiedInput = true;
     comp().UsedSimplifiedCount = 0;

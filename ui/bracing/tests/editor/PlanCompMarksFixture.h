@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "BracingWindowTestSupport.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskDraftSpan.h"
@@ -36,11 +35,7 @@ class PlanCompFixture : public bracing_window_test::PlanWindowFixture {
  public:
   using PlanWindowFixture::plan;
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBeamColumnClasses();
-      return true;
-    }();
-    (void)registered;
+    module_test::RegisterBeamColumnClassesOnce();
     PlanWindowFixture::SetUp();
     if (!road->model()->compModel())
       road->model()->setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(road->model()));

@@ -21,7 +21,6 @@
 #include "VeskTimberMaterialCollection.h"
 #include "MemberRestraintData.h"
 #include "PlanCompMarksFixture.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -41,11 +40,7 @@ namespace {
 class PlanCompMarksPanel : public bracing_window_test::BracingWindowTest {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBeamColumnClasses();
-      return true;
-    }();
-    (void)registered;
+    module_test::RegisterBeamColumnClassesOnce();
     BracingWindowTest::SetUp();
     if (!road->model()->compModel())
       road->model()->setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(road->model()));

@@ -31,6 +31,7 @@
 #include "VeskBracingNewPointsEditor.h"
 #include "VeskDrawingPlaneEditor.h"
 #include "VeskBracingFloorDataEditor.h"
+#include "CellGridTyping.h"
 #include "VeskCellGrid.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskDraftNode.h"
@@ -49,24 +50,6 @@
 namespace {
 
 using namespace bracing_window_test;
-
-// Types into a cell's editor and leaves it with Return (row 0-based).
-void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setFocus();
-  grid->SelectCell(row, column);
-  grid->editItem(grid->item(row, column));
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_TRUE(edit);
-  edit->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(edit, Qt::Key_Delete);
-  else
-    QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
-}
 
 // A click on the row's cell, as the user picks a row.
 void ClickRow(TVeskCellGrid* grid, int row, int column) {
@@ -189,7 +172,7 @@ TEST_F(PlanEditorViewsTest, PointCellsReadFiniteNumbersAndWaitForApply) {
   for (const char* text : {"nan", "inf", "1e308", ""}) {
     SCOPED_TRACE(text);
     VeskHeadlessMessages().clear();
-    TypeIntoCell(points, free, 1, QLatin1String(text));
+    TypeIntoGridCell(points, free, 1, QLatin1String(text));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(points->CellText(free, 1), x);
     EXPECT_FALSE(e.pointsChanged());
@@ -937,7 +920,7 @@ TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach)
   for (int r = 0; r < e.StringGridPoints->rowCount(); ++r)
     if (e.RowObject(e.StringGridPoints, r) == now->GetNode(points + 1)) row = r;
   ASSERT_GE(row, 0);
-  TypeIntoCell(e.StringGridPoints, row, 1, QStringLiteral("3500"));
+  TypeIntoGridCell(e.StringGridPoints, row, 1, QStringLiteral("3500"));
   QTest::qWait(10);
   ASSERT_TRUE(apply->isEnabled());
   apply->click();

@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "RepairLibraryDialogsTestSupport.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompModel.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskConcreteMaterialEditor.h"
@@ -30,11 +29,7 @@ namespace {
 class CompRepairLibraryDialogsTest : public module_test::ModuleFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBeamColumnClasses();
-      return true;
-    }();
-    (void)registered;
+    module_test::RegisterBeamColumnClassesOnce();
     ModuleFixture::SetUp();
     Settings()->setApplicationName(QStringLiteral("VESKcomp"));
     ReadDefaultMaterialLibraries();

@@ -12,6 +12,7 @@
 #include "ColumnSteelData.h"
 #include "FreshDatabaseTestSupport.h"
 #include "ConnectWindowTestSupport.h"
+#include "HandCheckedCleat.h"
 #include "RafterSteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -75,21 +76,7 @@ TEST_F(FreshDatabaseCleatTest, ABoltedCleatOfTheLibrarysAngleIsDesignedInTheWind
   cleat->setMaterialMSGName(LibrarySection("Equal Angles", "90x90x8EA"));
   ASSERT_EQ(cleat->materialMSGName(), QStringLiteral("Equal Angles, 90x90x8EA, 300"));
   ASSERT_TRUE(cleat->cleatAsAngle());
-  cleat->setCleatLength(190);
-  cleat->setApplyRightSide(false);
-  j->stiffenerData()->setApplyTopWeb(false);
-  j->stiffenerData()->setApplyBottomWeb(false);
-  j->stiffenerData()->setApplyDiagonalWeb(false);
-  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
-    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
-    b->setNumberOfColumn(1);
-    b->setTopOffSet(40);
-    b->setBoltSpacing(70);
-  }
-  j->boltTopData()->setNumberOfRow(1);
-  j->boltTopData()->setSideOffSet(45);
-  j->boltBottomData()->setNumberOfRow(2);
-  j->boltBottomData()->setSideOffSet(50);
+  connection_test::LayOutHandCheckedCleat(j, 190, 2, 40);
   c1->setCurrentConnectJoint(j);
 
   TFrameZoziRuvururInputEditor& e = Editor();

@@ -29,7 +29,7 @@ class FrontLibraryEditors : public FrontLibraryTest {
   // Typed into the cell's editor and Return pressed; an editor the grid
   // opened again after a refusal is left with Escape.
   static void Type(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    TypeIntoFrontCell(grid, row, column, text);
+    TypeIntoGridCell(grid, row, column, text);
     for (QLineEdit* e : grid->findChildren<QLineEdit*>())
       if (e->isVisible()) QTest::keyClick(e, Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -114,13 +114,13 @@ TEST_F(FreshDatabaseCertificate, AFirstFrontPagePrintsTheCodesDocumentsAndCertif
     ClickCheck(e.grid(FrontGrid::Forms), 2, QStringLiteral("Certification"));
     TVeskCellGrid* cert = e.grid(FrontGrid::DocumentsCert);
     e.addButton(FrontGrid::DocumentsCert)->click();
-    TypeIntoFrontCell(cert, 0, 1, QStringLiteral("Structural drawings"));
-    TypeIntoFrontCell(cert, 0, 2, QStringLiteral("S-01 to S-05"));
-    TypeIntoFrontCell(cert, 0, 3, QStringLiteral("12/03/2026"));
+    TypeIntoGridCell(cert, 0, 1, QStringLiteral("Structural drawings"));
+    TypeIntoGridCell(cert, 0, 2, QStringLiteral("S-01 to S-05"));
+    TypeIntoGridCell(cert, 0, 3, QStringLiteral("12/03/2026"));
     TVeskCellGrid* used = e.grid(FrontGrid::DocumentsUsed);
     e.addButton(FrontGrid::DocumentsUsed)->click();
-    TypeIntoFrontCell(used, 0, 1, QStringLiteral("Geotechnical report"));
-    TypeIntoFrontCell(used, 0, 2, QStringLiteral("G-7"));
+    TypeIntoGridCell(used, 0, 1, QStringLiteral("Geotechnical report"));
+    TypeIntoGridCell(used, 0, 2, QStringLiteral("G-7"));
     const int designer = e.cbCertifiedBy->findText(QStringLiteral("Designer"));
     EXPECT_GE(designer, 0);
     e.cbCertifiedBy->setCurrentIndex(designer);

@@ -4,6 +4,7 @@
 // module's dialogs; and the state of a file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 #include "DeadLoad.h"
 #include "DeadLoadCollection.h"
 #include "ModuleTestSupport.h"
-#include "VeskCellGrid.h"
+#include "CellGridTyping.h"
 #include "VeskLoadCommonDataCollection.h"
 #include "VeskLoadModel.h"
 #include "VeskLoadRegistration.h"
@@ -51,18 +52,14 @@ inline void AddMaterial(DeadLoadCollectionClass* list, const char* text, double 
   d->setLocationType(where);
 }
 
-// Types into a cell's editor and leaves it with Return (row 0-based).
-inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setFocus();
-  grid->SelectCell(row, column);
-  grid->editItem(grid->item(row, column));
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_TRUE(edit);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
+// A text typed into a box of the load editor, which takes it when the box
+// is left.
+inline void LeaveWith(TFrameVeskLoadInputEditor& e, QWidget* box, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setText(text);
+  if (auto* combo = qobject_cast<QComboBox*>(box)) combo->setEditText(text);
+  box->setFocus();
+  QCoreApplication::processEvents();
+  e.pcMain->setFocus();
   QCoreApplication::processEvents();
 }
 

@@ -52,7 +52,7 @@ TEST_F(LoadMaterialListEditor, NewEntriesAreNamedAndDuplicateDescriptionsRefused
   wall->btnAdd->click();
   wall->btnAdd->click();
   EXPECT_EQ(Rows(wall), QStringList({"Material 1", "Material 2"}));
-  TypeIntoCell(wall->StringGrid, 0, 1, QStringLiteral("Plasterboard"));
+  TypeIntoGridCell(wall->StringGrid, 0, 1, QStringLiteral("Plasterboard"));
   wall->btnAdd->click();
   EXPECT_EQ(Rows(wall), QStringList({"Plasterboard", "Material 2", "Material 1"}));
   EXPECT_EQ(wall->entryAt(2)->locationType(), lt_Wall);
@@ -70,16 +70,16 @@ TEST_F(LoadMaterialListEditor, NewEntriesAreNamedAndDuplicateDescriptionsRefused
   click(1);
   EXPECT_EQ(wall->StringGrid->currentRow(), 3);
   EXPECT_EQ(Shown().count(dup), 1) << Shown().join('|').toStdString();
-  TypeIntoCell(wall->StringGrid, 2, 1, QStringLiteral("Plasterboard"));
+  TypeIntoGridCell(wall->StringGrid, 2, 1, QStringLiteral("Plasterboard"));
   EXPECT_EQ(Shown().count(dup), 2) << Shown().join('|').toStdString();
   wall->StringGrid->CancelEditing();
   EXPECT_EQ(wall->entryAt(2)->description(), QStringLiteral("Material 1"));
-  TypeIntoCell(wall->StringGrid, 3, 1, QStringLiteral("Plasterboard 13"));
+  TypeIntoGridCell(wall->StringGrid, 3, 1, QStringLiteral("Plasterboard 13"));
   EXPECT_EQ(wall->entryAt(3)->description(), QStringLiteral("Plasterboard 13"));
   VeskHeadlessMessages().clear();
-  TypeIntoCell(wall->StringGrid, 0, 1, QStringLiteral("Plasterboard"));
+  TypeIntoGridCell(wall->StringGrid, 0, 1, QStringLiteral("Plasterboard"));
   EXPECT_TRUE(Shown().isEmpty()) << Shown().join('|').toStdString();
-  TypeIntoCell(wall->StringGrid, 1, 1, QStringLiteral(" "));
+  TypeIntoGridCell(wall->StringGrid, 1, 1, QStringLiteral(" "));
   EXPECT_TRUE(Shown().contains(QStringLiteral("Material description can not be empty.")));
   wall->StringGrid->CancelEditing();
   EXPECT_EQ(wall->entryAt(1)->description(), QStringLiteral("Material 2"));
@@ -137,7 +137,7 @@ TEST_F(LoadMaterialListEditor, CancelRestoresTheLibraryAndOkSavesOnlyAChange) {
     auto dialog = Dialog();
     Frame* roof = dialog->frames[0];
     roof->btnAdd->click();
-    TypeIntoCell(roof->StringGrid, 0, 2, QStringLiteral("0.6"));
+    TypeIntoGridCell(roof->StringGrid, 0, 2, QStringLiteral("0.6"));
     roof->StringGrid->SelectCell(1, 1);
     roof->btnDelete->click();
     dialog->frames[2]->btnAdd->click();
@@ -157,7 +157,7 @@ TEST_F(LoadMaterialListEditor, CancelRestoresTheLibraryAndOkSavesOnlyAChange) {
   auto dialog = Dialog("P");
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set material list for Point loads"));
   EXPECT_EQ(Rows(dialog->frames[0]), QStringList({"Hanger"}));
-  TypeIntoCell(dialog->frames[0]->StringGrid, 0, 2, QStringLiteral("0.75"));
+  TypeIntoGridCell(dialog->frames[0]->StringGrid, 0, 2, QStringLiteral("0.75"));
   VeskHeadlessMessages().clear();
   dialog->btnOK->click();
   EXPECT_TRUE(dialog->isVisible());

@@ -15,6 +15,7 @@
 #include "DefaultMaterialData.h"
 #include "JobRoadTestSupport.h"
 #include "ModelTestSupport.h"
+#include "VeskBeamColumnRegistration.h"
 #include "VeskModel.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMainApplicationProxy.h"
@@ -24,6 +25,15 @@
 #include "WidgetTestApp.h"
 
 namespace module_test {
+
+// The beam/column classes, registered once in the process.
+inline void RegisterBeamColumnClassesOnce() {
+  static const bool registered = [] {
+    RegisterBeamColumnClasses();
+    return true;
+  }();
+  (void)registered;
+}
 
 // A module window that runs a script once it is shown.
 class TestModuleWindow : public TFormVeskMainApplicationProxy {

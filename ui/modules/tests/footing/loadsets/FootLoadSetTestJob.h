@@ -16,6 +16,7 @@
 #include "DodeDizuRegistration.h"
 #include "DodeDizuSoilStrataData.h"
 #include "VeskBeamColumnRegistration.h"
+#include "CellGridTyping.h"
 #include "VeskCellGrid.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -89,17 +90,7 @@ struct FootLoadSetJob {
 // Types into a cell's editor and leaves it with Return, as a user does
 // (row 1-based).
 inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setFocus();
-  grid->SelectCell(row - 1, column);
-  grid->editItem(grid->item(row - 1, column));
-  QLineEdit* edit = nullptr;
-  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-    if (e->isVisible()) edit = e;
-  ASSERT_TRUE(edit);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
+  TypeIntoGridCell(grid, row - 1, column, text);
   QCoreApplication::sendPostedEvents();
 }
 

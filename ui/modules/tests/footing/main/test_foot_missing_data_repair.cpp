@@ -5,7 +5,6 @@
 #include "FootWindowTestSupport.h"
 #include "MemberSpanSteelData.h"
 #include "ModalCloser.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -21,11 +20,7 @@ using namespace foot_window_test;
 class FootMissingDataRepairTest : public FootWindowFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBeamColumnClasses();
-      return true;
-    }();
-    (void)registered;
+    module_test::RegisterBeamColumnClassesOnce();
     FootWindowFixture::SetUp();
     ReadDefaultMaterialLibraries();
     auto owned = std::make_unique<VeskCompModelClass>(road->model());

@@ -162,10 +162,10 @@ TEST_F(LoadWindPickOnJobTest, ThePickedLocationIsAcceptedAndEdited) {
   EXPECT_EQ(g1->GetLiveLoad(1)->magnitude(), QStringLiteral("1.18"));
   EXPECT_EQ(g1->GetLiveLoad(1)->location(), QStringLiteral("0 20000 'Wall A"));
   e.ShowCurrentMember(0);
-  TypeIntoCell(e.StringGridLiveLoad, 0, 2, QStringLiteral("0 19500 'Wall A girts"));
+  TypeIntoGridCell(e.StringGridLiveLoad, 0, 2, QStringLiteral("0 19500 'Wall A girts"));
   EXPECT_EQ(g1->GetLiveLoad(1)->location(), QStringLiteral("0 19500 'Wall A girts"));
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << VeskHeadlessMessages().dialogs().join(u'|').toStdString();
-  TypeIntoCell(e.StringGridLiveLoad, 0, 2, QStringLiteral("0 250000"));
+  TypeIntoGridCell(e.StringGridLiveLoad, 0, 2, QStringLiteral("0 250000"));
   EXPECT_EQ(g1->GetLiveLoad(1)->location(), QStringLiteral("0 19500 'Wall A girts"));
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().join(u'|').contains(
       QStringLiteral("The value for Location must be between -200000 and 200000.")))

@@ -79,11 +79,7 @@ TEST_F(FreshDatabaseDeadLoadTest, ARoofMarkTakesTilesFromTheListAndTheBeamTakesT
     e.StringGrid->SelectCell(0, 4);
     QTest::keyClick(e.StringGrid, Qt::Key_Space);
     QCoreApplication::processEvents();
-    e.ebPitch->setText(QStringLiteral("22.5"));
-    e.ebPitch->setFocus();
-    QCoreApplication::processEvents();
-    e.pcMain->setFocus();
-    QCoreApplication::processEvents();
+    load_window_test::LeaveWith(e, e.ebPitch, QStringLiteral("22.5"));
     VeskHeadlessMessages().queueResult(mrYes);
     w.close();
   });

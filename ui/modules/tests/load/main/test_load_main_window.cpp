@@ -88,14 +88,7 @@ class LoadMainWindowTest : public LoadWindowFixture {
     QAction* a = Window().LoadAction(QLatin1String(action));
     return a && a->isEnabled();
   }
-  void Leave(QWidget* w, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(text);
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(text);
-    w->setFocus();
-    QCoreApplication::processEvents();
-    Editor().pcMain->setFocus();
-    QCoreApplication::processEvents();
-  }
+  void Leave(QWidget* w, const QString& text) { LeaveWith(Editor(), w, text); }
   int Steps() const { return VeskModuleUndoController().undoCount(); }
   static QString PdfText(const QString& file) {
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
@@ -194,11 +187,7 @@ TEST_F(LoadMainWindowTest, AfterTheWindowClosesTheBeamsOfferTheRoofMarkAtItsNewT
   load->setCurrentMember(r1);
   WhenLoadWindowShown([&](TFormVeskLoadMain& w) {
     TFrameVeskLoadInputEditor& e = *w.loadEditor();
-    e.ebPitch->setText(QStringLiteral("60"));
-    e.ebPitch->setFocus();
-    QCoreApplication::processEvents();
-    e.pcMain->setFocus();
-    QCoreApplication::processEvents();
+    LeaveWith(e, e.ebPitch, QStringLiteral("60"));
     VeskHeadlessMessages().queueResult(mrYes);
     w.close();
   });
@@ -315,14 +304,14 @@ TEST_F(LoadMainWindowTest, ADeadLoadCellRefusesAnEmptyDescriptionAndANonFiniteMa
   };
   for (const auto& c : refused) {
     VeskHeadlessMessages().clear();
-    TypeIntoCell(grid, 0, c.column, QLatin1String(c.text));
+    TypeIntoGridCell(grid, 0, c.column, QLatin1String(c.text));
     grid->CancelEditing();
     EXPECT_TRUE(Shown().contains(QLatin1String(c.message))) << c.text << ": " << Shown().join('|').toStdString();
   }
   EXPECT_EQ(d->description(), QStringLiteral("Tiles"));
   EXPECT_DOUBLE_EQ(d->magnitude(), 0.5);
   EXPECT_EQ(Steps(), 0);
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0.75"));
+  TypeIntoGridCell(grid, 0, 2, QStringLiteral("0.75"));
   EXPECT_DOUBLE_EQ(d->magnitude(), 0.75);
   EXPECT_EQ(Steps(), 1);
 }
@@ -338,13 +327,13 @@ TEST_F(LoadMainWindowTest, LiveLoadCellsAreCheckedAndBaseCasesStartAtThree) {
   for (int row = 0; row < 3; ++row) EXPECT_EQ(grid->CellText(row, 0), QString::number(row + 3));
   VeskHeadlessMessages().clear();
   // Beyond the longest building the wind module takes (200 m).
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0 212000"));
+  TypeIntoGridCell(grid, 0, 2, QStringLiteral("0 212000"));
   grid->CancelEditing();
   EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Location must be between -200000 and 200000.")));
   EXPECT_EQ(r1->GetLiveLoad(1)->location(), QStringLiteral("0"));
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0 1500 3000"));
+  TypeIntoGridCell(grid, 0, 2, QStringLiteral("0 1500 3000"));
   EXPECT_EQ(r1->GetLiveLoad(1)->location(), QStringLiteral("0 1500 3000"));
-  TypeIntoCell(grid, 1, 1, QStringLiteral("1.5 'floor"));
+  TypeIntoGridCell(grid, 1, 1, QStringLiteral("1.5 'floor"));
   EXPECT_EQ(r1->GetLiveLoad(2)->magnitude(), QStringLiteral("1.5 'floor"));
 
   r1->setLiveLoadAdd(QStringLiteral("rll"));
