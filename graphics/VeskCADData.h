@@ -67,9 +67,13 @@ inline constexpr double CADMaxCoordinate = 1e10;  // drawing units, also radii, 
 inline constexpr double CADMaxScale = 1e6;        // of a block reference
 inline constexpr int CADMaxBlockDepth = 32;       // block references within block references
 inline constexpr qint64 CADMaxEntities = 1000000;  // entities and vertices read from one file
-// Points met drawing one layout through its blocks and viewports: an entity
-// weighs its points (vertices, boundary, the points a curve is cut into), at
-// least one, and a viewport the model it shows besides.
+// What drawing one layout through its blocks and viewports may cost: an
+// entity weighs its points (vertices, boundary, the points a curve is cut
+// into), at least one, a text its letters and its font, a viewport the
+// model it shows besides; and a line its length and a fill its area at the
+// scale that fits the layout into a picture 1000 pixels across (about 16
+// pixels of a line, or 128 filled, weigh as much as a point). Each unit is
+// about half a microsecond of drawing.
 inline constexpr qint64 CADMaxWork = 4000000;
 inline constexpr int CADMaxLayouts = 256;
 
@@ -273,6 +277,10 @@ class TVeskCADDrawing {
  private:
   void ClipToDrawingBox(QPainter& painter, const QTransform& view) const;
 };
+
+// The work of drawing a layout of the drawing, as CADMaxWork counts it;
+// more than CADMaxWork for blocks that insert themselves or nest too deeply.
+qint64 CADLayoutWork(const TVeskCADDrawing& drawing, int layout);
 
 // "Not drawn here: MESH, 3DSOLID." for a drawing of kinds left out;
 // empty when everything it holds is drawn.
