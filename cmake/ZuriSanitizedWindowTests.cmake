@@ -24,4 +24,5 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
   ui/frontpages/tests/pdf/test_pdf_hostile_files.cpp
   ui/bracing/tests/dialogs/cad/test_cad_import_corpus.cpp
+  ui/bracing/tests/dialogs/cad/test_cad_import_road.cpp
 )
