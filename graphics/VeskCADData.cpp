@@ -1027,8 +1027,10 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
   painter.save();
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  // Within whatever the painter maps to its device already (a page's).
+  const QTransform device = view * painter.transform();
   Renderer r{painter, *this, 0, options, currentLayout > 0};
-  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(device), 0);
   painter.restore();
 }
 
@@ -1045,8 +1047,9 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   painter.save();
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  const QTransform device = view * painter.transform();
   Renderer r{painter, *this, 0, options, currentLayout > 0};
-  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(device), 0);
   painter.restore();
 }
 
@@ -1066,7 +1069,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   fit.translate(target.center().x(), target.center().y());
   fit.scale(scale, -scale);
   fit.translate(-frame.center().x(), -frame.center().y());
-  const Placement at{false, {}, Affine3::Of(fit) * turned};
+  const Placement at{false, {}, Affine3::Of(fit * painter.transform()) * turned};
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer renderer{painter, *this, 0, options, currentLayout > 0};

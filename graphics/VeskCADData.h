@@ -257,7 +257,8 @@ class TVeskCADDrawing {
   // The frame as a view shows it: the frame's box from the lowest to the
   // highest z, turned to the screen (x right, y up); the frame for the plan.
   QRectF ViewFrame(const TVeskCADView& view) const;
-  // Draws the current layout into a rectangle of a painter, y upward, its
+  // Draws the current layout into a rectangle of a painter (in the
+  // painter's own coordinates, whatever it maps them to), y upward, its
   // proportions kept. A paper layout draws the model space in plan through
   // each of its viewports, clipped to the viewport's rectangle, and the
   // rectangle as a thin line when the viewport's layer is shown.
