@@ -2715,10 +2715,21 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly) {
-  if (!IsReadableNamedFile(fileName)) return nullptr;
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly, QString* whyNot) {
+  const auto refuse = [&](const QString& why) {
+    if (whyNot) *whyNot = QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, why);
+    return nullptr;
+  };
+  const QFileInfo info(fileName);
+  if (!info.exists()) return refuse(QStringLiteral("it does not exist"));
+  if (!info.isFile()) return refuse(QStringLiteral("it is no regular file"));
+  if (!IsReadableNamedFile(fileName))
+    return refuse(QStringLiteral("it is larger than %1 MB").arg(kLibraryFileSizeLimit >> 20));
   auto image = LoadCADImageFile(fileName);
-  if (!image || (dxfOnly && image->kind() != TVeskCADImage::cik_DXF) || !image->LoadFromFile(fileName)) return nullptr;
+  if (!image || (dxfOnly && image->kind() != TVeskCADImage::cik_DXF))
+    return refuse(dxfOnly ? QStringLiteral("only DXF drawings are read here")
+                          : QStringLiteral("only DXF and SVG drawings are read here"));
+  if (!image->LoadFromFile(fileName)) return refuse(QStringLiteral("it cannot be opened"));
   SelectFirstNonEmptyLayout(image.get());
   return image;
 }

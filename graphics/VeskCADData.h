@@ -349,9 +349,11 @@ void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet forma
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // A drawing a library or a page names, read whole, with its first layout that
 // holds anything current; none for a file IsReadableNamedFile refuses (over
-// the size limit too), of another kind, or no DXF file when dxfOnly. A
-// damaged file raises ECADFileError.
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly = false);
+// the size limit too), of another kind, or no DXF file when dxfOnly, and
+// whyNot, when given, hears why, naming the file. A damaged file raises
+// ECADFileError.
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly = false,
+                                                QString* whyNot = nullptr);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over
 // the size limit too), draw nothing. A damaged file raises
