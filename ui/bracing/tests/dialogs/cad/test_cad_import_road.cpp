@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <vector>
@@ -154,6 +155,37 @@ TEST_F(ImportRoadTest, OKOnAPickedLineOfNoLengthKeepsTheBufferAndSaysWhy) {
   ASSERT_EQ(plan->importData()->numberOfSpans(), 1);
   EXPECT_EQ(plan->importData()->GetNode(2)->exact().X, 3000);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+// The reproducers of drawings that cost more to draw than the limit holds
+// (Import From CAD took 57 s to open the first, the window dead meanwhile):
+// refused as the dialog opens on them, named with why, the file as it was.
+TEST_F(ImportRoadTest, ADrawingThatWouldTakeTooLongToDrawIsRefusedAsItOpens) {
+  for (const char* name : {"text-240-letters-met-1999000-times.dxf", "fill-met-700000-times.dxf"}) {
+    SCOPED_TRACE(name);
+    const QString file = QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../fuzz/corpus_cad/") +
+                                         QLatin1String(name));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    Settings()->setLastCADFile(file);
+    VeskHeadlessMessages().clear();
+    bool shown = true;
+    WhenDialogShown<TFormVeskBracingImportFromCADEditor>([&shown](TFormVeskBracingImportFromCADEditor& d) {
+      shown = d.hasDrawing();
+      d.reject();
+    });
+    Entry("MenuItemImportFromCAD")->trigger();
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+    EXPECT_TRUE(VeskHeadlessMessages().records().front().Text.contains(
+        QStringLiteral("\"%1\" cannot be read: its blocks and viewports would draw more than 4000000").arg(file)))
+        << VeskHeadlessMessages().records().front().Text.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+  }
 }
 
 }  // namespace
