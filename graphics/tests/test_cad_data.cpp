@@ -396,6 +396,14 @@ struct CADFiles : CADData {
     out.SaveToFile();
     return out.fileName();
   }
+  // A file of these bytes in the test's folder, and an image of its kind
+  // for it, not yet read.
+  std::unique_ptr<TVeskCADImage> Written(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return nullptr;
+    f.close();
+    return LoadCADImageFile(file);
+  }
   QImage Drawn(const QString& file, const TRect& rect) {
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -871,12 +879,7 @@ TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString file = Path("hostile.dxf");
-    {
-      QFile f(file);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.bytes);
-    }
-    auto image = LoadCADImageFile(file);
+    auto image = Written(file, c.bytes);
     ASSERT_TRUE(image);
     try {
       image->LoadFromFile(file);
@@ -923,12 +926,7 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString file = Path("large.dxf");
-    {
-      QFile f(file);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.bytes);
-    }
-    auto image = LoadCADImageFile(file);
+    auto image = Written(file, c.bytes);
     ASSERT_TRUE(image);
     ASSERT_TRUE(image->LoadFromFile(file));
     EXPECT_LE(image->drawing().layouts.size(), 6u);  // *Paper_Space3 is the sixth
@@ -1012,12 +1010,7 @@ TEST_F(CADFiles, EachEntityWeighsWhatDrawingItCosts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString file = Path("weighed.dxf");
-    {
-      QFile f(file);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.bytes);
-    }
-    auto image = LoadCADImageFile(file);
+    auto image = Written(file, c.bytes);
     ASSERT_TRUE(image);
     ASSERT_TRUE(image->LoadFromFile(file));
     ASSERT_GT(int(image->drawing().layouts.size()), c.layout);

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "../../walls/WallEditorFixture.h"
@@ -38,16 +39,13 @@ class ImportRoadTest : public bracing_window_test::BracingWindowTest {
     AddFloorAndWalls();
     Settings()->systemData.ConfirmToCancel = false;
     Editor();
-    for (VeskBracingDialogSet d : kRows) p_Before.push_back(BracingDialogLauncher(d));
-    RegisterBracingLibraryDialogs();
+    p_Plugged.emplace(std::vector{VeskBracingDialogSet::ImportFromCAD, VeskBracingDialogSet::ImportData});
     VeskHeadlessMessages().clear();
   }
   void TearDown() override {
-    for (size_t i = 0; i < p_Before.size(); ++i) RegisterBracingDialog(kRows[i], p_Before[i]);
+    p_Plugged.reset();
     BracingWindowTest::TearDown();
   }
-  static constexpr VeskBracingDialogSet kRows[] = {VeskBracingDialogSet::ImportFromCAD,
-                                                   VeskBracingDialogSet::ImportData};
   QAction* Entry(const char* name) {
     QAction* a = Window().PlanAction(QLatin1String(name));
     Window().UpdatePlanMenuItems();
@@ -75,7 +73,7 @@ class ImportRoadTest : public bracing_window_test::BracingWindowTest {
     }
     return out;
   }
-  std::vector<VeskBracingDialogLauncher> p_Before;
+  std::optional<bracing_window_test::LibraryDialogsPlugged> p_Plugged;
 };
 
 // The reproducers: a 6,000 x 4,000 mm rectangle at (6,123,456,789,
