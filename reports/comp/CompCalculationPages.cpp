@@ -9,6 +9,8 @@
 #include "ActionDistribution.h"
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
+#include "CalculationCombinationData.h"
+#include "CriticalValues.h"
 #include "CompCheckVerdict.h"
 #include "ConcreteCheckText.h"
 #include "ConcreteSectionText.h"
@@ -473,6 +475,15 @@ ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisT
   const bool timber = !member.materialData() || member.materialData()->spanMaterialType() == smt_Timber;
   ActionKindFlags flags{};
   MarkNonZeroActionKinds(axis, member, flags, timber && nf && nf->checkDynamics(), matching, combination);
+  // A check with a ratio in the combination has its working on the page,
+  // though its own action is nil (bending with no axial force).
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  const CalculationCombinationDataClass* cd =
+      data && combination >= 1 && combination <= data->numberOfCombinationData() ? data->GetCombinationData(combination)
+                                                                                 : nullptr;
+  for (int t = 0; cd && t < kDiagramActionKinds; ++t)
+    if (const CriticalValuesClass* v = cd->GetCriticalValues(ActionTypeSet(t)); v && std::fabs(v->checkRatio()) > 0)
+      flags[size_t(t)] = true;
   return flags;
 }
 
@@ -507,18 +518,26 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
                            int first, int last, const VeskCompCheckPointClass* point,
                            const VeskCompBasicCheckPointClass* other) {
+  std::vector<int> combinations;
+  for (int k = first; k <= last; ++k) combinations.push_back(k);
+  PrintCompMemberReport(run, member, axis, critical, combinations, point, other);
+}
+
+void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
+                           const std::vector<int>& combinations, const VeskCompCheckPointClass* point,
+                           const VeskCompBasicCheckPointClass* other) {
   auto& sd = run.settings->systemData;
   const bool useMinimumScale = sd.UseMinimumScale;
   sd.UseMinimumScale = true;
   if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + member.markName(), 2);
-  for (int k = first; k <= last; ++k) {
+  for (size_t i = 0; i < combinations.size(); ++i) {
     sd.PrintToDummyCanvas = false;
     TVeskRect page;
     DrawReportPageBorder(run, page);
-    CalcPage p{run, member, axis, std::max(1, critical), k, 0, *run.settings, point, other};
+    CalcPage p{run, member, axis, std::max(1, critical), combinations[i], 0, *run.settings, point, other};
     PrintCompResults(p, page);
     if (run.progress) run.progress->IncreaseProgress();
-    if (k < last) StartNextReportPage(run);
+    if (i + 1 < combinations.size()) StartNextReportPage(run);
   }
   sd.UseMinimumScale = useMinimumScale;
 }

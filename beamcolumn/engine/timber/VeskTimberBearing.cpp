@@ -54,19 +54,6 @@ TimberBearingStress TimberBearingStressCheck(const VeskCompMemberClass& m, const
   return out;
 }
 
-void RaiseBearingCritical(VeskCompCalculationDataClass& data, int c, ActionTypeSet type, double ratio,
-                          double location, double value) {
-  CalculationCombinationDataClass* comb = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
-  if (!comb) return;
-  if (CriticalValuesClass* cv = comb->GetCriticalValues(type); cv && cv->criticalData.CheckRatio < ratio) {
-    cv->criticalData.CheckRatio = ratio;
-    cv->criticalData.CombNumber = c;
-    cv->criticalData.Location = location;
-    cv->criticalData.DesignValue = value;
-  }
-  UpdateCombinationBearingRatio(data, c, type, ratio);
-}
-
 void StoreBearingRecord(ReactionBearingDataSaveDataType& b, const TimberBearingStress& s, double force,
                         double length, double width) {
   b.CombReact = force;
@@ -93,8 +80,7 @@ void CheckTimberSupportCrushing(VeskCompMemberClass& m, VeskCompCalculationDataC
                                 VeskCompCheckPointClass& point, CalcReactionClass& reaction,
                                 const VeskCompMemberBearingClass& bearing, double force, bool axial) {
   if (const auto ratio = CheckTimberSupportMaterial(m, data, c, point, reaction, bearing, force, axial))
-    RaiseBearingCritical(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, *ratio, point.distance(),
-                         force);
+    UpdateCombinationBearingRatio(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, *ratio, point, force);
 }
 
 // The end distance of the group from the member's end (mm) and whether the
@@ -267,15 +253,9 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
   } else {
     pc.combData.AppliedBearingStress = lateral;
     pc.combData.AllowableBearingStress = capacity;
-    CalculationCombinationDataClass* cd = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
-    if (CriticalValuesClass* cv = cd ? cd->GetCriticalValues(at_FastenerBearing) : nullptr;
-        cv && cv->criticalData.CheckRatio < ratio) {
-      cv->criticalData.CheckRatio = ratio;
-      cv->criticalData.Location = point.distance();
-    }
     SetBearingRatio(point, at_PointLoadBearing, c, ratio);
   }
-  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
+  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio, point);
 }
 
 }  // namespace timber_bearing
@@ -410,7 +390,6 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
       data.GetCapacityFactors(point.spanIndex()) ? &data.GetCapacityFactors(point.spanIndex())->workStressData : nullptr;
   if (!f || !phi) return;
   const auto& b = r->basicData;
-  const double location = point.distanceOrg();
   if (!reaction) {
     if (std::fabs(lateral) <= 0.001) return;
     pc->combData.AppliedPointLoad = lateral;
@@ -423,7 +402,7 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     pc->SetLoadRatio(at_PointLoadBearing, s.ratio);
     point.checkData.K7 = s.k7;
     SetBearingRatio(point, at_PointLoadBearing, c, s.ratio);
-    RaiseBearingCritical(data, c, at_PointLoadBearing, s.ratio, location, lateral);
+    UpdateCombinationBearingRatio(data, c, at_PointLoadBearing, s.ratio, point, lateral);
     return;
   }
 
@@ -439,7 +418,7 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     if (rc && rc->lateralBearing()) StoreBearingRecord(rc->lateralBearing()->bearingData, s, lateral, bearing->length(), width);
     point.checkData.K7 = s.k7;
     SetBearingRatio(point, at_SupportBearing, c, s.ratio);
-    RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, lateral);
+    UpdateCombinationBearingRatio(data, c, at_SupportBearing, s.ratio, point, lateral);
   }
   CheckTimberSupportCrushing(member, data, c, point, *reaction, *bearing, lateral,
                              false);
@@ -456,6 +435,6 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     const TimberBearingStress s =
         TimberBearingStressCheck(member, lc, *r, c, axial, k7Length, length, width, phi->F_c, f->F_c, true);
     if (rc && rc->axialBearing()) StoreBearingRecord(rc->axialBearing()->bearingData, s, axial, length, width);
-    RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, axial);
+    UpdateCombinationBearingRatio(data, c, at_SupportBearing, s.ratio, point, axial);
   }
 }

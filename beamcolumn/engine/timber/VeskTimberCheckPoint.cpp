@@ -645,16 +645,14 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
       if (comb && comb->GetApplySysFactor(st_Bend) && std::fabs(ksys) > 1e-12) ratio /= ksys;
       combined = TimberWorkingStressCombinedRatio(a, mStar, nStar, n, ratio);
     }
-  } else if (d.CheckAxial) {
-    if (n >= 0) {
-      axialRatio = TimberCheckRatio(nStar, d.Ft);
-      d.Fcx = d.Fcy = d.Ft;
-      SetRatio(p, at_Axial, c, axialRatio);
-    }
-    combined.ratio = axialRatio;
-  } else {
-    combined.ratio = momentRatio;
+  } else if (d.CheckAxial && n >= 0) {
+    axialRatio = TimberCheckRatio(nStar, d.Ft);
+    d.Fcx = d.Fcy = d.Ft;
+    SetRatio(p, at_Axial, c, axialRatio);
   }
+  // Without both actions there is no interaction to check (Cl 3.5): the
+  // axial or bending check alone is the check, and no combined ratio is
+  // recorded under another name.
   if (!std::isfinite(combined.ratio)) {
     SetRatio(p, at_Combined, c, combined.ratio);
   } else if (InternalActionsCombinationDataClass* a = CombinationOf(p.GetIntAct(at_Combined), c)) {

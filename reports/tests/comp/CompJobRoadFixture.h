@@ -51,6 +51,15 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   VeskCompMemberClass* AddSteelMark(const QString& mark, const QString& spans, const QString& size) {
     return steel_mark_build::AddSteelMark(*made, mark, spans, size);
   }
+  // A steel mark of another series and grade, w kN/m on it in load case A.
+  VeskCompMemberClass* AddLoadedSteelMark(const QString& mark, const QString& spans, const QString& series,
+                                          const QString& size, const QString& grade, double w) {
+    VeskCompMemberClass* m = AddSteelMark(mark, spans, size);
+    m->materialData()->steelData()->SetNamesFromRecord(series, size, grade);
+    m->materialData()->steelData()->FixUp();
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QString::number(w));
+    return m;
+  }
   // The cantilever "r -2700" of 310UB40.4, P kN on the top flange at its
   // tip, its root marked fully restrained.
   VeskCompMemberClass* AddCantilever(const QString& mark, double P) {
@@ -83,14 +92,18 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(Comp().GetMember(i)); }
   // The reports printed for the job's marks; the pages' text, one string.
   QString Print(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
+    QString text;
+    for (const QString& page : PrintPages(reports, passed).texts) text += page;
+    return text;
+  }
+  // The same, page by page.
+  PdfPages PrintPages(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
     settings.systemData.PrintingJobSummary = true;
     for (ReportTypeSet t : reports) AddItem(rt_Comp, t, ReportTypeName(t));
     TReportRun run = NewRun();
     run.model = job.get();
     const bool ok = PrintReportPasses(screen, run, false, table);
     if (passed) *passed = ok;
-    QString text;
-    for (const QString& page : ReadPdf(PdfPath()).texts) text += page;
     // ZURI_SCREENSHOT_DIR: a picture of every page for a person to look at.
     if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty()) {
       std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
@@ -99,7 +112,7 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
         doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
                                                    QString::number(i) + QStringLiteral(".png"));
     }
-    return text;
+    return ReadPdf(PdfPath());
   }
 
   QString folder, db;
