@@ -60,12 +60,12 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QString::number(w));
     return m;
   }
-  // The cantilever "r -2700" of 310UB40.4, P kN on the top flange at its
-  // tip, its root marked fully restrained.
-  VeskCompMemberClass* AddCantilever(const QString& mark, double P) {
-    VeskCompMemberClass* m = AddSteelMark(mark, QStringLiteral("r -2700"), QStringLiteral("310UB40.4"));
+  // The cantilever "r -<length>" of 310UB40.4 (2700 unless said), P kN on
+  // the top flange at its tip, its root marked fully restrained.
+  VeskCompMemberClass* AddCantilever(const QString& mark, double P, int length = 2700) {
+    VeskCompMemberClass* m = AddSteelMark(mark, QStringLiteral("r -") + QString::number(length), QStringLiteral("310UB40.4"));
     concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("P"), QString::number(P),
-                                       QStringLiteral("2700"));
+                                       QString::number(length));
     m->RecalculateRestraints();
     VeskCompMemberRestraintClass* root = m->GetRestraintOnDistance(1, 0);
     EXPECT_NE(root, nullptr);

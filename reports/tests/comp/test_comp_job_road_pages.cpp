@@ -152,3 +152,46 @@ TEST_F(JobRoadPagesTest, ABeamsScheduleLineKeepsItsDeflection) {
   EXPECT_TRUE(schedule.DeflectionString.startsWith(QStringLiteral("Max deflection (x axis)    = "))) << schedule.DeflectionString.toStdString();
   EXPECT_TRUE(schedule.DeflectionString.contains(QStringLiteral(" mm from "))) << schedule.DeflectionString.toStdString();
 }
+
+// Two cantilevers of 310UB40.4 (I 86.4e6 mm4, E 200000 MPa), the tip
+// deflection under G, P L^3 / (3 E I) with 3 E I = 5.184e13 N mm2:
+//   "r -6000", 10 kN:   10e3 x 6000^3 / 5.184e13 = 41.67 mm, over the
+//   heading's cantilever limit;
+//   "r -2700", 24.2 kN: 24.2e3 x 2700^3 / 5.184e13 = 9.19 mm, within it.
+// Each schedule line states the tip, the largest deflection the member was
+// checked for, never 0.0 mm, with its verdict.
+TEST_F(JobRoadPagesTest, ACantileversScheduleLineStatesItsTipDeflection) {
+  VeskMemberScheduleClass* beams = Comp().CreateAndAddMemberSchedule();
+  beams->setName(QStringLiteral("BEAMS"));
+  for (VeskCompMemberClass* m : {AddCantilever(QStringLiteral("C1"), 10, 6000), AddCantilever(QStringLiteral("C2"), 24.2)}) {
+    m->setMemberSchedule(beams);
+    m->setPrintToSched(true);
+  }
+  ASSERT_TRUE(Reopen());
+  for (int i = 1; i <= 2; ++i) {
+    Mark(i)->compData.ShowFFInSchedule = true;
+    Mark(i)->setCurrPrintToSched(true);
+  }
+  const QString text = Print({rt_CompCalculation, rt_CompSchedule});
+  const QString flat = free_end_working::Flat(text);
+  const struct {
+    const char* mark;
+    double hand;
+    const char* line;
+  } rows[] = {{"C1", 41.67, "Maxdeflection(xaxis)=42mmfromDL,Exceeds"},
+              {"C2", 9.19, "Maxdeflection(xaxis)=9.2mmfromDL,OK"}};
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(rows[i - 1].mark);
+    ASSERT_TRUE(Mark(i)->calculated()) << text.toStdString();
+    EXPECT_NEAR(Mark(i)->compData.MaxDeflection, rows[i - 1].hand, 0.001 * rows[i - 1].hand);
+    MemberScheduleDataRecord schedule;
+    Mark(i)->GetScheduleDataRecord(&settings, schedule);
+    EXPECT_TRUE(schedule.DeflectionChecked);
+    EXPECT_TRUE(flat.contains(QString::fromLatin1(rows[i - 1].line))) << text.toStdString();
+  }
+  // The summaries give the tips, and no span deflection of 0.00.
+  EXPECT_TRUE(flat.contains(QStringLiteral("Cant.Deflect.(mm)42[1]"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("Cant.Deflect.(mm)9.2[1]"))) << text.toStdString();
+  for (const char* absent : {"Maxdeflection=0.0", "=0.0mm", "Deflect.(mm)0.00", "Deflect.RatioL/d0"})
+    EXPECT_FALSE(flat.contains(QString::fromLatin1(absent))) << absent << "\n" << text.toStdString();
+}
