@@ -23,6 +23,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 #include "VeskTimberBoltGroup.h"
+#include "VeskTimberCheckPoint.h"  // TimberJointK1
 #include "VeskTimberFastenerGroup.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskTimberSupportBearing.h"
@@ -47,6 +48,9 @@ TimberBearingStress TimberBearingStressCheck(const VeskCompMemberClass& m, const
   const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
   TimberProductContext ctx;
   ctx.applySystemFactor = comb && comb->GetApplySysFactor(st_CompPerp);
+  // A bearing takes k1 of joints; the span's slot keeps the beam's, which
+  // the member's checks and pages read.
+  ctx.k1 = TimberJointK1(m, lc, c);
   out.product = TimberKFactorProduct(r, st_CompPerp, m.useLS(), c, ctx);
   out.stress = std::fabs(force * 1000 / out.area);
   out.capacity = out.product * (phi > 0 ? phi : 1.0) * f;
@@ -129,7 +133,7 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
   for (int k : {13, 14, 16, 17}) r.SetK(c, k, 1.0);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
   TimberProductContext ctx;
-  ctx.k1Joint = r.GetK(c, 1);
+  ctx.k1Joint = TimberJointK1(m, lc, c);
   const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
   ctx.applySystemFactor = comb && comb->GetApplySysFactor(kind);
   const double product = TimberKFactorProduct(r, kind, m.useLS(), c, ctx);
@@ -172,7 +176,7 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
     in.noAxialLoad = !m.hasAxialLoad();
     in.lateral = lateral;
     in.axial = axial;
-    in.jointK1 = r.GetK(c, 1);
+    in.jointK1 = ctx.k1Joint;
     in.factorProduct = product;
     in.endDistance = std::trunc(end.e0);
     in.continuesBeam = end.continues;
@@ -215,7 +219,7 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
     in.structuralApplication = b.StructuralApplication;
     in.lateral = lateral;
     in.axial = axial;
-    in.jointK1 = r.GetK(c, 1);
+    in.jointK1 = ctx.k1Joint;
     in.notColumn = !m.isColumn();
     in.platePitch = m.isColumn() ? 90 - m.pitch() : m.pitch();
     in.factorProduct = product;
@@ -373,11 +377,6 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
   if (CombCalcMemberRigidDataClass* cc = calc ? calc->GetCombData(c) : nullptr) cc->setUpApplied(up);
   const VeskCompMemberBearingClass* bearing = up ? rigid.bearingUp() : rigid.bearingDown();
 
-  // k1 of joints for the combination (combination 1's for dead load only).
-  const VeskCompLoadCombinationFactorsClass* heading =
-      member.headings().GetLoadCombinationFactors(c);
-  const int k1Comb = c > 1 && heading && heading->deadLoadOnly() ? 1 : c;
-  r->SetK(c, 1, lc.GetK1Joint(k1Comb, member.desStr1()));
   if (!bearing || !bearing->toApply()) return;
   if (bearing->bearingType() == bst_Fastener) {
     if (VeskCompFastenerClass* group = bearing->fastener())

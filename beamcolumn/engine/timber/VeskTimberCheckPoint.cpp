@@ -54,8 +54,7 @@ bool DeadLoadOnlyHeading(const VeskCompMemberClass& m, int c) {
   return h && h->deadLoadOnly();
 }
 
-// A later combination of dead load only takes the duration of combination 1.
-int DurationCombination(const VeskCompMemberClass& m, int c) { return c > 1 && DeadLoadOnlyHeading(m, c) ? 1 : c; }
+int DurationCombination(const VeskCompMemberClass& m, int c) { return TimberDurationCombination(m, c); }
 
 const WorkStressSaveDataType& SpanStresses(const VeskCompCalculationDataClass& data, int span) {
   static const WorkStressSaveDataType none;
@@ -983,4 +982,12 @@ void DesignTimberBiaxialBending(VeskCompMemberClass& member, int span) {
       if (partner) SetBiaxialRatio(member, y, *partner, q, ratio);
     }
   }
+}
+
+int TimberDurationCombination(const VeskCompMemberClass& member, int c) {
+  return c > 1 && timber_check_point::DeadLoadOnlyHeading(member, c) ? 1 : c;
+}
+
+double TimberJointK1(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& cases, int c) {
+  return cases.GetK1Joint(TimberDurationCombination(member, c), member.desStr1());
 }

@@ -275,8 +275,8 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
         std::vector<TableColumn> factors;
         for (int i = 1; i <= 8; ++i)
           factors.push_back({GetNormalisationLabel(i),
-                             {depth ? GeneralNumberText(GetNormalisationFactor(i, depth)) : QString(),
-                              width ? GeneralNumberText(GetNormalisationFactor(i, width)) : QString()}});
+                             {depth ? RoundedText(settings, VeskRoundingRule::StressRatio, GetNormalisationFactor(i, depth)) : QString(),
+                              width ? RoundedText(settings, VeskRoundingRule::StressRatio, GetNormalisationFactor(i, width)) : QString()}});
         DrawTable(text, text.rect, factors, {QStringLiteral("Depth"), QStringLiteral("Width")});
       }
       const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();

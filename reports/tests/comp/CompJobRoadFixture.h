@@ -12,6 +12,7 @@
 #include "CompReportDrawers.h"
 #include "DefaultMaterialData.h"
 #include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
 #include "PrintCompSchedule.h"
 #include "ReportsTestSupport.h"
 #include "SteelSupportGrade.h"
@@ -58,6 +59,21 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     m->materialData()->steelData()->SetNamesFromRecord(series, size, grade);
     m->materialData()->steelData()->FixUp();
     concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QString::number(w));
+    return m;
+  }
+  // A timber mark of the library's material, grade and size, on the steel
+  // supports of a steel mark.
+  VeskCompMemberClass* AddTimberMark(const QString& mark, const QString& spans, const QString& material,
+                                     const QString& grade, int depth, int width) {
+    VeskCompMemberClass* m = AddSteelMark(mark, spans, QStringLiteral("310UB40.4"));
+    VeskCompMaterialDataClass* d = m->materialData();
+    d->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(material);
+    t->timberData.TimberGradeName.Assign(grade);
+    t->timberData.DepthDimensionName.Assign(QString::number(depth));
+    t->timberData.WidthDimensionName.Assign(QString::number(width));
+    t->FixUp();
     return m;
   }
   // The cantilever "r -<length>" of 310UB40.4 (2700 unless said), P kN on

@@ -51,9 +51,15 @@ inline QString CombinationPages(const PdfPages& pdf, const QString& mark, const 
     const bool ours = page.contains(QStringLiteral("Mark : ") + mark + QLatin1Char(' ')) ||
                       page.contains(QStringLiteral("Mark : ") + mark + QLatin1Char('\n'));
     const bool cont = ours && page.contains(QStringLiteral("(Cont.)"));
-    if (ours && !cont)
-      in = page.contains(QStringLiteral("Load Combination is ") + heading + QLatin1Char(' ')) ||
-           page.contains(QStringLiteral("Load Combination is ") + heading + QLatin1Char('\n'));
+    if (ours && !cont) {
+      // The page's own combination line, not "Critical Load Combination is".
+      in = false;
+      const QString lead = QStringLiteral("Load Combination is ") + heading;
+      for (const QString& l : page.split(QLatin1Char('\n'))) {
+        const QString t = l.trimmed();
+        if (t == lead || t.startsWith(lead + QLatin1Char(' '))) in = true;
+      }
+    }
     else if (!ours)
       in = false;
     if (in) text += page;

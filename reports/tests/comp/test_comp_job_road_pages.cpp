@@ -24,6 +24,10 @@
 
 #include "../../../beamcolumn/tests/support/FreeEndWorking.h"
 #include "CompJobRoadFixture.h"
+#include "WorkedChecks.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include <QRegularExpression>
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "MemberScheduleDataRecord.h"
@@ -194,4 +198,52 @@ TEST_F(JobRoadPagesTest, ACantileversScheduleLineStatesItsTipDeflection) {
   EXPECT_TRUE(flat.contains(QStringLiteral("Cant.Deflect.(mm)9.2[1]"))) << text.toStdString();
   for (const char* absent : {"Maxdeflection=0.0", "=0.0mm", "Deflect.(mm)0.00", "Deflect.RatioL/d0"})
     EXPECT_FALSE(flat.contains(QString::fromLatin1(absent))) << absent << "\n" << text.toStdString();
+}
+
+// A 240x45 MGP10 joist over 3600, G 0.5 and Q 1.5 kN/m, its DL+BC2
+// combination's beam k1 set to 0.80 in the combination grid and its joint
+// k1 left at 0.57. AS 1720.1 Cl 3.2.5: F's = 2.6 x 0.923 (the 240 depth's
+// factor) = 2.4 MPa, As = 2/3 x 10800 = 7200 mm2; phi 0.9, k4 = k6 = 1:
+//   DL (k1 0.57):     0.9 x 0.57 x 2.4 x 7200 / 1000 = 8.86 kN;
+//   DL+BC2 (k1 0.80): 0.9 x 0.80 x 2.4 x 7200 / 1000 = 12.44 kN.
+// The bearing takes k1 of joints: design k = 0.85 x 0.57 = 0.48 under both.
+// Each line prints the factors its result used, to two places.
+TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
+  VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"), QStringLiteral("MGP Pine"),
+                                          QStringLiteral("MGP10"), 240, 45);
+  concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.5"));
+  concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+  VeskCompLoadCombinationFactorsClass* live = j1->LCFactorsCollection()->GetLoadCombinationFactors(2);
+  ASSERT_NE(live, nullptr);
+  live->lSStrength()->setK1Beam(0.8);
+  live->lSStrength()->setK1Joint(0.57);
+  ASSERT_TRUE(Reopen());
+  const PdfPages pdf = PrintPages({rt_CompAllCalculation});
+  const QString text = pdf.texts.join(QString());
+  ASSERT_TRUE(Mark(1)->calculated()) << text.toStdString();
+  const struct {
+    const char* heading;
+    const char* k1;
+    const char* shear;
+  } pages[] = {{"DL", "k 1 = 0.57", "= 0.9 x 0.57 x 1 x 1 x 2.4 x 7200/1000 = 8.86 kN"},
+               {"DL+BC2", "k 1 = 0.80", "= 0.9 x 0.8 x 1 x 1 x 2.4 x 7200/1000 = 12.4 kN"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.heading);
+    const QString page = worked_checks::CombinationPages(pdf, QStringLiteral("J1"), QLatin1String(p.heading));
+    ASSERT_FALSE(page.isEmpty()) << text.toStdString();
+    const qsizetype shear = page.indexOf(QStringLiteral("\nShear")), moment = page.indexOf(QStringLiteral("\nMoment"));
+    const qsizetype bearing = page.indexOf(QStringLiteral("Support bearing check"));
+    ASSERT_TRUE(shear >= 0 && moment > shear && bearing > moment) << page.toStdString();
+    using free_end_working::Flat;
+    const QString shearBlock = Flat(page.mid(shear, moment - shear)), momentBlock = Flat(page.mid(moment, bearing - moment));
+    EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.k1)))) << shearBlock.toStdString();
+    EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.shear)))) << shearBlock.toStdString();
+    EXPECT_TRUE(momentBlock.contains(Flat(QLatin1String(p.k1)))) << momentBlock.toStdString();
+    const QString bearingBlock = Flat(page.mid(bearing, 600));
+    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("k1=0.57"))) << bearingBlock.toStdString();
+    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("Designk=0.48"))) << bearingBlock.toStdString();
+  }
+  // The size factors to the factors' two places: 2.4 / 2.6 = 0.92 for F's.
+  EXPECT_TRUE(free_end_working::Flat(text).contains(QStringLiteral("Depth0.880.860.920.941.00"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{5,}")))) << text.toStdString();
 }
