@@ -106,6 +106,11 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     return true;
   }
   VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(Comp().GetMember(i)); }
+  // The next print starts from nothing ticked.
+  void NextPrint() {
+    settings.reportSelect()->SetDefaults();
+    settings.reportSelect()->SelectAll(false);
+  }
   // The reports printed for the job's marks; the pages' text, one string.
   QString Print(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
     QString text;
