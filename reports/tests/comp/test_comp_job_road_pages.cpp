@@ -27,7 +27,12 @@
 #include "WorkedChecks.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include <QFile>
 #include <QRegularExpression>
+#include <limits>
+#include "GradeProperties.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "MemberScheduleDataRecord.h"
@@ -246,4 +251,39 @@ TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
   // The size factors to the factors' two places: 2.4 / 2.6 = 0.92 for F's.
   EXPECT_TRUE(free_end_working::Flat(text).contains(QStringLiteral("Depth0.880.860.920.941.00"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{5,}")))) << text.toStdString();
+}
+
+// A timber grade's strength that is not a number: typed or set, it is
+// refused and the grade keeps its value; in a library file (damaged by
+// hand, "nan" for F27's F'b) the reading names the grade, its material and
+// the field instead of taking a default of 1 MPa without a word.
+TEST_F(JobRoadPagesTest, ATimberStrengthThatIsNotANumberIsRefusedAndNamed) {
+  VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"),
+                                          QStringLiteral("Seasoned Softwood"), QStringLiteral("F27"), 290, 45);
+  TimberGradeClass* f27 = j1->materialData()->timberData()->materialGrade();
+  ASSERT_NE(f27, nullptr);
+  const double fb = f27->limitStateSW()->Fb();
+  f27->limitStateSW()->setFb(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(f27->limitStateSW()->Fb(), fb);
+
+  // The library file as a hand damaged it.
+  QFile file(db + QStringLiteral("VeskTimberMaterial.3dta"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  const qsizetype at = text.indexOf(QStringLiteral("Fb=\""), text.indexOf(QStringLiteral("Name=\"F27\"")));
+  ASSERT_GT(at, 0);
+  text.replace(at, text.indexOf(QLatin1Char('"'), at + 4) - at + 1, QStringLiteral("Fb=\"nan\""));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  file.close();
+  ASSERT_TRUE(Reopen());
+  QStringList said;
+  for (const VeskMessageRecord& r : messages.records()) said << r.Text;
+  EXPECT_TRUE(said.join(u'\n').contains(
+      QStringLiteral("The timber grade F27 of Seasoned Softwood has Fb = \"nan\", which is not a number.")))
+      << said.join(u'\n').toStdString();
+  // No grade of that library is taken as if it were sound.
+  EXPECT_EQ(Mark(1)->materialData()->timberData()->materialGrade(), nullptr);
 }

@@ -705,8 +705,13 @@ TEST_F(PrintedExampleJob, ATimberCheckWhoseCapacityIsNotANumberReadsNotChecked) 
   ASSERT_TRUE(b1);
   TimberGradeClass* f27 = b1->materialData()->timberData()->materialGrade();
   ASSERT_TRUE(f27);
-  for (GradePropertiesClass* set : {f27->workingStress(), f27->limitStateSW(), f27->limitStateHW()})
+  // The setters refuse it (as the library reader does): the record is
+  // written as a damage that got past both would leave it.
+  for (GradePropertiesClass* set : {f27->workingStress(), f27->limitStateSW(), f27->limitStateHW()}) {
     set->setFb(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isfinite(set->Fb()));
+    set->gradeData.Fb = std::numeric_limits<double>::quiet_NaN();
+  }
   SeatExampleSupports();
   PrintOnly(b1);
   PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
@@ -734,4 +739,8 @@ TEST_F(PrintedExampleJob, ATimberCheckWhoseCapacityIsNotANumberReadsNotChecked) 
   EXPECT_FALSE(flat.contains(QStringLiteral("nan"))) << all.toStdString();
   EXPECT_FALSE(flat.contains(QStringLiteral("Momentf/F=0.00"))) << all.toStdString();
   EXPECT_FALSE(flat.contains(QStringLiteral("ADOPT:"))) << all.toStdString();
+  // The grade table names the value, and no check with no axial force is
+  // named as failed.
+  EXPECT_TRUE(flat.contains(QStringLiteral("notanumber"))) << all.toStdString();
+  EXPECT_FALSE(flat.contains(QStringLiteral("FailsAxial&Bending"))) << all.toStdString();
 }
