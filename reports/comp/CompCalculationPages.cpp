@@ -373,7 +373,9 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
     for (int i = at_Axial; i <= at_Notch; ++i)
       if (SectionWanted(timber, i, flags)) section(ActionTypeSet(i), false);
   }
-  if (!measuring && p.stacked() && rc.rect.Top > textArea.Top && secondColumn)
+  // The second column stops above the stacked diagrams; only a block that
+  // still runs past them leaves the diagrams to a page of their own.
+  if (!measuring && p.stacked() && rc.rect.Top > textArea.Bottom && secondColumn)
     NewCompResultsPage(p, rc, textArea, deepest);
 }
 
@@ -428,15 +430,19 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
   }
   TVeskRect textArea = page;
   textArea.Bottom -= PageLineHeight(canvas);
+  // Stacked diagrams take the foot of the page: the text stops above them
+  // and goes on in the second column, never under them.
+  const int h = PageLineHeight(canvas);
+  const int W = textArea.Right - textArea.Left, H = textArea.Bottom - textArea.Top;
+  TVeskRect writing = textArea;
+  if (p.stacked()) writing.Bottom = std::max(writing.Top, textArea.Bottom - W / 2 - 2 * h);
   TReportCursor rc(canvas);
   rc.rect.Create(page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas),
                  page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas));
   int deepest = 0;
-  DrawCompCombinationText(p, rc, ownScratch, textArea, deepest, false);
+  DrawCompCombinationText(p, rc, ownScratch, writing, deepest, false);
 
   // The diagrams: a column at the right, or below the text when stacked.
-  const int h = PageLineHeight(canvas);
-  const int W = textArea.Right - textArea.Left, H = textArea.Bottom - textArea.Top;
   QRect area;
   if (p.stacked()) {
     area = QRect(QPoint(textArea.Left, textArea.Bottom - W / 2 - h), QPoint(textArea.Right, textArea.Bottom - h));

@@ -100,7 +100,10 @@ TEST_F(JobRoadPagesTest, ARatioJustOverOneNeverPrintsAsOne) {
   ASSERT_GT(ratio, 1.0);
   ASSERT_LT(ratio, 1.005);
   const QString flat = free_end_working::Flat(text);
-  for (const char* part : {"Stressratio=1.003>1.00Failed", "FailsMomentf/F=1.003", "Governingcheck:Momentf/F=1.003"})
+  // The root's Mb' 97.71 kNm is below Ms 202.45 kNm: the member, not its
+  // section, fails, as its free end says.
+  for (const char* part : {"Stressratio=1.003>1.00Failedmembercapacity", "FailsMomentf/F=1.003",
+                           "Governingcheck:Momentf/F=1.003", "Sincesegmentisunrestrainedatoneend"})
     EXPECT_TRUE(flat.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
   for (const char* part : {"Stressratio=1.00>", "f/F=1.00from", "f/F=1.00@"})
     EXPECT_FALSE(flat.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();

@@ -4,6 +4,11 @@
 // and the footing takes each case and prints where its load comes from.
 #include <gtest/gtest.h>
 
+#include <poppler-qt6.h>
+
+#include <memory>
+#include <optional>
+
 #include "../../../footing/tests/FootingTestSoil.h"
 #include "CompJobRoadFixture.h"
 #include "DodeDizuLoadCollection.h"
@@ -133,3 +138,69 @@ TEST_F(ReactionTransferTest, EachCaseOfTheReactionReachesTheColumnAndItsFooting)
 }
 
 }  // namespace
+
+namespace {
+
+// The words of printed pages with their boxes (points).
+struct PlacedWord {
+  QString text;
+  QRectF box;
+  int page = 0;
+};
+
+QList<PlacedWord> PlacedWords(const QString& pdf) {
+  QList<PlacedWord> words;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  for (int i = 0; doc && i < doc->numPages(); ++i)
+    for (const std::unique_ptr<Poppler::TextBox>& box : doc->page(i)->textList())
+      words.append({box->text(), box->boundingBox(), i});
+  return words;
+}
+
+// The boxes of a run of words on one line, as one box.
+std::optional<PlacedWord> Phrase(const QList<PlacedWord>& words, const QStringList& phrase, int from = 0) {
+  for (qsizetype i = 0; i + phrase.size() <= words.size(); ++i) {
+    if (words[i].page < from) continue;
+    bool match = true;
+    QRectF box = words[i].box;
+    for (qsizetype k = 0; k < phrase.size() && match; ++k) {
+      const PlacedWord& w = words[i + k];
+      match = w.text == phrase[k] && w.page == words[i].page;
+      box = box.united(w.box);
+    }
+    if (match) return PlacedWord{phrase.join(u' '), box, words[i].page};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// What the column's pages and the reaction summaries print stands clear of
+// what stands beside it: the reaction heading of its axial load column,
+// and the column self weight's value and total.
+TEST_F(ReactionTransferTest, HeadingsAndLoadTextsStandClearOfEachOther) {
+  MakeJob();
+  ASSERT_TRUE(Reopen());
+  Print({rt_CompCriticalCalculation});
+  NextPrint();
+  SelectReactions();
+  AddItem(rt_Comp, rt_CompCriticalCalculation, ReportTypeName(rt_CompCriticalCalculation));
+  TReportRun run = NewRun();
+  run.model = job.get();
+  ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+  const QList<PlacedWord> words = PlacedWords(PdfPath());
+  for (int page : {0, 1}) {
+    const std::optional<PlacedWord> reactions = Phrase(words, {"Reactions", "(kN)"}, page);
+    const std::optional<PlacedWord> axial = Phrase(words, {"RH", "Axial"}, page);
+    ASSERT_TRUE(reactions && axial) << page;
+    EXPECT_FALSE(reactions->box.intersects(axial->box)) << page;
+  }
+  // C1's self weight on its page: 1.2 x 0.453 = 0.54 kN/m under DL+BC2,
+  // 0.54 x 4 = 2.17 kN, the total on the line under the value.
+  const std::optional<PlacedWord> sw = Phrase(words, {"SW", "=", "0.54", "kN/m"});
+  const std::optional<PlacedWord> total = Phrase(words, {"Total", "=", "2.17", "kN"});
+  ASSERT_TRUE(sw && total);
+  EXPECT_EQ(sw->page, total->page);
+  EXPECT_FALSE(sw->box.intersects(total->box));
+  EXPECT_GE(total->box.top(), sw->box.bottom());
+}
