@@ -7,7 +7,12 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "DefaultMaterialData.h"
+#include "SteelSupportGrade.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskSteelMaterialCollection.h"
 #include "VeskCompModelLoad.h"
 #include "VeskJobModules.h"
 #include "VeskMaterialCollection.h"
@@ -36,6 +41,28 @@ inline VeskCompModelClass* OpenExampleBeams(VeskModelClass& job, const QString& 
   for (int i = 1; i <= comp->numberOfMembers(); ++i)
     dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->setCurrPrintToComps(true);
   return comp;
+}
+
+// Each beam on supports of its own family, as the committed file seats
+// them (F27 seasoned softwood, the steel library's first support grade,
+// N32), or all on F27 timber pads.
+inline void SeatExampleSupports(VeskModelClass& job, VeskCompModelClass& comp, bool timberPads = false) {
+  VeskMaterialCollectionClass* libraries = job.materialLibraries();
+  for (int i = 1; i <= comp.numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp.GetMember(i));
+    const SpanMaterialTypeSet family = timberPads ? smt_Timber : m->materialData()->spanMaterialType();
+    for (int k = 1; k <= m->GetNumberOfMemberXYSupports(true); ++k) {
+      VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, k)->material();
+      s->supportData.MaterialType = family;
+      s->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
+      s->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
+      if (libraries->steelCollection()->numberOfSupportGrades() > 0)
+        s->supportData.SteelGradeName.Assign(libraries->steelCollection()->GetSupportGrade(1)->name());
+      s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+      s->FixUp();
+    }
+    m->SetToCalculate();
+  }
 }
 
 }  // namespace reports_test

@@ -105,14 +105,9 @@ inline QList<Block> Blocks(const QString& pages) {
   return blocks;
 }
 
-// What is wrong with the working of each check the mark's printed pages
-// name; empty when every one is worked where and as named: its block on
-// the page of the combination named holds "Critical location at" the point
-// the engine found the ratio at and a ratio line of the ratio named.
-inline QStringList UnworkedChecks(const PdfPages& pdf, VeskCompMemberClass& member) {
-  QStringList faults;
-  const QString mark = member.markName();
-  // The mark's own text: from each "Mark : <mark>" line to the next mark's.
+// A mark's own text of the pages: from each "Mark : <mark>" line to the
+// next mark's.
+inline QString MarkText(const PdfPages& pdf, const QString& mark) {
   QString ours;
   bool in = false;
   for (const QString& l : pdf.texts.join(QString()).split(QLatin1Char('\n'))) {
@@ -123,6 +118,17 @@ inline QStringList UnworkedChecks(const PdfPages& pdf, VeskCompMemberClass& memb
     }
     if (in) ours += l + QLatin1Char('\n');
   }
+  return ours;
+}
+
+// What is wrong with the working of each check the mark's printed pages
+// name; empty when every one is worked where and as named: its block on
+// the page of the combination named holds "Critical location at" the point
+// the engine found the ratio at and a ratio line of the ratio named.
+inline QStringList UnworkedChecks(const PdfPages& pdf, VeskCompMemberClass& member) {
+  QStringList faults;
+  const QString mark = member.markName();
+  const QString ours = MarkText(pdf, mark);
   static const QRegularExpression verdict(QStringLiteral("(?:Stress ratio|Ratio) = (\\S+)"));
   for (const NamedCheck& n : NamedChecks(ours)) {
     const QString what = mark + QStringLiteral(": ") + n.kind + QStringLiteral(" ") + n.ratio + QStringLiteral(" from ") + n.heading;

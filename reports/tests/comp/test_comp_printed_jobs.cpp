@@ -87,27 +87,7 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
       doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
                                                   QString::number(i) + QStringLiteral(".png"));
   }
-  // Each beam on supports of its own family, as the committed file seats
-  // them (F27 seasoned softwood, the steel library's first support grade,
-  // N32), or all on F27 timber pads; added beams are seated so too.
-  void SeatExampleSupports(bool timberPads = false) {
-    VeskMaterialCollectionClass* libraries = job->materialLibraries();
-    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
-      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
-      const SpanMaterialTypeSet family = timberPads ? smt_Timber : m->materialData()->spanMaterialType();
-      for (int k = 1; k <= m->GetNumberOfMemberXYSupports(true); ++k) {
-        VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, k)->material();
-        s->supportData.MaterialType = family;
-        s->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
-        s->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
-        if (libraries->steelCollection()->numberOfSupportGrades() > 0)
-          s->supportData.SteelGradeName.Assign(libraries->steelCollection()->GetSupportGrade(1)->name());
-        s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
-        s->FixUp();
-      }
-      m->SetToCalculate();
-    }
-  }
+  void SeatExampleSupports(bool timberPads = false) { reports_test::SeatExampleSupports(*job, *comp, timberPads); }
   // A steel beam of one span on pins, on steel supports, G as load case A
   // and Q as case 2 (combination 2), restraints defined.
   VeskCompMemberClass* AddSteelBeam(const QString& mark, const QString& size, const QString& span, double g,

@@ -9,6 +9,8 @@
 
 #include "CompExampleJob.h"
 #include "CompJobRoadFixture.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "WorkedChecks.h"
 
 using namespace reports_test;
@@ -81,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Every mark's critical page of the committed example job, as it opens and
-// seated on supports of each beam's own family, names checks whose working
-// stands on the page where and as named.
+// Every mark's critical page of the committed example job, as it opens,
+// seated on supports of each beam's own family and all on timber pads,
+// names checks whose working stands on the page where and as named.
 class WorkedExampleJob : public ::testing::Test, public ReportRunFixture {
  protected:
   void SetUp() override {
@@ -99,15 +101,65 @@ class WorkedExampleJob : public ::testing::Test, public ReportRunFixture {
 
 TEST_F(WorkedExampleJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
   for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation}) AddItem(rt_Comp, t, ReportTypeName(t));
-  TReportRun run = NewRun();
-  run.model = job.get();
-  ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
-  const PdfPages pdf = ReadPdf(PdfPath());
-  for (int i = 1; i <= comp->numberOfMembers(); ++i) {
-    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+  for (const char* seating : {"as it opens", "seated", "on timber pads"}) {
+    SCOPED_TRACE(seating);
+    if (seating[0] != 'a') SeatExampleSupports(*job, *comp, seating[0] == 'o');
+    TReportRun run = NewRun();
+    run.model = job.get();
+    ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+    const PdfPages pdf = ReadPdf(PdfPath());
+    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+      SCOPED_TRACE(m->markName().toStdString());
+      VeskCompDetailResultsHold hold(*m, &settings);
+      EXPECT_FALSE(worked_checks::NamedChecks(worked_checks::MarkText(pdf, m->markName())).isEmpty());
+      EXPECT_EQ(worked_checks::UnworkedChecks(pdf, *m), QStringList());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using WorkedJobRoadJob = JobRoadPrintFixture;
+
+// The job road's job of the marks the pages were found wanting on: the two
+// spans of UB and RHS whose interior bearings fail, the two cantilevers,
+// the joist whose live combination takes a k1 of its own, and the column
+// that carries a beam's reaction. Every check a critical page or summary
+// names is worked where and as named.
+TEST_F(WorkedJobRoadJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
+  AddLoadedSteelMark(QStringLiteral("B1"), QStringLiteral("3000 3000"), QStringLiteral("Universal Beams"),
+                     QStringLiteral("310UB40.4"), QStringLiteral("300"), 60);
+  AddLoadedSteelMark(QStringLiteral("B2"), QStringLiteral("3000 3000"), QStringLiteral("Rectangular Hollow Sections"),
+                     QStringLiteral("200x100x6RHS"), QStringLiteral("C450"), 60);
+  AddCantilever(QStringLiteral("C1"), 10, 6000);
+  AddCantilever(QStringLiteral("C2"), 24.2);
+  VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"), QStringLiteral("MGP Pine"),
+                                          QStringLiteral("MGP10"), 240, 45);
+  concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.5"));
+  concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+  j1->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setK1Beam(0.8);
+  VeskCompMemberClass* r1 = AddSteelMark(QStringLiteral("R1"), QStringLiteral("6000"), QStringLiteral("250UB31.4"));
+  r1->CreateDefaultLoad();
+  concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.9"));
+  concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+  VeskCompMemberClass* k1 = AddSteelMark(QStringLiteral("K1"), QStringLiteral("4000"), QStringLiteral("200UC46.2"));
+  k1->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("Universal Columns"), QStringLiteral("200UC46.2"),
+                                                      QStringLiteral("300"));
+  k1->materialData()->steelData()->FixUp();
+  k1->setIsColumn(true);
+  k1->CreateDefaultLoad();
+  concrete_beam_build::AddMemberLoad(*k1, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R>1R1"));
+  ASSERT_TRUE(Reopen());
+  const PdfPages pdf = PrintPages({rt_CompCalculation, rt_CompCriticalCalculation});
+  for (int i = 1; i <= Comp().numberOfMembers(); ++i) {
+    VeskCompMemberClass* m = Mark(i);
     SCOPED_TRACE(m->markName().toStdString());
+    ASSERT_TRUE(m->calculated());
     VeskCompDetailResultsHold hold(*m, &settings);
-    EXPECT_FALSE(worked_checks::NamedChecks(pdf.texts.join(QString())).isEmpty());
+    EXPECT_FALSE(worked_checks::NamedChecks(worked_checks::MarkText(pdf, m->markName())).isEmpty());
     EXPECT_EQ(worked_checks::UnworkedChecks(pdf, *m), QStringList());
   }
 }
