@@ -2,11 +2,16 @@
 // The committed example job opened as a user's job: the default libraries
 // and the job's precast section in a database folder, the committed
 // beam/column model file, every beam chosen for printing.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <memory>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "CompReportDrawers.h"
 #include "DefaultMaterialData.h"
+#include "PrintCompSchedule.h"
+#include "ReportsTestSupport.h"
 #include "SteelSupportGrade.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -64,5 +69,20 @@ inline void SeatExampleSupports(VeskModelClass& job, VeskCompModelClass& comp, b
     m->SetToCalculate();
   }
 }
+
+// A test of the example job opened as a user's job, printed through the
+// beam/column drawers, every beam chosen for printing.
+class ExampleJobFixture : public ::testing::Test, public ReportRunFixture {
+ protected:
+  void SetUp() override {
+    RegisterCompReportDrawers(table);
+    RegisterCompScheduleDrawer(table);
+    job = std::make_unique<VeskModelClass>(nullptr);
+    comp = OpenExampleBeams(*job, dir.path(), settings);
+    settings.systemData.PrintingJobSummary = true;
+  }
+  std::unique_ptr<VeskModelClass> job;
+  VeskCompModelClass* comp = nullptr;
+};
 
 }  // namespace reports_test

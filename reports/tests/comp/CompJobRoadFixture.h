@@ -76,6 +76,24 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     t->FixUp();
     return m;
   }
+  // The beam "R1", 250UB31.4 over 6000 on pins with its self weight, 0.9
+  // kN/m of G and 1.5 of Q, and the column of the mark, 200UC46.2 4000
+  // high with its self weight, taking R1's reaction 1 as its axial load in
+  // every combination ("All").
+  VeskCompMemberClass* AddColumnOnBeam(const QString& column) {
+    VeskCompMemberClass* r1 = AddSteelMark(QStringLiteral("R1"), QStringLiteral("6000"), QStringLiteral("250UB31.4"));
+    r1->CreateDefaultLoad();
+    concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.9"));
+    concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+    VeskCompMemberClass* c = AddSteelMark(column, QStringLiteral("4000"), QStringLiteral("200UC46.2"));
+    c->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("Universal Columns"), QStringLiteral("200UC46.2"),
+                                                       QStringLiteral("300"));
+    c->materialData()->steelData()->FixUp();
+    c->setIsColumn(true);
+    c->CreateDefaultLoad();
+    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R>1R1"));
+    return c;
+  }
   // The cantilever "r -<length>" of 310UB40.4 (2700 unless said), P kN on
   // the top flange at its tip, its root marked fully restrained.
   VeskCompMemberClass* AddCantilever(const QString& mark, double P, int length = 2700) {

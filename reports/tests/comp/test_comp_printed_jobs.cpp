@@ -59,15 +59,8 @@ namespace {
 
 // The example job opened as a user's job: the default libraries and the
 // job's precast section in the database folder, the committed model file.
-class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
+class PrintedExampleJob : public ExampleJobFixture {
  protected:
-  void SetUp() override {
-    RegisterCompReportDrawers(table);
-    RegisterCompScheduleDrawer(table);
-    job = std::make_unique<VeskModelClass>(nullptr);
-    comp = OpenExampleBeams(*job, dir.path(), settings);
-    settings.systemData.PrintingJobSummary = true;
-  }
   bool PrintJob(std::initializer_list<ReportTypeSet> reports) {
     for (ReportTypeSet t : reports)
       AddItem(t == rt_ReportContents ? rt_Report : rt_Comp, t, ReportTypeName(t));
@@ -118,8 +111,6 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
     return m;
   }
 
-  std::unique_ptr<VeskModelClass> job;
-  VeskCompModelClass* comp = nullptr;
   std::vector<std::unique_ptr<VeskCompDetailResultsHold>> held;
 };
 

@@ -44,17 +44,7 @@ class ReactionTransferTest : public JobRoadPrintFixture {
     });
   }
   void MakeJob() {
-    VeskCompMemberClass* r1 = AddSteelMark(QStringLiteral("R1"), QStringLiteral("6000"), QStringLiteral("250UB31.4"));
-    r1->CreateDefaultLoad();
-    concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.9"));
-    concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
-    VeskCompMemberClass* c1 = AddSteelMark(QStringLiteral("C1"), QStringLiteral("4000"), QStringLiteral("200UC46.2"));
-    c1->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("Universal Columns"), QStringLiteral("200UC46.2"),
-                                                        QStringLiteral("300"));
-    c1->materialData()->steelData()->FixUp();
-    c1->setIsColumn(true);
-    c1->CreateDefaultLoad();
-    concrete_beam_build::AddMemberLoad(*c1, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R>1R1"));
+    AddColumnOnBeam(QStringLiteral("C1"));
     auto* foot = dynamic_cast<DodeDizuModelClass*>(made->footModel());
     ASSERT_NE(foot, nullptr);
     foot->setMarkDesignMethod(dmt_LimitState);

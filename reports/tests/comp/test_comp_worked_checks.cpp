@@ -86,18 +86,7 @@ namespace {
 // Every mark's critical page of the committed example job, as it opens,
 // seated on supports of each beam's own family and all on timber pads,
 // names checks whose working stands on the page where and as named.
-class WorkedExampleJob : public ::testing::Test, public ReportRunFixture {
- protected:
-  void SetUp() override {
-    RegisterCompReportDrawers(table);
-    RegisterCompScheduleDrawer(table);
-    job = std::make_unique<VeskModelClass>(nullptr);
-    comp = OpenExampleBeams(*job, dir.path(), settings);
-    settings.systemData.PrintingJobSummary = true;
-  }
-  std::unique_ptr<VeskModelClass> job;
-  VeskCompModelClass* comp = nullptr;
-};
+using WorkedExampleJob = ExampleJobFixture;
 
 TEST_F(WorkedExampleJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
   for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation}) AddItem(rt_Comp, t, ReportTypeName(t));
@@ -141,17 +130,7 @@ TEST_F(WorkedJobRoadJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
   concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.5"));
   concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
   j1->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setK1Beam(0.8);
-  VeskCompMemberClass* r1 = AddSteelMark(QStringLiteral("R1"), QStringLiteral("6000"), QStringLiteral("250UB31.4"));
-  r1->CreateDefaultLoad();
-  concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.9"));
-  concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
-  VeskCompMemberClass* k1 = AddSteelMark(QStringLiteral("K1"), QStringLiteral("4000"), QStringLiteral("200UC46.2"));
-  k1->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("Universal Columns"), QStringLiteral("200UC46.2"),
-                                                      QStringLiteral("300"));
-  k1->materialData()->steelData()->FixUp();
-  k1->setIsColumn(true);
-  k1->CreateDefaultLoad();
-  concrete_beam_build::AddMemberLoad(*k1, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R>1R1"));
+  AddColumnOnBeam(QStringLiteral("K1"));
   ASSERT_TRUE(Reopen());
   const PdfPages pdf = PrintPages({rt_CompCalculation, rt_CompCriticalCalculation});
   for (int i = 1; i <= Comp().numberOfMembers(); ++i) {
