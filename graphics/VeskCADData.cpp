@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QPageSize>
@@ -37,12 +38,11 @@
 #include "VeskDXFGroupGuard.h"
 #include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
+#include "VeskPlotDrawingBuilder.h"
+#include "VeskVectorFiles.h"
 
 VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 
-// A text's width is judged, without its font, from its letters: average
-// glyphs are about 0.6 of the height wide.
-static constexpr double kCADLetterWidth = 0.6;
 // An image's picture larger than this is not read (a file may claim any size).
 static constexpr int kPictureLimitMb = 256;
 
@@ -63,8 +63,29 @@ QString GetExportFileExtension(CADExportTypeSet exportClass) {
   return QStringLiteral(".dxf");
 }
 
-bool CADExportAvailable(CADExportTypeSet exportClass) {
-  return exportClass == cet_DXF || exportClass == cet_PDF || exportClass == cet_SVG || exportClass == cet_PNG;
+bool CADExportAvailable(CADExportTypeSet exportClass) { return exportClass != cet_DWG; }
+
+const QStringList& CADFileFilterList() {
+  static const QStringList list = {
+      QStringLiteral("AutoCAD\u00ae DXF (*.dxf)|*.dxf"),
+      QStringLiteral("AutoCAD\u00ae DWG (*.dwg)|*.dwg"),
+      QStringLiteral("HPGL/2 (*.plt)|*.plt"),
+      QStringLiteral("Adobe\u00ae Portable Document Format (*.pdf)|*.pdf"),
+      QStringLiteral("Computer Graphics Metafile (*.cgm)|*.cgm"),
+      QStringLiteral("Scalable Vector Graphics (*.svg)|*.svg"),
+      QStringLiteral("SWF Flash (*.swf)|*.swf"),
+  };
+  return list;
+}
+
+QString CADExportUnavailableReason(CADExportTypeSet exportClass) {
+  if (CADExportAvailable(exportClass)) return {};
+  return QStringLiteral("No library on this system writes %1 files.").arg(GetExportFileExtension(exportClass).mid(1).toUpper());
+}
+
+QString CADFileFilterCaption(CADExportTypeSet exportClass) {
+  const QString entry = CADFileFilterList().value(int(exportClass));
+  return entry.left(entry.indexOf(QLatin1String(" (")));
 }
 
 namespace {
@@ -352,9 +373,10 @@ struct ExtentBuilder {
           QTransform r;
           r.translate(e.Points.first().x(), e.Points.first().y());
           r.rotate(e.Angle);
-          const double w = kCADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
+          const double w = CADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
+          const double x = -w * std::min<int>(e.TextAlign, 2) / 2;
           QList<QPointF> box;
-          for (const QPointF& p : {QPointF(0, 0), QPointF(w, 0), QPointF(w, e.Height), QPointF(0, e.Height)})
+          for (const QPointF& p : {QPointF(x, 0), QPointF(x + w, 0), QPointF(x + w, e.Height), QPointF(x, e.Height)})
             box.append(r.map(p));
           AddPlanar(e, at, box);
         }
@@ -523,7 +545,10 @@ struct Renderer {
           painter.setTransform(m * t);
           painter.setFont(font);
           painter.setPen(ColorOf(e));
-          painter.drawText(QPointF(0, 0), e.Text);
+          // A centred or right-aligned text by its own advance.
+          const double shift =
+              e.TextAlign ? QFontMetricsF(font).horizontalAdvance(e.Text) * std::min<int>(e.TextAlign, 2) / 2 : 0;
+          painter.drawText(QPointF(-shift, 0), e.Text);
         }
         break;
       case cek_Insert:
@@ -702,11 +727,22 @@ QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
 }
 
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format) {
-  if (format != cet_DXF) return {};
-  for (const auto& layout : drawing.layouts)
-    for (const auto& e : layout->Entities)
-      if (e->Kind == cek_Viewport) return QStringLiteral("Not saved here: VIEWPORT.");
-  return {};
+  // The vector formats other than DXF keep no pictures; DXF no viewports.
+  const bool vector = format == cet_HPGL || format == cet_CGM || format == cet_SWF;
+  const auto left = [&](const TVeskCADEntity& e) {
+    return (format == cet_DXF && e.Kind == cek_Viewport) || (vector && e.Kind == cek_Image && !e.Picture.isNull());
+  };
+  QStringList kinds;
+  const auto note = [&](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
+    for (const auto& e : entities)
+      if (left(*e)) {
+        const QString kind = e->Kind == cek_Viewport ? QStringLiteral("VIEWPORT") : QStringLiteral("IMAGE");
+        if (!kinds.contains(kind)) kinds << kind;
+      }
+  };
+  for (const auto& layout : drawing.layouts) note(layout->Entities);
+  for (const TVeskCADBlock* b : drawing.blockTable) note(b->Entities);
+  return kinds.isEmpty() ? QString() : QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
 }
 
 QRectF TVeskCADDrawing::Frame() const {
@@ -1110,7 +1146,8 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
       if (!e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeText(dw,
-                      DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0, 0, 0,
+                      DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0,
+                                  std::min<int>(e.TextAlign, 2), 0,
                                   CADText(e.Text), CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
                                   e.Angle * std::numbers::pi / 180),
                       EntityAttributes(e));
@@ -1315,11 +1352,13 @@ QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
   return QSizeF(std::max(minimum, w * scale), std::max(minimum, h * scale));
 }
 
-QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                        const QString& title) {
+// Draws a picture into a rectangle of a painter.
+using PictureDraw = std::function<void(QPainter&, const QRectF&)>;
+
+QByteArray PictureBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
+                        const QString& fileName, const QString& title) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  const QRectF extents = drawing.Frame();
   if (format == cet_SVG) {
     const QSize size = PictureSize(extents, 16, 10000).toSize();
     QSvgGenerator svg;
@@ -1328,7 +1367,7 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
     QPainter painter(&svg);
-    drawing.Render(painter, QRectF(QPointF(0, 0), size));
+    draw(painter, QRectF(QPointF(0, 0), size));
     painter.end();
   } else if (format == cet_PDF) {
     const QSizeF page = PictureSize(extents, 10, 5000);  // millimetres
@@ -1337,18 +1376,47 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(title);
     QPainter painter(&pdf);
-    drawing.Render(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
     painter.end();
   } else {
     const QSize size = PictureSize(extents, 16, 4000).toSize();
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawing.Render(painter, QRectF(QPointF(0, 0), size));
+    draw(painter, QRectF(QPointF(0, 0), size));
     painter.end();
     if (!image.save(&buffer, "PNG")) RaiseWriteError(fileName, QStringLiteral("the picture cannot be written"));
   }
   return buffer.data();
+}
+
+// The vector formats draw the page as the pictures do: HP-GL/2 and CGM a
+// drawing unit to a millimetre of paper, SWF to a pixel, within the sizes
+// their players show.
+QByteArray VectorBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
+                       const QString& fileName) {
+  const bool plotter = format != cet_SWF;
+  const QSizeF size = plotter ? PictureSize(extents, 10, 5000) : PictureSize(extents, 16, 2880);
+  const TVeskVectorPage page =
+      RecordVectorPage(size, [&](QPainter& painter) { draw(painter, QRectF(QPointF(0, 0), size)); });
+  const TVeskVectorFormat vector =
+      format == cet_HPGL ? TVeskVectorFormat::HPGL : format == cet_CGM ? TVeskVectorFormat::CGM : TVeskVectorFormat::SWF;
+  return VectorFileBytes(page, vector, plotter ? 1 : 25.4 / 96, fileName);
+}
+
+void CheckAvailable(CADExportTypeSet format) {
+  if (!CADExportAvailable(format))
+    throw ECADExportError(
+        QStringLiteral("Drawings cannot be saved as %1 files: no library on this system writes them. Please choose "
+                       "DXF, HPGL, PDF, CGM, SVG, SWF or PNG.")
+            .arg(GetExportFileExtension(format).mid(1).toUpper()));
+}
+
+void WriteWhole(const QByteArray& bytes, const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
+  file.write(bytes);
+  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
 }
 
 }  // namespace
@@ -1357,18 +1425,29 @@ void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_Export
 
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
                           const QString& title) {
-  if (!CADExportAvailable(format))
-    throw ECADExportError(
-        QStringLiteral("Drawings cannot be saved as %1 files in this version. Please choose DXF, SVG, PDF or PNG.")
-            .arg(format == cet_HPGL ? QStringLiteral("HPGL") : GetExportFileExtension(format).mid(1).toUpper()));
+  CheckAvailable(format);
+  const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
       format == cet_DXF ? DXFBytes(drawing, fileName)
-                        : PictureBytes(drawing, format, fileName,
-                                       title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
-  file.write(bytes);
-  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
+      : format == cet_HPGL || format == cet_CGM || format == cet_SWF
+          ? VectorBytes(drawing.Frame(), draw, format, fileName)
+          : PictureBytes(drawing.Frame(), draw, format, fileName,
+                         title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
+  WriteWhole(bytes, fileName);
+}
+
+void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName) {
+  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName);
+  CheckAvailable(format);
+  if (format == cet_DXF)
+    throw ECADExportError(
+        QStringLiteral("Cannot save file \"%1\" as DXF: an SVG picture holds no CAD entities to write.").arg(fileName));
+  const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { image.Draw(painter, target); };
+  const QRectF frame(QPointF(0, 0), image.size());
+  WriteWhole(format == cet_HPGL || format == cet_CGM || format == cet_SWF
+                 ? VectorBytes(frame, draw, format, fileName)
+                 : PictureBytes(frame, draw, format, fileName, QFileInfo(fileName).completeBaseName()),
+             fileName);
 }
 
 // ---------------------------------------------------------------------------
@@ -1817,6 +1896,11 @@ class DXFReader : public DL_CreationAdapter {
     if (!Numbers({d.ipx, d.ipy, d.ipz, d.height, d.angle})) return;
     if (TVeskCADEntity* e = New(cek_Text)) {
       e->Points = {QPointF(d.ipx, d.ipy)};
+      // Centred or right on the baseline: placed by its alignment point.
+      if ((d.hJustification == 1 || d.hJustification == 2) && d.vJustification == 0 && Numbers({d.apx, d.apy})) {
+        e->TextAlign = std::uint8_t(d.hJustification);
+        e->Points = {QPointF(d.apx, d.apy)};
+      }
       PlaceInPlane(*e);
       p_Elevation = d.ipz;
       e->Text = FromCAD(d.text);
@@ -1848,7 +1932,7 @@ class DXFReader : public DL_CreationAdapter {
       TVeskCADEntity* e = New(cek_Text);
       if (!e) return;
       // Lines are measured as the extents measure texts.
-      const double width = kCADLetterWidth * d.height * double(lines[k].size());
+      const double width = CADLetterWidth * d.height * double(lines[k].size());
       const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
       e->Points = {turn.map(QPointF(x, y))};
       if (d.ipz != 0) e->Z = {d.ipz};
@@ -2372,7 +2456,9 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
     p_Svg = std::make_unique<QSvgRenderer>(fileName);
     return p_Svg->isValid();
   }
+  p_Kind = DrawingKindOf(fileName);
   p_Drawing = TVeskCADDrawing();
+  if (p_Kind != cik_DXF) return LoadPlotFile(fileName, progress);
   QString error;
   {
     DXFReader reader(p_Drawing, curveParts, QFileInfo(fileName).absolutePath());
@@ -2397,6 +2483,37 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
   throw ECADFileError(QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, error));
 }
 
+TVeskCADImage::TVeskCADImageKind TVeskCADImage::DrawingKindOf(const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix();
+  if (VeskSameText(suffix, u"plt")) return cik_HPGL;
+  if (VeskSameText(suffix, u"cgm")) return cik_CGM;
+  return cik_DXF;
+}
+
+// A plot or a metafile read whole (mapped, not copied, where the system
+// can), its entities and points counted as a DXF file's are.
+bool TVeskCADImage::LoadPlotFile(const QString& fileName, const std::function<bool(int percent)>& progress) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QByteArray bytes;
+  if (file.size() > 0) {
+    if (const uchar* mapped = file.map(0, file.size()))
+      bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    else
+      bytes = file.readAll();
+  }
+  bool stopped = false;
+  const QString error = p_Kind == cik_HPGL ? ReadHPGLDrawing(bytes, p_Drawing, curveParts, progress, stopped)
+                                           : ReadCGMDrawing(bytes, p_Drawing, curveParts, progress, stopped);
+  if (stopped) {
+    p_Drawing = TVeskCADDrawing();
+    throw ECADLoadStopped(QStringLiteral("The reading of \"%1\" was stopped.").arg(fileName));
+  }
+  if (error.isEmpty()) return true;
+  p_Drawing = TVeskCADDrawing();
+  throw ECADFileError(QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, error));
+}
+
 QSizeF TVeskCADImage::size() const {
   if (p_Kind == cik_SVG) return p_Svg ? QSizeF(p_Svg->defaultSize()) : QSizeF();
   return p_Drawing.Frame().size();
@@ -2410,10 +2527,18 @@ void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {
   }
 }
 
+const QStringList& CADReadableExtensions() {
+  static const QStringList extensions = {QStringLiteral(".dxf"), QStringLiteral(".plt"), QStringLiteral(".cgm"),
+                                         QStringLiteral(".svg")};
+  return extensions;
+}
+
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName) {
   if (!IsReadableNamedFile(fileName, kNoFileSizeLimit)) return nullptr;
   const QString suffix = QFileInfo(fileName).suffix();
   if (VeskSameText(suffix, u"dxf")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  if (VeskSameText(suffix, u"plt")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_HPGL);
+  if (VeskSameText(suffix, u"cgm")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_CGM);
   if (VeskSameText(suffix, u"svg")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_SVG);
   return nullptr;
 }
@@ -2428,10 +2553,10 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly) {
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly) {
   if (!IsReadableNamedFile(fileName)) return nullptr;
   auto image = LoadCADImageFile(fileName);
-  if (!image || (dxfOnly && image->kind() != TVeskCADImage::cik_DXF) || !image->LoadFromFile(fileName)) return nullptr;
+  if (!image || (drawingsOnly && !image->isDrawing()) || !image->LoadFromFile(fileName)) return nullptr;
   SelectFirstNonEmptyLayout(image.get());
   return image;
 }

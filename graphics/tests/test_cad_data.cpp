@@ -340,17 +340,18 @@ TEST_F(CADData, PictureFormats) {
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
+// DWG alone has no writer here.
 TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
+  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG})
+    EXPECT_TRUE(CADExportAvailable(f)) << int(f);
   struct Case {
     CADExportTypeSet format;
     const char* message;
   } cases[] = {
-      {cet_DWG, "Drawings cannot be saved as DWG files in this version. Please choose DXF, SVG, PDF or PNG."},
-      {cet_HPGL, "Drawings cannot be saved as HPGL files in this version. Please choose DXF, SVG, PDF or PNG."},
-      {cet_CGM, "Drawings cannot be saved as CGM files in this version. Please choose DXF, SVG, PDF or PNG."},
-      {cet_SWF, "Drawings cannot be saved as SWF files in this version. Please choose DXF, SVG, PDF or PNG."},
+      {cet_DWG, "Drawings cannot be saved as DWG files: no library on this system writes them. Please choose DXF, "
+                "HPGL, PDF, CGM, SVG, SWF or PNG."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -370,7 +371,7 @@ TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
 TEST_F(CADData, FailedWriteIsReported) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet format : {cet_DXF, cet_SVG, cet_PDF, cet_PNG}) {
+  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG}) {
     cad.setExportClass(format);
     cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
     EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);

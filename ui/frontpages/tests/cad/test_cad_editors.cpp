@@ -110,7 +110,7 @@ class CADEditors : public CADEditorTest {
   QString plan;
 };
 
-TEST_F(CADEditors, SavesAsDXF2000AndRefusesDXF2007) {
+TEST_F(CADEditors, SavesAsDXF2000AndDXF2007AsDXF2000AndRefusesDWG) {
   auto e = Open(plan);
   ASSERT_TRUE(e->cadImage());
   // "plan" in DXF 2000 is plan.dxf, read back through dxflib.
@@ -125,12 +125,20 @@ TEST_F(CADEditors, SavesAsDXF2000AndRefusesDXF2007) {
   EXPECT_TRUE(back.drawing().FindLayer(QStringLiteral("Notes")));
   EXPECT_EQ(back.drawing().layouts[0]->Entities.size(), 6u);
   EXPECT_EQ(back.drawing().Extents(), QRectF(0, 0, 200, 100));
-  // DXF 2007 cannot be written here: told, and nothing written.
-  const QString other = dir.filePath(QStringLiteral("out/plan2007"));
-  EXPECT_FALSE(e->SaveTo(other, *CADSaveEntryOf(CADSaveFormat::DXF2007)));
+  // DXF 2007 is written as DXF 2000, and the user told so.
+  const QString later = dir.filePath(QStringLiteral("out/plan2007"));
+  ASSERT_TRUE(e->SaveTo(later, *CADSaveEntryOf(CADSaveFormat::DXF2007)));
+  QFile written(later + QStringLiteral(".dxf"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("AC1015"));
+  ASSERT_FALSE(VeskHeadlessMessages().informations().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().informations().last().contains(QStringLiteral("written as DXF 2000")));
+  // DWG cannot be written here: told, and nothing written.
+  const QString other = dir.filePath(QStringLiteral("out/plan2000"));
+  EXPECT_FALSE(e->SaveTo(other, *CADSaveEntryOf(CADSaveFormat::DWG2000)));
   ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("not available on this system")));
-  EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dxf")));
+  EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dwg")));
 }
 
 TEST_F(CADEditors, APictureIsAsWideAsTheScreenAtTheDrawingsAspect) {
