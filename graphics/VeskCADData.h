@@ -131,6 +131,22 @@ struct TVeskCADStyle {
 
 struct TVeskCADBlock;
 
+// A paper layout viewport's view beyond its rectangle, as its file gives
+// it: the direction it looks from toward a target (the model's z: in plan),
+// the view's centre in the view's own coordinates, the layers frozen in it
+// alone, and a clipping boundary of the paper other than its rectangle.
+struct TVeskCADViewportView {
+  std::array<double, 3> direction{0, 0, 1};
+  std::array<double, 3> target{0, 0, 0};
+  QPointF centre;
+  QStringList frozenLayers;
+  // The boundary's points on the paper and the handle of the entity that
+  // draws it; empty: the rectangle.
+  QList<QPointF> clip;
+  int clipHandle = -1;
+  bool IsPlan() const { return direction[0] == 0 && direction[1] == 0 && direction[2] > 0 && target[2] == 0; }
+};
+
 enum TVeskCADEntityKind : std::uint8_t {
   cek_Polyline,  // light-weight polyline
   cek_Hatch,     // filled region with one closed boundary
@@ -141,9 +157,9 @@ enum TVeskCADEntityKind : std::uint8_t {
   cek_Image,     // a picture file: Points its lower left, lower right and upper left corners
   // A paper layout's view of the model space: Points its lower left and
   // upper right corners on the paper and the model's point seen at its
-  // centre; Height the model's height seen across it; Angle the model's
-  // turn on the paper (degrees, anticlockwise). Drawn only at the top of a
-  // paper layout.
+  // centre (in plan); Height the model's height seen across it; Angle the
+  // model's turn on the paper (degrees, anticlockwise); View the rest.
+  // Drawn only at the top of a paper layout.
   cek_Viewport,
 };
 
@@ -189,6 +205,9 @@ struct TVeskCADEntity {
   QString PicturePath;  // where it was read
   // The file's handle of the entity (group 5), -1 without one.
   int Handle = -1;
+  // A viewport's view beyond its rectangle; none: in plan, clipped to its
+  // rectangle, every layer as the drawing has it.
+  std::shared_ptr<TVeskCADViewportView> View;
 };
 
 struct TVeskCADBlock {
@@ -268,9 +287,10 @@ class TVeskCADDrawing {
   // highest z, turned to the screen (x right, y up); the frame for the plan.
   QRectF ViewFrame(const TVeskCADView& view) const;
   // Draws the current layout into a rectangle of a painter, y upward, its
-  // proportions kept. A paper layout draws the model space in plan through
-  // each of its viewports, clipped to the viewport's rectangle, and the
-  // rectangle as a thin line when the viewport's layer is shown.
+  // proportions kept. A paper layout draws the model space through each of
+  // its viewports as the viewport looks at it, without the layers frozen
+  // in it, clipped to its boundary, and the rectangle as a thin line when
+  // the viewport's layer is shown and no boundary entity draws it.
   void Render(QPainter& painter, const QRectF& target) const;
   void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const;
   // Seen from a view: its ViewFrame fitted into the rectangle, turned about
@@ -291,9 +311,9 @@ class TVeskCADDrawing {
 // "Not drawn here: MESH, 3DSOLID." for a drawing of kinds left out;
 // empty when everything it holds is drawn.
 QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
-// "Not saved here: VIEWPORT." when a file of the format would leave out
-// what the drawing holds (a DXF file is written without viewports; the
-// pictures draw them); empty when it keeps everything.
+// "Not saved here: IMAGE." when a file of the format would leave out what
+// the drawing holds (the vector formats but DXF keep no pictures); empty
+// when it keeps everything.
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format);
 
 // How finely a file's curves are cut into straight parts as it is read:

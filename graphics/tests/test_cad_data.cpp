@@ -1352,10 +1352,8 @@ TEST_F(CADFiles, APaperLayoutDrawsTheModelThroughItsViewportsScaledTurnedAndClip
   EXPECT_FALSE(InkNear(hidden.image, hidden.At(QPointF(10, 40)), Dark));
   EXPECT_TRUE(hidden.Red(QPointF(40, 30)));
 
-  // Pictures of the sheet draw the views; a DXF file, written without
-  // viewports, says so.
-  EXPECT_EQ(CADNotSavedNote(d, cet_DXF), QStringLiteral("Not saved here: VIEWPORT."));
-  for (CADExportTypeSet format : {cet_SVG, cet_PDF, cet_PNG}) EXPECT_TRUE(CADNotSavedNote(d, format).isEmpty());
+  // Pictures of the sheet draw the views; a DXF file keeps them.
+  for (CADExportTypeSet format : {cet_DXF, cet_SVG, cet_PDF, cet_PNG}) EXPECT_TRUE(CADNotSavedNote(d, format).isEmpty());
   const QString png = Path("sheet.png");
   SaveCADDrawingToFile(d, cet_PNG, png);
   const QImage saved(png);
@@ -1366,7 +1364,11 @@ TEST_F(CADFiles, APaperLayoutDrawsTheModelThroughItsViewportsScaledTurnedAndClip
   const auto reread = ReadNamedDrawing(again, true);
   ASSERT_TRUE(reread);
   EXPECT_EQ(reread->drawing().layouts.front()->Entities.size(), 2u) << "the model is kept";
-  EXPECT_TRUE(CADNotSavedNote(reread->drawing(), cet_DXF).isEmpty());
+  ASSERT_EQ(reread->drawing().layouts.size(), 2u);
+  const auto& kept = reread->drawing().layouts[1]->Entities;
+  ASSERT_EQ(kept.size(), 2u) << "the sheet's viewports are kept";
+  EXPECT_EQ(kept[1]->Points, sheet[1]->Points);
+  EXPECT_DOUBLE_EQ(kept[1]->Angle, 90);
   // A model drawing names nothing for a DXF file.
   TVeskCADImage model(TVeskCADImage::cik_DXF);
   ASSERT_TRUE(model.LoadFromFile(FilledRectangleFile("model.dxf", 10, 10)));
