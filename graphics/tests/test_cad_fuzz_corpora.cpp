@@ -3,23 +3,16 @@
 // no fuzzer: each is read or refused by name, drawn, imported and written.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 
 #include "../../core/tests/FuzzCorpus.h"
 #include "CADReadFuzzInput.h"
+#include "GeometryTestSupport.h"
 
 namespace {
 
 TEST(CADFuzzCorpora, EveryInputReadsOrIsRefusedAndWritesAgain) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "graphics_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives for the process
-  }
-  ASSERT_TRUE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+  ASSERT_TRUE(geometry_test::GuiApplication());
   // Resolved as text: the tests have no data folder for ".." to pass through.
   const QDir fuzz(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz")));
   const struct {

@@ -13,20 +13,11 @@
 
 #include <cmath>
 
+#include "GeometryTestSupport.h"
 #include "VeskCADData.h"
 
 namespace {
 
-QGuiApplication* ViewportGuiApplication() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
-  if (QCoreApplication::instance()) return nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "graphics_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  return app;
-}
 
 QByteArray Groups(std::initializer_list<std::pair<int, QByteArray>> groups) {
   QByteArray out;
@@ -85,6 +76,16 @@ Drawn Draw(const TVeskCADDrawing& d) {
   return s;
 }
 
+// The sheet (or bytes of one) as a file of the folder, read.
+std::unique_ptr<TVeskCADImage> ReadSheet(QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+  const QString file = dir.filePath(QString::fromLatin1(name));
+  QFile f(file);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+  return ReadNamedDrawing(file, true);
+}
+
 const TVeskCADEntity* Viewport(const TVeskCADDrawing& d, int n) {
   for (const auto& e : d.layouts[1]->Entities)
     if (e->Kind == cek_Viewport && --n == 0) return e.get();
@@ -121,15 +122,9 @@ void ExpectTheSheet(TVeskCADDrawing& d) {
 }
 
 TEST(CADViewports, ViewportsDrawAsTheirFileHasThemAndKeepItThroughADXFSave) {
-  ASSERT_TRUE(ViewportGuiApplication());
+  ASSERT_TRUE(geometry_test::GuiApplication());
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("sheet.dxf"));
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Sheet());
-  }
-  auto image = ReadNamedDrawing(file, true);
+  auto image = ReadSheet(dir, "sheet.dxf", Sheet());
   ASSERT_TRUE(image);
   EXPECT_TRUE(image->drawing().notDrawn.isEmpty()) << image->drawing().notDrawn.join(u',').toStdString();
   ExpectTheSheet(image->drawing());
@@ -146,15 +141,9 @@ TEST(CADViewports, ViewportsDrawAsTheirFileHasThemAndKeepItThroughADXFSave) {
 // A boundary the viewport names that is not in the file: named, and the
 // viewport clipped to its rectangle.
 TEST(CADViewports, AMissingBoundaryIsNamedAndTheRectangleClips) {
-  ASSERT_TRUE(ViewportGuiApplication());
+  ASSERT_TRUE(geometry_test::GuiApplication());
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("missing.dxf"));
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(Sheet()).replace("340\n3B\n", "340\n99\n"));
-  }
-  auto image = ReadNamedDrawing(file, true);
+  auto image = ReadSheet(dir, "missing.dxf", QByteArray(Sheet()).replace("340\n3B\n", "340\n99\n"));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->drawing().notDrawn, QStringList{QStringLiteral("VIEWPORT (a clipping boundary not in the file)")});
   image->drawing().currentLayout = 1;

@@ -257,20 +257,18 @@ TEST(PlotReaders, AnAlignedTextKeepsItsPointThroughADXFSave) {
                                      CgmFile(CgmElement(5, 18, CgmWords({3, 4, 0, 0, 0, 0})) + CgmElement(4, 4, text)));
   const auto image = ReadPlot(path);
   ASSERT_TRUE(image);
-  const TVeskCADEntity* label = PlotTextOf(image->drawing(), QStringLiteral("1200"));
-  ASSERT_TRUE(label);
-  EXPECT_EQ(label->TextAlign, 2);
-  EXPECT_EQ(label->Points[0], QPointF(1000, 500));
   const QString dxf = dir.filePath(QStringLiteral("right.dxf"));
   SaveCADDrawingToFile(image->drawing(), cet_DXF, dxf);
   const auto back = ReadPlot(dxf);
   ASSERT_TRUE(back);
-  const TVeskCADEntity* again = PlotTextOf(back->drawing(), QStringLiteral("1200"));
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again->TextAlign, 2);
-  EXPECT_EQ(again->Points[0], QPointF(1000, 500));
-  // Its box ends at its point.
-  EXPECT_NEAR(back->drawing().Extents().right(), 1000, 1e-9);
+  for (const TVeskCADDrawing* d : {&image->drawing(), &back->drawing()}) {
+    const TVeskCADEntity* label = PlotTextOf(*d, QStringLiteral("1200"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->TextAlign, 2);
+    EXPECT_EQ(label->Points[0], QPointF(1000, 500));
+    // Its box ends at its point.
+    EXPECT_NEAR(d->Extents().right(), 1000, 1e-9);
+  }
 }
 
 }  // namespace

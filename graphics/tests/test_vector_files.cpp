@@ -17,22 +17,13 @@
 #include <cmath>
 
 #include "VectorFileReadBack.h"
+#include "GeometryTestSupport.h"
 #include "VeskCADData.h"
 #include "VeskPaintBox.h"
 #include "VeskVectorFiles.h"
 
 namespace {
 
-QGuiApplication* VectorGuiApplication() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
-  if (QCoreApplication::instance()) return nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "graphics_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  return app;
-}
 
 QByteArray ReadBytes(const QString& path) {
   QFile f(path);
@@ -50,7 +41,7 @@ struct VectorFiles : testing::Test {
   VeskCADDataClass cad{nullptr};
   TVeskCanvas canvas;
   void SetUp() override {
-    ASSERT_TRUE(VectorGuiApplication());
+    ASSERT_TRUE(geometry_test::GuiApplication());
     ASSERT_TRUE(dir.isValid());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(20);

@@ -25,15 +25,21 @@ QString PlotFile(const char* name) {
                          QString::fromLatin1(name));
 }
 
+// The file read as the import reads a drawing, in millimetres.
+std::unique_ptr<TVeskCADImage> Imported(const char* name, double& mm) {
+  auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  QString message;
+  EXPECT_TRUE(ReadCADImportFile(PlotFile(name), *image, mm, message)) << message.toStdString();
+  return image;
+}
+
 TEST(CADImportPlots, TheBeamsLinesComeInInMillimetres) {
   for (const char* name : {"hand-beam.plt", "hand-beam.cgm"}) {
     SCOPED_TRACE(name);
-    TVeskCADImage image(TVeskCADImage::cik_DXF);
     double mm = 0;
-    QString message;
-    ASSERT_TRUE(ReadCADImportFile(PlotFile(name), image, mm, message)) << message.toStdString();
+    const auto image = Imported(name, mm);
     EXPECT_EQ(mm, 1);
-    const QStringList lines = CADSegmentLines(ShownCADEntities(image.drawing()), mm);
+    const QStringList lines = CADSegmentLines(ShownCADEntities(image->drawing()), mm);
     // The frame's four sides, first of all.
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"0 0 200 0", "200 0 200 100", "200 100 0 100", "0 100 0 0"}));
@@ -43,12 +49,10 @@ TEST(CADImportPlots, TheBeamsLinesComeInInMillimetres) {
   }
   for (const char* name : {"plotutils-graph.plt", "plotutils-graph.cgm"}) {
     SCOPED_TRACE(name);
-    TVeskCADImage image(TVeskCADImage::cik_DXF);
     double mm = 0;
-    QString message;
-    ASSERT_TRUE(ReadCADImportFile(PlotFile(name), image, mm, message)) << message.toStdString();
-    EXPECT_TRUE(CADSegmentsRefusal(ShownCADEntities(image.drawing()), mm, PlotFile(name)).isEmpty());
-    EXPECT_GT(CADSegmentLines(ShownCADEntities(image.drawing()), mm).size(), 20);
+    const auto image = Imported(name, mm);
+    EXPECT_TRUE(CADSegmentsRefusal(ShownCADEntities(image->drawing()), mm, PlotFile(name)).isEmpty());
+    EXPECT_GT(CADSegmentLines(ShownCADEntities(image->drawing()), mm).size(), 20);
   }
 }
 
