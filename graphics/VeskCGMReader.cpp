@@ -287,6 +287,8 @@ class CGMReader {
   // make a whole turn.
   bool ArcPoints(QList<QPointF>& out, const QPointF& c, double rx, double ry, double a0, double a1, bool reversed,
                  const QPointF& u = {1, 0}, const QPointF& v = {0, 1}) {
+    // Angles of vectors a file gives, radii and axes: numbers, in range.
+    if (!b.Number(a0) || !b.Number(a1) || !b.Number(rx) || !b.Number(ry) || !b.Point(u) || !b.Point(v)) return false;
     const double turn = 2 * std::numbers::pi;
     double sweep = reversed ? std::fmod(a0 - a1 + 2 * turn, turn) : std::fmod(a1 - a0 + 2 * turn, turn);
     if (sweep == 0) sweep = turn;
@@ -424,6 +426,7 @@ class CGMReader {
       case 16: {
         VdcPoint(prm);  // the up vector
         p_Base = VdcPoint(prm);
+        if (!b.Point(p_Base)) return;
         break;
       }
       case 18:

@@ -170,6 +170,9 @@ TEST(PlotReaders, DamagedAndHostileFilesAreRefusedNamingWhy) {
   QByteArray thousand;
   for (int i = 0; i < 1000; ++i) thousand += CgmWords({i, i % 7});
   for (int k = 0; k < 1001; ++k) manyPoints += CgmElement(4, 1, thousand);
+  QFile nanFile(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz/corpus_cgm/nan-arc.cgm"));
+  const QByteArray nanArc = nanFile.open(QIODevice::ReadOnly) ? nanFile.readAll() : QByteArray();
+  ASSERT_FALSE(nanArc.isEmpty());
   const struct {
     const char* name;
     QByteArray bytes;
@@ -190,6 +193,8 @@ TEST(PlotReaders, DamagedAndHostileFilesAreRefusedNamingWhy) {
        "its integer precision of 12 bits is not one CGM has"},
       {"odd.cgm", CgmFile(CgmElement(4, 1, QByteArray("\0\0\0", 3))), "its element of class 4, id 1 at byte 10 is damaged"},
       {"many.cgm", CgmFile(manyPoints), "it holds more than 1000000 entities and points"},
+      // An arc whose start vector is no number: once an angle of no number.
+      {"nan.cgm", nanArc, "it holds a number out of range (nan)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
