@@ -1,10 +1,10 @@
-// Feeds arbitrary bytes to the CAD picture reader through a file, as a
-// damaged or hostile drawing picked for a front page would reach it: read,
-// measured, drawn, imported and written out again (graphics/tests/
-// CADFuzzInput.h, which the corpus test runs too).
+// Feeds arbitrary bytes to the CAD file readers through a file, as a damaged
+// or hostile drawing picked for a front page would reach them
+// (CADReadFuzzInput.h): a DXF file, or with ZURI_FUZZ_HPGL an HP-GL/2 plot,
+// with ZURI_FUZZ_CGM a binary CGM.
 #include <QGuiApplication>
 
-#include "CADFuzzInput.h"
+#include "CADReadFuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static int argc = 1;
@@ -12,6 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static char* argv[] = {name, nullptr};
   static QGuiApplication* app = (qputenv("QT_QPA_PLATFORM", "offscreen"), new QGuiApplication(argc, argv));
   (void)app;
-  cad_fuzz::ReadCADInput(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+#if defined(ZURI_FUZZ_HPGL)
+  const char* suffix = "plt";
+#elif defined(ZURI_FUZZ_CGM)
+  const char* suffix = "cgm";
+#else
+  const char* suffix = "dxf";
+#endif
+  cad_read_fuzz::LoadInput(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), suffix);
   return 0;
 }

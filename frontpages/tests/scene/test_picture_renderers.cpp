@@ -174,7 +174,7 @@ TEST_F(PictureRenderers, ADXFDrawingIsDrawnAsItsLinesAndTextsAndARefusedOneSaysW
        Write("upright.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n"
                             "0\nENDSEC\n0\nEOF\n"),
        QStringLiteral("cannot be drawn: it has no width or no height")},
-      {"a DWG file, not read here", dwg, QStringLiteral("cannot be read: only DXF and SVG drawings are read here.")},
+      {"a DWG file, not read here", dwg, QStringLiteral("cannot be read: only DXF, HP-GL/2, CGM and SVG drawings are read here.")},
       {"a drawing over the size limit", huge, QStringLiteral("cannot be read: it is larger than 64 MB.")},
       {"a drawing that is not there", files.filePath(QStringLiteral("gone.dxf")),
        QStringLiteral("cannot be read: it does not exist.")},
