@@ -1,6 +1,7 @@
 #include "ZuviVeduvFormReportDrawers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "VeskCommonModel.h"
 #include "VeskMessageDialogs.h"
@@ -186,7 +187,15 @@ void PrintFormsToNewPdfs(TReportRun& run, const QList<ZuviVeduvPageClass*>& form
     form->Prepare(settings, run.job);
     try {
       printer.BeginDocDC(mode);
-      form->PrintToPrinter(printer, mode);
+      const int sheets = std::max(1, form->sheetCount(&printer));
+      for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0) {
+          settings.UpdatePrintingCounters();
+          printer.NewPageDC(mode);
+          form->Prepare(settings, run.job);
+        }
+        form->PrintSheetToPrinter(printer, mode, sheet);
+      }
       printer.EndDoc();
     } catch (const EPrinter& e) {
       if (printer.Printing()) printer.Abort();
