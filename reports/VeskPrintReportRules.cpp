@@ -118,6 +118,12 @@ QString ReportItemRefusal(VeskReportSelectClass& select, const VeskReportSelectI
     for (ReportTypeSet other : group)
       if (other != t && selected(other))
         return QStringLiteral("Only one of the optional reports from the \"Selected\" group can be printed.");
+  } else if (t == rt_CompReactions) {
+    bool any = false;
+    for (int i = 1; i <= item.numberOfSelectItems(); ++i) any = any || item.GetSelectItem(i)->printToReport();
+    if (!any)
+      return Reason(QStringLiteral("No reaction reports have been selected for the summary."),
+                    QStringLiteral("Please select the reaction reports to print."));
   } else if (t == rt_AppendixList) {
     const VeskReportSTDSelectionCollectionClass* forms = item.STDSelection();
     if (!forms || forms->numberOfReportSTDSelections() == 0)

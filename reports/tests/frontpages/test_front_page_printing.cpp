@@ -581,8 +581,9 @@ TEST_F(RoutedForms, ToTheHardCopyPrinterAFormMarkedAsAssignedPrintsOnItsOwnPrint
 
 // The certification form of a new database with forty documents certified:
 // its list outgrows the form and goes on to a second page, in the report
-// as a form of the "Standard forms" row and printed alone alike; each row
-// prints once, the documents used follow the list on the second page.
+// as a form of the "Standard forms" row (each page with its number) and
+// printed alone alike; each row prints once, the documents used follow the
+// list on the second page.
 TEST_F(FrontPagePrinting, AFormWhoseListOutgrowsItPrintsOverTwoPages) {
   CreateDefaultFrontLibraryFile(dir.path() + u'/');
   front->LoadCommonCollections(front, dir.path() + u'/', false, &settings, nullptr);
@@ -616,7 +617,11 @@ TEST_F(FrontPagePrinting, AFormWhoseListOutgrowsItPrintsOverTwoPages) {
   ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
   run.forms = &source;
   ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
-  expectTwoPages(PageTexts(PdfPath()));
+  const QStringList inReport = PageTexts(PdfPath());
+  expectTwoPages(inReport);
+  // In the report each page carries its number.
+  for (int i = 0; i < std::min(2, int(inReport.size())); ++i)
+    EXPECT_TRUE(inReport[i].contains(QStringLiteral("Page : %1").arg(i + 1))) << inReport[i].toStdString();
   front->UpdateRootVarData(&settings, &job);
   form->UpdateData(&settings, &job, front);
   form->setRootVariable(front->rootVariable());

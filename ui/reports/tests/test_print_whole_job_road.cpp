@@ -156,6 +156,7 @@ class WholeJobPrint : public PrintJobRoadTest {
         if (const ReportTypeSet chosen = g == 0 ? comp : foot; chosen != rt_None)
           for (ReportTypeSet t : groups[g]) s->reportSelect()->FindItemByType(t)->setSelected(t == chosen);
       form.RefreshStateIcons();
+      if (inWindow) inWindow(form, *s->reportSelect());
       const PdfFileDialogReplacement dialog(pdf);
       printed = form.PrintReports(false);
       ++windows;
@@ -165,11 +166,11 @@ class WholeJobPrint : public PrintJobRoadTest {
     const reports_test::PdfPages read = reports_test::ReadPdf(pdf);
     pages = read.texts;
   }
-  // The labels of the printed pages after the contents ("C1", ...), each
+  // The labels of the printed pages, the contents first ("C1", ...), each
   // checked to hold something besides its frame.
   QStringList PageLabels() const {
     QStringList labels;
-    for (int i = 1; i < pages.size(); ++i) {
+    for (int i = 0; i < pages.size(); ++i) {
       const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
       labels << (page.hasMatch() ? page.captured(1) : QString());
       QStringList body;
@@ -186,7 +187,7 @@ class WholeJobPrint : public PrintJobRoadTest {
   QList<QPair<QString, QString>> ContentsEntries() const {
     QList<QPair<QString, QString>> listed;
     static const QRegularExpression line(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
-    for (const QString& text : pages.value(0).split(QLatin1Char('\n')))
+    for (const QString& text : pages.value(PageOf(QStringLiteral("CONTENTS")) - 1).split(QLatin1Char('\n')))
       if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
     return listed;
   }
@@ -196,8 +197,30 @@ class WholeJobPrint : public PrintJobRoadTest {
       if (Flat(pages[i]).contains(Flat(text))) return i + 1;
     return 0;
   }
+  struct Entry {
+    const char* title;
+    const char* firstPage;
+  };
+  // The contents list the entries in turn, each on the page its report
+  // starts on, whose text shows what that first page shows.
+  void ExpectContents(std::initializer_list<Entry> entries, const QStringList& labels) const {
+    const QList<QPair<QString, QString>> listed = ContentsEntries();
+    ASSERT_EQ(listed.size(), int(entries.size())) << pages.value(0).toStdString();
+    // After the contents when they come first.
+    int after = PageOf(QStringLiteral("CONTENTS")) == 1 ? 1 : 0, i = 0;
+    for (const Entry& e : entries) {
+      SCOPED_TRACE(e.title);
+      EXPECT_EQ(Flat(listed[i].first), Flat(QString::fromUtf8(e.title)));
+      const int page = int(labels.indexOf(listed[i].second)) + 1;
+      EXPECT_EQ(PageOf(QString::fromUtf8(e.firstPage), after + 1), page) << listed[i].second.toStdString();
+      after = std::max(after, page);
+      ++i;
+    }
+  }
 
   QString pdf = root.path() + QStringLiteral("/job.pdf");
+  // What the test does in the window once "Select all" is clicked.
+  std::function<void(TFormVeskPrintReports&, VeskReportSelectClass&)> inWindow;
   QStringList pages;
   bool whole = false, printed = false;
   int windows = 0;
@@ -224,16 +247,13 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
                                                     "for 90, 200 and 540 mm only: see slab/data/README.md.")))
       << Messages()[0].toStdString();
 
-  // The printed pages after the contents, numbered C1, C2, ... in turn, none
+  // The printed pages, the contents first, numbered C1, C2, ... in turn, none
   // of them without anything but its frame.
   const QStringList labels = PageLabels();
   for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
 
   // Each contents entry in turn, and what the first page of its report shows.
-  const struct {
-    const char* title;
-    const char* firstPage;
-  } entries[] = {
+  ExpectContents({
       {"W1", "Building Mark : W1"},
       {"R1 - Tiled roof", "R1 - Tiled roof"},
       {"SCHEDULE", "Size required"},
@@ -250,17 +270,8 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
       {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
       {"K1", "Mark: K1"},
       {"S1 - not calculated", "Didudi slab S1 NOT designed."},
-  };
-  const QList<QPair<QString, QString>> listed = ContentsEntries();
-  ASSERT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
-  int after = 1;
-  for (int i = 0; i < listed.size(); ++i) {
-    SCOPED_TRACE(entries[i].title);
-    EXPECT_EQ(Flat(listed[i].first), Flat(QString::fromUtf8(entries[i].title)));
-    const int page = int(labels.indexOf(listed[i].second)) + 2;
-    EXPECT_EQ(PageOf(QString::fromUtf8(entries[i].firstPage), after + 1), page) << listed[i].second.toStdString();
-    after = std::max(after, page);
-  }
+                 },
+                 labels);
   // F3 stands under B1's first reaction, taken after the job was opened
   // again: G = 2.0 kN/m over 4.0 m, 2.0 x 4.0 / 2 = 4.00 kN.
   const int f3 = PageOf(QStringLiteral("Mark = F3"));
@@ -292,7 +303,7 @@ TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
       const QString mark = title.section(QLatin1Char(' '), 0, 0);
       if (!QRegularExpression(QStringLiteral("^[A-Z]\\d$")).match(mark).hasMatch()) continue;
       ++marks;
-      const int page = int(labels.indexOf(label)) + 2;
+      const int page = int(labels.indexOf(label)) + 1;
       ASSERT_GE(page, 2) << label.toStdString();
       EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)).match(pages[page - 1]).hasMatch())
           << mark.toStdString() << " listed on " << label.toStdString();
@@ -355,7 +366,7 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   for (const auto& [title, label] : ContentsEntries())
     if (Flat(title) == QStringLiteral("W1")) {
       ++entries;
-      if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 2, bayPage);
+      if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 1, bayPage);
     }
   EXPECT_EQ(entries, 2) << "the calculation and the bay report";
 
@@ -391,4 +402,33 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
     else
       EXPECT_EQ(refused, QString());
   }
+}
+
+
+
+// A reaction report ticked without its summary's own row prints and is
+// listed on its page; the summary's row ticked with none of its reports
+// chosen in its options is refused, with the reason.
+TEST_F(WholeJobPrint, AReactionReportTickedOnItsOwnPrintsAndIsListed) {
+  QString refusal;
+  inWindow = [&](TFormVeskPrintReports&, VeskReportSelectClass& select) {
+    VeskReportSelectItemClass* summary = select.FindItemByType(rt_CompReactions);
+    for (int i = 1; i <= summary->numberOfSelectItems(); ++i) summary->GetSelectItem(i)->setPrintToReport(false);
+    select.SelectAll(false);
+    summary->setSelected(true);
+    refusal = ValidateReportItemsText(select, road->model());
+    for (int i = 1; i <= summary->numberOfSelectItems(); ++i) summary->GetSelectItem(i)->setPrintToReport(true);
+    summary->setSelected(false);
+    select.FindItemByType(rt_CompReactionsF)->setSelected(true);
+    select.FindItemByType(rt_ReportContents)->setSelected(true);
+  };
+  PrintWithSelectAll();
+  EXPECT_EQ(refusal, QStringLiteral("VESKcomp - Reaction summary\r\nNo reaction reports have been selected for the "
+                                    "summary.\r\nPlease select the reaction reports to print."));
+  EXPECT_TRUE(printed) << Messages().join('|').toStdString();
+  ASSERT_EQ(pages.size(), 2) << Messages().join('|').toStdString();
+  const QStringList labels = PageLabels();
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+  ExpectContents({{"Reaction summary", "MEMBER REACTION REPORT"}}, labels);
+  EXPECT_FALSE(Flat(pages[1]).contains(QStringLiteral("UNFACTORED")));
 }
