@@ -17,7 +17,9 @@
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../footing/tests/FootingTestSoil.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
+#include "DefaultBracingLibrary.h"
 #include "DefaultConnectionLibraries.h"
+#include "DefaultFrontLibrary.h"
 #include "DefaultMaterialData.h"
 #include "DodeDizuAdditionalLoad.h"
 #include "DodeDizuLoadCollection.h"
@@ -34,9 +36,11 @@
 #include "VeskModulePrinting.h"
 #include "VeskPrintReportRules.h"
 #include "VeskPrintReportsForm.h"
+#include "VeskReportItemEditor.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
 #include "VeskRounding.h"
+#include "WholeJobBracing.h"
 #include "WholeJobJoint.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionV.h"
@@ -49,6 +53,9 @@
 #include "WidgetTestApp.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
+#include "ZuviVeduvCommonDataCollection.h"
+#include "ZuviVeduvDocument.h"
+#include "ZuviVeduvModel.h"
 #include "ZuviVeduvRegistration.h"
 
 namespace {
@@ -59,7 +66,10 @@ class WholeJobPrint : public PrintJobRoadTest {
  protected:
   void SetUp() override {
     PrintJobRoadTest::SetUp();
+    // The rest of a new database's libraries: the job made on it takes them.
     CreateDefaultConnectionLibraryFiles(dataBase);
+    CreateDefaultBracingLibraryFile(dataBase);
+    CreateDefaultFrontLibraryFile(dataBase);
     settings->systemData.PrintSummaryFirst = true;
     CreateJob(QStringLiteral("Whole job"));
     ASSERT_TRUE(road->HasJob());
@@ -405,6 +415,154 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
 }
 
 
+
+// A job of every module on the new database's libraries: the marks above,
+// the bracing floor "Ground" and the certification form ticked with twelve
+// documents certified and six used and no computation type, saved and
+// opened again from its files. With "Full tree" the bracing reports have
+// their check boxes and "Select all" ticks each that can print; the wall
+// stud details stay unticked, as no wall has studs, and the window says so
+// when they are ticked. Every ticked report prints, each page carries its
+// number and is more than its frame, and the contents list each report on
+// its page: the bracing floor's, the certificate and the contents
+// themselves (page 1) included.
+TEST_F(WholeJobPrint, EveryModuleOfAJobPrintsEachTickedReportListedOnItsPage) {
+  AddBracingFloor(*road->model());
+  auto* front = dynamic_cast<ZuviVeduvModelClass*>(road->model()->frontModel());
+  ASSERT_TRUE(front && front->library());
+  ZuviVeduvPageClass* form = front->library()->GetPageByName(QStringLiteral("Certification"));
+  ASSERT_TRUE(form);
+  form->setInclude(true);
+  front->UpdateSaveSTDForm(form);
+  for (int i = 1; i <= 12; ++i) {
+    ZuviVeduvDocumentCertClass* d = front->CreateAndAddDocumentCert();
+    d->setName(QStringLiteral("Drawing %1").arg(i));
+    d->setReference(QStringLiteral("S-%1").arg(i));
+    d->setDateEntered(QStringLiteral("12/03/2026"));
+  }
+  for (int i = 1; i <= 6; ++i) {
+    ZuviVeduvDocumentUsedClass* d = front->CreateAndAddDocumentUsed();
+    d->setName(QStringLiteral("Report %1").arg(i));
+    d->setReference(QStringLiteral("G-%1").arg(i));
+  }
+  ASSERT_TRUE(road->SaveJob());
+  MakeRoad();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+  VeskHeadlessMessages().clear();
+
+  // The contents first, and in their place after the rest.
+  for (const bool contentsFirst : {true, false}) {
+    SCOPED_TRACE(contentsFirst);
+    settings->systemData.PrintSummaryFirst = contentsFirst;
+    VeskHeadlessMessages().clear();
+    QString studRefusal, floorRefusal;
+    inWindow = [&](TFormVeskPrintReports& window, VeskReportSelectClass& select) {
+      window.chbShowFullPrintReportsTree->setChecked(true);
+      QCoreApplication::processEvents();
+      int found = 0;
+      for (QTreeWidgetItemIterator it(window.tvItemsToPrint); *it; ++it) {
+        if (!(*it)->parent() || (*it)->parent()->text(0) != QStringLiteral("VESKbracing")) continue;
+        SCOPED_TRACE((*it)->text(0).toStdString());
+        ++found;
+        EXPECT_TRUE((*it)->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ((*it)->checkState(0), (*it)->text(0) == QStringLiteral("Wall stud details") ? Qt::Unchecked : Qt::Checked);
+      }
+      EXPECT_EQ(found, 4);
+      // The options of each list the floor with walls or the plane, chosen;
+      // a floor unticked there is refused, ticked again it prints.
+      const struct {
+        const char* report;
+        const char* object;
+      } choices[] = {{"Bracing floor layout", "Ground"}, {"Bracing plane layout", "Floor plane 1"}};
+      for (const auto& c : choices) {
+        SCOPED_TRACE(c.report);
+        const QList<QTreeWidgetItem*> nodes = window.tvItemsToPrint->findItems(
+            QLatin1String(c.report), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(nodes.size(), 1);
+        window.tvItemsToPrint->setCurrentItem(nodes[0]);
+        QTreeWidget* objects = window.FrameReportItemEditor->tvItemsToPrint;
+        ASSERT_EQ(objects->topLevelItemCount(), 1);
+        QTreeWidgetItem* object = objects->topLevelItem(0);
+        EXPECT_EQ(object->text(0).simplified(), QLatin1String(c.object));
+        EXPECT_EQ(object->checkState(0), Qt::Checked);
+      }
+      window.tvItemsToPrint->setCurrentItem(
+          window.tvItemsToPrint->findItems(QStringLiteral("Bracing floor layout"), Qt::MatchExactly | Qt::MatchRecursive)[0]);
+      window.tvItemsToPrint->expandAll();
+      SaveReviewShot(&window, "print_reports_bracing_floors");
+      QTreeWidgetItem* ground = window.FrameReportItemEditor->tvItemsToPrint->topLevelItem(0);
+      ground->setCheckState(0, Qt::Unchecked);
+      floorRefusal = ValidateReportItemsText(select, road->model());
+      ground->setCheckState(0, Qt::Checked);
+      VeskReportSelectItemClass* studs = select.FindItemByType(rt_BracingStudDetails);
+      studs->setSelected(true);
+      studRefusal = ValidateReportItemsText(select, road->model());
+      studs->setSelected(false);
+    };
+    PrintWithSelectAll();
+    EXPECT_EQ(floorRefusal, QStringLiteral("VESKbracing - Bracing floor layout\r\nNo floors have been selected for "
+                                           "the layout printing.\r\nPlease select all floors to print the layout."));
+    EXPECT_EQ(studRefusal, QStringLiteral("VESKbracing - Wall stud details\r\nNone of the floors selected for the wall "
+                                          "panel details has walls with studs.\r\nPlease set the studs of the walls in "
+                                          "the bracing module, or select floors with studs."));
+    ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+    ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("\r\nF2: not designed: no load\r\nS1: "))) << "the only marks left";
+
+    const QStringList labels = PageLabels();
+    for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
+    ExpectContents({{"W1", "Building Mark : W1"},
+                    {"R1 - Tiled roof", "R1 - Tiled roof"},
+                    {"SCHEDULE", "Size required"},
+                    {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
+                    {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
+                    {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
+                    {"Reaction summary", "MEMBER REACTION REPORT"},
+                    {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+                    {"Reaction summary combined", "MEMBER REACTION REPORT"},
+                    {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+                    {"SCHEDULE", "Size required"},
+                    {"F1", "Mark = F1"},
+                    {"F3", "Mark = F3"},
+                    {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
+                    {"Ground - bracing plan", "Ground bracing plan"},
+                    {"Ground - wall panel details", "Vesk Bracing Fastener labels"},
+                    {"Floor plane 1 - plane layout", "Plane Layout: Floor plane 1"},
+                    {"K1", "Mark: K1"},
+                    {"S1 - not calculated", "Didudi slab S1 NOT designed."},
+                    {"Certification", "STRUCTURAL DESIGN CERTIFICATE"}},
+                   labels);
+
+    // The floor's panels by hand: two 1200 timber braces of 0.8 kN/m each
+    // way, 2 x 1.2 x 0.8 = 1.92 kN against 6.3 kN N/S and 4.0 kN E/W, each
+    // panel taking half: 6.3 / 2 = 3.15 kN and 4.0 / 2 = 2.00 kN.
+    const int plan = PageOf(QStringLiteral("Ground bracing plan"));
+    ASSERT_GT(plan, 0);
+    for (const char* text : {"Applied racking force N/S = 6.30 kN", "Bracing Capacity N/S = 1.92 kN FAILED",
+                             "Applied racking force E/W = 4.00 kN", "Bracing Capacity E/W = 1.92 kN FAILED"})
+      EXPECT_TRUE(Flat(pages[plan - 1]).contains(Flat(QLatin1String(text)))) << text;
+    for (const char* text : {"Applied = 3.15 kN", "Applied = 2.00 kN"})
+      EXPECT_GT(PageOf(QLatin1String(text), plan + 1), plan) << text;
+
+    // The certificate, the last page but for the contents in their place:
+    // its number, the computations' row named with the pages 1 to its own,
+    // and its lists one after the other.
+    const int last = contentsFirst ? int(pages.size()) : int(pages.size()) - 1;
+    EXPECT_EQ(PageOf(QStringLiteral("CONTENTS")), contentsFirst ? 1 : int(pages.size()));
+    const QString certificate = Flat(pages[last - 1]);
+    EXPECT_TRUE(certificate.contains(QStringLiteral("STRUCTURALDESIGNCERTIFICATE")));
+    EXPECT_TRUE(certificate.contains(QStringLiteral("Page:C%1").arg(last)));
+    EXPECT_TRUE(
+        certificate.contains(QStringLiteral("DocumentsforcertificationStructuralcomputationsRef:R1,p1..%1").arg(last)))
+        << pages[last - 1].toStdString();
+    QString lists;
+    for (int i = 1; i <= 12; ++i) lists += QStringLiteral("Drawing%1Ref:S-%1Date:12/03/2026").arg(i);
+    lists += QStringLiteral("Documentsusedtoproducethecertification");
+    for (int i = 1; i <= 6; ++i) lists += QStringLiteral("Report%1Ref:G-%1Date:").arg(i);
+    lists += QStringLiteral("Certifiedby:");
+    EXPECT_TRUE(certificate.contains(lists)) << pages[last - 1].toStdString();
+  }
+}
 
 // A reaction report ticked without its summary's own row prints and is
 // listed on its page; the summary's row ticked with none of its reports
