@@ -49,6 +49,15 @@ class FrontJob : public ReportRunFixture {
     job.setRefNo(QStringLiteral("J123"));
   }
   ZuviVeduvPageCollectionClass& library() const { return *front->commonDataCollection(); }
+  // Both passes over the job with its forms, as the print window runs them.
+  bool PrintJobForms() {
+    TReportRun run = NewRun();
+    run.model = jobModel.get();
+    run.job = &job;
+    ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
+    run.forms = &source;
+    return PrintReportPasses(screen, run, false, table);
+  }
   // A page of the library with one text line at the margin corner.
   ZuviVeduvPageClass* AddPage(const QString& name, const QString& text) {
     ZuviVeduvPageClass* page = library().CreateAndAddPage();
@@ -242,12 +251,7 @@ TEST_F(FrontPagePrinting, TheFormsRowsPrintTheJobsFrontPagesAndTheModulesExtraFo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bothSides ? "both sides" : "one side");
     settings.systemData.PrintDuplex = c.bothSides;
-    TReportRun run = NewRun();
-    run.model = jobModel.get();
-    run.job = &job;
-    ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
-    run.forms = &source;
-    ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+    ASSERT_TRUE(PrintJobForms());
     const PdfPages pdf = ReadPdf(PdfPath());
     ASSERT_EQ(pdf.texts.size(), c.pages.size()) << pdf.texts.join(u'|').toStdString();
     for (int i = 0; i < c.pages.size(); ++i)
@@ -611,12 +615,7 @@ TEST_F(FrontPagePrinting, AFormWhoseListOutgrowsItPrintsOverTwoPages) {
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Drawing 40")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Documents used to produce the certification Soil report")));
   };
-  TReportRun run = NewRun();
-  run.model = jobModel.get();
-  run.job = &job;
-  ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
-  run.forms = &source;
-  ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+  ASSERT_TRUE(PrintJobForms());
   const QStringList inReport = PageTexts(PdfPath());
   expectTwoPages(inReport);
   // In the report each page carries its number.

@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../footing/tests/FootingTestSoil.h"
@@ -213,7 +215,26 @@ class WholeJobPrint : public PrintJobRoadTest {
   };
   // The contents list the entries in turn, each on the page its report
   // starts on, whose text shows what that first page shows.
-  void ExpectContents(std::initializer_list<Entry> entries, const QStringList& labels) const {
+  // The contents of the marks MakeMarks makes, in the tree's order.
+  static std::vector<Entry> MarkEntries() {
+    return {{"W1", "Building Mark : W1"},
+            {"R1 - Tiled roof", "R1 - Tiled roof"},
+            {"SCHEDULE", "Size required"},
+            {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
+            {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
+            {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
+            {"Reaction summary", "MEMBER REACTION REPORT"},
+            {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+            {"Reaction summary combined", "MEMBER REACTION REPORT"},
+            {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+            {"SCHEDULE", "Size required"},
+            {"F1", "Mark = F1"},
+            {"F3", "Mark = F3"},
+            {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
+            {"K1", "Mark: K1"},
+            {"S1 - not calculated", "Didudi slab S1 NOT designed."}};
+  }
+  void ExpectContents(const std::vector<Entry>& entries, const QStringList& labels) const {
     const QList<QPair<QString, QString>> listed = ContentsEntries();
     ASSERT_EQ(listed.size(), int(entries.size())) << pages.value(0).toStdString();
     // After the contents when they come first.
@@ -263,25 +284,7 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
 
   // Each contents entry in turn, and what the first page of its report shows.
-  ExpectContents({
-      {"W1", "Building Mark : W1"},
-      {"R1 - Tiled roof", "R1 - Tiled roof"},
-      {"SCHEDULE", "Size required"},
-      {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
-      {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
-      {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
-      {"Reaction summary", "MEMBER REACTION REPORT"},
-      {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
-      {"Reaction summary combined", "MEMBER REACTION REPORT"},
-      {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
-      {"SCHEDULE", "Size required"},
-      {"F1", "Mark = F1"},
-      {"F3", "Mark = F3"},
-      {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
-      {"K1", "Mark: K1"},
-      {"S1 - not calculated", "Didudi slab S1 NOT designed."},
-                 },
-                 labels);
+  ExpectContents(MarkEntries(), labels);
   // F3 stands under B1's first reaction, taken after the job was opened
   // again: G = 2.0 kN/m over 4.0 m, 2.0 x 4.0 / 2 = 4.00 kN.
   const int f3 = PageOf(QStringLiteral("Mark = F3"));
@@ -511,27 +514,16 @@ TEST_F(WholeJobPrint, EveryModuleOfAJobPrintsEachTickedReportListedOnItsPage) {
 
     const QStringList labels = PageLabels();
     for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
-    ExpectContents({{"W1", "Building Mark : W1"},
-                    {"R1 - Tiled roof", "R1 - Tiled roof"},
-                    {"SCHEDULE", "Size required"},
-                    {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
-                    {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
-                    {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
-                    {"Reaction summary", "MEMBER REACTION REPORT"},
-                    {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
-                    {"Reaction summary combined", "MEMBER REACTION REPORT"},
-                    {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
-                    {"SCHEDULE", "Size required"},
-                    {"F1", "Mark = F1"},
-                    {"F3", "Mark = F3"},
-                    {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
-                    {"Ground - bracing plan", "Ground bracing plan"},
-                    {"Ground - wall panel details", "Vesk Bracing Fastener labels"},
-                    {"Floor plane 1 - plane layout", "Plane Layout: Floor plane 1"},
-                    {"K1", "Mark: K1"},
-                    {"S1 - not calculated", "Didudi slab S1 NOT designed."},
-                    {"Certification", "STRUCTURAL DESIGN CERTIFICATE"}},
-                   labels);
+    // The bracing floor's reports in the tree's order, after the footings;
+    // the forms last.
+    std::vector<Entry> entries = MarkEntries();
+    const auto joint = std::find_if(entries.begin(), entries.end(),
+                                    [](const Entry& e) { return QLatin1String(e.title) == QStringLiteral("K1"); });
+    entries.insert(joint, {{"Ground - bracing plan", "Ground bracing plan"},
+                           {"Ground - wall panel details", "Vesk Bracing Fastener labels"},
+                           {"Floor plane 1 - plane layout", "Plane Layout: Floor plane 1"}});
+    entries.push_back({"Certification", "STRUCTURAL DESIGN CERTIFICATE"});
+    ExpectContents(entries, labels);
 
     // The floor's panels by hand: two 1200 timber braces of 0.8 kN/m each
     // way, 2 x 1.2 x 0.8 = 1.92 kN against 6.3 kN N/S and 4.0 kN E/W, each
