@@ -56,6 +56,40 @@ TEST_F(ReportDispatchTest, ContentsFirstListsItemsWithLeadersAndTheReportNumbers
   EXPECT_FALSE(settings.systemData.UpdateSummary);
 }
 
+// Contents too long for one page, printed first: the report numbers on from
+// their last page, and every entry they list names the page its mark is on.
+TEST_F(ReportDispatchTest, ContentsOverSeveralPagesNumberTheReportOnFromTheirLast) {
+  settings.systemData.PrintSummaryFirst = true;
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  QList<QPair<QString, int>> marks;
+  for (int i = 1; i <= 120; ++i) marks.append({QStringLiteral("B%1").arg(i), 1});
+  PrintObjects(rt_CompCalculation, marks);
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  int contents = 0;
+  while (contents < pdf.texts.size() && !pdf.texts[contents].contains(QStringLiteral("Calculation of "))) ++contents;
+  ASSERT_GE(contents, 2) << "120 entries take more than a page";
+  ASSERT_EQ(pdf.texts.size(), contents + 120);
+  const QRegularExpression entry(QStringLiteral("^\\s*B(\\d+)\\s+- B\\1 beam\\s*\\.+\\s*") + settings.beforePageNumber() +
+                                 QStringLiteral("(\\d+)\\s*$"));
+  int listed = 0;
+  for (int p = 0; p < contents; ++p) {
+    EXPECT_TRUE(pdf.texts[p].contains(QRegularExpression(QStringLiteral("Page : %1\\b").arg(p + 1)))) << p + 1;
+    for (const QString& line : pdf.texts[p].split(QLatin1Char('\n')))
+      if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch()) {
+        ++listed;
+        const int mark = m.captured(1).toInt(), page = m.captured(2).toInt();
+        EXPECT_EQ(page, contents + mark) << line.toStdString();
+        ASSERT_LE(page, pdf.texts.size());
+        EXPECT_TRUE(pdf.texts[page - 1].contains(QRegularExpression(QStringLiteral("Calculation of B%1\\b").arg(mark))))
+            << page;
+        EXPECT_TRUE(pdf.texts[page - 1].contains(QRegularExpression(QStringLiteral("Page : %1\\b").arg(page)))) << page;
+      }
+  }
+  EXPECT_EQ(listed, 120);
+}
+
 // The contents in their place follow the report on its next page, with
 // its number; printed on both sides they begin on a front (odd) page, the
 // back before them saying it is left blank. No page is blank.
