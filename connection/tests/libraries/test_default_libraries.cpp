@@ -57,12 +57,16 @@ TEST(DefaultBoltLibrary, CategoriesGradesThreadsAreasHolesAndLengths) {
     computed.setThreadPitch(b.pitch);
     EXPECT_NEAR(computed.minorDiameterArea() / b.ac, 1, 0.003) << b.name;
     EXPECT_NEAR(computed.tensileStressArea() / b.as, 1, 0.003) << b.name;
-    // 5 mm steps from 30 to 100 (15 lengths), 10 mm steps to 200 (10 more).
-    ASSERT_EQ(bolt->numberOfBoltLengths(), 25);
+    // ISO 888's preferred lengths: 5 mm steps from 30 to 100 (15 lengths),
+    // 10 mm steps to 200 (10 more), 20 mm steps to 400 (10 more).
+    ASSERT_EQ(bolt->numberOfBoltLengths(), 35);
     EXPECT_EQ(bolt->GetBoltLength(1)->size(), 30);
     EXPECT_EQ(bolt->GetBoltLength(15)->size(), 100);
     EXPECT_EQ(bolt->GetBoltLength(16)->size(), 110);
-    EXPECT_EQ(bolt->maximumLengthSize(), 200);
+    EXPECT_EQ(bolt->GetBoltLength(25)->size(), 200);
+    EXPECT_EQ(bolt->GetBoltLength(26)->size(), 220);
+    EXPECT_EQ(bolt->GetBoltLength(35)->size(), 400);
+    EXPECT_EQ(bolt->maximumLengthSize(), 400);
   }
 }
 
@@ -119,7 +123,8 @@ TEST_F(DefaultConnectionFiles, ANewFolderGetsBothLibrariesAsTheJobLoadsThem) {
   EXPECT_EQ(m20->threadPitch(), 2.5);
   EXPECT_EQ(m20->minorDiameterArea(), 225);
   EXPECT_EQ(m20->tensileStressArea(), 245);
-  EXPECT_EQ(m20->numberOfBoltLengths(), 25);
+  EXPECT_EQ(m20->numberOfBoltLengths(), 35);
+  EXPECT_EQ(m20->maximumLengthSize(), 400);
   EXPECT_EQ(bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M30"))->holeOversize(), 3);
   auto welds = LoadWeldCollection(folder);
   ASSERT_EQ(welds->numberOfWelds(), 8);
