@@ -348,12 +348,17 @@ void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
 
 // A flat stands on its edge: its width is the size's depth, its thickness
 // the size's width. The properties are the rectangle's, as the size editor
-// calculates them (a slender flat's moduli on the 20 t it may count).
+// calculates them (a slender flat's moduli on the 20 t it may count); its
+// flange and web are the one plate, as thick as the bar, which a cleat's
+// legs and bearing plies take (the editor's calculation leaves a tenth of it
+// in the flange).
 void FillDefaultFlatSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
   size.setName(s.name);
   size.setDepth(s.d);
   size.setWidth(s.b);
   size.RecalculateProperties();
+  size.setFlange_thk(s.tf);
+  size.setWeb_thk(s.tw);
   size.setRmax(std::max(size.Rxx(), size.Ryy()));
   size.setRmin(std::min(size.Rxx(), size.Ryy()));
 }

@@ -242,6 +242,8 @@ TEST_F(DefaultMaterialData, FlatsAreTheirRectangleOfGrade300) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->depth(), 150);
   EXPECT_EQ(f->width(), 10);
+  EXPECT_EQ(f->flange_thk(), 10);
+  EXPECT_EQ(f->web_thk(), 10);
   EXPECT_DOUBLE_EQ(f->csa(), 1500);
   EXPECT_DOUBLE_EQ(f->mass(), 11.775);
   EXPECT_NEAR(f->Ixx(), 2.8125, 1e-9);
