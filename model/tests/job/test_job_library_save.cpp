@@ -29,6 +29,12 @@ class JobLibrarySave : public JobFolderTest {
       files.insert(name, {ReadBytes(folder + name), QFileInfo(folder + name).lastModified()});
     return files;
   }
+  // The job "Job" of the first run's folder, opened as the suite opens it.
+  std::unique_ptr<VeskModelClass> Reopen(const QString& folder, VeskJobClass& job) {
+    job.setName(QStringLiteral("Job"));
+    return LoadJobModel(false, folder + QStringLiteral("/database/"), QString(), settings.get(), &job, nullptr,
+                        QStringLiteral("Job"), folder + QStringLiteral("/jobs/"));
+  }
   static SteelMaterialSizeClass* Size(VeskModelClass& job, const char* material, const char* size) {
     SteelMaterialClass* m = job.materialLibraries()->steelCollection()->GetMaterialByName(QLatin1String(material));
     return m ? m->GetSizeByName(QLatin1String(size)) : nullptr;
@@ -40,10 +46,7 @@ class JobLibrarySave : public JobFolderTest {
 TEST_F(JobLibrarySave, OneLibraryEditedAndSavedLeavesEveryOtherFileAsItWas) {
   if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
     VeskJobClass job(nullptr);
-    job.setName(QStringLiteral("Job"));
-    std::unique_ptr<VeskModelClass> reopened =
-        LoadJobModel(false, folder + QStringLiteral("/database/"), QString(), settings.get(), &job, nullptr,
-                     QStringLiteral("Job"), folder + QStringLiteral("/jobs/"));
+    std::unique_ptr<VeskModelClass> reopened = Reopen(folder, job);
     ASSERT_TRUE(reopened);
     SteelMaterialSizeClass* ub = Size(*reopened, "Universal Beams", "310UB40.4");
     SteelMaterialSizeClass* ea = Size(*reopened, "Equal Angles", "90x90x8EA");
@@ -119,10 +122,7 @@ TEST_F(JobLibrarySave, ANewZealandJobOpensWithItsOwnSteelLibrary) {
   };
   if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
     VeskJobClass job(nullptr);
-    job.setName(QStringLiteral("Job"));
-    std::unique_ptr<VeskModelClass> reopened =
-        LoadJobModel(false, folder + QStringLiteral("/database/"), QString(), settings.get(), &job, nullptr,
-                     QStringLiteral("Job"), folder + QStringLiteral("/jobs/"));
+    std::unique_ptr<VeskModelClass> reopened = Reopen(folder, job);
     ASSERT_TRUE(reopened);
     new_process::Tell(QStringLiteral("code"), QString::number(int(reopened->materialCodeType())));
     new_process::Tell(QStringLiteral("findings"), findings(*reopened).join(u'|'));
