@@ -526,7 +526,7 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(Vesk
 // Reinforcing bars and concrete grades
 
 const std::vector<DefaultReinforcingBar>& DefaultReinforcingBars() {
-  // AS/NZS 4671 Table 6 (deformed bars): nominal diameters and areas.
+  // AS/NZS 4671's deformed bars: nominal diameters and areas.
   static const std::vector<DefaultReinforcingBar> bars = {
       {"N10", 10, 78.5}, {"N12", 12, 113}, {"N16", 16, 201},  {"N20", 20, 314},  {"N24", 24, 452},
       {"N28", 28, 616},  {"N32", 32, 804}, {"N36", 36, 1020}, {"N40", 40, 1257},
@@ -537,8 +537,8 @@ const std::vector<DefaultReinforcingBar>& DefaultReinforcingBars() {
 void FillDefaultBarSize(SteelMaterialSizeClass& size, const DefaultReinforcingBar& bar) {
   size.setName(QLatin1String(bar.name));
   size.setDepth(bar.diameter);
-  // Grade D500N: fsy 500 MPa (AS/NZS 4671 Table 2), set before the size's
-  // own calculation would name a blank slot.
+  // Grade D500N: fsy 500 MPa (AS/NZS 4671), set before the size's own
+  // calculation would name a blank slot.
   SteelMaterialGradeClass* grade = size.numberOfGrades() > 0 ? size.GetGrade(1) : size.CreateAndAddGrade();
   grade->setName(QStringLiteral("D500N"));
   grade->setGradeValues(500);
