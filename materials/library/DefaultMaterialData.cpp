@@ -526,10 +526,11 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(Vesk
 // Reinforcing bars and concrete grades
 
 const std::vector<DefaultReinforcingBar>& DefaultReinforcingBars() {
-  // AS/NZS 4671's deformed bars: nominal diameters and areas.
+  // AS/NZS 4671's deformed bars: nominal diameters and areas (pi d^2 / 4 to
+  // three figures, as the standard gives them).
   static const std::vector<DefaultReinforcingBar> bars = {
       {"N10", 10, 78.5}, {"N12", 12, 113}, {"N16", 16, 201},  {"N20", 20, 314},  {"N24", 24, 452},
-      {"N28", 28, 616},  {"N32", 32, 804}, {"N36", 36, 1020}, {"N40", 40, 1257},
+      {"N28", 28, 616},  {"N32", 32, 804}, {"N36", 36, 1020}, {"N40", 40, 1260},
   };
   return bars;
 }
@@ -542,11 +543,12 @@ void FillDefaultBarSize(SteelMaterialSizeClass& size, const DefaultReinforcingBa
   SteelMaterialGradeClass* grade = size.numberOfGrades() > 0 ? size.GetGrade(1) : size.CreateAndAddGrade();
   grade->setName(QStringLiteral("D500N"));
   grade->setGradeValues(500);
-  // The round bar's stiffness; the area and mass are the standard's nominal
-  // ones (mass 7850 kg/m3 times the nominal area).
+  // The round bar's stiffness; the area is the standard's nominal one, the
+  // mass that of the nominal diameter at 7850 kg/m3, which the standard's
+  // masses round (the rounded area would make N36 8.01 kg/m, not 7.99).
   size.RecalculateProperties();
   size.setCsa(bar.area);
-  size.setMass(bar.area * size.density() / 1e6);
+  size.setMass(M_PI * bar.diameter * bar.diameter / 4 * size.density() / 1e6);
   size.setRmax(size.Rxx());
   size.setRmin(size.Rxx());
   size.CalculateGradeDesignValues();

@@ -275,10 +275,12 @@ TEST_F(DefaultMaterialData, FlatsAreTheirRectangleOfGrade300) {
     EXPECT_THROW(ReadDefaultFlatSections(header + row, QStringLiteral("flats.csv")), EDefaultDataError) << row;
 }
 
-// AS/NZS 4671's D500N bars: the nominal areas of its table, the mass 7850
-// kg/m3 times the area (N20: 314 x 7850 / 1e6 = 2.4649 kg/m), the round
-// bar's second moment (N20: pi 20^4 / 64 = 7854 mm4) and fsy 500 MPa. N36's
-// nominal 1020 mm2 is the standard's, not pi 36^2 / 4 = 1017.9.
+// AS/NZS 4671's D500N bars: the nominal areas of its table (pi d^2 / 4 to
+// three figures: N36 1017.9 -> 1020, N40 1256.6 -> 1260), the masses of the
+// nominal diameter at 7850 kg/m3, which the standard rounds to three figures
+// (N20: pi 20^2 / 4 x 7850 / 1e6 = 2.4662 -> 2.47 kg/m; N36: 7.9903 -> 7.99,
+// where the rounded area would give 8.01), the round bar's second moment
+// (N20: pi 20^4 / 64 = 7854 mm4) and fsy 500 MPa.
 TEST_F(DefaultMaterialData, ReinforcingBarsCarryTheirNominalAreasAndMasses) {
   const auto steel = BuildDefaultSteelMaterials(nullptr);
   SteelMaterialClass* bars = DefaultSteelByName(steel, "Reinforcing Bars");
@@ -286,9 +288,10 @@ TEST_F(DefaultMaterialData, ReinforcingBarsCarryTheirNominalAreasAndMasses) {
   EXPECT_EQ(bars->typeOfSteel(), RB);
   const struct {
     const char* name;
-    double d, area;
-  } expected[] = {{"N10", 10, 78.5}, {"N12", 12, 113}, {"N16", 16, 201},  {"N20", 20, 314},  {"N24", 24, 452},
-                  {"N28", 28, 616},  {"N32", 32, 804}, {"N36", 36, 1020}, {"N40", 40, 1257}};
+    double d, area, mass;
+  } expected[] = {{"N10", 10, 78.5, 0.617}, {"N12", 12, 113, 0.888}, {"N16", 16, 201, 1.58},
+                  {"N20", 20, 314, 2.47},   {"N24", 24, 452, 3.55},  {"N28", 28, 616, 4.83},
+                  {"N32", 32, 804, 6.31},   {"N36", 36, 1020, 7.99}, {"N40", 40, 1260, 9.86}};
   ASSERT_EQ(bars->numberOfSizes(), 9);
   for (int i = 0; i < 9; ++i) {
     SteelMaterialSizeClass* bar = bars->GetSize(i + 1);
@@ -296,13 +299,15 @@ TEST_F(DefaultMaterialData, ReinforcingBarsCarryTheirNominalAreasAndMasses) {
     EXPECT_EQ(bar->name(), QLatin1String(expected[i].name));
     EXPECT_EQ(bar->depth(), expected[i].d);
     EXPECT_DOUBLE_EQ(bar->csa(), expected[i].area);
-    EXPECT_DOUBLE_EQ(bar->mass(), expected[i].area * 7850 / 1e6);
+    // Within the rounding of the standard's three figures.
+    EXPECT_NEAR(bar->mass(), expected[i].mass, 0.0051 * std::pow(10.0, std::floor(std::log10(expected[i].mass))));
     EXPECT_DOUBLE_EQ(bar->ymod(), 200000);
     ASSERT_TRUE(bar->GetGradeByName(QStringLiteral("D500N")));
     EXPECT_EQ(bar->GetGradeByName(QStringLiteral("D500N"))->gradeValues(), 500);
   }
   EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N20"))->Ixx(), M_PI * 160000 / 64 / 1e6, 1e-12);
-  EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N20"))->mass(), 2.4649, 1e-9);
+  EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N20"))->mass(), 2.4662, 1e-4);
+  EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N36"))->mass(), 7.9903, 1e-4);
 }
 
 // AS 3600 Table 3.1.2's Ec agrees with its Cl 3.1.2 formula at the table's
