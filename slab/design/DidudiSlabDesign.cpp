@@ -24,19 +24,17 @@ int TableSet(const ZudoVevezoMemberClass& m) { return std::fabs(m.Tbm() - 0.75) 
 
 QString MissingMessage(const ZudoVevezoMemberClass& m, DeckingTableKind kind, double key) {
   const QString tray = TableSet(m) == 0 ? QStringLiteral("0.75") : QString::number(m.Tbm());
-  QString message = QStringLiteral("No decking section data for a slab depth of %1 mm (%2, %3 mm tray).")
-                        .arg(QString::number(key), DeckingTableName(kind), tray);
-  // Which depths the table does hold, so that the user knows what designs.
+  const QString message = QStringLiteral("No decking section data for a slab depth of %1 mm (%2, %3 mm tray)")
+                              .arg(QString::number(key), DeckingTableName(kind), tray);
+  // What designs instead: the depths the table does hold.
   const QList<int> held = CurrentDeckingTables().DepthsHeld(kind, TableSet(m), GetFcColumn(m.fc()));
-  if (!held.isEmpty() && held.size() < DeckingTableDepths) {
-    QStringList depths;
-    for (int d : held) depths << QString::number(d);
-    const QString list = depths.size() == 1 ? depths.first()
-                                            : depths.mid(0, depths.size() - 1).join(QStringLiteral(", ")) +
-                                                  QStringLiteral(" and ") + depths.last();
-    message += QStringLiteral(" Decking data for %1 mm only: see slab/data/README.md.").arg(list);
-  }
-  return message;
+  if (held.isEmpty()) return message + QStringLiteral(": choose another tray or f'c.");
+  QStringList depths;
+  for (int d : held) depths << QString::number(d);
+  const QString list = depths.size() == 1 ? depths.first()
+                                          : depths.mid(0, depths.size() - 1).join(QStringLiteral(", ")) +
+                                                QStringLiteral(" or ") + depths.last();
+  return message + QStringLiteral(": choose a slab thickness of %1 mm.").arg(list);
 }
 
 // The look-ups of the design in the order it makes them: the positive
@@ -97,8 +95,7 @@ class SlabDesign {
     data.Ec = std::pow(double(m.density()), 1.5) * 0.043 * std::sqrt(fc);
     data.TotalDL = m.density() * 0.0098 * m.thickness() / 1000.0 + m.deadLoad();
     data.Gamma = GetGamma(fc);
-    // AS/NZS 1170.0: 1.25 G + 1.5 Q for strength.
-    data.Df = data.Dvs = 1.25 * data.TotalDL + 1.5 * m.liveLoad();
+    data.Df = data.Dvs = StrengthLoad(data.TotalDL, m.liveLoad()).Value();
     data.Dls = data.TotalDL + m.liveLoad();
     data.DefImm = data.TotalDL + m.lambdaS() * m.liveLoad();
     data.DefTotF = (1 + m.Kcs()) * data.TotalDL + (m.lambdaS() + m.Kcs() * m.lambdaL()) * m.liveLoad();
@@ -279,6 +276,8 @@ DidudiSpanCoefficients SpanCoefficients(int numberOf, int spanCase) {
   if (numberOf >= 4 && numberOf <= 10 && spanCase == dsc_Interior) return {90, 65, 50, 3.5};
   return {};
 }
+
+DidudiStrengthLoad StrengthLoad(double totalDead, double live) { return {1.25 * totalDead + 1.5 * live, 1.35 * totalDead}; }
 
 double GetGamma(double fc) { return std::clamp(0.85 - 0.007 * (fc - 28), 0.65, 0.85); }
 

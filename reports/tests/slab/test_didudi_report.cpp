@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <limits>
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
@@ -83,7 +84,8 @@ TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
   // The run names the mark and why; its contents entry says it.
   ASSERT_EQ(messages.count(), 1);
   EXPECT_TRUE(messages.records().last().Text.endsWith(
-      QStringLiteral("\r\nS9: No decking section data for a slab depth of 200 mm (cracking moment, 0.75 mm tray).")))
+      QStringLiteral("\r\nS9: No decking section data for a slab depth of 200 mm (cracking moment, 0.75 mm tray): "
+                     "choose another tray or f'c.")))
       << messages.records().last().Text.toStdString();
   VeskReportSummaryItemClass* entry = summary.FindApplicationSummaryGroup(rt_DidudiCalculation)
                                           ->FindSummaryGroup(rt_DidudiCalculation)
@@ -91,6 +93,33 @@ TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
   EXPECT_EQ(entry->description(), QStringLiteral("not calculated"));
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("No decking section data for a slab depth of 200 mm (cracking moment"))));
   EXPECT_FALSE(text.contains(QStringLiteral("RECOMMENDATIONS")));
+}
+
+// A long reason is broken between words: every word of the page lies
+// inside it, and the reason names the thicknesses that design.
+TEST_F(DidudiReport, TheReasonAMarkIsNotDesignedStaysInsideThePage) {
+  DeckingSectionTables gap = FictionalDeckingTables();
+  gap.SetValue(dtk_CrackingMoment, 0, 6, 1, std::numeric_limits<double>::quiet_NaN());  // 150 mm, f'c 25
+  ScopedDeckingTables held{gap};
+  Mark(QStringLiteral("S9"))->setThickness(150);
+  const QString text = PrintAll(false);
+  EXPECT_TRUE(text.contains(Flat(QStringLiteral("(cracking moment, 0.75 mm tray): choose a slab thickness of 90, 100"))))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(Flat(QStringLiteral("140, 160, 170"))));
+  EXPECT_TRUE(text.contains(Flat(QStringLiteral("520 or 540 mm."))));
+  EXPECT_FALSE(text.contains(QStringLiteral("README")));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(document);
+  int words = 0;
+  for (int i = 0; i < document->numPages(); ++i) {
+    std::unique_ptr<Poppler::Page> page = document->page(i);
+    const double width = page->pageSizeF().width();
+    for (const std::unique_ptr<Poppler::TextBox>& box : page->textList()) {
+      ++words;
+      EXPECT_LE(box->boundingBox().right(), width) << box->text().toStdString();
+    }
+  }
+  EXPECT_GT(words, 40);
 }
 
 TEST_F(DidudiReport, TheResultsViewDrawsTheChecksOrTheNotDesignedLine) {

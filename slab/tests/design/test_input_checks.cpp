@@ -58,16 +58,16 @@ TEST_F(SlabInputChecks, TheFirstFailedCheckGivesItsMessage) {
        "The value for Span length must be between 1000 and 10000."},
       // B2 asks f'c 40 before anything about the thickness.
       {"B2 f'c 32", [](ZudoVevezoMemberClass& m) { m.setExposureType(ect_B2); m.setFc(32); },
-       "For exposure classification B2, the minimium f'c is 40 MPa"},
+       "For exposure classification B2, the minimum f'c is 40 MPa"},
       {"A2 f'c 32 94 mm",
        [](ZudoVevezoMemberClass& m) { m.setExposureType(ect_A2); m.setFc(32); m.setThickness(94); },
-       "For exposure classification A2 and f'c of 32 MPa,  the minimium slab thickness is 95 mm"},
+       "For exposure classification A2 and f'c of 32 MPa,  the minimum slab thickness is 95 mm"},
       {"A2 f'c 32 95 mm", [](ZudoVevezoMemberClass& m) { m.setExposureType(ect_A2); m.setFc(32); m.setThickness(95); }, ""},
       // The top cover counts on continuous slabs only.
       {"single span cover 10", [](ZudoVevezoMemberClass& m) { m.setReoCover(10); }, ""},
       {"two spans A2 cover 10",
        [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setExposureType(ect_A2); m.setFc(25); m.setReoCover(10); },
-       "For exposure classification A2 and f'c of 25 MPa,  the minimium top reinforcement cover is 30 mm"},
+       "For exposure classification A2 and f'c of 25 MPa,  the minimum top reinforcement cover is 30 mm"},
       // What the design needs beyond the table of checks.
       {"eleven spans", [](ZudoVevezoMemberClass& m) { m.setNumberOf(11); },
        "The value for Number of spans must be between 1 and 10."},
@@ -144,11 +144,11 @@ TEST(SlabInputChecksShipped, EveryShippedDepthDesignsAndAnotherNamesTheDepthsHel
     const char* message;
   } refused[] = {
       {100, 0.75,
-       "No decking section data for a slab depth of 100 mm (cracking moment, 0.75 mm tray). Decking data for 90, "
-       "200 and 540 mm only: see slab/data/README.md."},
+       "No decking section data for a slab depth of 100 mm (cracking moment, 0.75 mm tray): choose a slab "
+       "thickness of 90, 200 or 540 mm."},
       {205, 1.0,
-       "No decking section data for a slab depth of 205 mm (cracking moment, 1 mm tray). Decking data for 90, "
-       "200 and 540 mm only: see slab/data/README.md."},
+       "No decking section data for a slab depth of 205 mm (cracking moment, 1 mm tray): choose a slab "
+       "thickness of 90, 200 or 540 mm."},
   };
   for (const auto& r : refused) {
     ZudoVevezoMemberClass member(nullptr);

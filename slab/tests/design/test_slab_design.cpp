@@ -98,6 +98,44 @@ TEST_F(SlabDesign, A200MmSingleSpanOnTheGivenRows) {
   EXPECT_EQ(m.calculationStatus(), cst_CalculationPass);
 }
 
+// The strength load is the larger of 1.25G + 1.5Q and 1.35G (AS/NZS 1170.0
+// Cl 4.2.2 (a)): a 200 mm slab has G = 2400 x 0.0098 x 0.2 + 1 = 5.704 kPa.
+TEST_F(SlabDesign, TheStrengthLoadIsNeverBelow135G) {
+  const struct {
+    double live, load;
+    bool deadOnly;
+  } cases[] = {
+      {0, 1.35 * 5.704, true},              // 7.700 against 1.25 x 5.704 = 7.130
+      {0.1, 1.35 * 5.704, true},            // 7.130 + 0.15 = 7.280 still below
+      {5, 1.25 * 5.704 + 1.5 * 5, false},   // 14.630 against 7.700
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.live);
+    ZudoVevezoMemberClass m(nullptr);
+    m.setThickness(200);
+    m.setLiveLoad(c.live);
+    DesignSlab(m);
+    EXPECT_NEAR(Data(m).TotalDL, 5.704, 1e-9);
+    EXPECT_NEAR(Data(m).Df, c.load, 1e-9);
+    EXPECT_NEAR(Data(m).Dvs, c.load, 1e-9);
+    EXPECT_EQ(StrengthLoad(Data(m).TotalDL, c.live).DeadOnlyGoverns(), c.deadOnly);
+  }
+  // 90 mm without live load over 7400 (L = 7300): G = 2.1168 + 1 = 3.1168;
+  // M* = 1.35 x 3.1168 x 7.3^2 / 8 = 28.03 > phi Muo 26.9 fails, where
+  // 1.25G would give 25.95 and pass.
+  ZudoVevezoMemberClass m(nullptr);
+  m.setThickness(90);
+  m.setLiveLoad(0);
+  m.setSpanLength(7400);
+  DesignSlab(m);
+  EXPECT_NEAR(Case(m, 1).MomDesPos, 1.35 * 3.1168 * 7.3 * 7.3 / 8, 1e-9);
+  EXPECT_NEAR(Case(m, 1).MomDesPos, 28.03, 0.005);
+  EXPECT_DOUBLE_EQ(Case(m, 1).MomPos, 26.9);
+  EXPECT_GT(Case(m, 1).MomDesPos, Case(m, 1).MomPos);
+  EXPECT_LT(1.25 * 3.1168 * 7.3 * 7.3 / 8, Case(m, 1).MomPos);
+  EXPECT_EQ(m.calculationStatus(), cst_CalculationFailed);
+}
+
 TEST_F(SlabDesign, TheEndSpanOfThreeSpansHasItsDeflectionChecked) {
   ZudoVevezoMemberClass m(nullptr);
   m.setThickness(200);

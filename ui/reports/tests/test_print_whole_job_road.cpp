@@ -220,8 +220,8 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
                                                       "calculated and are printed as not calculated:")));
   EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: No decking section data "
-                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray). Decking data "
-                                                    "for 90, 200 and 540 mm only: see slab/data/README.md.")))
+                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray): choose a "
+                                                    "slab thickness of 90, 200 or 540 mm.")))
       << Messages()[0].toStdString();
 
   // The printed pages after the contents, numbered C1, C2, ... in turn, none
