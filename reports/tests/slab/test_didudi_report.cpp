@@ -2,7 +2,9 @@
 // results view, and the slab sketch's geometry on a page and as DXF.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <limits>
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
@@ -18,6 +20,7 @@
 #include "VeskReportSummaryItem.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
+#include "ZudoVevezoModelLoad.h"
 
 using namespace reports_test;
 
@@ -135,6 +138,39 @@ TEST_F(DidudiReport, TheResultsViewDrawsTheChecksOrTheNotDesignedLine) {
   DrawDidudiMemberSummary(canvas, *m, settings, area);
   EXPECT_GT(area.Bottom, 10 * notDesigned);
   EXPECT_GT(area.Right, 0);
+}
+
+// The example job's slabs (90, 200 and 540 mm, the rows the maker
+// publishes; one single and one continuous 200 mm slab, one failing 540 mm
+// slab), read from the file as a user's job reads it, print exactly what
+// they printed before the decking tables were completed: the text of every
+// page without its frame, as kept in the tests' data.
+TEST_F(DidudiReport, TheExampleJobsSlabsPrintAsBefore) {
+  InstallDeckingTables(nullptr);  // the program's own tables
+  const QString job = dir.filePath(QStringLiteral("job/"));
+  ASSERT_TRUE(QDir().mkpath(job));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/Slabs/Slabs.3BDK"), job + QStringLiteral("Slabs.3BDK")));
+  std::unique_ptr<ZudoVevezoModelClass> slabs =
+      LoadDidudiModelFile(nullptr, dir.filePath(QStringLiteral("db/")), job, nullptr, nullptr, QStringLiteral("Slabs"));
+  ASSERT_EQ(slabs->numberOfMembers(), 4);
+  table.SetDrawer(rt_DidudiCalculation,
+                  [&](TReportRun& run, VeskReportSelectItemClass&) { PrintDidudiCalculation(run, *slabs, nullptr); });
+  AddItem(rt_Didudi, rt_DidudiCalculation, QStringLiteral("Didudi calculations"));
+  EXPECT_TRUE(Print());
+  QStringList printed;
+  static const QRegularExpression frame(QStringLiteral("^(Page :|Engineer :|Ver \\. )"));
+  for (const QString& page : ReadPdf(PdfPath()).texts) {
+    QStringList lines;
+    for (const QString& line : page.split(QLatin1Char('\n')))
+      if (const QString text = line.trimmed(); !text.isEmpty() && !frame.match(text).hasMatch()) lines << text;
+    printed << lines.join(QLatin1Char('\n'));
+  }
+  const QStringList got = (printed.join(QStringLiteral("\n\f\n")) + QLatin1Char('\n')).split(QLatin1Char('\n'));
+  const QStringList want =
+      QString::fromUtf8(ReadFileBytes(QStringLiteral(ZURI_TEST_DATA_DIR "/slab-example-job-printed.txt"))).split(QLatin1Char('\n'));
+  ASSERT_GT(want.size(), 400);
+  for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i)
+    ASSERT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
 }
 
 class DidudiSketchTest : public DidudiReport {
