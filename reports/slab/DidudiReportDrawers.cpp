@@ -62,12 +62,18 @@ class DidudiReportText {
   QString Stress(double v) const { return RoundedText(st, VeskRoundingRule::Stress, v); }
 
   void Line(const QString& text) { DrawReportLine(rc, text, QString(), kSymbol); }
+  // The width a line of the text takes as Line draws it.
+  int LineWidth(const QString& text) const {
+    VeskDrawTextClass item(nullptr);
+    item.SetData(text, QString(), kSymbol);
+    return MeasureDrawTextWidth(rc.canvas, item);
+  }
   // A text broken between words into lines of at most wrapWidth.
   void WrappedLines(const QString& text) {
     QString line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (wrapWidth > 0 && !line.isEmpty() && ReportTextWidth(rc.canvas, longer) > wrapWidth) {
+      if (wrapWidth > 0 && !line.isEmpty() && LineWidth(longer) > wrapWidth) {
         Line(line);
         line = word;
       } else {
@@ -95,9 +101,7 @@ class DidudiReportText {
   // for FAIL (black without colours, FAIL bold).
   void StatusLine(const QString& label, bool fail) {
     const int top = rc.rect.Top, x = LineLeft();
-    VeskDrawTextClass item(nullptr);
-    item.SetData(label, QString(), kSymbol);
-    const int w = MeasureDrawTextWidth(rc.canvas, item);
+    const int w = LineWidth(label);
     Line(label);
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFontColor(ReportColour(st, fail ? kReportRed : kReportBlue));
@@ -154,6 +158,12 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
   Blank();
   Styled(title, kStyleHeading, 2);
   Blank();
+  if (t != 3 && SectionValuesComputed(m)) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, kReportBlue));
+    Line(QStringLiteral("Note: section properties for this depth computed from the decking's mechanics (see the README), "
+                        "not the maker's table"));
+  }
   if (t != 3) {
     Line(QStringLiteral("UDL's : with a total DL of ") + Stress(d.TotalDL) + QStringLiteral(" kPa and Live Load of ") +
          Stress(m.liveLoad()) + QStringLiteral(" kPa"));

@@ -68,7 +68,8 @@ QString DidudiInputProblem(const ZudoVevezoMemberClass& m) {
         .arg(kMinimumTopCover[exposure][band]);
   // The decking tables run from 90 to 540 mm of slab thickness.
   const double dcs = m.thickness() + m.Tbm();
-  if (!Within(m.thickness(), 90, 540)) return Between("Slab thickness of the decking tables", 90, 540);
+  if (!Within(m.thickness(), 90, 540))
+    return QStringLiteral("The decking tables run from 90 to 540 mm: choose a slab thickness between 90 and 540 mm.");
   if (continuous) {
     if (m.reoDiameter() <= 0) return Above("Bar diameter", 0);
     if (m.reoCenters() <= 0) return Above("Bar spacing", 0);

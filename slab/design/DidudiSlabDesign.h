@@ -57,8 +57,11 @@ double GetEffectiveSpan(const ZudoVevezoMemberClass& member, int clearSpan);
 double SearchNeutralAxisDepth(double d, double n, double ast);
 
 // The message of the first section value the design would need and the
-// tables lack, in the design's order of look-ups; empty when none is.
+// tables lack, in the design's order of look-ups (a tray they do not hold
+// first); empty when none is.
 QString MissingSectionDataMessage(const ZudoVevezoMemberClass& member);
+// Whether a section value of the design comes from a computed row.
+bool SectionValuesComputed(const ZudoVevezoMemberClass& member);
 
 // Designs the member's span cases and sets its status: pass, or failed
 // when any check fails. Raises EDidudiDesignHalted when it cannot go on.

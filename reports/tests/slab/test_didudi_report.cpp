@@ -31,7 +31,6 @@ QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('
 class DidudiReport : public ::testing::Test, public ReportRunFixture {
  protected:
   void SetUp() override { RegisterSlabTestClasses(); }
-  ScopedDeckingTables tables{FictionalDeckingTables()};
   ZudoVevezoModelClass model{nullptr};
 
   ZudoVevezoMemberClass* Mark(const QString& name) {
@@ -101,7 +100,7 @@ TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
 // A long reason is broken between words: every word of the page lies
 // inside it, and the reason names the thicknesses that design.
 TEST_F(DidudiReport, TheReasonAMarkIsNotDesignedStaysInsideThePage) {
-  DeckingSectionTables gap = FictionalDeckingTables();
+  DeckingSectionTables gap = CurrentDeckingTables();
   gap.SetValue(dtk_CrackingMoment, 0, 6, 1, std::numeric_limits<double>::quiet_NaN());  // 150 mm, f'c 25
   ScopedDeckingTables held{gap};
   Mark(QStringLiteral("S9"))->setThickness(150);
@@ -146,7 +145,6 @@ TEST_F(DidudiReport, TheResultsViewDrawsTheChecksOrTheNotDesignedLine) {
 // they printed before the decking tables were completed: the text of every
 // page without its frame, as kept in the tests' data.
 TEST_F(DidudiReport, TheExampleJobsSlabsPrintAsBefore) {
-  InstallDeckingTables(nullptr);  // the program's own tables
   const QString job = dir.filePath(QStringLiteral("job/"));
   ASSERT_TRUE(QDir().mkpath(job));
   ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/Slabs/Slabs.3BDK"), job + QStringLiteral("Slabs.3BDK")));

@@ -1,6 +1,6 @@
 #pragma once
 // A job on the job road whose slab model holds slabs built in memory,
-// designed on the slab tests' fictional decking table, and the slab module
+// designed on the decking tables the program carries, and the slab module
 // window or its input editor on them.
 #include <gtest/gtest.h>
 
@@ -88,7 +88,6 @@ class SlabWindowFixture : public module_test::ModuleFixture {
     return *editor;
   }
 
-  ScopedDeckingTables tables{FictionalDeckingTables()};
   ZudoVevezoModelClass* slabs = nullptr;
   std::unique_ptr<TFormZudoVevezoMain> window;
   std::unique_ptr<TFrameZudoVevezoInputEditor> editor;
