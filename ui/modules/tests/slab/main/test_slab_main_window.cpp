@@ -3,14 +3,19 @@
 // model leaves nothing to print.
 #include <poppler-qt6.h>
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
+#include <QTest>
 
 #include "PdfFileDialogReplacement.h"
 #include "SlabWindowTestSupport.h"
 #include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
 #include "VeskProgressWindow.h"
+#include "ZudoVevezoEntries.h"
 
 namespace {
 
@@ -142,6 +147,57 @@ TEST_F(SlabMainWindowTest, EachSlabPrintsTheStrengthLoadItsDesignUsed) {
   EXPECT_TRUE(second.contains(QStringLiteral("(Fd)f=1.25g+1.5q=15kPa(>=1.35g=7.7kPa)"))) << second.toStdString();
   for (const char* typo : {"Longitudonal", "Minimium", "Tranverse"}) EXPECT_FALSE(text.contains(QLatin1String(typo))) << typo;
   EXPECT_TRUE(text.contains(QStringLiteral("CheckLongitudinalSlip")));
+}
+
+// A slab that cannot be designed says why, naming what to change, in the
+// results and the status bar, and nowhere in a box: the keys typed next go
+// where they were typed. Once it can be designed the status bar is clear.
+TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheStatusBar) {
+  ZudoVevezoMemberClass* s1 = Add(QStringLiteral("S1"));
+  TFormZudoVevezoMain& w = Window();
+  TFrameZudoVevezoInputEditor& e = *w.slabEditor();
+  ASSERT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  auto type = [](QWidget* entry, const QString& text) {
+    entry->setFocus();
+    QCoreApplication::processEvents();
+    if (auto* edit = qobject_cast<QLineEdit*>(entry)) edit->selectAll();
+    QTest::keyClicks(entry, text);
+    QTest::keyClick(entry, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  };
+  auto* thickness = qobject_cast<QLineEdit*>(e.EntryControl(*DidudiEntryOf(uret_DidudiThickness)));
+  auto* live = qobject_cast<QLineEdit*>(e.EntryControl(*DidudiEntryOf(uret_DidudiLiveLoad)));
+  auto* tray = qobject_cast<QComboBox*>(e.EntryControl(*DidudiEntryOf(uret_DidudiTbm)));
+  ASSERT_TRUE(thickness && live && tray);
+  VeskHeadlessMessages().clear();
+  const QImage designed = e.ScreenBitMap;
+  type(thickness, QStringLiteral("600"));
+  const QString why = QStringLiteral("The decking tables run from 90 to 540 mm: choose a slab thickness between 90 and 540 mm.");
+  EXPECT_EQ(s1->thickness(), 600);
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(e.refusal(), why);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), why);
+  EXPECT_LT(e.ScreenBitMap.height(), designed.height()) << "the results show the not-designed lines only";
+  SaveReviewShot(&w, "slab_window_refused_thickness");
+  // The next entry takes what is typed into it; the slab stays refused and
+  // nothing ever came up as a box.
+  type(live, QStringLiteral("3.5"));
+  EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), why);
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << VeskHeadlessMessages().records().first().Text.toStdString();
+  // A tray the tables do not hold names the trays they do.
+  type(thickness, QStringLiteral("250"));
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
+  EXPECT_TRUE(e.refusal().isEmpty());
+  tray->setFocus();
+  tray->setCurrentIndex(0);
+  emit tray->activated(0);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(s1->Tbm(), 0.6);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), QStringLiteral("The decking tables are for the 0.75 and 1.0 mm trays, not a "
+                                                           "0.6 mm tray: choose a T_bm of 0.75 or 1.0 mm."));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 
 // "All slabs" with the calculation of all slabs cancelled prints nothing.
