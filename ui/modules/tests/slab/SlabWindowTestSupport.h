@@ -3,6 +3,7 @@
 // designed on the decking tables the program carries, and the slab module
 // window or its input editor on them.
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -11,6 +12,8 @@
 
 #include "../../../../slab/tests/SlabTestSupport.h"
 #include "ModuleTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskPrinters.h"
 #include "VeskInputCheck.h"
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
@@ -86,6 +89,28 @@ class SlabWindowFixture : public module_test::ModuleFixture {
       QCoreApplication::processEvents();
     }
     return *editor;
+  }
+
+  // The text of a PDF file's pages; empty when it cannot be read.
+  static QString PdfText(const QString& file) {
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
+    if (!document) return {};
+    QString text;
+    for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF());
+    return text;
+  }
+  // The window's print command to PDF ("ActionPrintCurrentSlabToPDF"), its
+  // file dialog answered with that file of the test's folder: the text of
+  // the pages it printed.
+  QString PrintToPdf(TFormZudoVevezoMain& w, const char* action, const QString& fileName) {
+    Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    const QString pdf = root.path() + u'/' + fileName;
+    const PdfFileDialogReplacement dialog(pdf);
+    w.UpdateSlabMenuItems();
+    QAction* print = w.SlabAction(QLatin1String(action));
+    EXPECT_TRUE(print && print->isEnabled()) << action;
+    if (print) print->trigger();
+    return PdfText(pdf);
   }
 
   ZudoVevezoModelClass* slabs = nullptr;

@@ -2,17 +2,13 @@
 // database; a new mark made with the window's form designs at its defaults
 // on the rows the program computes, and a slab given 200 mm in the slab
 // window designs on the maker's row, nothing typed into a library.
-#include <poppler-qt6.h>
-
 #include <QLineEdit>
 #include <QTest>
 
 #include "DeckingSectionTables.h"
 #include "FreshDatabaseTestSupport.h"
 #include "ModalCloser.h"
-#include "PdfFileDialogReplacement.h"
 #include "SlabWindowTestSupport.h"
-#include "VeskPrinters.h"
 #include "ZudoVevezoEntries.h"
 #include "ZudoVevezoMarkForms.h"
 
@@ -60,16 +56,8 @@ TEST_F(FreshDatabaseSlabTest, ANewMarkAtItsDefaultsDesignsAndItsPageSaysWhatIsCo
   EXPECT_NEAR(d.DefInc, 8.991, 0.005);
   SaveReviewShot(&w, "slab_fresh_database_new_mark");
 
-  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-  const QString pdf = root.path() + QStringLiteral("/S1.pdf");
-  const PdfFileDialogReplacement dialog(pdf);
-  w.UpdateSlabMenuItems();
-  w.SlabAction(QStringLiteral("ActionPrintCurrentSlabToPDF"))->trigger();
-  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
-  ASSERT_TRUE(document);
-  QString text;
-  for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF());
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QString text =
+      PrintToPdf(w, "ActionPrintCurrentSlabToPDF", QStringLiteral("S1.pdf")).replace(QLatin1Char('\n'), QLatin1Char(' '));
   EXPECT_TRUE(text.contains(QStringLiteral("section properties for this depth computed from the decking's mechanics "
                                            "(see the README), not the maker's table")))
       << text.toStdString();

@@ -1,8 +1,6 @@
 // The slab module window: the suite's "ZUDOvevezo" runs it on the job's
 // slabs, its Print menu prints the current slab or every slab, and an empty
 // model leaves nothing to print.
-#include <poppler-qt6.h>
-
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -10,7 +8,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "PdfFileDialogReplacement.h"
 #include "SlabWindowTestSupport.h"
 #include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
@@ -21,16 +18,7 @@ namespace {
 
 using namespace slab_window_test;
 
-class SlabMainWindowTest : public SlabWindowFixture {
- protected:
-  QString PdfText(const QString& file) {
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
-    if (!document) return {};
-    QString text;
-    for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF());
-    return text;
-  }
-};
+class SlabMainWindowTest : public SlabWindowFixture {};
 
 TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
   RegisterModuleWindow(QStringLiteral("ZUDOvevezo"), nullptr);
@@ -99,16 +87,9 @@ TEST_F(SlabMainWindowTest, TheCurrentSlabPrintsToPdfWithItsReportLines) {
   s1->setExposureType(ect_B2);
   s1->setFc(40);
   Add(QStringLiteral("S2"));
-  TFormZudoVevezoMain& w = Window();
-  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-  const QString pdf = root.path() + QStringLiteral("/Slab.pdf");
-  const PdfFileDialogReplacement dialog(pdf);
-  w.UpdateSlabMenuItems();
-  QAction* toPdf = w.SlabAction(QStringLiteral("ActionPrintCurrentSlabToPDF"));
-  ASSERT_TRUE(toPdf->isEnabled());
-  toPdf->trigger();
-  ASSERT_GT(QFileInfo(pdf).size(), 0);
-  const QString text = PdfText(pdf).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+  const QString text = PrintToPdf(Window(), "ActionPrintCurrentSlabToPDF", QStringLiteral("Slab.pdf"))
+                           .remove(QLatin1Char(' '))
+                           .remove(QLatin1Char('\n'));
   EXPECT_TRUE(text.contains(QStringLiteral("MARK:S1"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("TraytohaveazinccoatingclassofZ350"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("MARK:S2")));
@@ -127,13 +108,9 @@ TEST_F(SlabMainWindowTest, EachSlabPrintsTheStrengthLoadItsDesignUsed) {
   dead->setLiveLoad(0);
   dead->setNumberOf(2);
   Add(QStringLiteral("S2"));
-  TFormZudoVevezoMain& w = Window();
-  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-  const QString pdf = root.path() + QStringLiteral("/Loads.pdf");
-  const PdfFileDialogReplacement dialog(pdf);
-  w.UpdateSlabMenuItems();
-  w.SlabAction(QStringLiteral("ActionPrintAllSlabsToPDF"))->trigger();
-  const QString text = PdfText(pdf).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+  const QString text = PrintToPdf(Window(), "ActionPrintAllSlabsToPDF", QStringLiteral("Loads.pdf"))
+                           .remove(QLatin1Char(' '))
+                           .remove(QLatin1Char('\n'));
   const qsizetype s1 = text.indexOf(QStringLiteral("MARK:S1")), s2 = text.indexOf(QStringLiteral("MARK:S2"));
   ASSERT_GE(s1, 0) << text.toStdString();
   ASSERT_GT(s2, s1);
