@@ -1,4 +1,4 @@
-// A maker's decking table in the database folder, read in a fresh process
+// A maker's decking table in the database folder, read in a new process
 // that opens a job as the job road opens it: its values design the job's
 // slabs instead of the program's; a damaged one is refused naming its line
 // and the program's tables design them.
@@ -7,10 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
+#include "../../../model/tests/NewProcess.h"
 #include "SlabTestSupport.h"
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
@@ -29,47 +26,23 @@ QByteArray MakersTable() {
   return table;
 }
 
-// In the child: the job of the folder opened through the job table's row,
-// its slabs S1 (200 mm) and S2 (150 mm) designed; exits 0 when phi Muo of
-// each is the one expected and the messages are as expected, else prints
-// what differs and exits 1.
-[[noreturn]] void OpenTheJobAndDesign(const QString& db, const QString& job, double s1, double s2, const QString& error) {
-  RegisterSlabTestClasses();
-  VeskHeadlessMessages().clear();
-  std::unique_ptr<VeskCommonBaseModelClass> model =
-      JobModuleInfo(jm_Didudi).loader(nullptr, db, job, nullptr, nullptr, QStringLiteral("Job"));
-  int failures = 0;
-  auto check = [&](bool ok, const QString& what) {
-    if (!ok) {
-      std::fprintf(stderr, "failed: %s\n", qPrintable(what));
-      ++failures;
-    }
-  };
-  auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(model.get());
-  check(slabs && slabs->numberOfMembers() == 2, QStringLiteral("the job's two slabs"));
-  if (!slabs || slabs->numberOfMembers() != 2) std::exit(1);
-  const double expected[] = {s1, s2};
-  for (int i = 1; i <= 2; ++i) {
-    ZudoVevezoMemberClass* m = slabs->GetMember(i);
-    m->Calculate(true, true, false, nullptr, nullptr);
-    const double got = m->calculated() ? m->calculationData()->GetData(1)->recordData.MomPos : NAN;
-    check(std::fabs(got - expected[i - 1]) < 1e-9,
-          QStringLiteral("%1: phi Muo %2, not %3").arg(m->markName()).arg(got).arg(expected[i - 1]));
-  }
-  const QStringList errors = VeskHeadlessMessages().errors();
-  check(error.isEmpty() ? errors.isEmpty() : errors == QStringList{error},
-        QStringLiteral("messages: ") + errors.join(QStringLiteral(" | ")));
-  std::exit(failures == 0 ? 0 : 1);
-}
-
-class DeckingDatabaseTableDeathTest : public ::testing::Test {
+// A job of slabs S1 (200 mm) and S2 (150 mm) with the database folder
+// beside it; in the new process the job is opened through the job table's
+// row and each slab designed, telling phi Muo of each and the errors shown.
+class DeckingDatabaseTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child is a fresh process
     RegisterSlabTestClasses();
-    ASSERT_TRUE(dir.isValid());
-    db = dir.path() + QStringLiteral("/db/");
-    job = dir.path() + QStringLiteral("/job/");
+    if (new_process::InNewProcess().isEmpty()) {
+      ASSERT_TRUE(dir.isValid());
+      folder = dir.path();
+    } else {
+      folder = new_process::InNewProcess();
+    }
+    db = folder + QStringLiteral("/db/");
+    job = folder + QStringLiteral("/job/");
+  }
+  void WriteJob() {
     QDir().mkpath(db);
     QDir().mkpath(job);
     ZudoVevezoModelClass model(nullptr);
@@ -81,28 +54,55 @@ class DeckingDatabaseTableDeathTest : public ::testing::Test {
     }
     model.SaveToFile(job + QStringLiteral("Job"), nullptr);
   }
+  void OpenTheJobAndDesign() {
+    VeskHeadlessMessages().clear();
+    std::unique_ptr<VeskCommonBaseModelClass> model =
+        JobModuleInfo(jm_Didudi).loader(nullptr, db, job, nullptr, nullptr, QStringLiteral("Job"));
+    auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(model.get());
+    ASSERT_TRUE(slabs);
+    for (int i = 1; i <= slabs->numberOfMembers(); ++i) {
+      ZudoVevezoMemberClass* m = slabs->GetMember(i);
+      m->Calculate(true, true, false, nullptr, nullptr);
+      new_process::Tell(m->markName(), m->calculated() ? QString::number(m->calculationData()->GetData(1)->recordData.MomPos)
+                                                       : QStringLiteral("not designed"));
+    }
+    new_process::Tell(QStringLiteral("errors"), VeskHeadlessMessages().errors().join(QStringLiteral(" | ")));
+  }
   QTemporaryDir dir;
-  QString db, job;
+  QString folder, db, job;
 };
 
-TEST_F(DeckingDatabaseTableDeathTest, TheDatabaseFoldersTableDesignsTheJobsSlabs) {
+TEST_F(DeckingDatabaseTable, TheDatabaseFoldersTableDesignsTheJobsSlabs) {
+  if (!new_process::InNewProcess().isEmpty()) return OpenTheJobAndDesign();
+  WriteJob();
   // Without a table in the folder: the program's 92.8, and at 150 mm the
   // straight line of its rows, 26.9 + 65.9 x 60 / 110 = 62.845.
-  EXPECT_EXIT(OpenTheJobAndDesign(db, job, 92.8, 26.9 + 65.9 * 60 / 110, QString()), ::testing::ExitedWithCode(0), "");
+  QMap<QString, QString> told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
+  EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
+  EXPECT_EQ(told.value(QStringLiteral("errors")), QString());
   ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), MakersTable()));
-  EXPECT_EXIT(OpenTheJobAndDesign(db, job, 88.0, 60.0, QString()), ::testing::ExitedWithCode(0), "");
+  told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 88.0);
+  EXPECT_EQ(told.value(QStringLiteral("S2")).toDouble(), 60.0);
+  EXPECT_EQ(told.value(QStringLiteral("errors")), QString());
 }
 
-TEST_F(DeckingDatabaseTableDeathTest, ADamagedTableIsRefusedByItsLineAndTheProgramsDesigns) {
+TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesigns) {
+  if (!new_process::InNewProcess().isEmpty()) return OpenTheJobAndDesign();
+  WriteJob();
   QByteArray damaged = MakersTable();
   damaged.replace("cracking moment,0.75,200,19.7,21.7,", "cracking moment,0.75,200,19.7,-21.7,");
   const int line = int(damaged.left(damaged.indexOf("cracking moment,0.75,200,")).count('\n')) + 1;
   ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), damaged));
-  const QString error = QStringLiteral("Line %1 of the data file \"%2\": the value for fc25 must be greater than 0. The "
-                                       "decking tables of the program are used instead.")
-                            .arg(line)
-                            .arg(db + DeckingTableFileName());
-  EXPECT_EXIT(OpenTheJobAndDesign(db, job, 92.8, 26.9 + 65.9 * 60 / 110, error), ::testing::ExitedWithCode(0), "");
+  const QMap<QString, QString> told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
+  EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
+  EXPECT_EQ(told.value(QStringLiteral("errors")),
+            QStringLiteral("Line %1 of the data file \"%2\": the value for fc25 must be greater than 0. The decking tables "
+                           "of the program are used instead.")
+                .arg(line)
+                .arg(db + DeckingTableFileName()));
 }
 
 }  // namespace
