@@ -162,6 +162,25 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
   EXPECT_EQ(w.StatusBar1->currentMessage(), why);
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << VeskHeadlessMessages().records().first().Text.toStdString();
+  // Undo of both edits designs the 200 mm slab again and clears the status
+  // bar; Redo brings the refusal back, as the edits did.
+  w.ActionUnDo->trigger();
+  w.ActionUnDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->thickness(), 200);
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(e.refusal().isEmpty()) << e.refusal().toStdString();
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
+  w.ActionReDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->thickness(), 600);
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), why);
+  w.ActionReDo->trigger();
+  QCoreApplication::processEvents();
+  s1 = Mark(QStringLiteral("S1"));
+  EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
   // A tray the tables do not hold names the trays they do.
   type(thickness, QStringLiteral("250"));
   EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
