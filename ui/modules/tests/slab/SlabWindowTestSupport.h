@@ -3,13 +3,13 @@
 // designed on the decking tables the program carries, and the slab module
 // window or its input editor on them.
 #include <gtest/gtest.h>
-#include <poppler-qt6.h>
 
 #include <QApplication>
 #include <QTimer>
 
 #include <functional>
 
+#include "../../../../reports/tests/ReportsTestSupport.h"
 #include "../../../../slab/tests/SlabTestSupport.h"
 #include "ModuleTestSupport.h"
 #include "PdfFileDialogReplacement.h"
@@ -92,13 +92,7 @@ class SlabWindowFixture : public module_test::ModuleFixture {
   }
 
   // The text of a PDF file's pages; empty when it cannot be read.
-  static QString PdfText(const QString& file) {
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
-    if (!document) return {};
-    QString text;
-    for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF());
-    return text;
-  }
+  static QString PdfText(const QString& file) { return reports_test::ReadPdf(file).texts.join(QString()); }
   // The window's print command to PDF ("ActionPrintCurrentSlabToPDF"), its
   // file dialog answered with that file of the test's folder: the text of
   // the pages it printed.
