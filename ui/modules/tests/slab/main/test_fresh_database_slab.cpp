@@ -2,6 +2,8 @@
 // database; a new mark made with the window's form designs at its defaults
 // on the rows the program computes, and a slab given 200 mm in the slab
 // window designs on the maker's row, nothing typed into a library.
+#include <poppler-qt6.h>
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -56,11 +58,19 @@ TEST_F(FreshDatabaseSlabTest, ANewMarkAtItsDefaultsDesignsAndItsPageSaysWhatIsCo
   EXPECT_NEAR(d.DefInc, 8.991, 0.005);
   SaveReviewShot(&w, "slab_fresh_database_new_mark");
 
-  const QString text =
-      PrintToPdf(w, "ActionPrintCurrentSlabToPDF", QStringLiteral("S1.pdf")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  EXPECT_TRUE(text.contains(QStringLiteral("section properties for this depth computed from the decking's mechanics "
-                                           "(see the README), not the maker's table")))
-      << text.toStdString();
+  // The note is one line of the page, and every word lies inside the page.
+  const QString printed = PrintToPdf(w, "ActionPrintCurrentSlabToPDF", QStringLiteral("S1.pdf"));
+  EXPECT_TRUE(printed.contains(QStringLiteral("Note: section properties for this depth computed from the decking's "
+                                              "mechanics (see the README), not the maker's table")))
+      << printed.toStdString();
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(root.path() + QStringLiteral("/S1.pdf"));
+  ASSERT_TRUE(document);
+  for (int i = 0; i < document->numPages(); ++i) {
+    std::unique_ptr<Poppler::Page> page = document->page(i);
+    for (const std::unique_ptr<Poppler::TextBox>& box : page->textList())
+      EXPECT_LE(box->boundingBox().right(), page->pageSizeF().width()) << box->text().toStdString();
+  }
+  const QString text = QString(printed).replace(QLatin1Char('\n'), QLatin1Char(' '));
   EXPECT_TRUE(text.contains(QStringLiteral("= 32.9 kNm/m"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Mcr = 5.92 kNm/m"))) << text.toStdString();
 }
