@@ -11,8 +11,6 @@ inline QApplication* WidgetTestApp() {
   static int argc = 1;
   static char name[] = "ui_shell_tests";
   static char* argv[] = {name, nullptr};
-  // As the suite's main: one model's display lists serve all its 3D views.
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   static QApplication* app = new QApplication(argc, argv);
   return app;
 }
