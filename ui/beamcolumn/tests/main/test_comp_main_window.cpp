@@ -56,6 +56,18 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
 }
 
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen, not as the strip of menus its own size
+// hint made, and Save follows the deletion of a mark.
+TEST_F(CompMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterVeskCompWindow();
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("VESKcomp"), [this] { return model->numberOfMembers(); });
+  RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+  for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
+}
+
 TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
   Add(QStringLiteral("B1"));
   Window();

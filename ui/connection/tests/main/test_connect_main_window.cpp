@@ -42,6 +42,17 @@ TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
   RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
 }
 
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows the deletion of a mark.
+TEST_F(ConnectMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterZoziRuvururWindow();
+  Add(QStringLiteral("C1"));
+  Add(QStringLiteral("C2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("ZOZIruvurur"),
+                                                  [this] { return connect->numberOfMembers(); });
+  RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
+}
+
 TEST_F(ConnectMainWindowTest, TheJointGridAddsRetypesAndDeletesJointsOneUndoEach) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   TFrameZoziRuvururInputEditor& e = Editor();
