@@ -134,8 +134,12 @@ TEST_F(CompMainWindowTest, PrintingAMarkWithoutItsReportSaysSoAndPutsThePrintSca
   ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
   Window().UpdateCompMenuItems();
   EXPECT_TRUE(Window().CompAction(QStringLiteral("ActionPrintCalcSummaryToPrinter"))->isEnabled());
-  if (ReportDispatchTable().IsActive(rt_CompCalculation))
-    GTEST_SKIP() << "the calculation summary report is plugged in: the PDF test covers printing";
+  // Without its drawer, whatever an earlier test of the process plugged in.
+  struct Unplugged {
+    TReportDrawer kept = ReportDispatchTable().Find(rt_CompCalculation)->drawer;
+    Unplugged() { ReportDispatchTable().SetDrawer(rt_CompCalculation, nullptr); }
+    ~Unplugged() { ReportDispatchTable().SetDrawer(rt_CompCalculation, kept); }
+  } unplugged;
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(Window().compEditor()->PrintCurrentMark(rt_CompCalculation, false));
   ASSERT_FALSE(VeskHeadlessMessages().records().isEmpty());
