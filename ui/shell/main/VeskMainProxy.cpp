@@ -23,6 +23,7 @@
 #include "VeskMessageForm.h"
 #include "VeskRecentFiles.h"
 #include "VeskStatusBarProgress.h"
+#include "VeskStockIconEngine.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "VeskUserDetailsViewer.h"
@@ -80,7 +81,7 @@ QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which) {
   static auto* icons = new QHash<QString, QIcon>;
   const QString key = style->name() + QLatin1Char('/') + QString::number(int(which));
   auto it = icons->find(key);
-  if (it == icons->end()) it = icons->insert(key, style->standardIcon(which));
+  if (it == icons->end()) it = icons->insert(key, VeskStandardIcon(style, which));
   return *it;
 }
 
