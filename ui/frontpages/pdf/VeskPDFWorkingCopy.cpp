@@ -1,35 +1,29 @@
 #include "VeskPDFWorkingCopy.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <utility>
 
+#include "VeskModuleEntry.h"
 #include "VeskPdfPageEdits.h"
 
 namespace {
 const char* const kCopyName = "working.pdf";
 const char* const kNextName = "next.pdf";
 
-// The page edits' module, looked for once: beside the executable, then
-// where the build put it. It stays loaded for the run.
+// The page edits' module, looked for once.
 IVeskPdfPageEdits* PageEdits() {
-  static IVeskPdfPageEdits* const edits = []() -> IVeskPdfPageEdits* {
-    QStringList places = {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kVeskPdfPageEditsModuleName))};
 #ifdef ZURI_QPDF_MODULE_PATH
-    places << QStringLiteral(ZURI_QPDF_MODULE_PATH);
+  const QString built = QStringLiteral(ZURI_QPDF_MODULE_PATH);
+#else
+  const QString built;
 #endif
-    for (const QString& place : places) {
-      if (!QFileInfo::exists(place)) continue;
-      QLibrary module(place);
-      if (auto entry = reinterpret_cast<VeskPdfPageEditsFunction>(module.resolve(kVeskPdfPageEditsEntry))) return entry();
-    }
-    return nullptr;
+  static IVeskPdfPageEdits* const edits = [&built]() -> IVeskPdfPageEdits* {
+    const auto entry = reinterpret_cast<VeskPdfPageEditsFunction>(
+        VeskModuleEntry(QLatin1String(kVeskPdfPageEditsModuleName), built, kVeskPdfPageEditsEntry));
+    return entry ? entry() : nullptr;
   }();
   return edits;
 }
