@@ -53,6 +53,20 @@ TEST_F(ConnectMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnE
   RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
 }
 
+// The joint buttons stand in the fixed-width left panel: each shows its
+// caption whole ("Unselect all" read "nselect a" with six in one row).
+TEST_F(ConnectMainWindowTest, TheJointButtonsShowTheirCaptionsWhole) {
+  Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  QCoreApplication::processEvents();
+  for (QPushButton* b : {e.btnAddJoint, e.btnCopyJoint, e.btnDeleteJoint, e.btnSelectAll, e.btnUnSelectAll,
+                         e.btnAutoFixUp}) {
+    ASSERT_TRUE(b->isVisible()) << b->text().toStdString();
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+  }
+  SaveReviewShot(&Window(), "connection_joint_buttons");
+}
+
 TEST_F(ConnectMainWindowTest, TheJointGridAddsRetypesAndDeletesJointsOneUndoEach) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   TFrameZoziRuvururInputEditor& e = Editor();
