@@ -55,6 +55,11 @@ VeskMemberClass* ZoziRuvururModelClass::CreateAndAddMember(bool) {
   return AddNewMember(std::make_unique<ZoziRuvururMemberClass>(this), false);
 }
 
+bool ZoziRuvururModelClass::CalculateAllMembers(bool full, bool, bool showErrors, VeskSystemDataClass* settings,
+                                                VeskProgressWindow* form) {
+  return VeskCommonModelClass::CalculateAllMembers(full, true, showErrors, settings, form);
+}
+
 bool ZoziRuvururModelClass::hasMissingData() const {
   static const JointElementTypeSet kinds[] = {
       jet_Rafter,           jet_RafterHaunch,       jet_ColumnHaunch,      jet_Cleat,

@@ -71,4 +71,8 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   // A new member, appended, numbered, given the next input index, stamped
   // now and made current.
   VeskMemberClass* CreateAndAddMember(bool deleted) override;
+  // Every member's entries are checked before its design, whoever asks (a
+  // print too): a joint Design refuses is never designed on another road.
+  bool CalculateAllMembers(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                           VeskProgressWindow* form) override;
 };

@@ -54,5 +54,6 @@ void TakeCompMemberData(VeskModelClass& job) {
 
 void RegisterConnectJobModule() {
   RegisterJobModuleModel(jm_Connect, &connection_model_load::LoadConnectModuleModel,
-                         &CreateModuleModelOf<ZoziRuvururModelClass>, nullptr);
+                         &CreateModuleModelOf<ZoziRuvururModelClass>,
+                         [](VeskModelClass* job, VeskSystemDataClass*) { TakeCompMemberData(*job); });
 }
