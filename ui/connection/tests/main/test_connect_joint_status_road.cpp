@@ -9,12 +9,22 @@
 #include <QTreeWidget>
 
 #include "../../../../reports/tests/ReportsTestSupport.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ConnectCompMembersSupport.h"
+#include "ConnectJointDrawing.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ConnectWindowTestSupport.h"
 #include "NewProcessTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "RafterCapPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "VeskPaintBox.h"
+#include "VeskXMLWriter.h"
 #include "StiffenerData.h"
 #include "VeskModulePrinting.h"
 #include "VeskPrintReportsForm.h"
@@ -30,6 +40,162 @@ using new_process_test::ChildFolder;
 using Side = TConnectDataFromCompEdits::Side;
 
 QString Flat(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+
+// One record of a joint's part: its name, where it lies and its table.
+struct PartRecord {
+  QString name;
+  void* record;
+  const VeskFieldTable* table;
+};
+
+// Every record a joint's drawing and checks read: the joint's and those of
+// the parts its need predicates call for (their plates, bolts, stiffeners,
+// cap plate with its sides, cleat and haunches, each with its welds), and
+// its member's column.
+QList<PartRecord> JointRecords(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j) {
+  QList<PartRecord> out;
+  const auto weld = [&](const QString& name, WeldDataClass* w) {
+    out.append({name + QStringLiteral(" weld"), &w->weldData, &WeldDataSaveDataTypeFields()});
+  };
+  const auto steelWelds = [&](const QString& name, ConnectCommonSteelDataClass* steel) {
+    weld(name + QStringLiteral(" flange"), steel->flangeWeldData());
+    weld(name + QStringLiteral(" web"), steel->webWeldData());
+  };
+  out.append({QStringLiteral("joint"), &j.jointData, &ZoziRuvururJointSaveDataTypeFields()});
+  for (auto [name, plate, needed] :
+       {std::tuple<const char*, EndPlateDataClass*, bool>{"rafter end plate", j.rafterEndPlateData(), j.needRafterEndPlate()},
+        std::tuple<const char*, EndPlateDataClass*, bool>{"column end plate", j.columnEndPlateData(), j.needColumnEndPlate()}}) {
+    if (!needed) continue;
+    out.append({QLatin1String(name), &plate->plateData, &EndPlateDataSaveDataTypeFields()});
+    weld(QLatin1String(name), plate->weldData());
+  }
+  for (auto [name, bolts, needed] :
+       {std::tuple<const char*, BoltDataClass*, bool>{"top bolts", j.boltTopData(), j.needTopBolts()},
+        std::tuple<const char*, BoltDataClass*, bool>{"bottom bolts", j.boltBottomData(), j.needBottomBolts()}})
+    if (needed) out.append({QLatin1String(name), &bolts->boltData, &BoltDataSaveDataTypeFields()});
+  if (j.needDoublerPlate())
+    for (auto [name, plate] : {std::pair<const char*, DoublerPlateDataClass*>{"top doubler", j.doublerPlateTopData()},
+                               std::pair<const char*, DoublerPlateDataClass*>{"bottom doubler", j.doublerPlateBottomData()}})
+      out.append({QLatin1String(name), &plate->plateData, &DoublerPlateDataSaveDataTypeFields()});
+  if (j.needStiffener()) {
+    out.append({QStringLiteral("stiffener"), &j.stiffenerData()->stiffenerData, &StiffenerDataSaveDataTypeFields()});
+    weld(QStringLiteral("stiffener"), j.stiffenerData()->weldData());
+  }
+  if (j.needCapPlate()) {
+    RafterCapPlateDataClass* cap = j.rafterCapPlateData();
+    out.append({QStringLiteral("cap plate"), &cap->capData, &RafterCapPlateDataSaveDataTypeFields()});
+    for (auto [name, side] : {std::pair<const char*, CapPlateDataClass*>{"cap column side", cap->columnData()},
+                              std::pair<const char*, CapPlateDataClass*>{"cap rafter side", cap->rafterData()}}) {
+      out.append({QLatin1String(name), &side->sideData, &CapPlateDataSaveDataTypeFields()});
+      out.append({QLatin1String(name) + QStringLiteral(" bolts"), &side->boltData()->boltData, &BoltDataSaveDataTypeFields()});
+      weld(QLatin1String(name), side->weldData());
+    }
+  }
+  if (j.needRafter()) {
+    out.append({QStringLiteral("rafter"), &j.rafterSteelData()->rafterData, &RafterSteelDataSaveDataTypeFields()});
+    steelWelds(QStringLiteral("rafter"), j.rafterSteelData());
+  }
+  for (auto [name, haunch, needed] :
+       {std::tuple<const char*, HaunchSteelDataClass*, bool>{"column haunch", j.columnHaunchSteelData(), j.needColumnHaunch()},
+        std::tuple<const char*, HaunchSteelDataClass*, bool>{"rafter haunch", j.rafterHaunchSteelData(), j.needRafterHaunch()}}) {
+    if (!needed) continue;
+    out.append({QLatin1String(name), &haunch->haunchData, &HaunchSteelDataSaveDataTypeFields()});
+    steelWelds(QLatin1String(name), haunch);
+  }
+  if (j.needCleat()) {
+    out.append({QStringLiteral("cleat"), &j.cleatSteelData()->cleatData, &CleatSteelDataSaveDataTypeFields()});
+    steelWelds(QStringLiteral("cleat"), j.cleatSteelData());
+  }
+  out.append({QStringLiteral("column"), &m.columnSteelData()->columnData, &ColumnSteelDataSaveDataTypeFields()});
+  steelWelds(QStringLiteral("column"), m.columnSteelData());
+  return out;
+}
+
+// What the joint holds that no drawing or check of it reads from its file:
+// the state of its last design, which a design makes again, and whether
+// its doubler plates are one where it has none.
+bool NotRead(const ZoziRuvururJointClass& j, const PartRecord& r, const VeskFieldInfo& f) {
+  static const QStringList design = {QStringLiteral("CriticalCase"), QStringLiteral("CurrentCriticalCase"),
+                                     QStringLiteral("CalculateCriticalCase"), QStringLiteral("ValidToDraw")};
+  if (r.name != QLatin1String("joint")) return false;
+  const QLatin1String name(f.xmlName);
+  return design.contains(name) || (name == QLatin1String("UseSingleDoublerPlate") && !j.needDoublerPlate());
+}
+
+// Every field of those records as text, one "record field=value" a line,
+// also the ones the file leaves out (derived ones).
+QStringList JointFields(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j) {
+  QStringList lines;
+  for (const PartRecord& r : JointRecords(m, j))
+    for (const VeskFieldInfo& f : r.table->fields()) {
+      if (NotRead(j, r, f)) continue;
+      VeskXMLAttributes a;
+      f.write(f.xmlName, static_cast<const char*>(r.record) + f.offset,
+              static_cast<const char*>(r.table->defaults()) + f.offset, VeskWriteRule::Always, a);
+      lines << QStringLiteral("%1 %2=%3").arg(r.name, QLatin1String(f.xmlName), a.Value(QLatin1String(f.xmlName)));
+    }
+  return lines;
+}
+
+// Every entry a joint keeps in its file moved away from its default: flags
+// turned, numbers raised; kinds and library names stay, and what the joint
+// derives is derived again, as its checks do.
+void EnterEveryField(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j, const ZoziRuvururSystemDataClass* settings) {
+  int n = 0;
+  for (const PartRecord& r : JointRecords(m, j))
+    for (const VeskFieldInfo& f : r.table->fields()) {
+      if (f.rule == VeskWriteRule::Never) continue;
+      void* field = static_cast<char*>(r.record) + f.offset;
+      VeskXMLAttributes a;
+      f.write(f.xmlName, field, static_cast<const char*>(r.table->defaults()) + f.offset, VeskWriteRule::Always, a);
+      const QString value = a.Value(QLatin1String(f.xmlName));
+      ++n;
+      if (f.write == &VeskFieldDetail::WriteBool)
+        f.read(field, value == QLatin1String("0") ? QStringLiteral("-1") : QStringLiteral("0"));
+      else if (f.write == &VeskFieldDetail::WriteInt32)
+        f.read(field, QString::number(value.toInt() + 3 + n % 5));
+      else if (f.write == &VeskFieldDetail::WriteDouble)
+        f.read(field, QString::number(value.toDouble() + 2.5 + n % 3));
+    }
+  j.CalculateGeometry(settings);
+}
+
+// What the joint's views draw: each dimension, plate and weld band, and
+// the notes.
+QStringList DrawnJoint(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j) {
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, 1200, 600);
+  j.SetPaintBox(pb, 1);
+  pb.Rescale();
+  ConnectDrawRecord r;
+  DrawConnectJoint(pb, TVeskDrawSettings{}, &m, &j, nullptr, &r);
+  QStringList lines;
+  for (const auto& d : r.dimensions)
+    lines << QStringLiteral("dimension %1 %2 %3 at %4").arg(d.view, d.text).arg(d.value).arg(d.x);
+  for (const auto& p : r.plates)
+    lines << QStringLiteral("plate %1 %2 %3 x %4 at %5, %6")
+                 .arg(p.view, p.name)
+                 .arg(p.width)
+                 .arg(p.height)
+                 .arg(p.corner.x())
+                 .arg(p.corner.y());
+  for (const auto& w : r.welds) lines << QStringLiteral("weld %1 %2 %3 x %4").arg(w.view, w.name).arg(w.rect.width()).arg(w.rect.height());
+  for (const QString& note : r.notes) lines << QStringLiteral("note ") + note;
+  return lines;
+}
+
+// The joint types with each connection type, one mark each.
+struct JointKind {
+  JointTypeSet type;
+  ConnectionTypeSet connection;
+};
+constexpr JointKind kJointKinds[] = {
+    {jt_Simple, ct_EndPlate}, {jt_Simple, ct_Cleat},     {jt_Simple, ct_Welded},     {jt_ApexSquare, ct_EndPlate},
+    {jt_ApexSquare, ct_Welded}, {jt_ApexEqual, ct_EndPlate}, {jt_ApexEqual, ct_Welded}, {jt_Flange, ct_EndPlate},
+    {jt_Flange, ct_Cleat},     {jt_Flange, ct_Welded},     {jt_Web, ct_EndPlate},      {jt_Web, ct_Cleat},
+    {jt_Web, ct_Welded},
+};
 
 class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
  protected:
@@ -374,6 +540,64 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   const QString failed = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("fails.pdf")));
   EXPECT_TRUE(failed.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofC1"))) << failed.toStdString();
   EXPECT_TRUE(failed.contains(QStringLiteral("failsPrimaryWebstiffenersrequiredf/F=1.01>1.00")));
+}
+
+// A knee joint (Flange: the 250UB31.4 rafter on a 165 x 16 end plate to the
+// flange of the 200UC46.2, four M20 8.8/S on top and two below, stiffeners
+// on) designed NOT ADEQUATE, and a mark of each joint type with each
+// connection type whose every entry is away from its default: saved, and
+// read by a new process. Every field of every part comes back, those the
+// file leaves out derived again from the rest, and the knee draws as it did
+// before the save (the plate 415 deep with the bolts 40 mm in from its ends,
+// where it drew them on its edges), before anything designs it.
+TEST_F(ConnectStatusRoad, EveryEntryOfAJointOfEachTypeComesBackInANewProcess) {
+  ZoziRuvururMemberClass* knee = Add(QStringLiteral("K1"));
+  knee->columnSteelData()->setMaterialMSGName(LibrarySection("Universal Columns", "200UC46.2"));
+  ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(knee, ct_EndPlate));
+  j->rafterSteelData()->setMaterialMSGName(LibrarySection("Universal Beams", "250UB31.4"));
+  j->rafterEndPlateData()->setWidth(165);
+  j->rafterEndPlateData()->setThickness(16);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.CalculateMember();
+  ASSERT_EQ(knee->calculationStatus(), cst_CalculationFailed) << Dialogs().toStdString();
+  ASSERT_EQ(j->rafterEndPlateData()->depth(), 415);
+  QStringList expected = QStringList{QStringLiteral("K1")} + JointFields(*knee, *j) + DrawnJoint(*knee, *j);
+  ASSERT_TRUE(expected.contains(QStringLiteral("rafter end plate TopEndEdgeDistance=40")));
+  window.reset();
+  int i = 0;
+  for (const JointKind& kind : kJointKinds) {
+    ZoziRuvururMemberClass* m = Add(QStringLiteral("T%1").arg(++i));
+    ZoziRuvururJointClass* each = FlangeJoint(m, kind.connection);
+    each->setJointType(kind.type);
+    EnterEveryField(*m, *each, Settings()->connectSystemData());
+    expected << m->markName() << JointFields(*m, *each);
+  }
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const new_process_test::ChildRun child =
+      new_process_test::RunCaseInNewProcess(QStringLiteral("ConnectStatusRoad.DISABLED_TheJointsReadInANewProcess"), root.path());
+  ASSERT_EQ(child.exitCode, 0) << child.output.toStdString();
+  const QStringList read = new_process_test::ReadLines(root.path() + QStringLiteral("/joints.txt"));
+  ASSERT_EQ(read.size(), expected.size());
+  for (qsizetype k = 0; k < expected.size(); ++k) EXPECT_EQ(read[k].toStdString(), expected[k].toStdString()) << k;
+}
+
+// The second start of the program: only run by the case above.
+TEST_F(ConnectStatusRoad, DISABLED_TheJointsReadInANewProcess) {
+  const QString folder = ChildFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "run by EveryEntryOfAJointOfEachTypeComesBackInANewProcess";
+  ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+  QStringList lines;
+  for (int i = 1; i <= connect->numberOfConnectMembers(); ++i) {
+    ZoziRuvururMemberClass* m = connect->GetMember(i);
+    ZoziRuvururJointClass* j = m->GetConnectJoint(1);
+    lines << m->markName() << JointFields(*m, *j);
+    if (m->markName() == QLatin1String("K1")) lines << DrawnJoint(*m, *j);
+  }
+  ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/joints.txt"), lines));
 }
 
 }  // namespace
