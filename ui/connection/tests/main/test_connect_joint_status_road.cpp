@@ -340,6 +340,7 @@ TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   EXPECT_EQ(line("window"), saved.toStdString());
   EXPECT_EQ(line("re-analysed"), saved.toStdString());
   EXPECT_EQ(line("page"), "NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
+  EXPECT_EQ(line("window marks"), "unmodified") << "the save button has nothing to save";
   EXPECT_EQ(line("closed"), "asked nothing, files as they were");
   EXPECT_EQ(line("whole job"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
   EXPECT_EQ(line("R1 deleted"), "calculated 0 status 4 ratio 0.0000 | no verdict");
@@ -377,6 +378,7 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
   VeskHeadlessMessages().clear();
   Window();
   lines << QStringLiteral("window: ") + Reading("K1");
+  lines << QStringLiteral("window marks: %1").arg(road->IsModelModified() ? QStringLiteral("modified") : QStringLiteral("unmodified"));
   VeskHeadlessMessages().queueAnswer(true);
   Editor().CalculateVeskModel(true, true);
   lines << QStringLiteral("re-analysed: ") + Reading("K1");
@@ -467,6 +469,7 @@ TEST_F(ConnectStatusRoad, EveryPrintRefusesWhatDesignRefuses) {
     const QString told = Dialogs();
     ASSERT_TRUE(told.contains(QLatin1String(c.told))) << told.toStdString();
     ASSERT_EQ(c1->calculationStatus(), cst_CalculationHeld);
+    SaveReviewShot(&Window(), c.entries[0] == 'b' ? "connect_refused_bolts" : "connect_refused_gauge");
     const QString refusal = Flat(told.section(QStringLiteral(" | "), 0, 0));
     const auto expectRefused = [&](const QString& page, const char* road) {
       SCOPED_TRACE(road);
@@ -528,6 +531,7 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   EXPECT_TRUE(information->label.endsWith(QStringLiteral(" - applied"))) << information->label.toStdString();
   EXPECT_FALSE(information->cells.value(0).counts);
   EXPECT_FALSE(ConnectCheckValueFails(information->cells.value(0), 1.0));
+  SaveReviewShot(&Window(), "connect_adopt_with_information_row");
   const QString page = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("adopt.pdf")));
   EXPECT_TRUE(page.contains(QStringLiteral("ADOPT:JointConnectionjoint1ofC1"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Webstiffenersrequired-applied")));
