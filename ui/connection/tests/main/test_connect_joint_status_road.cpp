@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTreeWidget>
 
-#include "../../../../reports/tests/ReportsTestSupport.h"
+#include "../../../reports/tests/PrintJobRoadTestSupport.h"
 #include "CapPlateColumnData.h"
 #include "CapPlateRafterData.h"
 #include "CleatSteelData.h"
@@ -26,8 +26,6 @@
 #include "VeskPaintBox.h"
 #include "VeskXMLWriter.h"
 #include "StiffenerData.h"
-#include "VeskModulePrinting.h"
-#include "VeskPrintReportsForm.h"
 #include "VeskPrinters.h"
 #include "VeskReportSelection.h"
 #include "WeldData.h"
@@ -261,21 +259,8 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
     fake.system->printers = {{QStringLiteral("Office laser")}};
     fake.system->defaultName = QStringLiteral("Office laser");
     Settings()->reportSelect()->SetDefaults();
-    SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
-      TFormVeskPrintReports form(nullptr, fake.printer.get());
-      form.InitialiseData(job, model, s);
-      form.show();
-      QCoreApplication::processEvents();
-      form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
-      form.btnSelectAllReports->click();
-      form.RefreshStateIcons();
-      const PdfFileDialogReplacement dialog(pdf);
-      form.PrintReports(false);
-      return true;
-    });
     VeskHeadlessMessages().clear();
-    PrintWholeJob(nullptr, *road);
-    SetVeskPrintReportsDialog({});
+    PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf);
     return reports_test::ReadPdf(pdf).texts.join(u'\n');
   }
   // The job's files as they lie in its folder.
