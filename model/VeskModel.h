@@ -90,8 +90,9 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   // material code, linked and recalculated.
   void LoadJobLibraries(const QString& dataBaseFolder, bool autoSave, VeskSystemDataClass* settings,
                         VeskProgressClass* progress);
-  // Writes the material libraries into the folder they came from, under the
-  // job's material code.
+  // Writes the material libraries that changed into the folder they came
+  // from, under the job's material code; an untouched library's file is
+  // left as it is.
   void SaveJobLibraries(VeskProgressClass* progress);
   // Write "VeskBolt.3dta" and "VeskWeld.3dta" into Folder.
   void SaveBoltCollection(const QString& folder, VeskProgressClass* progress);

@@ -33,19 +33,31 @@ const DefaultDefinition kDefinitions[] = {
 struct DefaultBracing {
   const char* name;
   BracingVoidTypeSet kind;
-  double capacity;  // kN/m
+  double capacity;             // kN/m
+  std::int32_t lengthMinimum;  // mm; 0 keeps the type's own
   const char* notes;
 };
 
+// The rows of AS 1684.2 Tables 8.17 and 8.18 named by their letters; the
+// structural plywood rows (g) and (h) with the least length the table
+// gives a plywood panel. The makers' own sheet systems are left out.
 const DefaultBracing kBracings[] = {
-    {"Nominal, lined one side", bvt_Playwood, 0.45,
-     "AS 1684.2 Table 8.17 (a): nominal sheet bracing, wall sheeted one side, 0.45 kN/m."},
-    {"Nominal, lined both sides", bvt_Playwood, 0.75,
-     "AS 1684.2 Table 8.17 (b): nominal sheet bracing, wall sheeted both sides, 0.75 kN/m."},
-    {"Timber braces", bvt_DiagonalLeft, 0.8, "AS 1684.2 Table 8.18 (a): timber braces, 0.8 kN/m."},
-    {"Metal angle braces", bvt_DiagonalLeft, 0.8, "AS 1684.2 Table 8.18 (b): metal angle braces, 0.8 kN/m."},
-    {"Metal straps, tensioned", bvt_DiagonalDouble, 1.5,
+    {"Nominal, lined one side", bvt_Playwood, 0.45, 450,
+     "AS 1684.2 Table 8.17 (a): nominal sheet bracing, wall sheeted one side, 0.45 kN/m, at least 450 long."},
+    {"Nominal, lined both sides", bvt_Playwood, 0.75, 450,
+     "AS 1684.2 Table 8.17 (b): nominal sheet bracing, wall sheeted both sides, 0.75 kN/m, at least 450 long."},
+    {"Timber braces", bvt_DiagonalLeft, 0.8, 0, "AS 1684.2 Table 8.18 (a): timber braces, 0.8 kN/m."},
+    {"Metal angle braces", bvt_DiagonalLeft, 0.8, 0, "AS 1684.2 Table 8.18 (b): metal angle braces, 0.8 kN/m."},
+    {"Metal straps, tensioned", bvt_DiagonalDouble, 1.5, 0,
      "AS 1684.2 Table 8.18 (c): tensioned metal straps in opposite directions, 1.5 kN/m."},
+    {"Structural plywood, 3.4 kN/m", bvt_Playwood, 3.4, 900,
+     "AS 1684.2 Table 8.18 (g): structural plywood one side, 3.4 kN/m, panels at least 900 long. Plywood "
+     "thickness for the stud spacing and grade, its nailing to the plates and studs and the end fixing as the row "
+     "gives them."},
+    {"Structural plywood, 6.0 kN/m", bvt_Playwood, 6.0, 900,
+     "AS 1684.2 Table 8.18 (h): structural plywood one side, 6.0 kN/m, panels at least 900 long. The row's closer "
+     "nailing to the plates and studs and its tie-down at each end of the panel; plywood thickness as the row "
+     "gives it."},
 };
 
 struct DefaultDoor {
@@ -76,6 +88,13 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> BuildDefaultBracingLibrary
     type->SetDefaults(b.kind);
     type->setName(QString::fromLatin1(b.name));
     type->setBracingCapacity(b.capacity);
+    if (b.lengthMinimum > 0) {
+      // A panel starts at the least length its row allows.
+      type->setLengthMinimum(b.lengthMinimum);
+      type->setLengthInitial(b.lengthMinimum);
+      // Sheets are laid in whole initial lengths.
+      type->setLengthIncrement(b.lengthMinimum);
+    }
     type->setNotes(QString::fromLatin1(b.notes));
   }
   for (const DefaultDoor& d : kDoors) {

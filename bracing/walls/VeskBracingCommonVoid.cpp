@@ -110,6 +110,12 @@ void VeskBracingCommonWallBracingClass::SetDefaults(BracingVoidTypeSet kind) {
   // A panel counts only from bottom plate to top plate: it starts at the
   // floor's default wall height.
   setHeightInitial(2400);
+  // A brace starts at 45 degrees on that wall: 450 long it would stand at
+  // 79, steeper than AS 1684.2 Table 8.18 lets a brace or strap stand. A
+  // sheet starts at the least length of nominal bracing (Table 8.17).
+  if (kind == bvt_DiagonalLeft || kind == bvt_DiagonalRight || kind == bvt_DiagonalDouble)
+    setLengthInitial(heightInitial());
+  if (kind == bvt_Playwood) setLengthMinimum(450);
   setFastenerSpacing(1200);
   // No rating until the user enters the one of the system chosen: a new
   // type braces nothing rather than a figure without a source.

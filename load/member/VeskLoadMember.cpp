@@ -69,6 +69,12 @@ void VeskLoadMemberClass::setLocationType(LocationTypeSet value) {
   SetModified();
 }
 
+void VeskLoadMemberClass::setWindPressureChoice(WindPressureChoiceSet value) {
+  if (loadMemberData.WindPressure == value) return;
+  loadMemberData.WindPressure = value;
+  SetModified();
+}
+
 // ---- loads ----
 
 DeadLoadClass* VeskLoadMemberClass::CreateAndAddDeadLoad() {
@@ -198,11 +204,16 @@ void VeskLoadMemberClass::RestoreItUndoRedoDeadLoads(VeskMemoryStream& stream) {
 void VeskLoadMemberClass::SaveItUndoRedoLiveLoads(VeskMemoryStream& stream) {
   for (const auto& l : p_LiveLoads) l->SaveIt(stream);
   stream.WriteInt32(0);
+  stream.WriteInt32(loadMemberData.WindPressure);
 }
 
 void VeskLoadMemberClass::RestoreItUndoRedoLiveLoads(VeskMemoryStream& stream) {
   p_LiveLoads.Clear();
   RestoreItUndoRedoItems(stream);
+  if (stream.position() + qsizetype(sizeof(std::int32_t)) <= stream.size()) {
+    const std::int32_t choice = stream.ReadInt32();
+    if (choice >= wpc_ByMark && choice <= wpc_Structure) setWindPressureChoice(WindPressureChoiceSet(choice));
+  }
 }
 
 // ---- old ini files ----
@@ -380,6 +391,7 @@ void VeskLoadMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   t->setWindLoadOut(windLoadOut());
   t->setLoadType(loadType());
   t->setLocationType(locationType());
+  t->setWindPressureChoice(windPressureChoice());
   t->p_DeadLoads.Clear();
   t->p_LiveLoads.Clear();
   for (const auto& d : p_DeadLoads) d->PastePropertiesTo(t->CreateAndAddDeadLoad(), true);

@@ -20,7 +20,8 @@ class VeskSystemDataClass;
   X(str255, WindLoadOut, str255(), "WindLoadOut", Always)          \
   X(double, Pitch, 0.0, "Pitch", Always)                           \
   X(VeskFixedText<1>, LoadType, VeskFixedText<1>(QStringLiteral("U")), "LoadType", Always) \
-  X(LocationTypeSet, LocationType, lt_Roof, "LocationType", Always)
+  X(LocationTypeSet, LocationType, lt_Roof, "LocationType", Always)                         \
+  X(WindPressureChoiceSet, WindPressure, wpc_ByMark, "WindPressure", IfChanged)
 VESK_RECORD(VeskLoadMemberSaveDataType, VESK_FIELDS_VeskLoadMember)
 
 class VeskLoadMemberClass : public VeskMemberClass, public IVeskLoadMember {
@@ -58,6 +59,10 @@ class VeskLoadMemberClass : public VeskMemberClass, public IVeskLoadMember {
   void setLoadType(const QString& value) { SetText(loadMemberData.LoadType, value); }
   LocationTypeSet locationType() const { return loadMemberData.LocationType; }
   void setLocationType(LocationTypeSet value);
+  // The wind pressures the user chose for this mark in the wind pick; by
+  // its name and description until then.
+  WindPressureChoiceSet windPressureChoice() const { return loadMemberData.WindPressure; }
+  void setWindPressureChoice(WindPressureChoiceSet value);
 
   // ---- loads ----
   int numberOfDeadLoads() const { return p_DeadLoads.count(); }
@@ -97,6 +102,8 @@ class VeskLoadMemberClass : public VeskMemberClass, public IVeskLoadMember {
   bool liveLoadApplyLocation(int i) const override;
 
   // ---- undo of one list ----
+  // The live loads' snapshot carries the wind pressure choice: the wind
+  // pick sets both in one step.
   void SaveItUndoRedoDeadLoads(VeskMemoryStream& stream);
   void RestoreItUndoRedoDeadLoads(VeskMemoryStream& stream);
   void SaveItUndoRedoLiveLoads(VeskMemoryStream& stream);

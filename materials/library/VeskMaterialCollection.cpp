@@ -1,5 +1,8 @@
 #include "VeskMaterialCollection.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
@@ -49,11 +52,23 @@ void VeskMaterialCollectionClass::LoadCollections(const QString& folder, VeskPro
   p_Timber->RecalculateProperties(record);
 }
 
+namespace {
+// A library is written when it changed, or when it holds materials its
+// own file lacks (it was read from the combined file of older versions):
+// an untouched library's file stays as it is, byte for byte.
+template <class Library>
+void SaveWhenChanged(Library& library, const QString& folder, MaterialCodeTypeSet code, const QString& fileName,
+                     VeskProgressClass* progress) {
+  const bool ownFile = QFileInfo::exists(QDir(folder).filePath(fileName));
+  if (library.modified() || (!ownFile && library.numberOfMaterials() > 0)) library.SaveCollection(folder, code, progress);
+}
+}  // namespace
+
 void VeskMaterialCollectionClass::SaveCollection(const QString& folder, MaterialCodeTypeSet code,
                                                  VeskProgressClass* progress) {
-  p_Timber->SaveCollection(folder, code, progress);
-  p_Steel->SaveCollection(folder, code, progress);
-  p_Concrete->SaveCollection(folder, code, progress);
+  SaveWhenChanged(*p_Timber, folder, code, VeskTimberMaterialCollectionClass::FileName(code), progress);
+  SaveWhenChanged(*p_Steel, folder, code, VeskSteelMaterialCollectionClass::FileNameOf(code), progress);
+  SaveWhenChanged(*p_Concrete, folder, code, VeskConcreteMaterialCollectionClass::FileNameOf(code), progress);
 }
 
 void VeskMaterialCollectionClass::ResetImportFlag(ResetImportFlagTypeSet kind, bool state) {

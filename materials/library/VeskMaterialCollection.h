@@ -34,8 +34,9 @@ class VeskMaterialCollectionClass : public VeskBaseModelClass, public IVeskMater
   // Frees the three libraries and loads them from the folder (which ends with
   // a path separator), links them, and recalculates the timber library.
   void LoadCollections(const QString& folder, VeskProgressClass* progress, const LoadMaterialCollectionRecord& record);
-  // Each library's file of the code: timber, steel, concrete. A library that
-  // could not be read is left as its file is.
+  // Each library's file of the code that changed (timber, steel, concrete),
+  // or that holds materials its own file lacks; an untouched library and
+  // one that could not be read are left as their files are.
   void SaveCollection(const QString& folder, MaterialCodeTypeSet code, VeskProgressClass* progress);
 
   void ResetImportFlag(ResetImportFlagTypeSet kind, bool state);

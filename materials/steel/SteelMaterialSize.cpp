@@ -40,7 +40,8 @@ SteelType SteelMaterialSizeClass::typeOfSteel() const { return SteelTypeOf(this)
 // The rule of a size that stores no root radius: 8 mm, at most the web.
 double SteelMaterialSizeClass::GetrootRadius() const { return std::min(8.0, double(sizeData.Web_thk)); }
 
-double SteelMaterialSizeClass::GettoeRadius() const { return std::min(double(sizeData.ToeRadius), double(sizeData.Flange_thk)); }
+// The rule of a size that stores no toe radius: 3 mm, at most the flange.
+double SteelMaterialSizeClass::GettoeRadius() const { return std::min(3.0, double(sizeData.Flange_thk)); }
 
 double SteelMaterialSizeClass::GetmaxRo() const { return std::min(sizeData.depth / 2, Getwidth() / 2); }
 

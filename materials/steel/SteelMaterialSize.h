@@ -79,7 +79,7 @@ struct VeskDimmerSettings;
   X(double, ZeyL, 0.0, "ZeyL", IfChanged)              \
   X(double, IeyR, 0.0, "IeyR", IfChanged)              \
   X(double, ZeyR, 0.0, "ZeyR", IfChanged)              \
-  X(double, ToeRadius, 3.0, "ToeRadius", Never)        \
+  X(double, ToeRadius, -1.0, "ToeRadius", IfChanged)   \
   X(double, RootRadius, -1.0, "RootRadius", IfChanged) \
   X(bool, Preference, true, "Preference", IfChanged)   \
   X(bool, ApplyUserCost, true, "ApplyUserCost", IfChanged) \
@@ -178,7 +178,11 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   VESK_STEEL_SIZE_REAL(ZeyL, setZeyL, ZeyL, false)
   VESK_STEEL_SIZE_REAL(IeyR, setIeyR, IeyR, false)
   VESK_STEEL_SIZE_REAL(ZeyR, setZeyR, ZeyR, false)
-  double toeRadius() const { return GettoeRadius(); }
+  // The toe radius the size stores (the section table's r2, written in the
+  // library file), whatever its class; a size that stores none (below 0)
+  // answers its shape's rule.
+  double toeRadius() const { return sizeData.ToeRadius >= 0 ? double(sizeData.ToeRadius) : GettoeRadius(); }
+  bool storesToeRadius() const { return sizeData.ToeRadius >= 0; }
   void setToeRadius(double value) { sizeData.ToeRadius = value; }
   // The root radius the size stores (the section table's r1, written in
   // the library file), whatever its class; a size that stores none (below

@@ -145,8 +145,28 @@ class WindReport {
   int ResultsBlock(TVeskCanvas& c, int direction, int top, bool measuring);
   int Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
   int PressureTables(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
+  // The widest of the direction's tables, their headings and their note.
+  int PressureTablesWidth(TVeskCanvas& c, const ViviDaviCalculationDataClass& data, int direction);
+  struct TableLayout {
+    std::vector<TableRow> rows;
+    TableRow heading;
+    bool present[7] = {};
+    int widths[7] = {};
+    int xs[7] = {};  // from the table's left
+    int width = 0;
+  };
+  TableLayout LayoutTable(TVeskCanvas& c, const ViviDaviCalculationDataClass& data, int direction,
+                          WindPressureUse use, bool locals) const;
   int PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data, int direction,
                     WindPressureUse use, bool locals);
+  // Where a column need wide starts beside one that ends at besideRight: a
+  // third of the way across, or as far left as it must to end within the
+  // area; false when it cannot stand beside it.
+  bool RightColumnLeft(TVeskCanvas& c, int need, int besideRight, int& x) const;
+  // What the pressure columns are.
+  QString ColumnsNote() const;
+  QString StructureHeading(const ViviDaviCalculationDataClass& data) const;
+  QString CladdingHeading() const;
   std::vector<TableRow> TableRows(const ViviDaviCalculationDataClass& data, int direction, WindPressureUse use,
                                   bool locals) const;
   int CanopyAndFreeWall(int top);
@@ -526,51 +546,113 @@ std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& 
   return rows;
 }
 
+bool WindReport::RightColumnLeft(TVeskCanvas& c, int need, int besideRight, int& x) const {
+  const int indent = ReportTextWidth(c, QStringLiteral("W"));
+  const int rightEdge = area.Right - indent;
+  x = area.Left + (area.Right - area.Left) / 3;
+  if (x + need > rightEdge) x = std::max(rightEdge - need, besideRight + 2 * indent);
+  return x + need <= rightEdge;
+}
+
+QString WindReport::StructureHeading(const ViviDaviCalculationDataClass& data) const {
+  return QStringLiteral("Structure: frames and major members, MÈdÈ = ") + D(2, data.GetMd(1));
+}
+
+QString WindReport::CladdingHeading() const {
+  return QStringLiteral("Cladding: cladding, purlins and girts, MÈdÈ = ") +
+         D(2, CladdingDirectionMultiplier(m.regionType(), wot_Any));
+}
+
+QString WindReport::ColumnsNote() const {
+  QStringList parts;
+  if (m.ARIServiceability() > 0) parts << QStringLiteral("Qs serviceability");
+  if (m.ARIStrength() > 0)
+    parts << QStringLiteral("Qp permissible stress, Qu / 1.5") << QStringLiteral("Qu ultimate limit state");
+  return parts.isEmpty() ? QString() : parts.join(QStringLiteral("; ")) + QStringLiteral(" (kPa)");
+}
+
 // One table where the structure and cladding share their pressures; in
 // regions B, C and D (Cl 3.3.2) the structure's at its Md and the
 // cladding's at Md 1.0, each headed by its use; local zones serve cladding
-// only.
+// only. A note below says what the pressure columns are.
 int WindReport::PressureTables(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction) {
   TVeskCanvas& c = rc.canvas;
-  if (!CladdingTakesOwnSpeed(m.regionType()))
-    return PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, true);
-  Styled(rc, QStringLiteral("Structure: frames and major members, MÈdÈ = ") + D(2, data.GetMd(1)), kStyleBold, 0);
-  int top = PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, false);
+  int top;
+  if (!CladdingTakesOwnSpeed(m.regionType())) {
+    top = PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, true);
+  } else {
+    Styled(rc, StructureHeading(data), kStyleBold, 0);
+    top = PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, false);
+    rc.rect.Top = rc.rect.Bottom = top;
+    Styled(rc, CladdingHeading(), kStyleBold, 0);
+    top = PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Cladding, true);
+  }
   rc.rect.Top = rc.rect.Bottom = top;
-  Styled(rc,
-         QStringLiteral("Cladding: cladding, purlins and girts, MÈdÈ = ") +
-             D(2, CladdingDirectionMultiplier(m.regionType(), wot_Any)),
-         kStyleBold, 0);
-  return PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Cladding, true);
+  if (const QString note = ColumnsNote(); !note.isEmpty()) {
+    DrawReportLine(rc, note);
+    top = rc.rect.Top;
+  }
+  return top;
+}
+
+int WindReport::PressureTablesWidth(TVeskCanvas& c, const ViviDaviCalculationDataClass& data, int direction) {
+  int width = ReportTextWidth(c, ColumnsNote());
+  const auto heading = [&](const QString& text) {
+    TReportCanvasState keep(c);
+    c.setFont(WithReportStyles(c.font(), kStyleBold));
+    width = std::max(width, ReportTextWidth(c, text));
+  };
+  if (!CladdingTakesOwnSpeed(m.regionType())) {
+    width = std::max(width, LayoutTable(c, data, direction, WindPressureUse::Structure, true).width);
+  } else {
+    heading(StructureHeading(data));
+    heading(CladdingHeading());
+    width = std::max(width, LayoutTable(c, data, direction, WindPressureUse::Structure, false).width);
+    width = std::max(width, LayoutTable(c, data, direction, WindPressureUse::Cladding, true).width);
+  }
+  return width;
+}
+
+WindReport::TableLayout WindReport::LayoutTable(TVeskCanvas& c, const ViviDaviCalculationDataClass& data,
+                                                int direction, WindPressureUse use, bool locals) const {
+  TableLayout t;
+  t.rows = TableRows(data, direction, use, locals);
+  t.heading.cells[1] = QStringLiteral(" Cp");
+  t.heading.cells[2] = QStringLiteral("Extent");
+  if (m.ARIServiceability() > 0) t.heading.cells[3] = QStringLiteral("Qs");
+  if (m.ARIStrength() > 0) {
+    t.heading.cells[4] = QStringLiteral("Qp");
+    t.heading.cells[5] = QStringLiteral("Qu");
+  }
+  const bool present[7] = {true, true, true, m.ARIServiceability() > 0, m.ARIStrength() > 0, m.ARIStrength() > 0, true};
+  const int gap = 2 * ReportTextWidth(c, QStringLiteral("H"));
+  int x = 0;
+  for (int k = 0; k < 7; ++k) {
+    t.present[k] = present[k];
+    // The headings are bold.
+    {
+      TReportCanvasState keep(c);
+      c.setFont(WithReportStyles(c.font(), kStyleBold));
+      t.widths[k] = ReportTextWidth(c, t.heading.cells[k]);
+    }
+    for (const TableRow& r : t.rows) {
+      TReportCanvasState keep(c);
+      if (r.alt) c.setFont(WithReportStyles(c.font(), kStyleItalic));
+      t.widths[k] = std::max(t.widths[k], ReportTextWidth(c, r.cells[k]));
+    }
+    if (!present[k]) continue;
+    if (k > 0) x += k == 2 ? gap + ReportTextWidth(c, QStringLiteral("H")) : gap;
+    t.xs[k] = x;
+    x += t.widths[k];
+  }
+  t.width = x;
+  return t;
 }
 
 int WindReport::PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data,
                               int direction, WindPressureUse use, bool locals) {
-  std::vector<TableRow> rows = TableRows(data, direction, use, locals);
-  TableRow heading;
-  heading.cells[1] = QStringLiteral(" Cp");
-  heading.cells[2] = QStringLiteral("Extent");
-  if (m.ARIServiceability() > 0) heading.cells[3] = QStringLiteral("Qs");
-  if (m.ARIStrength() > 0) {
-    heading.cells[4] = QStringLiteral("Qp");
-    heading.cells[5] = QStringLiteral("Qu");
-  }
-  const bool present[7] = {true, true, true, m.ARIServiceability() > 0, m.ARIStrength() > 0, m.ARIStrength() > 0, true};
-  const int gap = 2 * ReportTextWidth(c, QStringLiteral("H"));
-  int widths[7] = {};
-  for (int k = 0; k < 7; ++k) {
-    widths[k] = ReportTextWidth(c, heading.cells[k]);
-    for (const TableRow& r : rows) widths[k] = std::max(widths[k], ReportTextWidth(c, r.cells[k]));
-  }
-  int xs[7] = {};
-  int x = left;
-  for (int k = 0; k < 7; ++k) {
-    if (!present[k]) continue;
-    if (k > 0) x += k == 2 ? gap + ReportTextWidth(c, QStringLiteral("H")) : gap;
-    xs[k] = x;
-    x += widths[k];
-  }
-  const int right = x;
+  const TableLayout t = LayoutTable(c, data, direction, use, locals);
+  const int right = left + t.width;
   TReportCursor rc(c);
   Start(rc, left, top);
   const int h = c.TextHeight(QStringLiteral("H"));
@@ -585,16 +667,16 @@ int WindReport::PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviC
     c.setFont(f);
     const int rowTop = rc.rect.Top;
     for (int k = 0; k < 7; ++k) {
-      if (!present[k] || r.cells[k].isEmpty()) continue;
+      if (!t.present[k] || r.cells[k].isEmpty()) continue;
       // Numbers stand right in their column: on the decimal point.
       const bool number = k == 1 || (k >= 3 && k <= 5);
-      const int cx = number ? xs[k] + widths[k] - ReportTextWidth(c, r.cells[k]) : xs[k];
+      const int cx = left + (number ? t.xs[k] + t.widths[k] - ReportTextWidth(c, r.cells[k]) : t.xs[k]);
       DrawReportTextAt(rc, cx, rowTop, r.cells[k]);
     }
     rc.rect.Top = rc.rect.Bottom = rowTop + h;
   };
-  drawRow(heading, true);
-  for (const TableRow& r : rows) {
+  drawRow(t.heading, true);
+  for (const TableRow& r : t.rows) {
     drawRow(r, false);
     if (r.ruleAfter && c.painter()) {
       TVeskPen pen = c.pen();
@@ -709,12 +791,26 @@ int WindReport::ResultsBlock(TVeskCanvas& c, int direction, int top, bool measur
   int leftBottom = left.rect.Top;
   if (records) leftBottom = Calculated(left, *data, direction);
 
-  TReportCursor right(c);
-  Start(right, area.Left + (area.Right - area.Left) / 3, picture.Bottom);
-  DrawBlankReportLine(right);
-  DrawBlankReportLine(right);
   QString title = QStringLiteral("PRESSURES PERPENDICULAR TO SURFACE (kPa)");
   if (FreeRoof() && m.freeRoofData()->blockedUnder()) title += QStringLiteral(" (Blocked Under)");
+  // The tables beside the parameters, or below them where the area is too
+  // narrow for both.
+  int need;
+  {
+    TReportCanvasState keep(c);
+    c.setFont(WithReportStyles(c.font(), kStyleBold));
+    need = ReportTextWidth(c, title);
+  }
+  if (records) need = std::max(need, PressureTablesWidth(c, *data, direction));
+  int rightLeft = 0, rightTop = picture.Bottom;
+  if (!RightColumnLeft(c, need, left.rect.Right, rightLeft)) {
+    rightLeft = area.Left + indent;
+    rightTop = leftBottom;
+  }
+  TReportCursor right(c);
+  Start(right, rightLeft, rightTop);
+  DrawBlankReportLine(right);
+  DrawBlankReportLine(right);
   Styled(right, title, kStyleBold, 0);
   DrawBlankReportLine(right);
   int rightBottom;
@@ -764,14 +860,22 @@ int WindReport::CanopyAndFreeWall(int top) {
     DrawReportLine(left, QStringLiteral("Wall porosity = ") + Rounded(st, VeskRoundingRule::Area, 1 - w.solidity()));
   }
 
+  const ViviDaviCalculationDataClass* data = m.GetCalculationData(wall ? 1 : 2);
+  // A canopy's tables beside its parameters, or below them where the area
+  // is too narrow for both.
+  int rightLeft = area.Left + (area.Right - area.Left) / 3, rightTop = picture.Bottom;
+  if (!wall && data && data->numberOfCalculationRecords() > 0 &&
+      !RightColumnLeft(canvas, PressureTablesWidth(canvas, *data, 2), left.rect.Right, rightLeft)) {
+    rightLeft = area.Left + indent;
+    rightTop = left.rect.Top;
+  }
   TReportCursor right(canvas);
-  Start(right, area.Left + (area.Right - area.Left) / 3, picture.Bottom);
+  Start(right, rightLeft, rightTop);
   DrawBlankReportLine(right);
   DrawBlankReportLine(right);
   Styled(right, wall ? QStringLiteral("PRESSURES ACTING ON WALL (kPA)") : QStringLiteral("PRESSURES PERPENDICULAR TO SURFACE (kPa)"),
          kStyleBold, 0);
   int bottom = right.rect.Top;
-  const ViviDaviCalculationDataClass* data = m.GetCalculationData(wall ? 1 : 2);
   if (wall) {
     DrawReportLine(right, QStringLiteral("NOTE : Extent indicates distance from free end of wall."));
     const int x0 = right.rect.Left + 5 * Width(canvas, QStringLiteral("H"));

@@ -314,7 +314,15 @@ void CalculateEnclosedBuilding(ViviDaviMemberClass& member, bool showMessages) {
       } else {
         DownwindSlope(set, blt_DownRoof, pl);
       }
-      AddRoofLocalZones(set, blt_DownRoof, LocalReference(set.Cpe_downr()), a, "RA3", "RA4");
+      // Table 5.6: RA3 and RA4 lie along the ridges and hips of roofs of 10
+      // degrees or more; a flatter leeward slope has none (its roof's edge
+      // zones RA1 and RA2 lie at the windward edge, on the other slope). A
+      // skillion's one slope, leeward of its high edge, takes that edge's
+      // RA1 and RA2.
+      if (across && leeType == rt_Skillion)
+        AddRoofLocalZones(set, blt_DownRoof, LocalReference(set.Cpe_downr()), a, "RA1", "RA2");
+      else if (pl >= 10)
+        AddRoofLocalZones(set, blt_DownRoof, LocalReference(set.Cpe_downr()), a, "RA3", "RA4");
     }
     if (set.CheckCrossRoof()) {
       if (!across) FlatRoofZones(set, blt_CrossRoof, L, 0);

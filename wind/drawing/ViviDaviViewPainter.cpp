@@ -84,6 +84,10 @@ void ViviDaviViewPainter::Measure() {
   tw = std::fabs(box.CanvasToWorldDistanceX(c.TextWidth(QStringLiteral("H"))));
 }
 
+double ViviDaviViewPainter::TextWidth(const QString& text) const {
+  return std::fabs(box.CanvasToWorldDistanceX(box.canvas().TextWidth(text)));
+}
+
 void ViviDaviViewPainter::SetFontSize(int points) {
   QFont f = box.canvas().font();
   if (points > 0) f.setPointSize(points);

@@ -70,6 +70,8 @@ class ViviDaviViewPainter {
 
   // p5, p2, th and tw in world distances (all positive) on the current font.
   void Measure();
+  // A text's width in world distance on the current font.
+  double TextWidth(const QString& text) const;
   void SetFontSize(int points);
   bool colour() const { return p_Colour; }
   TColor keptPenColour() const { return p_KeptPen.Color; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ViviDaviBayCollectionH.h"
 #include "ViviDaviBayCollectionV.h"
@@ -16,18 +17,21 @@
 void WindDirectionLabels(ViviDaviViewPainter& v, const WindViewExtents& e, bool fromLeft, const QString& windText) {
   const double th = v.th, tw = v.tw, midY = e.midY();
   const double x1 = e.minX - th - v.p2 - 5 * tw;
+  // The wind's text stands above its arrow, away from the wall's side:
+  // below it, on a low building, it ran into "WW" and the height.
+  const double windTop = e.maxY + 1.5 * th + v.p2;
   if (fromLeft) {
     v.Text(x1, midY + th / 2, QStringLiteral("WW"), 0, 1);
     v.LineArrow(x1, midY, kArrowRight);
     v.BlockArrow(e.minX - 2 * tw, e.maxY, kArrowRight);
-    v.Text(e.minX - 2 * tw - 2 * th, e.maxY - th, windText, 0, 1);
+    v.Text(e.minX - 2 * tw, windTop, windText, 0, 0);
     v.Text(e.maxX + tw, midY + th / 2, QStringLiteral("LW"), 0, 1);
     v.LineArrow(e.maxX + 4 * tw + th, midY, kArrowRight);
   } else {
     v.Text(x1, midY + th / 2, QStringLiteral("LW"), 0, 1);
     v.LineArrow(x1 - th, midY, kArrowLeft);
     v.BlockArrow(e.maxX + 2 * tw, e.maxY, kArrowLeft);
-    v.Text(e.maxX + 4 * tw, e.maxY - th, windText, 0, 1);
+    v.Text(e.maxX + 2 * tw, windTop, windText, 0, 1);
     v.Text(e.maxX + tw, midY + th / 2, QStringLiteral("WW"), 0, 1);
     v.LineArrow(e.maxX + 4 * tw, midY, kArrowLeft);
   }
@@ -50,6 +54,47 @@ void RoofArrows(ViviDaviViewPainter& v, double mid, double y, double p1, double 
   } else {
     v.LineArrow(mid, y + tw + th, kArrowDown);
   }
+}
+
+// The labels of one row (at, half its width) moved apart until no two come
+// within gap of each other, in their order along the row: labels that
+// would touch are packed side by side about the mean of where they stood,
+// which moves them the least.
+template <class Zone>
+void SpreadZoneLabels(std::vector<Zone>& row, double gap) {
+  std::vector<Zone*> byX;
+  for (Zone& z : row) byX.push_back(&z);
+  std::stable_sort(byX.begin(), byX.end(), [](const Zone* a, const Zone* b) { return a->at < b->at; });
+  struct Cluster {
+    std::size_t first, last;
+    double start;  // the first label's centre
+  };
+  std::vector<Cluster> clusters;
+  // Each label's distance from its cluster's first one, packed.
+  std::vector<double> offset(byX.size(), 0.0);
+  const auto place = [&](Cluster& c) {
+    double sum = 0;
+    for (std::size_t k = c.first; k <= c.last; ++k) {
+      offset[k] = k == c.first ? 0 : offset[k - 1] + byX[k - 1]->half + gap + byX[k]->half;
+      sum += byX[k]->at - offset[k];
+    }
+    c.start = sum / double(c.last - c.first + 1);
+  };
+  for (std::size_t k = 0; k < byX.size(); ++k) {
+    clusters.push_back({k, k, byX[k]->at});
+    while (clusters.size() > 1) {
+      Cluster& a = clusters[clusters.size() - 2];
+      const Cluster& b = clusters.back();
+      const double aEnd = a.start + offset[a.last] + byX[a.last]->half;
+      const double bStart = b.start - byX[b.first]->half;
+      if (aEnd + gap <= bStart) break;
+      a.last = b.last;
+      clusters.pop_back();
+      place(a);
+    }
+  }
+  for (const Cluster& c : clusters)
+    for (std::size_t k = c.first; k <= c.last; ++k) byX[k]->at = c.start + offset[k];
 }
 
 }  // namespace
@@ -95,17 +140,40 @@ double WindZoneRows(ViviDaviViewPainter& v, WindViewExtents& e, WindZoneFrame& z
   }
 
   // The roof: windward and leeward zones on one row, crosswind zones above.
+  // A row is gathered first, so that its labels can move apart where
+  // narrow zones would print them over each other.
   double yR = z.roofTop;
   struct Kind {
     BuildingLocationTypeSet location;
     const char* code;
+  };
+  struct RoofZone {
+    double xs, xe, y, raise, p1, p2;
+    QString label;
+    double at, half;
+    bool widens;
+  };
+  std::vector<RoofZone> row;
+  const auto drawRow = [&] {
+    SpreadZoneLabels(row, tw / 2);
+    for (const RoofZone& r : row) {
+      const double mid = (r.xs + r.xe) / 2;
+      ZoneLine(v, r.xs, r.xe, r.y);
+      v.Text(r.at, r.y + tw + th + r.raise, r.label, 0, 2);
+      RoofArrows(v, mid, r.y + r.raise, r.p1, r.p2);
+      if (r.widens) e.maxY = std::max(e.maxY, r.y + tw + 2 * th);
+    }
+    row.clear();
   };
   for (const Kind kind : {Kind{blt_UpRoof, "WR"}, Kind{blt_DownRoof, "LR"}, Kind{blt_CrossRoof, "CR"}}) {
     int count = 0;
     for (int k = 1; k <= n; ++k) {
       const ViviDaviCalculationRecordClass& r = *rec(k);
       if (r.location() != kind.location) continue;
-      if (count == 0 && kind.location != blt_DownRoof) yR = e.maxY + tw + v.p2;
+      if (count == 0 && kind.location != blt_DownRoof) {
+        drawRow();
+        yR = e.maxY + tw + v.p2;
+      }
       ++count;
       const double from = r.extentFrom_mm(), to = r.extentTo_mm();
       double xs, xe;
@@ -124,14 +192,13 @@ double WindZoneRows(ViviDaviViewPainter& v, WindViewExtents& e, WindZoneFrame& z
         xs = fromEdge ? edge(from) : wall(from);
         xe = runsToFar(to) ? z.farEdge : wall(to);
       }
-      const double mid = (xs + xe) / 2;
-      const double raise = kind.location == blt_CrossRoof ? z.crossRaise : 0;
-      ZoneLine(v, xs, xe, yR);
-      v.Text(mid, yR + tw + th + raise, QString::fromLatin1(kind.code) + QString::number(count), 0, 2);
-      RoofArrows(v, mid, yR + raise, r.GetPressure(wft_LSStrength, 1), r.GetPressure(wft_LSStrength, 2));
-      if (kind.location != blt_CrossRoof || z.crossWidens) e.maxY = std::max(e.maxY, yR + tw + 2 * th);
+      const QString label = QString::fromLatin1(kind.code) + QString::number(count);
+      row.push_back({xs, xe, yR, kind.location == blt_CrossRoof ? z.crossRaise : 0, r.GetPressure(wft_LSStrength, 1),
+                     r.GetPressure(wft_LSStrength, 2), label, (xs + xe) / 2, v.TextWidth(label) / 2,
+                     kind.location != blt_CrossRoof || z.crossWidens});
     }
   }
+  drawRow();
   z.lastRoofRow = yR;
   return bottom;
 }

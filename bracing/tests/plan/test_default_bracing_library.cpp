@@ -2,11 +2,18 @@
 // source each entry names, its file round trip and the folders it leaves alone.
 #include <gtest/gtest.h>
 
+#include "BracingPlanEditFixture.h"
 #include "BracingTestSupport.h"
 #include "DefaultBracingLibrary.h"
 #include "FolderInUse.h"
 #include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingFastener.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallData.h"
 #include "VeskExceptions.h"
+#include "VeskModel.h"
 
 using namespace bracing_test;
 
@@ -36,18 +43,22 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
     EXPECT_TRUE(w->notes().contains(QStringLiteral("plasterboard")));
   }
   // The nominal bracing and the structural types, each naming its table and
-  // row; every type starts at the floor's wall height.
+  // row; every type starts at the floor's wall height, a sheet at the least
+  // length its row allows, a brace at 45 degrees on that wall.
   const struct {
     const char* name;
     BracingVoidTypeSet kind;
     double capacity;
     const char* source;
-  } bracings[] = {{"Nominal, lined one side", bvt_Playwood, 0.45, "Table 8.17 (a)"},
-                  {"Nominal, lined both sides", bvt_Playwood, 0.75, "Table 8.17 (b)"},
-                  {"Timber braces", bvt_DiagonalLeft, 0.8, "Table 8.18 (a)"},
-                  {"Metal angle braces", bvt_DiagonalLeft, 0.8, "Table 8.18 (b)"},
-                  {"Metal straps, tensioned", bvt_DiagonalDouble, 1.5, "Table 8.18 (c)"}};
-  ASSERT_EQ(library->numberOfWallBracings(), 5);
+    int minimum, initial;
+  } bracings[] = {{"Nominal, lined one side", bvt_Playwood, 0.45, "Table 8.17 (a)", 450, 450},
+                  {"Nominal, lined both sides", bvt_Playwood, 0.75, "Table 8.17 (b)", 450, 450},
+                  {"Timber braces", bvt_DiagonalLeft, 0.8, "Table 8.18 (a)", 400, 2400},
+                  {"Metal angle braces", bvt_DiagonalLeft, 0.8, "Table 8.18 (b)", 400, 2400},
+                  {"Metal straps, tensioned", bvt_DiagonalDouble, 1.5, "Table 8.18 (c)", 400, 2400},
+                  {"Structural plywood, 3.4 kN/m", bvt_Playwood, 3.4, "Table 8.18 (g)", 900, 900},
+                  {"Structural plywood, 6.0 kN/m", bvt_Playwood, 6.0, "Table 8.18 (h)", 900, 900}};
+  ASSERT_EQ(library->numberOfWallBracings(), 7);
   for (const auto& b : bracings) {
     SCOPED_TRACE(b.name);
     const VeskBracingCommonWallBracingClass* t = library->GetWallBracingByName(QLatin1String(b.name));
@@ -57,7 +68,16 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
     EXPECT_FALSE(t->axialCapacity());
     EXPECT_TRUE(t->notes().startsWith(QStringLiteral("AS 1684.2 ") + QLatin1String(b.source))) << t->notes().toStdString();
     EXPECT_EQ(t->heightInitial(), 2400);
+    EXPECT_EQ(t->lengthMinimum(), b.minimum);
+    EXPECT_EQ(t->lengthInitial(), b.initial);
+    if (b.kind == bvt_Playwood) {
+      EXPECT_EQ(t->lengthIncrement(), b.initial) << "sheets step by a whole sheet";
+      EXPECT_TRUE(t->notes().contains(QStringLiteral("at least %1 long").arg(b.minimum)));
+    }
   }
+  // The plywood rows say how they are fixed.
+  for (const char* name : {"Structural plywood, 3.4 kN/m", "Structural plywood, 6.0 kN/m"})
+    EXPECT_TRUE(library->GetWallBracingByName(QLatin1String(name))->notes().contains(QStringLiteral("nailing")));
   // Doors of the standard 2040 leaf.
   ASSERT_EQ(library->numberOfWallOpenings(), 4);
   for (int i = 1; i <= 4; ++i) {
@@ -80,7 +100,7 @@ TEST_F(DefaultBracingLibrary, ANewFolderGetsTheFileWhichReadsBackByteForByte) {
   const QByteArray first = ReadFileBytes(Path(QStringLiteral("VeskBracingCommonData.3dta")));
   auto read = LoadBracingCommonData(nullptr, dir.path(), nullptr, true);
   ASSERT_TRUE(read->loaded());
-  EXPECT_EQ(read->numberOfWallBracings(), 5);
+  EXPECT_EQ(read->numberOfWallBracings(), 7);
   read->FixUp();
   EXPECT_TRUE(read->SaveToBytes() == first);
   EXPECT_TRUE(RecordedMessages().isEmpty());
@@ -91,6 +111,61 @@ TEST_F(DefaultBracingLibrary, ANewFolderGetsTheFileWhichReadsBackByteForByte) {
 TEST_F(DefaultBracingLibrary, AFolderWithItsOwnOrOlderLibraryIsLeftAlone) {
   ExpectFoldersInUseLeftAlone({"VeskBracingCommonData.3dta", "FASTENERS.DTA", "voidinitialdata.vid"},
                               CreateDefaultBracingLibraryFile);
+}
+
+// A job made over a new database folder takes its plywood rows from the
+// file the first start wrote. A 6000 mm east-west wall 2400 high (the
+// rating's 2700 or less: taken whole) with a Table 8.18 (g) panel 1200
+// long and an (h) panel 900 long: 3.4 x 1.2 = 4.08 kN and 6.0 x 0.9 = 5.40
+// kN, 9.48 kN in the floor's sum. 10 kN needed east-west is short by 0.52
+// kN; 9 kN is met with 0.48 kN to spare. An (h) panel 600 long is shorter
+// than its row allows and is told.
+TEST_F(DefaultBracingLibrary, PlywoodPanelsOfANewDatabaseBraceTheirFloorByHand) {
+  ASSERT_FALSE(CreateDefaultBracingLibraryFile(dir.path()).isEmpty());
+  QTemporaryDir jobs;
+  std::unique_ptr<VeskModelClass> job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"),
+                                                    FolderWithSeparator(jobs.path()), Folder());
+  auto* plan = dynamic_cast<VeskBracingModelClass*>(job->bracingModel());
+  ASSERT_TRUE(plan && plan->bracingLibrary() && plan->bracingLibrary()->loaded());
+  VeskBracingCommonWallBracingClass* g = plan->bracingLibrary()->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"));
+  VeskBracingCommonWallBracingClass* h = plan->bracingLibrary()->GetWallBracingByName(QStringLiteral("Structural plywood, 6.0 kN/m"));
+  ASSERT_TRUE(g && h);
+  VeskBracingFloorDataClass* floor = plan->CreateAndAddFloorData();
+  floor->setName(QStringLiteral("Ground"));
+  VeskBracingWallDataClass* wall = plan->CreateAndAddWallData(DrawnLine({0, 0, 0}, {6000, 0, 0}), nullptr);
+  ASSERT_TRUE(wall);
+  const auto panel = [&](VeskBracingCommonWallBracingClass* type, std::int32_t at, std::int32_t length) {
+    VeskBracingWallBracingClass* p = wall->CreateAndAddWallBracing();
+    p->setCommonVoid(type);
+    p->setPositionX(at);
+    p->setLength(length);
+    p->setHeight(2400);
+    p->setFullHeight(true);
+    // The library's one tie-down, as the panels must name one.
+    VeskBracingFastenerGroupClass* tieDown = plan->bracingLibrary()->GetFastenerGroup(1);
+    p->setFastenerGroup(tieDown);
+    p->setFastener(tieDown->GetFastener(1));
+    return p;
+  };
+  VeskBracingWallBracingClass* pg = panel(g, 100, 1200);
+  VeskBracingWallBracingClass* ph = panel(h, 3000, 900);
+  EXPECT_NEAR(pg->rating(), 4.08, 1e-9);
+  EXPECT_NEAR(ph->rating(), 5.40, 1e-9);
+  EXPECT_NEAR(wall->totalRating(), 9.48, 1e-9);
+  for (const auto& [needed, short_] : {std::pair{10.0, 0.52}, std::pair{9.0, -0.48}}) {
+    floor->setBracingRequiredEW(needed);
+    floor->Calculate(nullptr);
+    EXPECT_NEAR(floor->forceRequiredEW(), short_, 1e-9) << needed;
+    EXPECT_TRUE(std::isfinite(floor->forceRequiredNS()));
+  }
+  QStringList errors;
+  EXPECT_TRUE(ph->Validate(&errors));
+  ph->setLength(600);
+  EXPECT_FALSE(ph->Validate(&errors));
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors.first().endsWith(QStringLiteral("is shorter than its type Structural plywood, 6.0 kN/m allows: "
+                                                     "Length should be >= 900 mm")))
+      << errors.first().toStdString();
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(BracingVoids, OutOfLimitsVoidsAreReportedByWallAndVoidNumber) {
   QStringList errors;
   EXPECT_FALSE(p->Validate(&errors));
   EXPECT_EQ(errors, QStringList{QStringLiteral(
-                        "Wall number 3 - Bracing panel 2 is shorter than its type Sheet allows: Length should be >= 400 mm")});
+                        "Wall number 3 - Bracing panel 2 is shorter than its type Sheet allows: Length should be >= 450 mm")});
   // Full height on a top of 2400 at the left and 3000 at the right: hmin
   // 2400 passes 400, hmax 3000 fails 2700.
   type->setHeightMaximum(2700);

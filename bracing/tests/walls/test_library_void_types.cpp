@@ -9,18 +9,25 @@ using namespace bracing_test;
 
 TEST(LibraryVoidTypes, DefaultsOfASheetAndADiagonalPanelType) {
   RegisterBracingTestClasses();
+  // A sheet starts at the least length of nominal bracing (AS 1684.2 Table
+  // 8.17, 450) and steps by it; a brace or strap at 45 degrees on the 2400
+  // wall (2400 long; at 450 it stood at atan(2400 / 450) = 79 degrees), a
+  // timber lining at 450.
   struct Case {
     BracingVoidTypeSet kind;
     std::int32_t lengthIncrement;  // sheets step by their initial length
+    std::int32_t lengthInitial, lengthMinimum;
   };
-  for (const Case& c : {Case{bvt_Playwood, 450}, Case{bvt_DiagonalLeft, 100}}) {
+  for (const Case& c : {Case{bvt_Playwood, 450, 450, 450}, Case{bvt_DiagonalLeft, 100, 2400, 400},
+                        Case{bvt_DiagonalRight, 100, 2400, 400}, Case{bvt_DiagonalDouble, 100, 2400, 400},
+                        Case{bvt_DiagonalTimberWallLining, 100, 450, 400}}) {
     SCOPED_TRACE(int(c.kind));
     VeskBracingCommonWallBracingClass type(nullptr);
     type.setBracingVoidType(c.kind);
     type.SetDefaults(c.kind);
-    EXPECT_EQ(type.lengthMinimum(), 400);
+    EXPECT_EQ(type.lengthMinimum(), c.lengthMinimum);
     EXPECT_EQ(type.lengthMaximum(), 6000);
-    EXPECT_EQ(type.lengthInitial(), 450);
+    EXPECT_EQ(type.lengthInitial(), c.lengthInitial);
     EXPECT_EQ(type.lengthIncrement(), c.lengthIncrement);
     EXPECT_EQ(type.heightMinimum(), 400);
     EXPECT_EQ(type.heightMaximum(), 3000);

@@ -141,6 +141,11 @@ TEST_F(LoadMemberTest, TheFileFormKeepsEveryEntryAndReadsTheOlderName) {
   }();
   EXPECT_TRUE(text.contains(QStringLiteral("Pitch=\"22.5\""))) << "a pitch is written with \".\"";
   EXPECT_TRUE(text.contains(QStringLiteral("LocationType=\"lt_Wall\"")));
+  // A mark that takes the wind pressures by its words writes no choice, so
+  // a file of before reads and writes the same.
+  EXPECT_FALSE(text.contains(QStringLiteral("WindPressure")));
+  m->setWindPressureChoice(wpc_Structure);
+  model->SaveToFile(folder + QStringLiteral("Job"), nullptr);
 
   std::unique_ptr<VeskReadObjectClass> reader = LoadModelFile(file, &VeskMakeReader<VeskLoadReadModelClass>);
   ASSERT_NE(reader, nullptr);
@@ -156,6 +161,7 @@ TEST_F(LoadMemberTest, TheFileFormKeepsEveryEntryAndReadsTheOlderName) {
   EXPECT_EQ(b->windLoadOut(), QStringLiteral("0.7"));
   EXPECT_EQ(b->loadType(), QStringLiteral("P"));
   EXPECT_EQ(b->locationType(), lt_Wall);
+  EXPECT_EQ(b->windPressureChoice(), wpc_Structure);
   ASSERT_EQ(b->numberOfDeadLoads(), 1);
   EXPECT_EQ(b->GetDeadLoad(1)->description(), QStringLiteral("Tiles \"grey\""));
   EXPECT_TRUE(b->GetDeadLoad(1)->modifyByPitch());
@@ -176,11 +182,13 @@ TEST_F(LoadMemberTest, CopiesAndUndoStreamsCarryBothLists) {
   AddDead(m, QStringLiteral("Tiles"), 0.53, true);
   AddDead(m, QStringLiteral("Ceiling"), 0.12);
   m->CreateAndAddLiveLoad()->setMagnitude(QStringLiteral("0.5"));
+  m->setWindPressureChoice(wpc_Cladding);
 
   VeskLoadMemberClass* copy = AddMark(QStringLiteral("R2"), lt_Floor);
   AddDead(copy, QStringLiteral("old"), 9);
   m->PastePropertiesTo(copy, false);
   EXPECT_EQ(copy->numberOfDeadLoads(), 2) << "the copy's own loads are replaced";
+  EXPECT_EQ(copy->windPressureChoice(), wpc_Cladding);
   EXPECT_EQ(copy->GetSizeString(QString()), m->GetSizeString(QString()));
   EXPECT_EQ(copy->markName(), QStringLiteral("R2"));
 

@@ -662,6 +662,14 @@ TEST(SteelSizeRootRadius, WhatTheSizeStoresWhateverItsClass) {
     EXPECT_DOUBLE_EQ(size->rootRadius(), 11.4);
     size->setRootRadius(0);
     EXPECT_DOUBLE_EQ(size->rootRadius(), 0.0) << "a welded section's none is stored";
+    // The toe radius likewise: an angle's rule is 2t/3 = 6.8 mm, the base's
+    // 3 mm; what the size stores it answers.
+    EXPECT_FALSE(size->storesToeRadius());
+    const double toe = size->toeRadius();
+    if (kind == EA || kind == UA) EXPECT_DOUBLE_EQ(toe, 2.0 / 3.0 * 10.2);
+    if (kind == NotDef) EXPECT_DOUBLE_EQ(toe, 3.0);
+    size->setToeRadius(5);
+    EXPECT_DOUBLE_EQ(size->toeRadius(), 5.0);
   }
 }
 

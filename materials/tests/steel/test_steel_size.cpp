@@ -36,8 +36,8 @@ TEST(SteelSize, NewSizeDefaultsAndWhatItWrites) {
   S size(nullptr);
   EXPECT_EQ(size.density(), 7850);
   EXPECT_EQ(size.ymod(), 200000);
-  EXPECT_EQ(double(size.sizeData.ToeRadius), 3);
   EXPECT_FALSE(size.storesRootRadius()) << "a new size stores no root radius: its shape's rule gives it";
+  EXPECT_FALSE(size.storesToeRadius()) << "nor a toe radius";
   EXPECT_TRUE(size.preference() && size.applyUserCost() && size.LimitWidth());
   EXPECT_EQ(size.depth(), 0);
   EXPECT_EQ(size.numberOfGrades(), 0);
@@ -60,13 +60,13 @@ TEST(SteelSize, XMLWritesChangedValuesAndReadsThemBack) {
   size.setCnn(-3.5);
   size.setDepth(304);
   size.setPreference(false);
-  size.setToeRadius(9);  // not written
+  size.setToeRadius(9);  // the section table's r2, written
   size.CreateAndAddGrade()->setName(QStringLiteral("300"));
   size.GetGrade(1)->setGradeValues(320);
   const QStringList names = AttributeNames(size);
   EXPECT_TRUE(names.contains(QStringLiteral("Cp")));
   EXPECT_TRUE(names.contains(QStringLiteral("Cn")));
-  EXPECT_FALSE(names.contains(QStringLiteral("ToeRadius")));
+  EXPECT_TRUE(names.contains(QStringLiteral("ToeRadius")));
   EXPECT_TRUE(ToXML(size).contains(QStringLiteral("Preference=\"0\"")));
 
   auto read = ReadBack<S>(size);
@@ -75,7 +75,7 @@ TEST(SteelSize, XMLWritesChangedValuesAndReadsThemBack) {
   EXPECT_EQ(read->Cnn(), -3.5);
   EXPECT_EQ(read->depth(), 304);
   EXPECT_FALSE(read->preference());
-  EXPECT_EQ(double(read->sizeData.ToeRadius), 3);
+  EXPECT_EQ(read->toeRadius(), 9);
   ASSERT_EQ(read->numberOfGrades(), 1);
   EXPECT_EQ(read->GetGrade(1)->name(), QStringLiteral("300"));
   EXPECT_EQ(read->GetGrade(1)->gradeValues(), 320);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <climits>
 
@@ -154,6 +155,93 @@ TEST_F(WindReportPages, ASiteSpeedUnderThirtyIsDesignedAtThirtyAndSaysSo) {
     EXPECT_TRUE(text.contains(WindFlat(QLatin1String(m)))) << m << "\n" << qPrintable(text);
   EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Md, Mt, Ms"))));
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.16 0.25 0.38 WW")))) << qPrintable(text);
+}
+
+// Region B, TC2, eaves 6 m, Mt 1.1 and Ms 0.85 for every direction, wall A
+// facing no compass point (Md 0.95 for the structure, Table 3.2; 1.0 for
+// cladding, Cl 3.3.2). V_R,500 = 57 m/s, Mz,cat 0.928 (Table 4.1(A)):
+// structure Vsite = 57 x 0.928 x 0.95 x 1.1 x 0.85 = 46.98 m/s, cladding
+// 57 x 0.928 x 1.0 x 1.1 x 0.85 = 49.46 m/s; Mz Md Mt Ms = 0.928 x 0.95 x
+// 1.1 x 0.85 = 0.824. Windward wall Cp,e 0.7: structure Qu = 0.6 x 46.98^2
+// x 0.7 = 0.927 -> 0.93 kPa, Qp = 0.618 -> 0.62; cladding 1.027 -> 1.03,
+// 0.685 -> 0.68. On the pages no text prints over another (the roof zones
+// WR2, 3 to 5 m, and LR1, 5 to 6 m, stood over each other) and every text
+// stands within the page's border.
+TEST_F(WindReportPages, EachMultiplierPrintsItsOwnValueAndThePagesReadWhole) {
+  e.mark->setRegionType(rgt_B);
+  e.mark->terraindData()->setCategory(2);
+  e.mark->terraindData()->setTopographic(1.1);
+  e.mark->terraindData()->setShielding(0.85);
+  e.SetEaves(6000);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const QString text = PrintAll();
+  for (const char* t : {"Vsite 500 (m/s) = 47.0", "Md = 0.95", "Mt = 1.10", "Ms = 0.85", "Mz * Md * Mt * Ms = 0.82",
+                        "Structure: frames and major members, Md = 0.95", "Cladding: cladding, purlins and girts, Md = 1.00",
+                        "Windward Wall 0.70 All 0.41 0.62 0.93 WW", "Windward Wall 0.70 All 0.45 0.68 1.03 WW",
+                        "Qs serviceability; Qp permissible stress, Qu / 1.5; Qu ultimate limit state (kPa)"})
+    EXPECT_TRUE(text.contains(WindFlat(QLatin1String(t)))) << t << "\n" << qPrintable(text);
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Md = 1.00 Mt"))));
+
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  const double dpi = 110;
+  for (int i = 0; i < doc->numPages(); ++i) {
+    SCOPED_TRACE(i + 1);
+    std::unique_ptr<Poppler::Page> page = doc->page(i);
+    const QImage image = page->renderToImage(dpi, dpi).convertToFormat(QImage::Format_RGB32);
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+      image.save(shots + QStringLiteral("/wind_region_b_page_%1.png").arg(i + 1));
+    // The border's right edge: the rightmost column dark over half the page.
+    int border = image.width();
+    for (int x = image.width() - 1; x > image.width() / 2 && border == image.width(); --x) {
+      int dark = 0;
+      for (int y = 0; y < image.height(); ++y) dark += qGray(image.pixel(x, y)) < 128;
+      if (dark > image.height() / 2) border = x;
+    }
+    ASSERT_LT(border, image.width());
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (const std::unique_ptr<Poppler::TextBox>& box : page->textList()) {
+      const QRectF r = box->boundingBox();
+      boxes.emplace_back(box->text(), QRectF(r.left() * dpi / 72, r.top() * dpi / 72, r.width() * dpi / 72,
+                                             r.height() * dpi / 72));
+      EXPECT_LT(boxes.back().second.right(), border) << qPrintable(box->text()) << " is cut at the border";
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b)
+        EXPECT_FALSE(boxes[a].second.adjusted(0.5, 0.5, -0.5, -0.5).intersects(boxes[b].second))
+            << qPrintable(boxes[a].first) << " prints over " << qPrintable(boxes[b].first);
+  }
+
+  // On screen, in a font as wide as a desktop's, the report keeps within
+  // the width it is given: the results page of a window 1600 wide (1250)
+  // and the narrowest the windows draw it at (820).
+  for (const int width : {1250, 820}) {
+    SCOPED_TRACE(width);
+    settings.systemData.PrintToPrinter = false;
+    QImage image(width, 4000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      TVeskCanvas canvas;
+      canvas.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+      canvas.Attach(&painter);
+      TVeskRect area, reached;
+      area.Create(0, 0, width, 100000);
+      PrintWindBuildingReport(canvas, canvas, settings, *e.mark, area, reached);
+      canvas.Detach();
+    }
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+      image.save(shots + QStringLiteral("/wind_region_b_screen_%1.png").arg(width));
+    int inkRight = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = width - 1; x > inkRight; --x)
+        if (qGray(image.pixel(x, y)) < 160) {
+          inkRight = x;
+          break;
+        }
+    EXPECT_LT(inkRight, width - 4);
+  }
 }
 
 // The frame of a page's section drawing in a rendering of the page: the

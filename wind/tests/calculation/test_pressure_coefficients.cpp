@@ -129,6 +129,45 @@ TEST_F(PressureCoefficients, HipRoofLocalZones) {
   EXPECT_NEAR(e.Find(1, blt_LocalWallPressure, "RA2")->GetCoefficient(1), -1.0, 1e-12);
 }
 
+// Table 5.6: RA3 and RA4 lie along the ridges and hips of roofs pitched 10
+// degrees or more. The flat hip roof's leeward half has none (its windward
+// edge has RA1 and RA2); the 15 degree hip roof's leeward slope has both; a
+// skillion's slope leeward of its high edge takes that edge's RA1 and RA2.
+TEST_F(PressureCoefficients, RidgeZonesOnlyWhereTheRoofHasARidge) {
+  const auto labels = [](const HandExample& e, int direction, BuildingLocationTypeSet roof) {
+    QStringList out;
+    const ViviDaviCalculationDataClass& s = e.Set(direction);
+    for (int k = 1; k <= s.numberOfCalculationRecords(); ++k) {
+      const ViviDaviCalculationRecordClass* r = s.GetCalculationRecord(k);
+      if (r->location() == blt_LocalWallPressure && r->location2() == roof) out << r->areaLabel();
+    }
+    return out.join(u',');
+  };
+  HandExample flat;
+  flat.Run();
+  EXPECT_EQ(labels(flat, 1, blt_UpRoof), QStringLiteral("RA1,RA2"));
+  EXPECT_EQ(labels(flat, 1, blt_DownRoof), QString());
+  HandExample hip;
+  hip.SetPitches(15);
+  hip.Run();
+  EXPECT_EQ(labels(hip, 1, blt_UpRoof), QStringLiteral("RA1,RA2"));
+  EXPECT_EQ(labels(hip, 1, blt_DownRoof), QStringLiteral("RA3,RA4"));
+  // 1.5 and 2.0 times the leeward slope's Cp,e (Table 5.3(C), 15 degrees).
+  const ViviDaviCalculationRecordClass* ra3 = hip.Find(1, blt_LocalWallPressure, "RA3");
+  const ViviDaviCalculationRecordClass* lee = hip.Find(1, blt_DownRoof);
+  ASSERT_TRUE(ra3 && lee);
+  EXPECT_NEAR(ra3->GetCoefficient(1), 1.5 * lee->GetCoefficient(1), 1e-12);
+  HandExample skillion;
+  skillion.mark->roofData()->setRoofBType(rt_Skillion);
+  skillion.mark->roofData()->setRoofDType(rt_Skillion);
+  skillion.mark->roofData()->setFromWall(wt_A);
+  skillion.SetPitches(5);
+  skillion.Run();
+  ASSERT_TRUE(skillion.mark->calculated());
+  EXPECT_EQ(labels(skillion, 1, blt_UpRoof) + u'|' + labels(skillion, 1, blt_DownRoof), QStringLiteral("RA1,RA2|"));
+  EXPECT_EQ(labels(skillion, 3, blt_UpRoof) + u'|' + labels(skillion, 3, blt_DownRoof), QStringLiteral("|RA1,RA2"));
+}
+
 // A raised floor of 1000 mm under z 4 m: ratio 0.25, 0.8 x 0.75 and -0.6 x 0.75.
 TEST_F(PressureCoefficients, UnderFloor) {
   HandExample e;

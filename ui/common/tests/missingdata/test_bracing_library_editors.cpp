@@ -350,16 +350,18 @@ TEST_F(BracingLibraryEditorsTest, TheOpeningsGridHasNoRatingAndOffersTheThreeOpe
 }
 
 TEST_F(BracingLibraryEditorsTest, AddedPanelsTakeTheDefaultsOfTheirKind) {
-  // Sheet bracing steps by its 450 length, the other kinds by 100; every
-  // kind starts unrated (the user enters the system's rating) at the
-  // floor's 2400 wall height, 1200 between fasteners, in the settings'
-  // bracing colour.
+  // Sheet bracing steps by its 450 length, the other kinds by 100; a brace
+  // starts 2400 long (45 degrees on the wall), the others 450; every kind
+  // starts unrated (the user enters the system's rating) at the floor's
+  // 2400 wall height, 1200 between fasteners, in the settings' bracing
+  // colour.
   struct Case {
     int typeIndex;
     double capacity;
     int increment;
+    int length;
   };
-  for (const Case& c : {Case{4, 0, 450}, Case{0, 0, 100}, Case{3, 0, 100}}) {
+  for (const Case& c : {Case{4, 0, 450, 450}, Case{0, 0, 100, 2400}, Case{3, 0, 100, 450}}) {
     SCOPED_TRACE(c.typeIndex);
     auto d = Open<TFormVeskBracingVoidEditor>([](auto& e) { e.editBracings = true; });
     d->cbBracingVoidType->setCurrentIndex(c.typeIndex);
@@ -373,7 +375,7 @@ TEST_F(BracingLibraryEditorsTest, AddedPanelsTakeTheDefaultsOfTheirKind) {
     EXPECT_DOUBLE_EQ(added->bracingCapacity(), c.capacity);
     EXPECT_EQ(added->lengthIncrement(), c.increment);
     EXPECT_EQ(added->fastenerSpacing(), 1200);
-    EXPECT_EQ(added->lengthInitial(), 450);
+    EXPECT_EQ(added->lengthInitial(), c.length);
     EXPECT_EQ(added->heightInitial(), 2400);
     EXPECT_EQ(added->color(), settings->bracingSystemData()->bracingData.BracingColor);
     Click(d->btnCancel);

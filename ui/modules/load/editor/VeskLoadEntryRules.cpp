@@ -205,44 +205,66 @@ bool LiveLoadAddChanged(const QString& stored, const QString& entered) {
 
 QList<QPair<QString, BuildingAreaType>> WindSurfaces(LocationTypeSet location, const ViviDaviMemberClass* building) {
   QList<QPair<QString, BuildingAreaType>> surfaces;
+  const auto walls = [&] {
+    surfaces << qMakePair(QStringLiteral("Wall A"), bat_WallA) << qMakePair(QStringLiteral("Wall B"), bat_WallB)
+             << qMakePair(QStringLiteral("Wall C"), bat_WallC) << qMakePair(QStringLiteral("Wall D"), bat_WallD);
+  };
+  const auto roofs = [&] {
+    const ViviDaviRoofDataClass* roof = building ? building->roofData() : nullptr;
+    if (!roof) return;
+    const RoofTypeSet b = roof->roofBType(), d = roof->roofDType();
+    const WallTypeSet from = roof->fromWall();
+    if (!(b == rt_Skillion && from != wt_A)) surfaces << qMakePair(QStringLiteral("Roof A"), bat_RoofA);
+    if (b == rt_Hip || b == rt_D_Gable) surfaces << qMakePair(QStringLiteral("Roof B"), bat_RoofB);
+    if (!(d == rt_Skillion && from != wt_C)) surfaces << qMakePair(QStringLiteral("Roof C"), bat_RoofC);
+    if (d == rt_Hip || d == rt_D_Gable) surfaces << qMakePair(QStringLiteral("Roof D"), bat_RoofD);
+  };
   switch (location) {
+    // A lintel stands in a wall and carries that wall's pressure.
     case lt_Wall:
-      surfaces = {{QStringLiteral("Wall A"), bat_WallA},
-                  {QStringLiteral("Wall B"), bat_WallB},
-                  {QStringLiteral("Wall C"), bat_WallC},
-                  {QStringLiteral("Wall D"), bat_WallD}};
-      break;
+    case lt_Lintel: walls(); break;
     case lt_Floor: surfaces = {{QStringLiteral("Floor"), bat_Floor}}; break;
-    case lt_Roof: {
-      const ViviDaviRoofDataClass* roof = building ? building->roofData() : nullptr;
-      if (!roof) break;
-      const RoofTypeSet b = roof->roofBType(), d = roof->roofDType();
-      const WallTypeSet from = roof->fromWall();
-      if (!(b == rt_Skillion && from != wt_A)) surfaces << qMakePair(QStringLiteral("Roof A"), bat_RoofA);
-      if (b == rt_Hip || b == rt_D_Gable) surfaces << qMakePair(QStringLiteral("Roof B"), bat_RoofB);
-      if (!(d == rt_Skillion && from != wt_C)) surfaces << qMakePair(QStringLiteral("Roof C"), bat_RoofC);
-      if (d == rt_Hip || d == rt_D_Gable) surfaces << qMakePair(QStringLiteral("Roof D"), bat_RoofD);
+    case lt_Roof: roofs(); break;
+    // A special mark may be on any wall or roof surface.
+    case lt_Special:
+      walls();
+      roofs();
       break;
-    }
-    case lt_Lintel:
-    case lt_Special: break;
   }
   return surfaces;
 }
 
-WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark) {
+namespace {
+
+// A word of the mark is the stem, or its plural.
+bool NamesStem(const QString& word, QLatin1String stem) {
+  if (!word.startsWith(stem)) return false;
+  const QStringView rest = QStringView(word).mid(stem.size());
+  return rest.isEmpty() || rest == u"s" || rest == u"es";
+}
+
+}  // namespace
+
+WindPressureChoice WindPressureUseByWords(const VeskLoadMemberClass* mark) {
   WindPressureChoice choice;
   if (!mark) return choice;
-  // Word beginnings, so plurals and "sheeting" count.
-  static const char* const cladding[] = {"cladding", "clad", "sheet", "roofing", "purlin", "girt", "batten"};
-  static const char* const frame[] = {"frame", "portal", "rafter", "column", "truss", "bracing"};
+  // Cladding and the members it is fixed to, and the frame members.
+  static const QLatin1String cladding[] = {
+      QLatin1String("cladding"), QLatin1String("clad"),    QLatin1String("sheet"),
+      QLatin1String("sheeting"), QLatin1String("roofing"), QLatin1String("glazing"),
+      QLatin1String("glass"),    QLatin1String("window"),  QLatin1String("door"),
+      QLatin1String("stud"),     QLatin1String("mullion"), QLatin1String("jamb"),
+      QLatin1String("lintel"),   QLatin1String("batten"),  QLatin1String("purlin"),
+      QLatin1String("girt")};
+  static const QLatin1String frame[] = {QLatin1String("frame"),  QLatin1String("portal"), QLatin1String("rafter"),
+                                        QLatin1String("column"), QLatin1String("truss"),  QLatin1String("bracing")};
   const QStringList words = (mark->markName() + u' ' + mark->description())
                                 .toLower()
                                 .split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
   const auto first = [&](const auto& stems) -> QString {
     for (const QString& w : words)
-      for (const char* stem : stems)
-        if (w.startsWith(QLatin1String(stem))) return w;
+      for (const QLatin1String stem : stems)
+        if (NamesStem(w, stem)) return w;
     return QString();
   };
   choice.word = first(cladding);
@@ -252,12 +274,31 @@ WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark) {
   return choice;
 }
 
+WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark) {
+  if (mark && mark->windPressureChoice() != wpc_ByMark) {
+    WindPressureChoice choice;
+    choice.use = mark->windPressureChoice() == wpc_Structure ? WindPressureUse::Structure : WindPressureUse::Cladding;
+    choice.kept = true;
+    return choice;
+  }
+  return WindPressureUseByWords(mark);
+}
+
+WindPressureChoiceSet WindPressureChoiceToKeep(const VeskLoadMemberClass* mark, WindPressureUse use) {
+  if (WindPressureUseByWords(mark).use == use) return wpc_ByMark;
+  return use == WindPressureUse::Structure ? wpc_Structure : wpc_Cladding;
+}
+
 QString WindPressureReason(const WindPressureChoice& choice) {
   // Cladding and the members that directly support it take the local
   // pressure factor near edges (Cl 5.4.4): the "Local" loads.
   const QString local = choice.use == WindPressureUse::Cladding
                             ? QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).")
                             : QString();
+  if (choice.kept)
+    return (choice.use == WindPressureUse::Cladding ? QStringLiteral("The cladding's pressure")
+                                                    : QStringLiteral("The structure's pressure")) +
+           QStringLiteral(", as chosen for this mark before.") + local;
   if (choice.word.isEmpty())
     return QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local;
   return QStringLiteral("Taken for \"") + choice.word + QStringLiteral("\" in the mark.") + local;

@@ -87,7 +87,10 @@ const TVeskNumberRule& LiveLoadLocationRule();
 bool LiveLoadAddChanged(const QString& stored, const QString& entered);
 
 // ---- wind surfaces ----
-// The surfaces a mark of location may take wind from, with their names.
+// The surfaces a mark of location may take wind from, with their names: a
+// wall or lintel mark the walls, a floor mark the floor, a roof mark the
+// roof surfaces the building's roof has, a special mark the walls and the
+// roof surfaces.
 QList<QPair<QString, BuildingAreaType>> WindSurfaces(LocationTypeSet location, const ViviDaviMemberClass* building);
 // "Position (mm)" is entered only for loads at a location.
 inline bool PositionEditable(SurfacePressuresTypeSet kind) { return kind == spt_Location; }
@@ -95,16 +98,25 @@ inline bool PositionEditable(SurfacePressuresTypeSet kind) { return kind == spt_
 const TVeskNumberRule& WindPositionRule();
 
 // The pressure a mark takes from the wind (Cl 3.3.2): cladding and its
-// immediately supporting members (purlins, girts, battens) at Md 1.0, the
-// major structural elements (frames, portals, rafters, columns, trusses,
-// bracing) at the structure's Md of 0.95 in regions B to D. A mark whose
-// name and description name no frame member takes the cladding's, which the
-// clause gives "all other cases"; one naming both takes the cladding's.
+// immediately supporting members (studs, mullions, jambs, lintels, battens,
+// purlins, girts; sheeting, glazing, windows, doors) at Md 1.0, the major
+// structural elements (frames, portals, rafters, columns, trusses, bracing)
+// at the structure's Md of 0.95 in regions B to D. Words count whole (a
+// plural too): a word for cladding or its supports wins over a frame word,
+// and a mark that names no frame member takes the cladding's, which the
+// clause gives "all other cases". The user's choice kept on the mark comes
+// first.
 struct WindPressureChoice {
   WindPressureUse use = WindPressureUse::Cladding;
-  QString word;  // the word of the mark that chose it; empty when none did
+  QString word;       // the word of the mark that chose it; empty when none did
+  bool kept = false;  // the user's choice kept on the mark
 };
 WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark);
+// By the mark's words alone, whatever the user chose.
+WindPressureChoice WindPressureUseByWords(const VeskLoadMemberClass* mark);
+// What the mark keeps when the user takes use: nothing of its own where its
+// words would choose the same.
+WindPressureChoiceSet WindPressureChoiceToKeep(const VeskLoadMemberClass* mark, WindPressureUse use);
 // Why the pick took the pressure it did, as the dialog tells it.
 QString WindPressureReason(const WindPressureChoice& choice);
 

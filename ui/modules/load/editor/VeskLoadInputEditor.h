@@ -91,9 +91,9 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   // The job's wind model has a building to take loads from.
   bool hasWindModel() const;
   // " Wind": the select-wind-load dialog; its ticked loads appended to the
-  // mark as one step. The number added.
+  // mark and the pressures chosen kept on it, as one step. The number added.
   int RunWindLoadDialog();
-  int AddWindLoads(const class LiveLoadListClass& loads);
+  int AddWindLoads(const class LiveLoadListClass& loads, WindPressureChoiceSet choice);
   // The calculator of the row's load type onto its magnitude, one step on OK.
   void RunDeadLoadCalculator(int row);
   // A double click on a material: it is added at the magnitude shown.

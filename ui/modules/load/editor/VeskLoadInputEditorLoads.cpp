@@ -363,16 +363,18 @@ bool TFrameVeskLoadInputEditor::hasWindModel() const {
   return wind && wind->numberOfMembers() > 0;
 }
 
-int TFrameVeskLoadInputEditor::AddWindLoads(const LiveLoadListClass& loads) {
+int TFrameVeskLoadInputEditor::AddWindLoads(const LiveLoadListClass& loads, WindPressureChoiceSet choice) {
   VeskLoadMemberClass* m = currentLoadMark();
   if (!m || m->locked()) return 0;
   int added = 0;
   for (const auto& load : loads) added += load->selected() ? 1 : 0;
-  if (added == 0) return 0;
+  if (added == 0 && choice == m->windPressureChoice()) return 0;
   RecordLoads(false, [&](VeskLoadMemberClass& mark) {
     for (const auto& load : loads)
       if (load->selected()) load->PastePropertiesTo(mark.CreateAndAddLiveLoad(), true);
+    mark.setWindPressureChoice(choice);
   });
+  if (added == 0) return 0;
   FillLiveLoadGrid();
   StringGridLiveLoad->SelectCell(m->numberOfLiveLoads() - 1, kLiveMagnitude);
   return added;
@@ -396,7 +398,7 @@ int TFrameVeskLoadInputEditor::RunWindLoadDialog() {
   windAsOpened.Take(wind, jobModel(), {});
   int added = 0;
   if (form.exec() == QDialog::Accepted) {
-    added = AddWindLoads(loads);
+    added = AddWindLoads(loads, load_entry::WindPressureChoiceToKeep(m, form.pressureUse()));
   } else if (wind) {
     wind->setCurrentMember(windCurrent);
     windAsOpened.Restore();

@@ -119,7 +119,7 @@ TFormVeskLoadSelectWindLoad::TFormVeskLoadSelectWindLoad(QWidget* parent) : TFor
   gbPressuresFor = new QGroupBox(QStringLiteral(" Pressures for "), top);
   gbPressuresFor->setObjectName(QStringLiteral("gbPressuresFor"));
   auto* uses = new QVBoxLayout(gbPressuresFor);
-  rbCladding = new QRadioButton(QStringLiteral("Cladding, purlins, girts, battens (Md 1.0)"), gbPressuresFor);
+  rbCladding = new QRadioButton(QStringLiteral("Cladding and its immediate supports (Md 1.0)"), gbPressuresFor);
   rbCladding->setObjectName(QStringLiteral("rbCladding"));
   rbStructure = new QRadioButton(QStringLiteral("Frame members (structure)"), gbPressuresFor);
   rbStructure->setObjectName(QStringLiteral("rbStructure"));
@@ -315,12 +315,12 @@ void TFormVeskLoadSelectWindLoad::RecomputeLoads() {
   liveLoadList->Clear();
   ViviDaviMemberClass* mark = p_ViviDaviMember;
   const bool ok = mark && mark->calculatedOkAll();
-  if (ok) {
+  // Without a surface there is no pressure to offer.
+  if (ok && cbAreaType->currentIndex() >= 0) {
     const WindForceTypeSet force = rbServiceability->isChecked() ? wft_LSServiceability
                                    : rbPermissible->isChecked()  ? wft_WorkingStress
                                                                  : wft_LSStrength;
-    const BuildingAreaType area =
-        cbAreaType->currentIndex() >= 0 ? BuildingAreaType(cbAreaType->currentData().toInt()) : BuildingAreaType(0);
+    const BuildingAreaType area = BuildingAreaType(cbAreaType->currentData().toInt());
     mark->CalculateWindLoads(area, force, pressureUse(), pressureKind(), p_Distance, p_Directions,
                              chbIncludeAlternatives->isChecked(), chbIncludeInternals->isChecked(), veskSystemData(),
                              *liveLoadList, nullptr);

@@ -61,9 +61,10 @@ class TFormVeskLoadSelectWindLoad : public TFormVeskBaseEditor {
   QCheckBox* chbWall[4] = {};
   QGroupBox* gbWindBlowingOn = nullptr;
   QRadioButton* rbWall[4] = {};
-  // Which pressures the loads take: the cladding's (cladding, purlins,
-  // girts, battens) or the structure's (frame members); the pick's choice
-  // by the mark, and why, until the user takes the other.
+  // Which pressures the loads take: the cladding's (cladding and the
+  // members it is fixed to) or the structure's (frame members); the mark's
+  // kept choice or the pick's by its words, and why, until the user takes
+  // the other.
   QGroupBox* gbPressuresFor = nullptr;
   QRadioButton* rbCladding = nullptr;
   QRadioButton* rbStructure = nullptr;

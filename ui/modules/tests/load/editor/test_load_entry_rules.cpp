@@ -236,8 +236,10 @@ TEST_F(LoadEntryRulesTest, WindSurfacesFollowTheMarksLocationAndTheRoofTypes) {
   };
   EXPECT_EQ(names(lt_Wall), QStringLiteral("Wall A,Wall B,Wall C,Wall D"));
   EXPECT_EQ(names(lt_Floor), QStringLiteral("Floor"));
-  EXPECT_EQ(names(lt_Lintel), QString());
-  EXPECT_EQ(names(lt_Special), QString());
+  // A lintel stands in a wall; a special mark may be on any wall or roof.
+  EXPECT_EQ(names(lt_Lintel), names(lt_Wall));
+  EXPECT_EQ(names(lt_Special), names(lt_Wall) + u',' + names(lt_Roof));
+  EXPECT_TRUE(names(lt_Roof).startsWith(QStringLiteral("Roof A")));
   const struct {
     RoofTypeSet b, d;
     WallTypeSet from;
@@ -286,7 +288,9 @@ TEST_F(LoadEntryRulesTest, AClickOnTheThirdBlockOfTheAllLoadsPicturePicksTheWall
 
 // Cl 3.3.2: cladding and its immediate supports take Md 1.0, major
 // structural elements 0.95 in regions B to D, "all other cases" 1.0: a mark
-// is a frame member only when it names one, and cladding words win.
+// is a frame member only when it names one by a whole word, and a word for
+// cladding or its supports wins. The user's choice kept on the mark comes
+// first, and a choice its words would make is not kept.
 TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
   const struct {
     const char* mark;
@@ -303,6 +307,18 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
       {"PF1", "Purlins on the portal frame", WindPressureUse::Cladding, "purlins"},
       {"R2", "", WindPressureUse::Cladding, ""},
       {"Frame2", "", WindPressureUse::Structure, "frame"},
+      // Studs, jambs, lintels, mullions and glazing carry the cladding
+      // whatever frame they stand in.
+      {"ST1", "Studs of the wall frame", WindPressureUse::Cladding, "studs"},
+      {"L2", "Lintel in wall frame", WindPressureUse::Cladding, "lintel"},
+      {"D1", "Door jamb stud", WindPressureUse::Cladding, "door"},
+      {"M1", "Window mullions in the frame", WindPressureUse::Cladding, "window"},
+      // Whole words only: "frameless" and "columnar" name no frame member.
+      {"BAL1", "Frameless glass balustrade", WindPressureUse::Cladding, "glass"},
+      {"X1", "Frameless balustrade", WindPressureUse::Cladding, ""},
+      {"X2", "Columnar feature", WindPressureUse::Cladding, ""},
+      {"B2", "Beam carrying roof truss point loads", WindPressureUse::Structure, "truss"},
+      {"T1", "Trusses", WindPressureUse::Structure, "trusses"},
   };
   for (const auto& c : cases) {
     VeskLoadMemberClass* m = Mark(c.mark, lt_Roof);
@@ -310,6 +326,7 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
     const WindPressureChoice choice = WindPressureUseOf(m);
     EXPECT_EQ(choice.use, c.use) << c.mark;
     EXPECT_EQ(choice.word, QLatin1String(c.word)) << c.mark;
+    EXPECT_FALSE(choice.kept) << c.mark;
   }
   EXPECT_EQ(WindPressureUseOf(nullptr).use, WindPressureUse::Cladding);
   const QString local = QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).");
@@ -319,6 +336,21 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
             QStringLiteral("Taken for \"portal\" in the mark."));
   EXPECT_EQ(WindPressureReason({}),
             QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local);
+
+  // The rafter's user takes the cladding's: kept, and told; taking the
+  // structure's again keeps nothing of its own.
+  VeskLoadMemberClass* r1 = Mark("R9", lt_Roof);
+  r1->setDescription(QStringLiteral("Rafter"));
+  EXPECT_EQ(WindPressureChoiceToKeep(r1, WindPressureUse::Cladding), wpc_Cladding);
+  EXPECT_EQ(WindPressureChoiceToKeep(r1, WindPressureUse::Structure), wpc_ByMark);
+  r1->setWindPressureChoice(wpc_Cladding);
+  const WindPressureChoice kept = WindPressureUseOf(r1);
+  EXPECT_EQ(kept.use, WindPressureUse::Cladding);
+  EXPECT_TRUE(kept.kept);
+  EXPECT_EQ(WindPressureUseByWords(r1).use, WindPressureUse::Structure);
+  EXPECT_EQ(WindPressureReason(kept), QStringLiteral("The cladding's pressure, as chosen for this mark before.") + local);
+  r1->setWindPressureChoice(wpc_Structure);
+  EXPECT_EQ(WindPressureUseOf(r1).use, WindPressureUse::Structure);
 }
 
 }  // namespace

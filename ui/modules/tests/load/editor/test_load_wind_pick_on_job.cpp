@@ -10,6 +10,7 @@
 
 #include "LoadWindowTestSupport.h"
 #include "ModalCloser.h"
+#include "NewProcess.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLoadInputEditor.h"
 #include "VeskLoadMember.h"
@@ -85,15 +86,25 @@ class LoadWindPickOnJobTest : public LoadWithWindFixture {
   // pressures and for the other ones, and the pick's words.
   struct Offer {
     QString picked, other, reason, location;
+    QStringList surfaces;
     bool cladding = false;
   };
-  Offer Pick(const char* building, bool ok) {
+  // Surface: the one picked in "Surface considered" (the first offered
+  // when empty); takeOther: the user takes the other pressures than the
+  // ones offered before OK.
+  Offer Pick(const char* building, bool ok, const char* surface = "", bool takeOther = false) {
     Offer seen;
     WhenDialogAppears<TFormVeskLoadSelectWindLoad>([&](TFormVeskLoadSelectWindLoad* d) {
       seen.cladding = d->rbCladding->isChecked();
       seen.reason = d->lblPressuresFor->text();
       const QList<QListWidgetItem*> items = d->lvAvaliableMarks->findItems(QLatin1String(building), Qt::MatchExactly);
       if (!items.isEmpty()) d->lvAvaliableMarks->setCurrentItem(items.first());
+      for (int i = 0; i < d->cbAreaType->count(); ++i) seen.surfaces << d->cbAreaType->itemText(i);
+      if (*surface) {
+        const int at = d->cbAreaType->findText(QLatin1String(surface));
+        d->cbAreaType->setCurrentIndex(at);
+        Q_EMIT d->cbAreaType->activated(at);
+      }
       d->chbIncludeInternals->setChecked(false);
       d->chbIncludeAlternatives->setChecked(false);
       for (int i = 1; i < 4; ++i) d->chbWall[i]->setChecked(false);
@@ -104,12 +115,25 @@ class LoadWindPickOnJobTest : public LoadWithWindFixture {
       QRadioButton* mine = seen.cladding ? d->rbCladding : d->rbStructure;
       other->setChecked(true);
       seen.other = first();
-      mine->setChecked(true);
+      if (!takeOther) mine->setChecked(true);
       SaveReviewShot(d, "load_select_wind_load_pressures_for");
       (ok ? d->btnOK : d->btnCancel)->click();
     });
     Editor().RunWindLoadDialog();
     return seen;
+  }
+  VeskLoadMemberClass* AddMark(const char* name, const char* description, LocationTypeSet where) {
+    VeskLoadMemberClass* m = load->CreateAndAddLoadMember();
+    m->setMarkName(QLatin1String(name));
+    m->setDescription(QLatin1String(description));
+    m->setLocationType(where);
+    return m;
+  }
+  static QString Magnitudes(const VeskLoadMemberClass* m) {
+    QStringList out;
+    for (int i = 1; m && i <= m->numberOfLiveLoads(); ++i)
+      out << m->GetLiveLoad(i)->magnitude() + u'@' + m->GetLiveLoad(i)->location();
+    return out.join(u'|');
   }
 };
 
@@ -197,6 +221,117 @@ TEST_F(LoadWindPickOnJobTest, ABadPositionIsToldAndTheLastOneKept) {
   ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
   for (const QString& t : told)
     EXPECT_EQ(t, QStringLiteral("The value for Position must be between 0 and 200000.")) << t.toStdString();
+}
+
+// What a mark designs decides its pressure, by whole words (hand values
+// above: region B wall A windward, the cladding's 1.18, the structure's
+// 1.06): studs, jambs, lintels, girts, purlins and glazing carry the
+// cladding whatever frame word they hold; only a frame member that names
+// no cladding support takes the structure's. A lintel picks its wall (side
+// wall B for the wind on A, Cp,e -0.65 over 0 to h = 6 m: -0.65 x 1.679 =
+// -1.091 -> "-1.09"). The user who takes the cladding's for a rafter (-1.65
+// where its words take -1.48) keeps that choice on the mark: the job
+// reopened in a new process offers it first and says why.
+TEST_F(LoadWindPickOnJobTest, WholeWordsChooseThePressureAndTheUsersChoiceIsKeptInANewProcess) {
+  if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
+    // The job the first run saved, opened by a fresh road of this process.
+    editor.reset();
+    road->CloseJob(QString());
+    settingsOf->setDataBaseSystemPath(folder + QStringLiteral("/database/"));
+    settingsOf->SetLastFileData(folder + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    road = std::make_unique<VeskJobRoadClass>(view, [this] { return settingsOf; }, work);
+    ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+    load = dynamic_cast<VeskLoadModelClass*>(road->model()->moduleModel(jm_Load));
+    ASSERT_TRUE(load);
+    road->model()->setCurrentModel(load);
+    VeskLoadMemberClass* r1 = Current("R1");
+    ASSERT_TRUE(r1);
+    new_process::Tell(QStringLiteral("R1 loads"), Magnitudes(r1));
+    new_process::Tell(QStringLiteral("L2 loads"), Magnitudes(Current("L2")));
+    Current("R1");
+    const Offer again = Pick("B1", false);
+    new_process::Tell(QStringLiteral("R1 cladding"), again.cladding ? QStringLiteral("yes") : QStringLiteral("no"));
+    new_process::Tell(QStringLiteral("R1 picked"), again.picked);
+    new_process::Tell(QStringLiteral("R1 reason"), again.reason);
+    Current("B2");
+    new_process::Tell(QStringLiteral("B2 cladding"),
+                      Pick("B1", false).cladding ? QStringLiteral("yes") : QStringLiteral("no"));
+    return;
+  }
+  const struct {
+    const char* mark;
+    const char* description;
+    LocationTypeSet where;
+    const char* pressure;
+  } cases[] = {
+      {"B1", "", lt_Wall, "1.18"},
+      {"LT", "Lintel", lt_Lintel, "1.18"},
+      {"L1", "Lintel over garage door", lt_Lintel, "1.18"},
+      {"D1", "Door jamb stud", lt_Wall, "1.18"},
+      {"ST1", "Studs of the wall frame", lt_Wall, "1.18"},
+      {"L2", "Lintel in wall frame", lt_Lintel, "1.18"},
+      {"BAL1", "Frameless glass balustrade", lt_Special, "1.18"},
+      {"G2", "Girts wall A", lt_Wall, "1.18"},
+      {"P2", "Purlins", lt_Special, "1.18"},
+      {"B2", "Beam carrying roof truss point loads", lt_Special, "1.06"},
+      {"R2", "Rafter of portal frame", lt_Special, "1.06"},
+  };
+  for (const auto& c : cases) AddMark(c.mark, c.description, c.where);
+  for (const auto& c : cases) {
+    Current(c.mark);
+    const Offer seen = Pick("B1", false);
+    EXPECT_EQ(seen.picked, QLatin1String(c.pressure)) << c.mark << " " << c.description;
+    EXPECT_EQ(seen.cladding, QLatin1String(c.pressure) == QLatin1String("1.18")) << c.mark;
+    EXPECT_EQ(seen.location, QStringLiteral("0 20000 'Wall A")) << c.mark;
+  }
+  // The lintel's surfaces are the walls, a special mark's the walls and
+  // then the roof's.
+  Current("L2");
+  const Offer lintel = Pick("B1", true, "Wall B");
+  EXPECT_EQ(lintel.surfaces, QStringList({QStringLiteral("Wall A"), QStringLiteral("Wall B"), QStringLiteral("Wall C"),
+                                          QStringLiteral("Wall D")}));
+  EXPECT_EQ(lintel.picked, QStringLiteral("-1.09"));
+  // Wall B runs from wall A's end: the zone lies at its far 6 m.
+  EXPECT_EQ(Magnitudes(Current("L2")), QStringLiteral("-1.09@4000 10000 'Wall A"));
+  Current("B2");
+  EXPECT_EQ(Pick("B1", false).surfaces.mid(4, 1), QStringList{QStringLiteral("Roof A")});
+
+  // The rafter's user takes the cladding's pressures: one step, the
+  // choice kept on the mark (its words would take the structure's).
+  VeskLoadMemberClass* r1 = Current("R1");
+  const int undo = VeskModuleUndoController().undoCount();
+  const Offer taken = Pick("B1", true, "", true);
+  EXPECT_FALSE(taken.cladding);
+  EXPECT_EQ(taken.picked, QStringLiteral("-1.48"));
+  EXPECT_EQ(Magnitudes(r1), QStringLiteral("-1.65@0 3000 'Wall A"));
+  EXPECT_EQ(r1->windPressureChoice(), wpc_Cladding);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), undo + 1);
+  // Undo takes the loads and the choice back together; Redo both again.
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(r1->windPressureChoice(), wpc_ByMark);
+  EXPECT_EQ(r1->numberOfLiveLoads(), 0);
+  VeskModuleUndoController().Redo(road->model());
+  EXPECT_EQ(r1->windPressureChoice(), wpc_Cladding);
+  EXPECT_EQ(r1->numberOfLiveLoads(), 1);
+  // A mark whose words choose as the user did keeps nothing of its own:
+  // the beam's user takes the structure's it was offered.
+  Current("B2");
+  Pick("B1", true);
+  EXPECT_EQ(dynamic_cast<VeskLoadMemberClass*>(load->GetMemberByMarkName(QStringLiteral("B2")))->windPressureChoice(),
+            wpc_ByMark);
+
+  load->SetModified();
+  editor.reset();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QString());
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("R1 loads")), QStringLiteral("-1.65@0 3000 'Wall A"));
+  EXPECT_EQ(told.value(QStringLiteral("L2 loads")), QStringLiteral("-1.09@4000 10000 'Wall A"));
+  EXPECT_EQ(told.value(QStringLiteral("R1 cladding")), QStringLiteral("yes"));
+  EXPECT_EQ(told.value(QStringLiteral("R1 picked")), QStringLiteral("-1.65"));
+  EXPECT_TRUE(told.value(QStringLiteral("R1 reason")).startsWith(QStringLiteral("The cladding's pressure, as chosen for this mark before.")))
+      << told.value(QStringLiteral("R1 reason")).toStdString();
+  EXPECT_EQ(told.value(QStringLiteral("B2 cladding")), QStringLiteral("no"));
 }
 
 }  // namespace
