@@ -287,8 +287,10 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
 
 // K1 on the portal's marks: the flange joint of R1 (250UB25.7) on C1
 // (310UC96.8) designs on R1's two reactions raised to the Cl 9.1.4 minima
-// (V* 40 kN, M* 0.5 x 0.9 x Ze 319.4e3 x fy 320 = 45.99 kN m): its largest
-// ratio 1.2097, NOT ADEQUATE. Saved, the suite left, and the job opened
+// (V* the settings' 40 kN, M* 0.5 x 0.9 x Ze 319.4e3 x fy 320 = 45.99 kN m):
+// NTF = 45.99e6 / (248 - 8) = 191.62 kN on the new joint's 165 x 16 end
+// plate, 0.45 x 250 x 165 x 16^2 / 30 = 158.4 kN in flexure: 1.2097, NOT
+// ADEQUATE. Saved, the suite left, and the job opened
 // again by a second start of the program (a new process): right after the
 // opening, R1 has no results yet and K1 is not designed, never passed;
 // opened in the connection window, which calculates the marks it reads
