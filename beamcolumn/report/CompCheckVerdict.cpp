@@ -190,6 +190,17 @@ void DrawCompChecksNotMade(TReportCursor& rc, const VeskSystemDataClass& setting
   for (const QString& s : notMade) VerdictLine(rc, QStringLiteral("    ") + s, 0, 0, red);
 }
 
+std::vector<int> CompNamedCombinations(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  const std::vector<CompCheckResult> results = GatherCompCheckResults(member, axis);
+  const double limit = comp_check_verdict::Limit(member);
+  std::vector<int> named;
+  for (size_t i = 0; i < results.size(); ++i)
+    if ((i == 0 || results[i].ratio > limit) && results[i].combination > 0) named.push_back(results[i].combination);
+  std::sort(named.begin(), named.end());
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  return named;
+}
+
 void DrawCompGoverningChecks(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
                              LoadAxisTypeSet axis) {
   using namespace comp_check_verdict;

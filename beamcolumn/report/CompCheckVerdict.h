@@ -37,6 +37,9 @@ std::vector<CompCheckResult> GatherCompCheckResults(const VeskCompMemberClass& m
 // combination it fails under, so that none is missing from the page.
 void DrawCompGoverningChecks(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
                              LoadAxisTypeSet axis);
+// The combinations of the checks those lines name, each once, in order: the
+// pages that work them.
+std::vector<int> CompNamedCombinations(const VeskCompMemberClass& member, LoadAxisTypeSet axis);
 // "Moment f/F = 1.13 from DL" (" about Y-Y" for the Y axis).
 QString CompCheckResultText(const VeskCompMemberClass& member, const CompCheckResult& check,
                             const VeskSystemDataClass& settings);

@@ -100,8 +100,11 @@ void DrawRowLabels(Context& cx, Layout& layout) {
     for (int c = 1; c <= kLoadCombinationCount; ++c) holes = holes || NonZero(cx.data.GetAllf_F(c, at_Hole));
     if (cx.data.hasHole() && holes) Label(cx, layout, kLineHoles, QStringLiteral("f/F Holes"));
     const QString local = m.frameFromModel() && m.checkLocalDeflection ? QStringLiteral("Local ") : QString();
-    Label(cx, layout, kLineDeflection, local + QStringLiteral("Deflect. (mm)"));
-    Label(cx, layout, kLineRatio, local + QStringLiteral("Deflect. Ratio L/d"));
+    // Cantilevers alone have no span deflection to show (never 0.00).
+    if (m.hasSpanBetweenSupports) {
+      Label(cx, layout, kLineDeflection, local + QStringLiteral("Deflect. (mm)"));
+      Label(cx, layout, kLineRatio, local + QStringLiteral("Deflect. Ratio L/d"));
+    }
     Label(cx, layout, kLineDeflectionLimit, local + QStringLiteral("Deflect. Limit (mm)"));
     bool unchecked = false;
     for (int c = 1; c <= kLoadCombinationCount; ++c) unchecked = unchecked || (m.applied[size_t(c)] && m.deflectionNotChecked[size_t(c)]);

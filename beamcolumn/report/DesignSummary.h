@@ -60,6 +60,8 @@ struct DesignSummaryMember {
   double allowableStress = 1;
   bool continuousBeam = true;
   int numberOfSpans = 1;
+  // A span other than a cantilever: the span deflection and its L/d rows.
+  bool hasSpanBetweenSupports = true;
   bool checkStaticPointLoad = false, checkNaturalFrequency = false;
   double allowableFrequency = 0;  // Dyna09, Hz
   double staticLoadAmplifier = 0; // kAmp of the last span above 1; 0: none

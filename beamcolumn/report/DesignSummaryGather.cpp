@@ -209,9 +209,12 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
     d.checkNaturalFrequency = nf->checkNaturalFrequency();
     d.allowableFrequency = nf->dyna(9);
   }
+  d.hasSpanBetweenSupports = false;
   for (int i = 1; i <= d.numberOfSpans; ++i)
-    if (const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(xLists, i); span && span->kAmp() > 1)
-      d.staticLoadAmplifier = span->kAmp();
+    if (const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(xLists, i)) {
+      if (span->kAmp() > 1) d.staticLoadAmplifier = span->kAmp();
+      if (!span->isCantilever()) d.hasSpanBetweenSupports = true;
+    }
   if (const auto* frame = dynamic_cast<const IVeskCompFrameModel*>(member.frameModel())) {
     d.hasFrameModel = true;
     d.frameCreepFactor = frame->frameCreepFactor();

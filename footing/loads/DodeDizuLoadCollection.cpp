@@ -172,7 +172,13 @@ void DodeDizuLoadCollectionClass::UpdateDurationFactors(const VeskCompCommonLCFa
 
 void DodeDizuLoadCollectionClass::UpdateDurationFactors(const VeskCompModelClass* compModel) {
   const VeskCompCommonDataCollectionClass* library = compModel ? compModel->compCommonDataCollection() : nullptr;
-  UpdateDurationFactors(library ? library->LCFactorsCollection() : nullptr);
+  const VeskCompCommonLCFactorsCollectionClass* headings = library ? library->LCFactorsCollection() : nullptr;
+  // A library that names no headings leaves the marks on the default ones
+  // (their names are the same for every material code): the footing takes
+  // those, or it would drop every live case of a reaction.
+  if (compModel && (!headings || headings->numberOfLoadCombinationFactors() == 0))
+    headings = &VeskCompLCFactorsCollectionClass::SharedDefaults(std::nullopt);
+  UpdateDurationFactors(headings);
 }
 
 void DodeDizuLoadCollectionClass::UpdateMemberLoadFromCompNode(const VeskCompModelClass* compModel,

@@ -61,6 +61,14 @@ class DodeDizuMemberLoadClass : public DodeDizuLoadClass {
   // Per combination (from 1) this load's full actions as its set sums them,
   // dead and live parts together; rebuilt with the reactions, never stored.
   std::vector<DodeDizuMemberLoadCombinationDataSaveDataType> combinationTotals;
+  // Per combination (from 1) how its gravity force is made of the member's
+  // cases: the dead part (combination 1's) and the live part (the change
+  // from it), each unfactored with the factor it takes; in the order of
+  // combinationTotals, never stored.
+  struct GravityShare {
+    double dead = 0, live = 0, deadFactor = 0, liveFactor = 0;
+  };
+  std::vector<GravityShare> gravityShares;
 
  private:
   DodeDizuMemberLoadCombinationDataListClass p_CombinationData;

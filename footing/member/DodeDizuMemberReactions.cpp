@@ -93,6 +93,7 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
     set->ClearCombinationData();
     // Per load, its full combination values by heading name.
     std::vector<QHash<QString, DodeDizuMemberLoadCombinationDataSaveDataType>> totals(set->numberOfMemberLoads());
+    std::vector<QHash<QString, DodeDizuMemberLoadClass::GravityShare>> shares(set->numberOfMemberLoads());
     for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
       DodeDizuMemberLoadClass* load = set->GetMemberLoad(i);
       load->loadData.GravityForce = load->loadData.GravityMoment = 0;
@@ -100,6 +101,7 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
       load->loadData.LateralForceY = load->loadData.LateralMomentY = 0;
       load->ClearCombinationData();
       load->combinationTotals.clear();
+      load->gravityShares.clear();
       auto* member = compModel ? dynamic_cast<VeskCompMemberClass*>(compModel->GetMemberByMarkName(load->markName()))
                                : nullptr;
       if (!member || member->calculationStatus() == cst_CalculationHeld) continue;
@@ -138,6 +140,7 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
         const Support s = SupportValues(*member, K, h);
         double V[6];
         double ownValues[6];
+        DodeDizuMemberLoadClass::GravityShare share;
         if (K == 1) {
           const Parts A = PartsOf(*member, *load, s, heading->elasticAxialLoad());
           for (int j = 0; j < 6; ++j) {
@@ -145,6 +148,7 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
             ownValues[j] = A.v[j] * Q;
             V[j] = A.v[j] * Q * mu;
           }
+          share = {A.v[0], 0, Q * mu, 0};
           auto data = own->combinationData;
           data.IsDeadLoad = true;
           own->combinationData = data;
@@ -164,6 +168,7 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
             ownValues[j] = D.v[j] * R * mu;
             V[j] = dead.v[j] * Q + D.v[j] * R * mu;
           }
+          share = {dead.v[0], D.v[0], Q, R * mu};
         }
         // Combination 1 holds A·Q·μ in the set's total.
         auto sum = setData->combinationData;
@@ -172,6 +177,7 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
         setData->combinationData = WithActions(sum, rest, true);
         own->combinationData = WithActions(own->combinationData, ownValues, false);
         totals[i - 1][name.toUpper()] = WithActions(DodeDizuMemberLoadCombinationDataSaveDataType{}, V, false);
+        shares[i - 1][name.toUpper()] = share;
         // The load's own largest values and the flags of where they are.
         for (int j = 0; j < 6; ++j) {
           const bool larger = j == 0 ? V[0] > largest[0] : std::fabs(V[j]) > std::fabs(largest[j]);
@@ -231,8 +237,11 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
     // Each load's full values in the order of the set's combinations.
     for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
       DodeDizuMemberLoadClass* load = set->GetMemberLoad(i);
-      for (int c = 1; c <= set->numberOfCombinationData(); ++c)
-        load->combinationTotals.push_back(totals[i - 1].value(set->GetCombinationData(c)->name().toUpper()));
+      for (int c = 1; c <= set->numberOfCombinationData(); ++c) {
+        const QString name = set->GetCombinationData(c)->name().toUpper();
+        load->combinationTotals.push_back(totals[i - 1].value(name));
+        load->gravityShares.push_back(shares[i - 1].value(name));
+      }
     }
   }
   setModifySelf(was);

@@ -61,6 +61,8 @@ void GradePropertiesClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
 }
 
 void GradePropertiesClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (!GradePropertiesSaveDataTypeFields().RestoreAttribute(&gradeData, name, value))
+  if (!RestoreTimberGradeValue(parent(), name, value, [&] {
+        return GradePropertiesSaveDataTypeFields().RestoreAttribute(&gradeData, name, value);
+      }))
     VeskObjectClass::RestoreAttribute(name, value);
 }

@@ -490,7 +490,8 @@ void TimberGradeClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* 
 }
 
 void TimberGradeClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (!TimberGradeSaveDataTypeFields().RestoreAttribute(&gradeData, name, value))
+  if (!RestoreTimberGradeValue(this, name, value,
+                               [&] { return TimberGradeSaveDataTypeFields().RestoreAttribute(&gradeData, name, value); }))
     VeskObjectClass::RestoreAttribute(name, value);
 }
 

@@ -9,6 +9,8 @@
 #include "ActionDistribution.h"
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
+#include "CalculationCombinationData.h"
+#include "CriticalValues.h"
 #include "CompCheckVerdict.h"
 #include "ConcreteCheckText.h"
 #include "ConcreteSectionText.h"
@@ -371,7 +373,9 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
     for (int i = at_Axial; i <= at_Notch; ++i)
       if (SectionWanted(timber, i, flags)) section(ActionTypeSet(i), false);
   }
-  if (!measuring && p.stacked() && rc.rect.Top > textArea.Top && secondColumn)
+  // The second column stops above the stacked diagrams; only a block that
+  // still runs past them leaves the diagrams to a page of their own.
+  if (!measuring && p.stacked() && rc.rect.Top > textArea.Bottom && secondColumn)
     NewCompResultsPage(p, rc, textArea, deepest);
 }
 
@@ -426,15 +430,19 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
   }
   TVeskRect textArea = page;
   textArea.Bottom -= PageLineHeight(canvas);
+  // Stacked diagrams take the foot of the page: the text stops above them
+  // and goes on in the second column, never under them.
+  const int h = PageLineHeight(canvas);
+  const int W = textArea.Right - textArea.Left, H = textArea.Bottom - textArea.Top;
+  TVeskRect writing = textArea;
+  if (p.stacked()) writing.Bottom = std::max(writing.Top, textArea.Bottom - W / 2 - 2 * h);
   TReportCursor rc(canvas);
   rc.rect.Create(page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas),
                  page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas));
   int deepest = 0;
-  DrawCompCombinationText(p, rc, ownScratch, textArea, deepest, false);
+  DrawCompCombinationText(p, rc, ownScratch, writing, deepest, false);
 
   // The diagrams: a column at the right, or below the text when stacked.
-  const int h = PageLineHeight(canvas);
-  const int W = textArea.Right - textArea.Left, H = textArea.Bottom - textArea.Top;
   QRect area;
   if (p.stacked()) {
     area = QRect(QPoint(textArea.Left, textArea.Bottom - W / 2 - h), QPoint(textArea.Right, textArea.Bottom - h));
@@ -473,6 +481,15 @@ ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisT
   const bool timber = !member.materialData() || member.materialData()->spanMaterialType() == smt_Timber;
   ActionKindFlags flags{};
   MarkNonZeroActionKinds(axis, member, flags, timber && nf && nf->checkDynamics(), matching, combination);
+  // A check with a ratio in the combination has its working on the page,
+  // though its own action is nil (bending with no axial force).
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  const CalculationCombinationDataClass* cd =
+      data && combination >= 1 && combination <= data->numberOfCombinationData() ? data->GetCombinationData(combination)
+                                                                                 : nullptr;
+  for (int t = 0; cd && t < kDiagramActionKinds; ++t)
+    if (const CriticalValuesClass* v = cd->GetCriticalValues(ActionTypeSet(t)); v && std::fabs(v->checkRatio()) > 0)
+      flags[size_t(t)] = true;
   return flags;
 }
 
@@ -507,18 +524,26 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
                            int first, int last, const VeskCompCheckPointClass* point,
                            const VeskCompBasicCheckPointClass* other) {
+  std::vector<int> combinations;
+  for (int k = first; k <= last; ++k) combinations.push_back(k);
+  PrintCompMemberReport(run, member, axis, critical, combinations, point, other);
+}
+
+void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
+                           const std::vector<int>& combinations, const VeskCompCheckPointClass* point,
+                           const VeskCompBasicCheckPointClass* other) {
   auto& sd = run.settings->systemData;
   const bool useMinimumScale = sd.UseMinimumScale;
   sd.UseMinimumScale = true;
   if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + member.markName(), 2);
-  for (int k = first; k <= last; ++k) {
+  for (size_t i = 0; i < combinations.size(); ++i) {
     sd.PrintToDummyCanvas = false;
     TVeskRect page;
     DrawReportPageBorder(run, page);
-    CalcPage p{run, member, axis, std::max(1, critical), k, 0, *run.settings, point, other};
+    CalcPage p{run, member, axis, std::max(1, critical), combinations[i], 0, *run.settings, point, other};
     PrintCompResults(p, page);
     if (run.progress) run.progress->IncreaseProgress();
-    if (k < last) StartNextReportPage(run);
+    if (i + 1 < combinations.size()) StartNextReportPage(run);
   }
   sd.UseMinimumScale = useMinimumScale;
 }

@@ -5,6 +5,7 @@
 // the drawings are moved down.
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "MemberDiagrams.h"  // ActionKindFlags
 #include "ReportTextPrimitives.h"
@@ -55,6 +56,10 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 // the other axis's point at its distance) when one is chosen.
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
                            int first, int last, const VeskCompCheckPointClass* point = nullptr,
+                           const VeskCompBasicCheckPointClass* other = nullptr);
+// The pages of the combinations listed, in that order.
+void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
+                           const std::vector<int>& combinations, const VeskCompCheckPointClass* point = nullptr,
                            const VeskCompBasicCheckPointClass* other = nullptr);
 
 // The page of a member that could not be calculated, started by the

@@ -214,7 +214,12 @@ class ReactionTable {
     }
     headingWidth += W(QStringLiteral("H"));
     valueWidth += W(QStringLiteral("H"));
-    width[rcReactions] = headingWidth + valueColumns * valueWidth;
+    // The heading over the values is bold and may be wider than they are:
+    // the next column starts past it, never under it.
+    canvas.setFont(WithReportStyles(base, kStyleBold));
+    const int label = W(QStringLiteral("Reactions (kN)"));
+    canvas.setFont(base);
+    width[rcReactions] = headingWidth + std::max(valueColumns * valueWidth, label);
     if (!hasLoad) width[rcLoad] = 0;
     const int gap = 2 * HW();
     int at = left + HW();

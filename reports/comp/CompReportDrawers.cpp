@@ -2,6 +2,7 @@
 
 #include "CompCalculationPages.h"
 #include "CompCalculationSummary.h"
+#include "CompCheckVerdict.h"
 #include "CompReactionReport.h"
 #include "CompReportCalculation.h"
 #include "VeskCompCalculationData.h"
@@ -54,7 +55,16 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
     const int last = data->LCCollection() ? data->LCCollection()->numberOfLoadCombinations() : crit;
     StartReportPage(run, type, true);
     if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, &member);
-    PrintCompMemberReport(run, member, axis, crit, critical ? crit : 1, critical ? crit : std::max(crit, last));
+    if (!critical) {
+      PrintCompMemberReport(run, member, axis, crit, 1, std::max(crit, last));
+      continue;
+    }
+    // The critical combination first, then each other combination whose
+    // check the critical page names: every named ratio is worked.
+    std::vector<int> pages{crit};
+    for (int c : CompNamedCombinations(member, axis))
+      if (c != crit) pages.push_back(c);
+    PrintCompMemberReport(run, member, axis, crit, pages);
   }
   if (entry) entry->UpdatePageCount(run.settings);
 }

@@ -64,6 +64,7 @@ class FootPageText : DodeDizuReportLines {
   void NotDesigned();
   void AppliedLoadsTable();
   void SkinFrictionTable();
+  void GravitySources();
   void EccentricLoadTable(const DodeDizuCombinationDataSaveDataType& r);
   void Bearing();
   void Eccentric();
@@ -193,6 +194,28 @@ void FootPageText::AppliedLoadsTable() {
   Columns(rows, 1);
 }
 
+// The applied gravity load by where it comes from: each reaction's dead
+// part (combination 1's) and live part, unfactored, with the factors this
+// combination takes them at.
+void FootPageText::GravitySources() {
+  const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
+  if (!set || shown < 1) return;
+  for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
+    const DodeDizuMemberLoadClass* l = set->GetMemberLoad(i);
+    if (!l->memberLoadData.CompCalculated || shown > static_cast<int>(l->gravityShares.size())) continue;
+    const DodeDizuMemberLoadClass::GravityShare& g = l->gravityShares[size_t(shown - 1)];
+    if (g.dead == 0 && g.live == 0) continue;
+    QString line = QStringLiteral("from ") + l->markName() + QStringLiteral(" reaction ") +
+                   QString::number(l->reactionNumber()) + QStringLiteral(": ") + D(2, g.deadFactor) +
+                   QStringLiteral(" x G ") + Force(g.dead);
+    if (g.live != 0) line += QStringLiteral(" + ") + D(2, g.liveFactor) + QStringLiteral(" x Q ") + Force(g.live);
+    const double share = shown <= static_cast<int>(l->combinationTotals.size())
+                             ? l->combinationTotals[size_t(shown - 1)].GravityForce
+                             : g.dead * g.deadFactor + g.live * g.liveFactor;
+    Line(line + QStringLiteral(" = ") + Force(share) + QStringLiteral(" kN"), QStringLiteral("="));
+  }
+}
+
 void FootPageText::SkinFrictionTable() {
   if (!result || result->numberOfSkinFrictions() == 0) return;
   const int quarter = std::max(1, rc.canvas.TextHeight(QStringLiteral("H")) / 4);
@@ -250,7 +273,10 @@ void FootPageText::Bearing() {
   if (m.upStand() != 0) Line(QStringLiteral("with an Upstand = ") + D(0, m.upStand()) + QStringLiteral(" mm"), QStringLiteral("="));
   const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
   const double G = load ? load->combinationData.GravityForce : 0;
-  if (m.hasGravityForce() && load) Line(QStringLiteral("Applied gravity load = ") + Force(G) + QStringLiteral(" kN"), QStringLiteral("="));
+  if (m.hasGravityForce() && load) {
+    Line(QStringLiteral("Applied gravity load = ") + Force(G) + QStringLiteral(" kN"), QStringLiteral("="));
+    GravitySources();
+  }
   const QString depth = D(0, m.footingDepth());
   const QString founded = QStringLiteral("mm deep founded at ") + D(0, m.foundingDepth()) + QStringLiteral(" mm");
   double size = r.Bredth;

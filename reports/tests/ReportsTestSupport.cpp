@@ -37,11 +37,9 @@ QString ReportRunFixture::PdfPath() const { return dir.filePath(QStringLiteral("
 VeskReportSelectItemClass* ReportRunFixture::AddItem(ReportTypeSet group, ReportTypeSet type, const QString& name) {
   VeskReportSelectClass* select = settings.reportSelect();
   VeskReportSelectItemClass* heading = select->FindItemByType(group);
-  if (!heading) {
-    heading = select->CreateAndAddSelectItem(QStringLiteral("App"), ReportTypeName(group), group);
-    heading->setActiveItem(true);
-    heading->setSelected(true);
-  }
+  if (!heading) heading = select->CreateAndAddSelectItem(QStringLiteral("App"), ReportTypeName(group), group);
+  heading->setActiveItem(true);
+  heading->setSelected(true);
   VeskReportSelectItemClass* item = heading->CreateAndAddSelectItem(QStringLiteral("App"), name, type);
   item->setActiveItem(true);
   item->setSelected(true);

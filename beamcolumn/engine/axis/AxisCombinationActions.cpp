@@ -599,14 +599,26 @@ void UpdateCheckPointCriticalValues(const VeskCompMemberClass& member, VeskCompC
   }
 }
 
-void UpdateCombinationBearingRatio(VeskCompCalculationDataClass& data, int lComb, ActionTypeSet type, double ratio) {
+void UpdateCombinationBearingRatio(VeskCompCalculationDataClass& data, int lComb, ActionTypeSet type, double ratio,
+                                   const VeskCompBasicCheckPointClass& point, double value) {
   CalculationCombinationDataClass* comb = axis_combination_actions::CombinationResultAt(data, lComb);
   if (!comb) return;
   if (comb->bearingRatio() < ratio) comb->setBearingRatio(ratio);
+  // Where the ratio was found, so that the pages work the bearing at that
+  // support and not at the first point: a point beside a support stands for
+  // the support itself.
+  const auto store = [&](CriticalValuesSaveDataType& d) {
+    d.CombNumber = lComb;
+    d.CheckRatio = ratio;
+    d.DesignValue = value;
+    d.Location = point.pointData.IsSpecial ? point.distanceOrg() : point.distance();
+    d.LocIndex = point.spanIndex();
+  };
+  if (CriticalValuesClass* cv = comb->GetCriticalValues(type); cv && cv->criticalData.CheckRatio < ratio)
+    store(cv->criticalData);
   SingleCriticalValuesClass* max = comb->maxCriticalValues();
   if (max && ratio > max->criticalData.CheckRatio) {
-    max->criticalData.CombNumber = lComb;
-    max->criticalData.CheckRatio = ratio;
+    store(max->criticalData);
     comb->setActionType(type);
   }
 }

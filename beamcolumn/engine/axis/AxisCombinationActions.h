@@ -127,6 +127,9 @@ bool GetDeflectionLimits(const VeskCompMemberClass& member, const VeskCompLoadCa
 void UpdateCheckPointCriticalValues(const VeskCompMemberClass& member, VeskCompCalculationDataClass& data,
                                     const VeskCompBasicCheckPointClass& point, int lComb,
                                     const double (&designValues)[kActionTypeCount]);
-void UpdateCombinationBearingRatio(VeskCompCalculationDataClass& data, int lComb, ActionTypeSet type, double ratio);
+// A bearing kind's ratio at a point: the combination's bearing ratio, the
+// kind's critical values and the combination's maximum, each with its place.
+void UpdateCombinationBearingRatio(VeskCompCalculationDataClass& data, int lComb, ActionTypeSet type, double ratio,
+                                   const VeskCompBasicCheckPointClass& point, double value = 0);
 SpanMaterialDataClass* GetNeighbourSpanMaterialData(const VeskCompCalculationDataClass& data,
                                                     const VeskCompBasicCheckPointClass& point);

@@ -79,6 +79,15 @@ void LiveLoadRule(const VeskCompMemberClass& m, VeskCompCalculationDataClass& g,
   if (live > 0) AppendStar(g, c, column);
 }
 
+// The member's largest deflection over both axes, with where it came from.
+void TrackMemberDeflection(VeskCompMemberClass& m, int c, LoadAxisTypeSet axis, double v, double& runningMax) {
+  if (!(std::abs(v) > runningMax)) return;
+  runningMax = std::abs(v);
+  m.compData.MaxDeflection = std::abs(v);
+  VeskStoreText(m.compData.MaxDeflectionFrom, CombinedHeading(m, c));
+  VeskStoreText(m.compData.MaxDeflectionAxis, SummaryAxisText(axis));
+}
+
 struct CombinationTrack {
   double spanDeflection = 0, cantDeflection = 0;
   double axialPos = 0, axialNeg = 0, shearPos = 0, shearNeg = 0;
@@ -236,6 +245,9 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
           g.SetDefLimitArray(c, span && span->isCantilever() ? 3 : 1, 1);
           s.DeflectionExceeded = true;
         } else if (span && span->isCantilever()) {
+          // A cantilever's tip is the member's largest deflection when it is
+          // the largest: the schedule states what the member was checked for.
+          TrackMemberDeflection(m, c, axis, v, runningMaxDeflection);
           if (std::abs(v) > std::abs(t.cantDeflection)) {
             s.CantDeflectionFound = true;
             g.SetOutPutValues(c, 8, -v);
@@ -246,12 +258,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
             LiveLoadRule(m, g, c, 8, timberSpan, t.cantDeflection, track[1].cantDeflection);
           }
         } else {
-          if (std::abs(v) > runningMaxDeflection) {
-            runningMaxDeflection = std::abs(v);
-            m.compData.MaxDeflection = std::abs(v);
-            VeskStoreText(m.compData.MaxDeflectionFrom, CombinedHeading(m, c));
-            VeskStoreText(m.compData.MaxDeflectionAxis, SummaryAxisText(axis));
-          }
+          TrackMemberDeflection(m, c, axis, v, runningMaxDeflection);
           if (std::abs(v) > std::abs(t.spanDeflection)) {
             g.SetOutPutValues(c, 6, -v);
             g.SetOutPutStrings(c, 6, manySpans ? spanText : QString());

@@ -129,10 +129,16 @@ void AppendAxisLoadCases(const CalculationLoadCaseInput& input, const VeskCompLo
     return;
   }
   if (options.local) return;
+  // A transfer that moves no load case has no combination to merge: its
+  // combinations would rename the target's.
+  if (options.transfer && selected.isEmpty()) return;
   for (int m = source.numberOfLoadCombinations(); m >= 1; --m) {
     const VeskCompLoadCombinationDataClass* from = source.GetLoadCombination(m);
     if (!from->appliedAxis() || (options.axialOnly && !AxialIn(source, m))) continue;
-    int t = options.transfer ? target->numberOfAppliedLoadCombinations() : FindCombinationWithSameLabel(source, other, m);
+    // A transferred combination joins the target's of the same label (the
+    // axial loads brought them over); one target for them all would put
+    // every combination's factors and name on the last one.
+    int t = options.transfer ? FindCombinationWithSameLabel(source, *target, m) : FindCombinationWithSameLabel(source, other, m);
     if (t == 0) t = target->numberOfAppliedLoadCombinations() + 1;
     VeskCompLoadCombinationDataClass* to = target->GetLoadCombination(t);
     if (!to) continue;

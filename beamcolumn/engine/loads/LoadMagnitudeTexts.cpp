@@ -24,6 +24,16 @@ QString TwoDecimals(double value) {
   return text;
 }
 
+// A value another member passes on (a reaction, moment or axial load, kN
+// or kNm): to four decimals, so that what arrives is what was worked out
+// there, not a figure rounded to the hundredth of a kN.
+QString ReferenceValue(double value) {
+  if (!std::isfinite(value)) value = 0;
+  QString text = QString::number(value, 'f', 4);
+  if (text == QStringLiteral("-0.0000")) text = QStringLiteral("0.0000");
+  return text;
+}
+
 void WindFactor(QString& factor, int windKind) {
   factor = factor.toUpper();
   if (windKind == 1) factor.replace(QStringLiteral("WIND"), QStringLiteral("WPU"));
@@ -148,15 +158,15 @@ bool SplitNextLoadReference(const QString& text, LoadReference& reference) {
 }
 
 QString ReferenceTermText(const QString& before, double value, double multiplier) {
-  using load_magnitude_texts::TwoDecimals;
-  return before + TwoDecimals(value) + QLatin1Char('*') + TwoDecimals(multiplier);
+  using namespace load_magnitude_texts;
+  return before + ReferenceValue(value) + QLatin1Char('*') + TwoDecimals(multiplier);
 }
 
 QString LaterReferenceTermText(const QString& before, double value, double firstValue, double multiplier) {
-  using load_magnitude_texts::TwoDecimals;
-  if (TwoDecimals(firstValue) == QStringLiteral("0.00"))
-    return before + TwoDecimals(value) + QLatin1Char('*') + TwoDecimals(multiplier);
-  return before + QLatin1Char('(') + TwoDecimals(value) + QStringLiteral("-(") + TwoDecimals(firstValue) +
+  using namespace load_magnitude_texts;
+  if (ReferenceValue(firstValue) == QStringLiteral("0.0000"))
+    return before + ReferenceValue(value) + QLatin1Char('*') + TwoDecimals(multiplier);
+  return before + QLatin1Char('(') + ReferenceValue(value) + QStringLiteral("-(") + ReferenceValue(firstValue) +
          QStringLiteral("))*") + TwoDecimals(multiplier);
 }
 

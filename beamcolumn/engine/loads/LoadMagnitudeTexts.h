@@ -46,9 +46,9 @@ bool HasLoadReference(const QString& magnitude);
 // moments); false when there is none. The word ends at a blank or at one of
 // + - * / @ ' ) after its marker.
 bool SplitNextLoadReference(const QString& text, LoadReference& reference);
-// The term a reference adds for combination 1: before + V1 + "*" + the
-// load's multiplier, two decimals each ("0.00*1.00" for a member not yet
-// calculated).
+// The term a reference adds for combination 1: before + V1 (four
+// decimals) + "*" + the load's multiplier (two) ("0.0000*1.00" for a member
+// not yet calculated).
 QString ReferenceTermText(const QString& before, double value, double multiplier);
 // The term of a later combination j: what the reference adds over
 // combination 1, "(Vj-(V1))*mj", or "Vj*mj" when V1 is 0.

@@ -157,7 +157,7 @@ void CheckSteelFastenerBearing(VeskCompCalculationDataClass& data, int c, VeskCo
   if (g.kind == SteelFastenerKind::Other) return;
   const double ratio = SteelFastenerBearingRatio(*point.spanMaterialData, g, moment, transverse, axial);
   SetSteelRatio(point, at_FastenerBearing, c, ratio);
-  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
+  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio, point);
 }
 
 // The web over the bearing; at a reaction also the support under it.
@@ -170,7 +170,7 @@ void CheckSteelWebAndSupport(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
   if (reaction <= 0) {
     if (ratio > 0) {
       SetSteelRatio(point, at_WebBuckle, c, std::max(ratio, SteelRatioAt(point, at_WebBuckle, c)));
-      UpdateCombinationBearingRatio(data, c, at_WebBuckle, ratio);
+      UpdateCombinationBearingRatio(data, c, at_WebBuckle, ratio, point, transverse);
     }
     return;
   }
@@ -181,7 +181,7 @@ void CheckSteelWebAndSupport(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
     b.BearingLength = bearing.length();
     b.Failed = ratio > member.allowableStress();
   }
-  UpdateCombinationBearingRatio(data, c, at_SupportBearing, ratio);
+  UpdateCombinationBearingRatio(data, c, at_SupportBearing, ratio, point, transverse);
   if (react) CheckSupportBearingStress(member, axis, c, point, *react, bearing, transverse, false);
 }
 

@@ -216,5 +216,5 @@ void DesignSteelWorkingStressBearing(VeskCompMemberClass& member, LoadAxisTypeSe
   react->reactionData.Fpn = react->reactionData.Fp = w.Fp;
   react->reactionData.Facs =
       w.Fp > 0 ? CalcSteelFac(m, std::sqrt(3.0) * SteelRatioOrZero(m.spanData.d, m.Web_thk())).value : 0;
-  if (w.f_F > 0) UpdateCombinationBearingRatio(data, c, at_SupportBearing, w.f_F);
+  if (w.f_F > 0) UpdateCombinationBearingRatio(data, c, at_SupportBearing, w.f_F, point, b.CombReact);
 }

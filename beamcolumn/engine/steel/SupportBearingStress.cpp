@@ -37,6 +37,6 @@ double CheckSupportBearingStress(VeskCompMemberClass& m, LoadAxisTypeSet axis, i
                                                 &support_bearing_stress::BasePlateOf);
   if (!ratio) return 0;
   // Both directions record as the support's crushing.
-  UpdateCombinationBearingRatio(data, c, at_SupportCrushing, *ratio);
+  UpdateCombinationBearingRatio(data, c, at_SupportCrushing, *ratio, point, force);
   return *ratio;
 }

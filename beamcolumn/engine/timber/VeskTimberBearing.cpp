@@ -23,6 +23,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 #include "VeskTimberBoltGroup.h"
+#include "VeskTimberCheckPoint.h"  // TimberJointK1
 #include "VeskTimberFastenerGroup.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskTimberSupportBearing.h"
@@ -47,24 +48,14 @@ TimberBearingStress TimberBearingStressCheck(const VeskCompMemberClass& m, const
   const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
   TimberProductContext ctx;
   ctx.applySystemFactor = comb && comb->GetApplySysFactor(st_CompPerp);
+  // A bearing takes k1 of joints; the span's slot keeps the beam's, which
+  // the member's checks and pages read.
+  ctx.k1 = TimberJointK1(m, lc, c);
   out.product = TimberKFactorProduct(r, st_CompPerp, m.useLS(), c, ctx);
   out.stress = std::fabs(force * 1000 / out.area);
   out.capacity = out.product * (phi > 0 ? phi : 1.0) * f;
   out.ratio = TimberCheckRatio(out.stress, out.capacity);
   return out;
-}
-
-void RaiseBearingCritical(VeskCompCalculationDataClass& data, int c, ActionTypeSet type, double ratio,
-                          double location, double value) {
-  CalculationCombinationDataClass* comb = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
-  if (!comb) return;
-  if (CriticalValuesClass* cv = comb->GetCriticalValues(type); cv && cv->criticalData.CheckRatio < ratio) {
-    cv->criticalData.CheckRatio = ratio;
-    cv->criticalData.CombNumber = c;
-    cv->criticalData.Location = location;
-    cv->criticalData.DesignValue = value;
-  }
-  UpdateCombinationBearingRatio(data, c, type, ratio);
 }
 
 void StoreBearingRecord(ReactionBearingDataSaveDataType& b, const TimberBearingStress& s, double force,
@@ -93,8 +84,7 @@ void CheckTimberSupportCrushing(VeskCompMemberClass& m, VeskCompCalculationDataC
                                 VeskCompCheckPointClass& point, CalcReactionClass& reaction,
                                 const VeskCompMemberBearingClass& bearing, double force, bool axial) {
   if (const auto ratio = CheckTimberSupportMaterial(m, data, c, point, reaction, bearing, force, axial))
-    RaiseBearingCritical(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, *ratio, point.distance(),
-                         force);
+    UpdateCombinationBearingRatio(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, *ratio, point, force);
 }
 
 // The end distance of the group from the member's end (mm) and whether the
@@ -143,7 +133,7 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
   for (int k : {13, 14, 16, 17}) r.SetK(c, k, 1.0);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
   TimberProductContext ctx;
-  ctx.k1Joint = r.GetK(c, 1);
+  ctx.k1Joint = TimberJointK1(m, lc, c);
   const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
   ctx.applySystemFactor = comb && comb->GetApplySysFactor(kind);
   const double product = TimberKFactorProduct(r, kind, m.useLS(), c, ctx);
@@ -186,7 +176,7 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
     in.noAxialLoad = !m.hasAxialLoad();
     in.lateral = lateral;
     in.axial = axial;
-    in.jointK1 = r.GetK(c, 1);
+    in.jointK1 = ctx.k1Joint;
     in.factorProduct = product;
     in.endDistance = std::trunc(end.e0);
     in.continuesBeam = end.continues;
@@ -229,7 +219,7 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
     in.structuralApplication = b.StructuralApplication;
     in.lateral = lateral;
     in.axial = axial;
-    in.jointK1 = r.GetK(c, 1);
+    in.jointK1 = ctx.k1Joint;
     in.notColumn = !m.isColumn();
     in.platePitch = m.isColumn() ? 90 - m.pitch() : m.pitch();
     in.factorProduct = product;
@@ -267,15 +257,9 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
   } else {
     pc.combData.AppliedBearingStress = lateral;
     pc.combData.AllowableBearingStress = capacity;
-    CalculationCombinationDataClass* cd = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
-    if (CriticalValuesClass* cv = cd ? cd->GetCriticalValues(at_FastenerBearing) : nullptr;
-        cv && cv->criticalData.CheckRatio < ratio) {
-      cv->criticalData.CheckRatio = ratio;
-      cv->criticalData.Location = point.distance();
-    }
     SetBearingRatio(point, at_PointLoadBearing, c, ratio);
   }
-  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
+  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio, point);
 }
 
 }  // namespace timber_bearing
@@ -393,11 +377,6 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
   if (CombCalcMemberRigidDataClass* cc = calc ? calc->GetCombData(c) : nullptr) cc->setUpApplied(up);
   const VeskCompMemberBearingClass* bearing = up ? rigid.bearingUp() : rigid.bearingDown();
 
-  // k1 of joints for the combination (combination 1's for dead load only).
-  const VeskCompLoadCombinationFactorsClass* heading =
-      member.headings().GetLoadCombinationFactors(c);
-  const int k1Comb = c > 1 && heading && heading->deadLoadOnly() ? 1 : c;
-  r->SetK(c, 1, lc.GetK1Joint(k1Comb, member.desStr1()));
   if (!bearing || !bearing->toApply()) return;
   if (bearing->bearingType() == bst_Fastener) {
     if (VeskCompFastenerClass* group = bearing->fastener())
@@ -410,7 +389,6 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
       data.GetCapacityFactors(point.spanIndex()) ? &data.GetCapacityFactors(point.spanIndex())->workStressData : nullptr;
   if (!f || !phi) return;
   const auto& b = r->basicData;
-  const double location = point.distanceOrg();
   if (!reaction) {
     if (std::fabs(lateral) <= 0.001) return;
     pc->combData.AppliedPointLoad = lateral;
@@ -423,7 +401,7 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     pc->SetLoadRatio(at_PointLoadBearing, s.ratio);
     point.checkData.K7 = s.k7;
     SetBearingRatio(point, at_PointLoadBearing, c, s.ratio);
-    RaiseBearingCritical(data, c, at_PointLoadBearing, s.ratio, location, lateral);
+    UpdateCombinationBearingRatio(data, c, at_PointLoadBearing, s.ratio, point, lateral);
     return;
   }
 
@@ -439,7 +417,7 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     if (rc && rc->lateralBearing()) StoreBearingRecord(rc->lateralBearing()->bearingData, s, lateral, bearing->length(), width);
     point.checkData.K7 = s.k7;
     SetBearingRatio(point, at_SupportBearing, c, s.ratio);
-    RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, lateral);
+    UpdateCombinationBearingRatio(data, c, at_SupportBearing, s.ratio, point, lateral);
   }
   CheckTimberSupportCrushing(member, data, c, point, *reaction, *bearing, lateral,
                              false);
@@ -456,6 +434,6 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     const TimberBearingStress s =
         TimberBearingStressCheck(member, lc, *r, c, axial, k7Length, length, width, phi->F_c, f->F_c, true);
     if (rc && rc->axialBearing()) StoreBearingRecord(rc->axialBearing()->bearingData, s, axial, length, width);
-    RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, axial);
+    UpdateCombinationBearingRatio(data, c, at_SupportBearing, s.ratio, point, axial);
   }
 }

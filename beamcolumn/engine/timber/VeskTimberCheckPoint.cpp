@@ -54,8 +54,7 @@ bool DeadLoadOnlyHeading(const VeskCompMemberClass& m, int c) {
   return h && h->deadLoadOnly();
 }
 
-// A later combination of dead load only takes the duration of combination 1.
-int DurationCombination(const VeskCompMemberClass& m, int c) { return c > 1 && DeadLoadOnlyHeading(m, c) ? 1 : c; }
+int DurationCombination(const VeskCompMemberClass& m, int c) { return TimberDurationCombination(m, c); }
 
 const WorkStressSaveDataType& SpanStresses(const VeskCompCalculationDataClass& data, int span) {
   static const WorkStressSaveDataType none;
@@ -645,16 +644,14 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
       if (comb && comb->GetApplySysFactor(st_Bend) && std::fabs(ksys) > 1e-12) ratio /= ksys;
       combined = TimberWorkingStressCombinedRatio(a, mStar, nStar, n, ratio);
     }
-  } else if (d.CheckAxial) {
-    if (n >= 0) {
-      axialRatio = TimberCheckRatio(nStar, d.Ft);
-      d.Fcx = d.Fcy = d.Ft;
-      SetRatio(p, at_Axial, c, axialRatio);
-    }
-    combined.ratio = axialRatio;
-  } else {
-    combined.ratio = momentRatio;
+  } else if (d.CheckAxial && n >= 0) {
+    axialRatio = TimberCheckRatio(nStar, d.Ft);
+    d.Fcx = d.Fcy = d.Ft;
+    SetRatio(p, at_Axial, c, axialRatio);
   }
+  // Without both actions there is no interaction to check (Cl 3.5): the
+  // axial or bending check alone is the check, and no combined ratio is
+  // recorded under another name.
   if (!std::isfinite(combined.ratio)) {
     SetRatio(p, at_Combined, c, combined.ratio);
   } else if (InternalActionsCombinationDataClass* a = CombinationOf(p.GetIntAct(at_Combined), c)) {
@@ -985,4 +982,12 @@ void DesignTimberBiaxialBending(VeskCompMemberClass& member, int span) {
       if (partner) SetBiaxialRatio(member, y, *partner, q, ratio);
     }
   }
+}
+
+int TimberDurationCombination(const VeskCompMemberClass& member, int c) {
+  return c > 1 && timber_check_point::DeadLoadOnlyHeading(member, c) ? 1 : c;
+}
+
+double TimberJointK1(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& cases, int c) {
+  return cases.GetK1Joint(TimberDurationCombination(member, c), member.desStr1());
 }

@@ -11,6 +11,7 @@
 class VeskCompMemberClass;
 class VeskCompCalculationDataClass;
 class VeskCompCheckPointClass;
+class VeskCompLoadCaseCollectionClass;
 class VeskSystemDataClass;
 class CalcNotchDataClass;
 
@@ -35,6 +36,12 @@ void UpdateTimberCheckPointFactors(VeskCompMemberClass& member, LoadAxisTypeSet 
 // on either side where none lies there) of the Y combination with the same
 // load label; both points keep the ratio.
 void DesignTimberBiaxialBending(VeskCompMemberClass& member, int span);
+// The combination whose load duration combination c takes: a later
+// combination of dead load only takes combination 1's (k1 of beams and of
+// joints alike).
+int TimberDurationCombination(const VeskCompMemberClass& member, int c);
+// k1 of joints and bearings under combination c, of that duration.
+double TimberJointK1(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& cases, int c);
 
 // The notch check of a notched point from its record: the shear and
 // bending stresses at the net section (MPa), g40 read from the record,

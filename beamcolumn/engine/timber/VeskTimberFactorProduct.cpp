@@ -15,6 +15,7 @@ double TimberSlotValue(const SpanMaterialDataClass& span, StressTypeSet kind, in
       !c.notchInMiddleThird)
     return 1.0;
   if (slot == kTimberSlotJointK1) return c.k1Joint;
+  if (slot == 1 && c.k1 > 0) return c.k1;
   if (slot == kTimberSlotK12X) return c.K12X;
   if (slot == kTimberSlotK12Y) return c.K12Y;
   if (slot == kTimberSlotK12Bend) return c.K12Bend;

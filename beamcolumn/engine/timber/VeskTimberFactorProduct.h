@@ -10,6 +10,9 @@
 // What the product needs beyond the K table.
 struct TimberProductContext {
   double k1Joint = 1;  // k1 of joints for the combination
+  // The k1 of slot 1 in place of the span's (a bearing takes k1 of joints);
+  // 0 keeps the span's, which is the beam's.
+  double k1 = 0;
   double K12X = 1, K12Y = 1, K12Bend = 1;
   bool notchInMiddleThird = false;  // the point has a notch in the middle third of the span
   bool applySystemFactor = false;   // the combination's system factor applies to this kind

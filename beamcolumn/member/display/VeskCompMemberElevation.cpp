@@ -508,10 +508,12 @@ void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystem
                                                  QStringLiteral(" kN/m")
                                            : member_display::Rounded(s.forceRound(), w) + QStringLiteral(" kN/m") +
                                                  (angleText.isEmpty() ? QString() : QStringLiteral(" (") + angleText + QLatin1Char(')'));
-          DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2, textAt), value,
-                          0, 2, 0, -1, nullptr);
+          const TPointF at = member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2, textAt);
+          DrawTextAtPoint(pb, at, value, 0, 2, 0, -1, nullptr);
+          // The total on the next line of the page whatever way the member
+          // runs: beside a standing column it would print over the value.
           if (selfWeight)
-            DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2, textAt + 1.25 * th),
+            DrawTextAtPoint(pb, TPointF{at.X, float(at.Y - 1.25 * th)},
                             QStringLiteral("Total = ") + member_display::Rounded(s.forceRound(), w * room / 1000) +
                                 QStringLiteral(" kN "),
                             0, 2, 0, -1, nullptr);

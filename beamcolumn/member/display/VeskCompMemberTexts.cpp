@@ -12,6 +12,7 @@
 #include "SpanRestraintData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -365,13 +366,28 @@ namespace member_texts {
 // last heading of that name decides), or the calculation found a deflection
 // over its combination's limit (a long span's, L/ratio, a cantilever's):
 // either is never scheduled as within it.
+// The largest deflection is a cantilever's tip: some combination's
+// cantilever column of the summary holds it.
+bool MaxDeflectionAtCantilever(const VeskCompMemberClass& m) {
+  for (const VeskCompCalculationDataClass* data : {m.calculationDataX(), m.calculationDataY()}) {
+    if (!data || !data->summary().CantDeflectionFound) continue;
+    for (int c = 1; c <= kSummaryCombinations; ++c)
+      if (std::fabs(std::fabs(data->GetOutPutValues(c, 8)) - m.compData.MaxDeflection) <= 1e-9) return true;
+  }
+  return false;
+}
+
 bool DeflectionExceedsItsLimit(const VeskCompMemberClass& m) {
   const QString from = m.compData.MaxDeflectionFrom.ToString();
+  const bool cantilever = MaxDeflectionAtCantilever(m);
   bool exceeds = false;
   if (const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection())
     for (int k = 1; k <= applied->numberOfLoadCombinationFactors(); ++k)
-      if (applied->GetCombinedHeading(k).compare(from, Qt::CaseInsensitive) == 0)
-        exceeds = m.GetAppliedDeflectionLimit(k) < m.compData.MaxDeflection;
+      if (applied->GetCombinedHeading(k).compare(from, Qt::CaseInsensitive) == 0) {
+        const VeskCompLoadCombinationFactorsClass* h = cantilever ? applied->GetLoadCombinationFactors(k) : nullptr;
+        const double limit = h ? h->deflLimitCan() : m.GetAppliedDeflectionLimit(k);
+        exceeds = limit < m.compData.MaxDeflection;
+      }
   for (const VeskCompCalculationDataClass* data : {m.calculationDataX(), m.calculationDataY()})
     if (data && data->summary().DeflectionExceeded) exceeds = true;
   return exceeds;

@@ -486,7 +486,7 @@ double WriteIBeamHoleCheck(TReportCursor& rc, const ManufacturedTextState& s, co
                          QStringLiteral(", gives a reduced allowable shear = ") + s.Rule(RR::Force, S.ReducedAllowableShear) +
                          QStringLiteral(" kN"));
   DrawReportLine(rc, QStringLiteral("Max shear acting = ") + s.Rule(RR::Force, S.ShearMax) +
-                         QStringLiteral(" kN, gives a stress ratio of ") + s.Rule(RR::StressRatio, holeShear),
+                         QStringLiteral(" kN, gives a stress ratio of ") + s.Context().Ratio(holeShear),
                  QStringLiteral("="));
   double result = holeShear;
   if (!round) {

@@ -133,15 +133,20 @@ bool WriteSteelAxialText(TReportCursor& rc, const CalcTextContext& ctx, double N
   const bool result = N != 0;
   if (result) ctx.CriticalLocation(rc);
   double ratio = 0;
+  QString capacity = QStringLiteral("section");
   if (ctx.span() && ctx.point.steelData4100() && result) {
-    if (IsColdFormedSteel(PointSteelType(ctx)))
+    if (IsColdFormedSteel(PointSteelType(ctx))) {
       ColdFormedLines(rc, ctx, N);
-    else
+    } else {
       HotRolledLines(rc, ctx, N);
+      // A column that buckles below its section capacity fails as a member.
+      const auto& P = ctx.point.steelData4100()->steelData;
+      if (N < 0 && P.Nc < P.Ns - 1e-6) capacity = QStringLiteral("member");
+    }
     // The ratio the engine judged, its system factor included.
     StoredCheckRatio(ctx.point, at_Axial, ctx.combination, ratio);
   }
-  ctx.Verdict(rc, ratio);
+  ctx.Verdict(rc, ratio, capacity);
   if (const VeskCompCalculationDataClass* d = ctx.data()) DrawLengthChangeLine(rc, ctx.combination, result, *d);
   return result;
 }

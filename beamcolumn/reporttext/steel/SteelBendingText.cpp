@@ -189,7 +189,7 @@ void SegmentLines(TReportCursor& rc, const CalcTextContext& ctx, const Combinati
                            QStringLiteral(" kN.m"),
                    QString(), kSymbolFont);
   if (free) {
-    DrawReportLine(rc, QStringLiteral("Since segment is unrestrainted at one end, check M\u00C8b\u00C8 according to cl. 5.6.2 (ii)"));
+    DrawReportLine(rc, QStringLiteral("Since segment is unrestrained at one end, check M\u00C8b\u00C8 according to cl. 5.6.2 (ii)"));
     // Mob takes the table's alpha_m, which may differ from the one used above.
     DrawReportLine(rc, QStringLiteral("Taking \u00DEa\u00DE\u00C8m\u00C8 into the buckling moment, M\u00C8ob\u00C8 = "
                                       "\u00DEa\u00DE\u00C8m\u00C8 M\u00C8oa\u00C8 = ") +
@@ -287,7 +287,11 @@ bool WriteSteelBendingText(TReportCursor& rc, const CalcTextContext& ctx) {
   if (AppliedSteelSystemFactor(ctx, st_Bend, r))
     DrawReportLine(rc, QStringLiteral("Modify allowable by system fact of ") + Dp(2, r) +
                            QStringLiteral(", gives an Allowable moment = ") + M(Mb * S.PhiMoment * r) + QStringLiteral(" kN.m"));
-  if (StoredCheckRatio(ctx.point, at_Moment, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
+  // A segment that buckles below the section capacity (Mb < Ms) fails as a
+  // member, not as a section.
+  const bool member = !C.FLR && std::fabs(Mb) < std::fabs(yAxis ? C.Ms_y : C.Ms_x) - 1e-6;
+  if (StoredCheckRatio(ctx.point, at_Moment, ctx.combination, ratio))
+    ctx.Verdict(rc, ratio, member ? QStringLiteral("member") : QStringLiteral("section"));
   if (C.CheckShearBending) ShearBendingBlock(rc, ctx);
   return true;
 }

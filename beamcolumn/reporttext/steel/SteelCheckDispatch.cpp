@@ -39,6 +39,7 @@ bool LimitStateSteelCheck(TReportCursor& rc, const CalcTextContext& ctx, ActionT
     case at_ShearAndBending: return WriteSteelShearBendingText(rc, ctx);
     case at_BiAxial: return WriteSteelBiaxialText(rc, ctx, other, otherCombination);
     case at_SupportBearing: return WriteSteelSupportBearingText(rc, ctx);
+    case at_WebBuckle: return WriteSteelPointLoadBearingText(rc, ctx);
     case at_SupportCrushing: return WriteSteelSupportCrushingText(rc, ctx);
     case at_Dynamic: return services.vibration ? services.vibration(rc) : false;
     default: return false;

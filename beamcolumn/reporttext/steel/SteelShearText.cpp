@@ -262,7 +262,6 @@ void StiffenedWebLines(TReportCursor& rc, const CalcTextContext& ctx, const WebS
 }  // namespace
 
 bool WriteSteelShearText(TReportCursor& rc, const CalcTextContext& ctx) {
-  const int left = rc.rect.Left;
   ctx.CriticalLocation(rc);
   const CheckPointCombinationDataClass* comb = ctx.comb();
   const auto* pointRecord = ctx.point.steelData4100();
@@ -273,14 +272,15 @@ bool WriteSteelShearText(TReportCursor& rc, const CalcTextContext& ctx) {
     HotRolledShearLines(rc, ctx, pointRecord->steelData);
   }
   ShearVerdict(rc, ctx);
-  if (comb && comb->combData.CheckPointLoadBuckling) {
-    const VeskCompMemberBearingClass* b = ctx.member.FindMemberBearing(ctx.axis, ctx.combination, {mrd_PointLoad}, ctx.point);
-    if (b && b->toApply()) {
-      rc.rect.Left = left;
-      DrawBlankReportLine(rc);
-      WriteSteelWebBearingText(rc, ctx);
-    }
-  }
+  return true;
+}
+
+bool WriteSteelPointLoadBearingText(TReportCursor& rc, const CalcTextContext& ctx) {
+  const CheckPointCombinationDataClass* comb = ctx.comb();
+  if (!comb || !comb->combData.CheckPointLoadBuckling) return false;
+  const VeskCompMemberBearingClass* b = ctx.member.FindMemberBearing(ctx.axis, ctx.combination, {mrd_PointLoad}, ctx.point);
+  if (!b || !b->toApply()) return false;
+  WriteSteelWebBearingText(rc, ctx);
   return true;
 }
 
@@ -303,6 +303,7 @@ void WriteSteelWebBearingText(TReportCursor& rc, const CalcTextContext& ctx) {
   const WebStiffnerClass* CWp = C4100 ? C4100->webStiffner() : nullptr;
   const WebStiffnerClass* Wp = ctx.point.webStiffner ? ctx.point.webStiffner : CWp;
   DrawUnderlinedHeading(rc, QStringLiteral("Web Buckling Checks"));
+  ctx.CriticalLocation(rc);
   DrawReportLine(rc, QStringLiteral("(Primary section)"));
   if (!span || !CWp || !Wp) return;
   const auto& CW = CWp->stiffnerData;

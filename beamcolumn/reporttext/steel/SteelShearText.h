@@ -9,3 +9,6 @@
 bool WriteSteelShearText(TReportCursor& rc, const CalcTextContext& ctx);
 bool WriteSteelShearAS1250Text(TReportCursor& rc, const CalcTextContext& ctx);
 void WriteSteelWebBearingText(TReportCursor& rc, const CalcTextContext& ctx);
+// The web under a rigid point load where a bearing is applied (the web
+// buckle check's own point); false when the point has none.
+bool WriteSteelPointLoadBearingText(TReportCursor& rc, const CalcTextContext& ctx);

@@ -16,6 +16,7 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
+#include "VeskTimberCheckPoint.h"  // TimberJointK1
 #include "VeskTimberFactorProduct.h"
 #include "VeskTimberFactorRules.h"
 #include "WorkStress.h"
@@ -61,7 +62,9 @@ double FactorValue(int code, StressTypeSet stress, const SpanMaterialDataClass& 
   if ((code == kTimberSlotK12Bend || code == kTimberSlotK12X) && (stress == st_JntShr || stress == st_Notch) &&
       !notchInMiddleThird)
     return 1.0;
-  if (code == kTimberSlotJointK1) return cases ? cases->GetK1Joint(lComb, member.desStr1()) : 0;
+  // k1 of joints, and a bearing's k1, as the engine takes them.
+  if (code == kTimberSlotJointK1 || (code == 1 && stress == st_CompPerp))
+    return cases ? TimberJointK1(member, *cases, lComb) : 0;
   if (code == kTimberSlotK12X) return comb ? comb->combData.K12X : 1;
   if (code == kTimberSlotK12Y) return comb ? comb->combData.K12Y : 1;
   if (code == 4 && (s.IsLVL || s.IsGLUELAM) && s.Moisture < 25 && s.EMC > 15 &&

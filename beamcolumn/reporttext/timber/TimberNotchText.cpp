@@ -117,8 +117,9 @@ bool WriteTimberNotchText(TReportCursor& rc, const CalcTextContext& ctx) {
                            R(RR::Stress, comb->combData.Fjs) + QStringLiteral(" MPa [Allowable Joint Shear Stress]"),
                    eq);
     DrawReportLine(rc, QStringLiteral("Stress Intensity Factor g\u00C840\u00C8 = ") + DecimalsText(2, n.g40), eq);
+    // The ratio judged: one just over the limit never reads as the limit.
     DrawReportLine(rc, QStringLiteral("(f\u00C8b\u00C8 + f\u00C8s\u00C8)/(g\u00C840 \u00C8* F\u00C8sj \u00C8) = ") +
-                           R(RR::StressRatio, n.f_F),
+                           ctx.Ratio(n.f_F),
                    eq);
     rc.rect.p_Tab = 0;
     ctx.Verdict(rc, n.f_F);

@@ -243,10 +243,11 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
       set = ls ? grade->limitStateSW() : grade->workingStress();
     else
       set = ls ? (rb.SoftWood ? grade->limitStateSW() : grade->limitStateHW()) : grade->workingStress();
-    // General-form numbers with "." whatever the locale, like every other number.
+    // General-form numbers with "." whatever the locale, like every other
+    // number; a value that is none says so, never 0.
+    const auto property = [](double v) { return std::isfinite(v) ? GeneralNumberText(v) : QStringLiteral("not a number"); };
     std::vector<TableColumn> props;
-    for (int i = 0; i < 8; ++i)
-      props.push_back({GetGradePropertyLabel(i), {GeneralNumberText(GetGradePropertyValue(i, set, grade))}});
+    for (int i = 0; i < 8; ++i) props.push_back({GetGradePropertyLabel(i), {property(GetGradePropertyValue(i, set, grade))}});
     DrawTable(text, text.rect, props, {});
     {
       TReportCanvasState bold(rc.canvas);
@@ -257,7 +258,7 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
     const GradePropertiesClass* chi = app == 2 ? grade->chiCase2() : app == 3 ? grade->chiCase3() : grade->chiCase1();
     std::vector<TableColumn> phis;
     for (int i : {0, 1, 2, 3, 6, 7})
-      phis.push_back({GetGradePropertyLabel(i), {GeneralNumberText(GetGradePropertyValue(i, chi, grade))}});
+      phis.push_back({GetGradePropertyLabel(i), {property(GetGradePropertyValue(i, chi, grade))}});
     DrawTable(text, text.rect, phis, {});
 
     if (rb.UseInGrade) {
@@ -275,8 +276,8 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
         std::vector<TableColumn> factors;
         for (int i = 1; i <= 8; ++i)
           factors.push_back({GetNormalisationLabel(i),
-                             {depth ? GeneralNumberText(GetNormalisationFactor(i, depth)) : QString(),
-                              width ? GeneralNumberText(GetNormalisationFactor(i, width)) : QString()}});
+                             {depth ? RoundedText(settings, VeskRoundingRule::StressRatio, GetNormalisationFactor(i, depth)) : QString(),
+                              width ? RoundedText(settings, VeskRoundingRule::StressRatio, GetNormalisationFactor(i, width)) : QString()}});
         DrawTable(text, text.rect, factors, {QStringLiteral("Depth"), QStringLiteral("Width")});
       }
       const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();

@@ -12,6 +12,7 @@
 #include "CompReportDrawers.h"
 #include "DefaultMaterialData.h"
 #include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
 #include "PrintCompSchedule.h"
 #include "ReportsTestSupport.h"
 #include "SteelSupportGrade.h"
@@ -51,12 +52,54 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   VeskCompMemberClass* AddSteelMark(const QString& mark, const QString& spans, const QString& size) {
     return steel_mark_build::AddSteelMark(*made, mark, spans, size);
   }
-  // The cantilever "r -2700" of 310UB40.4, P kN on the top flange at its
-  // tip, its root marked fully restrained.
-  VeskCompMemberClass* AddCantilever(const QString& mark, double P) {
-    VeskCompMemberClass* m = AddSteelMark(mark, QStringLiteral("r -2700"), QStringLiteral("310UB40.4"));
+  // A steel mark of another series and grade, w kN/m on it in load case A.
+  VeskCompMemberClass* AddLoadedSteelMark(const QString& mark, const QString& spans, const QString& series,
+                                          const QString& size, const QString& grade, double w) {
+    VeskCompMemberClass* m = AddSteelMark(mark, spans, size);
+    m->materialData()->steelData()->SetNamesFromRecord(series, size, grade);
+    m->materialData()->steelData()->FixUp();
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QString::number(w));
+    return m;
+  }
+  // A timber mark of the library's material, grade and size, on the steel
+  // supports of a steel mark.
+  VeskCompMemberClass* AddTimberMark(const QString& mark, const QString& spans, const QString& material,
+                                     const QString& grade, int depth, int width) {
+    VeskCompMemberClass* m = AddSteelMark(mark, spans, QStringLiteral("310UB40.4"));
+    VeskCompMaterialDataClass* d = m->materialData();
+    d->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(material);
+    t->timberData.TimberGradeName.Assign(grade);
+    t->timberData.DepthDimensionName.Assign(QString::number(depth));
+    t->timberData.WidthDimensionName.Assign(QString::number(width));
+    t->FixUp();
+    return m;
+  }
+  // The beam "R1", 250UB31.4 over 6000 on pins with its self weight, 0.9
+  // kN/m of G and 1.5 of Q, and the column of the mark, 200UC46.2 4000
+  // high with its self weight, taking R1's reaction 1 as its axial load in
+  // every combination ("All").
+  VeskCompMemberClass* AddColumnOnBeam(const QString& column) {
+    VeskCompMemberClass* r1 = AddSteelMark(QStringLiteral("R1"), QStringLiteral("6000"), QStringLiteral("250UB31.4"));
+    r1->CreateDefaultLoad();
+    concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.9"));
+    concrete_beam_build::AddMemberLoad(*r1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+    VeskCompMemberClass* c = AddSteelMark(column, QStringLiteral("4000"), QStringLiteral("200UC46.2"));
+    c->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("Universal Columns"), QStringLiteral("200UC46.2"),
+                                                       QStringLiteral("300"));
+    c->materialData()->steelData()->FixUp();
+    c->setIsColumn(true);
+    c->CreateDefaultLoad();
+    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R>1R1"));
+    return c;
+  }
+  // The cantilever "r -<length>" of 310UB40.4 (2700 unless said), P kN on
+  // the top flange at its tip, its root marked fully restrained.
+  VeskCompMemberClass* AddCantilever(const QString& mark, double P, int length = 2700) {
+    VeskCompMemberClass* m = AddSteelMark(mark, QStringLiteral("r -") + QString::number(length), QStringLiteral("310UB40.4"));
     concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("P"), QString::number(P),
-                                       QStringLiteral("2700"));
+                                       QString::number(length));
     m->RecalculateRestraints();
     VeskCompMemberRestraintClass* root = m->GetRestraintOnDistance(1, 0);
     EXPECT_NE(root, nullptr);
@@ -81,16 +124,25 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     return true;
   }
   VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(Comp().GetMember(i)); }
+  // The next print starts from nothing ticked.
+  void NextPrint() {
+    settings.reportSelect()->SetDefaults();
+    settings.reportSelect()->SelectAll(false);
+  }
   // The reports printed for the job's marks; the pages' text, one string.
   QString Print(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
+    QString text;
+    for (const QString& page : PrintPages(reports, passed).texts) text += page;
+    return text;
+  }
+  // The same, page by page.
+  PdfPages PrintPages(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
     settings.systemData.PrintingJobSummary = true;
     for (ReportTypeSet t : reports) AddItem(rt_Comp, t, ReportTypeName(t));
     TReportRun run = NewRun();
     run.model = job.get();
     const bool ok = PrintReportPasses(screen, run, false, table);
     if (passed) *passed = ok;
-    QString text;
-    for (const QString& page : ReadPdf(PdfPath()).texts) text += page;
     // ZURI_SCREENSHOT_DIR: a picture of every page for a person to look at.
     if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty()) {
       std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
@@ -99,7 +151,7 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
         doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
                                                    QString::number(i) + QStringLiteral(".png"));
     }
-    return text;
+    return ReadPdf(PdfPath());
   }
 
   QString folder, db;

@@ -24,6 +24,15 @@
 
 #include "../../../beamcolumn/tests/support/FreeEndWorking.h"
 #include "CompJobRoadFixture.h"
+#include "WorkedChecks.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <limits>
+#include "GradeProperties.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "MemberScheduleDataRecord.h"
@@ -91,7 +100,10 @@ TEST_F(JobRoadPagesTest, ARatioJustOverOneNeverPrintsAsOne) {
   ASSERT_GT(ratio, 1.0);
   ASSERT_LT(ratio, 1.005);
   const QString flat = free_end_working::Flat(text);
-  for (const char* part : {"Stressratio=1.003>1.00Failed", "FailsMomentf/F=1.003", "Governingcheck:Momentf/F=1.003"})
+  // The root's Mb' 97.71 kNm is below Ms 202.45 kNm: the member, not its
+  // section, fails, as its free end says.
+  for (const char* part : {"Stressratio=1.003>1.00Failedmembercapacity", "FailsMomentf/F=1.003",
+                           "Governingcheck:Momentf/F=1.003", "Sincesegmentisunrestrainedatoneend"})
     EXPECT_TRUE(flat.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
   for (const char* part : {"Stressratio=1.00>", "f/F=1.00from", "f/F=1.00@"})
     EXPECT_FALSE(flat.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
@@ -151,4 +163,130 @@ TEST_F(JobRoadPagesTest, ABeamsScheduleLineKeepsItsDeflection) {
   EXPECT_TRUE(schedule.DeflectionChecked);
   EXPECT_TRUE(schedule.DeflectionString.startsWith(QStringLiteral("Max deflection (x axis)    = "))) << schedule.DeflectionString.toStdString();
   EXPECT_TRUE(schedule.DeflectionString.contains(QStringLiteral(" mm from "))) << schedule.DeflectionString.toStdString();
+}
+
+// Two cantilevers of 310UB40.4 (I 86.4e6 mm4, E 200000 MPa), the tip
+// deflection under G, P L^3 / (3 E I) with 3 E I = 5.184e13 N mm2:
+//   "r -6000", 10 kN:   10e3 x 6000^3 / 5.184e13 = 41.67 mm, over the
+//   heading's cantilever limit;
+//   "r -2700", 24.2 kN: 24.2e3 x 2700^3 / 5.184e13 = 9.19 mm, within it.
+// Each schedule line states the tip, the largest deflection the member was
+// checked for, never 0.0 mm, with its verdict.
+TEST_F(JobRoadPagesTest, ACantileversScheduleLineStatesItsTipDeflection) {
+  VeskMemberScheduleClass* beams = Comp().CreateAndAddMemberSchedule();
+  beams->setName(QStringLiteral("BEAMS"));
+  for (VeskCompMemberClass* m : {AddCantilever(QStringLiteral("C1"), 10, 6000), AddCantilever(QStringLiteral("C2"), 24.2)}) {
+    m->setMemberSchedule(beams);
+    m->setPrintToSched(true);
+  }
+  ASSERT_TRUE(Reopen());
+  for (int i = 1; i <= 2; ++i) {
+    Mark(i)->compData.ShowFFInSchedule = true;
+    Mark(i)->setCurrPrintToSched(true);
+  }
+  const QString text = Print({rt_CompCalculation, rt_CompSchedule});
+  const QString flat = free_end_working::Flat(text);
+  const struct {
+    const char* mark;
+    double hand;
+    const char* line;
+  } rows[] = {{"C1", 41.67, "Maxdeflection(xaxis)=42mmfromDL,Exceeds"},
+              {"C2", 9.19, "Maxdeflection(xaxis)=9.2mmfromDL,OK"}};
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(rows[i - 1].mark);
+    ASSERT_TRUE(Mark(i)->calculated()) << text.toStdString();
+    EXPECT_NEAR(Mark(i)->compData.MaxDeflection, rows[i - 1].hand, 0.001 * rows[i - 1].hand);
+    MemberScheduleDataRecord schedule;
+    Mark(i)->GetScheduleDataRecord(&settings, schedule);
+    EXPECT_TRUE(schedule.DeflectionChecked);
+    EXPECT_TRUE(flat.contains(QString::fromLatin1(rows[i - 1].line))) << text.toStdString();
+  }
+  // The summaries give the tips, and no span deflection of 0.00.
+  EXPECT_TRUE(flat.contains(QStringLiteral("Cant.Deflect.(mm)42[1]"))) << text.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("Cant.Deflect.(mm)9.2[1]"))) << text.toStdString();
+  for (const char* absent : {"Maxdeflection=0.0", "=0.0mm", "Deflect.(mm)0.00", "Deflect.RatioL/d0"})
+    EXPECT_FALSE(flat.contains(QString::fromLatin1(absent))) << absent << "\n" << text.toStdString();
+}
+
+// A 240x45 MGP10 joist over 3600, G 0.5 and Q 1.5 kN/m, its DL+BC2
+// combination's beam k1 set to 0.80 in the combination grid and its joint
+// k1 left at 0.57. AS 1720.1 Cl 3.2.5: F's = 2.6 x 0.923 (the 240 depth's
+// factor) = 2.4 MPa, As = 2/3 x 10800 = 7200 mm2; phi 0.9, k4 = k6 = 1:
+//   DL (k1 0.57):     0.9 x 0.57 x 2.4 x 7200 / 1000 = 8.86 kN;
+//   DL+BC2 (k1 0.80): 0.9 x 0.80 x 2.4 x 7200 / 1000 = 12.44 kN.
+// The bearing takes k1 of joints: design k = 0.85 x 0.57 = 0.48 under both.
+// Each line prints the factors its result used, to two places.
+TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
+  VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"), QStringLiteral("MGP Pine"),
+                                          QStringLiteral("MGP10"), 240, 45);
+  concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.5"));
+  concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+  VeskCompLoadCombinationFactorsClass* live = j1->LCFactorsCollection()->GetLoadCombinationFactors(2);
+  ASSERT_NE(live, nullptr);
+  live->lSStrength()->setK1Beam(0.8);
+  live->lSStrength()->setK1Joint(0.57);
+  ASSERT_TRUE(Reopen());
+  const PdfPages pdf = PrintPages({rt_CompAllCalculation});
+  const QString text = pdf.texts.join(QString());
+  ASSERT_TRUE(Mark(1)->calculated()) << text.toStdString();
+  const struct {
+    const char* heading;
+    const char* k1;
+    const char* shear;
+  } pages[] = {{"DL", "k 1 = 0.57", "= 0.9 x 0.57 x 1 x 1 x 2.4 x 7200/1000 = 8.86 kN"},
+               {"DL+BC2", "k 1 = 0.80", "= 0.9 x 0.8 x 1 x 1 x 2.4 x 7200/1000 = 12.4 kN"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.heading);
+    const QString page = worked_checks::CombinationPages(pdf, QStringLiteral("J1"), QLatin1String(p.heading));
+    ASSERT_FALSE(page.isEmpty()) << text.toStdString();
+    const qsizetype shear = page.indexOf(QStringLiteral("\nShear")), moment = page.indexOf(QStringLiteral("\nMoment"));
+    const qsizetype bearing = page.indexOf(QStringLiteral("Support bearing check"));
+    ASSERT_TRUE(shear >= 0 && moment > shear && bearing > moment) << page.toStdString();
+    using free_end_working::Flat;
+    const QString shearBlock = Flat(page.mid(shear, moment - shear)), momentBlock = Flat(page.mid(moment, bearing - moment));
+    EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.k1)))) << shearBlock.toStdString();
+    EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.shear)))) << shearBlock.toStdString();
+    EXPECT_TRUE(momentBlock.contains(Flat(QLatin1String(p.k1)))) << momentBlock.toStdString();
+    const QString bearingBlock = Flat(page.mid(bearing, 600));
+    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("k1=0.57"))) << bearingBlock.toStdString();
+    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("Designk=0.48"))) << bearingBlock.toStdString();
+  }
+  // The size factors to the factors' two places: 2.4 / 2.6 = 0.92 for F's.
+  EXPECT_TRUE(free_end_working::Flat(text).contains(QStringLiteral("Depth0.880.860.920.941.00"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{5,}")))) << text.toStdString();
+}
+
+// A timber grade's strength that is not a number: typed or set, it is
+// refused and the grade keeps its value; in a library file (damaged by
+// hand, "nan" for F27's F'b) the reading names the grade, its material and
+// the field instead of taking a default of 1 MPa without a word.
+TEST_F(JobRoadPagesTest, ATimberStrengthThatIsNotANumberIsRefusedAndNamed) {
+  VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"),
+                                          QStringLiteral("Seasoned Softwood"), QStringLiteral("F27"), 290, 45);
+  TimberGradeClass* f27 = j1->materialData()->timberData()->materialGrade();
+  ASSERT_NE(f27, nullptr);
+  const double fb = f27->limitStateSW()->Fb();
+  f27->limitStateSW()->setFb(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(f27->limitStateSW()->Fb(), fb);
+
+  // The library file as a hand damaged it.
+  QFile file(db + QStringLiteral("VeskTimberMaterial.3dta"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  const qsizetype at = text.indexOf(QStringLiteral("Fb=\""), text.indexOf(QStringLiteral("Name=\"F27\"")));
+  ASSERT_GT(at, 0);
+  text.replace(at, text.indexOf(QLatin1Char('"'), at + 4) - at + 1, QStringLiteral("Fb=\"nan\""));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  file.close();
+  ASSERT_TRUE(Reopen());
+  QStringList said;
+  for (const VeskMessageRecord& r : messages.records()) said << r.Text;
+  EXPECT_TRUE(said.join(u'\n').contains(
+      QStringLiteral("The timber grade F27 of Seasoned Softwood has Fb = \"nan\", which is not a number.")))
+      << said.join(u'\n').toStdString();
+  // No grade of that library is taken as if it were sound.
+  EXPECT_EQ(Mark(1)->materialData()->timberData()->materialGrade(), nullptr);
 }

@@ -59,15 +59,8 @@ namespace {
 
 // The example job opened as a user's job: the default libraries and the
 // job's precast section in the database folder, the committed model file.
-class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
+class PrintedExampleJob : public ExampleJobFixture {
  protected:
-  void SetUp() override {
-    RegisterCompReportDrawers(table);
-    RegisterCompScheduleDrawer(table);
-    job = std::make_unique<VeskModelClass>(nullptr);
-    comp = OpenExampleBeams(*job, dir.path(), settings);
-    settings.systemData.PrintingJobSummary = true;
-  }
   bool PrintJob(std::initializer_list<ReportTypeSet> reports) {
     for (ReportTypeSet t : reports)
       AddItem(t == rt_ReportContents ? rt_Report : rt_Comp, t, ReportTypeName(t));
@@ -87,27 +80,7 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
       doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
                                                   QString::number(i) + QStringLiteral(".png"));
   }
-  // Each beam on supports of its own family, as the committed file seats
-  // them (F27 seasoned softwood, the steel library's first support grade,
-  // N32), or all on F27 timber pads; added beams are seated so too.
-  void SeatExampleSupports(bool timberPads = false) {
-    VeskMaterialCollectionClass* libraries = job->materialLibraries();
-    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
-      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
-      const SpanMaterialTypeSet family = timberPads ? smt_Timber : m->materialData()->spanMaterialType();
-      for (int k = 1; k <= m->GetNumberOfMemberXYSupports(true); ++k) {
-        VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, k)->material();
-        s->supportData.MaterialType = family;
-        s->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
-        s->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
-        if (libraries->steelCollection()->numberOfSupportGrades() > 0)
-          s->supportData.SteelGradeName.Assign(libraries->steelCollection()->GetSupportGrade(1)->name());
-        s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
-        s->FixUp();
-      }
-      m->SetToCalculate();
-    }
-  }
+  void SeatExampleSupports(bool timberPads = false) { reports_test::SeatExampleSupports(*job, *comp, timberPads); }
   // A steel beam of one span on pins, on steel supports, G as load case A
   // and Q as case 2 (combination 2), restraints defined.
   VeskCompMemberClass* AddSteelBeam(const QString& mark, const QString& size, const QString& span, double g,
@@ -138,8 +111,6 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
     return m;
   }
 
-  std::unique_ptr<VeskModelClass> job;
-  VeskCompModelClass* comp = nullptr;
   std::vector<std::unique_ptr<VeskCompDetailResultsHold>> held;
 };
 
@@ -705,8 +676,13 @@ TEST_F(PrintedExampleJob, ATimberCheckWhoseCapacityIsNotANumberReadsNotChecked) 
   ASSERT_TRUE(b1);
   TimberGradeClass* f27 = b1->materialData()->timberData()->materialGrade();
   ASSERT_TRUE(f27);
-  for (GradePropertiesClass* set : {f27->workingStress(), f27->limitStateSW(), f27->limitStateHW()})
+  // The setters refuse it (as the library reader does): the record is
+  // written as a damage that got past both would leave it.
+  for (GradePropertiesClass* set : {f27->workingStress(), f27->limitStateSW(), f27->limitStateHW()}) {
     set->setFb(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isfinite(set->Fb()));
+    set->gradeData.Fb = std::numeric_limits<double>::quiet_NaN();
+  }
   SeatExampleSupports();
   PrintOnly(b1);
   PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
@@ -734,4 +710,8 @@ TEST_F(PrintedExampleJob, ATimberCheckWhoseCapacityIsNotANumberReadsNotChecked) 
   EXPECT_FALSE(flat.contains(QStringLiteral("nan"))) << all.toStdString();
   EXPECT_FALSE(flat.contains(QStringLiteral("Momentf/F=0.00"))) << all.toStdString();
   EXPECT_FALSE(flat.contains(QStringLiteral("ADOPT:"))) << all.toStdString();
+  // The grade table names the value, and no check with no axial force is
+  // named as failed.
+  EXPECT_TRUE(flat.contains(QStringLiteral("notanumber"))) << all.toStdString();
+  EXPECT_FALSE(flat.contains(QStringLiteral("FailsAxial&Bending"))) << all.toStdString();
 }

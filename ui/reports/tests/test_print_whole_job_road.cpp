@@ -262,10 +262,13 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
     after = std::max(after, page);
   }
   // F3 stands under B1's first reaction, taken after the job was opened
-  // again: G = 2.0 kN/m over 4.0 m, 2.0 x 4.0 / 2 = 4.00 kN.
+  // again, each case of it: G = 2.0 and Q = 1.5 kN/m over 4.0 m, 2.0 x 4.0
+  // / 2 = 4.00 and 1.5 x 4.0 / 2 = 3.00 kN, 7.00 kN under DL+BC2 (working
+  // stress).
   const int f3 = PageOf(QStringLiteral("Mark = F3"));
   ASSERT_GT(f3, 0);
-  EXPECT_TRUE(Flat(pages[f3 - 1]).contains(Flat(QStringLiteral("gives a design Load = 4.00 kN"))));
+  for (const char* line : {"from B1 reaction 1: 1.00 x G 4.00 + 1.00 x Q 3.00 = 7.00 kN", "gives a design Load = 7.00 kN"})
+    EXPECT_TRUE(Flat(pages[f3 - 1]).contains(Flat(QString::fromLatin1(line)))) << line << "\n" << pages[f3 - 1].toStdString();
   // The footing without a load is never adopted at its trial size.
   const int f2 = PageOf(QStringLiteral("Footing F2 NOT designed."));
   ASSERT_GT(f2, 0);

@@ -311,10 +311,23 @@ TEST_F(AxisCombinationActionsTest, CriticalValuesAndBearingRatio) {
   end->SetInternalAction(at_Shear)->GetCombinationData(1)->setCheckRatio(0.95);
   UpdateCheckPointCriticalValues(*f.member, *f.data(), *end, 1, values);
   EXPECT_EQ(max->criticalData.CheckRatio, 0.7);
-  UpdateCombinationBearingRatio(*f.data(), 1, at_SupportBearing, 0.8);
+  // A bearing there is recorded with its place: the pages find the support
+  // it was worked at, not the first point.
+  VeskCompCheckPointClass* last = f.data()->GetCheckPoint(f.data()->numberOfCheckPoints());
+  UpdateCombinationBearingRatio(*f.data(), 1, at_SupportBearing, 0.8, *last, 40);
   EXPECT_EQ(f.data()->GetCombinationData(1)->bearingRatio(), 0.8);
   EXPECT_EQ(max->criticalData.CheckRatio, 0.8);
+  EXPECT_EQ(max->criticalData.Location, last->distance());
   EXPECT_EQ(f.data()->GetCombinationData(1)->actionType(), at_SupportBearing);
+  const CriticalValuesClass* bearing = f.data()->GetCombinationData(1)->GetCriticalValues(at_SupportBearing);
+  ASSERT_NE(bearing, nullptr);
+  EXPECT_EQ(bearing->criticalData.CheckRatio, 0.8);
+  EXPECT_EQ(bearing->criticalData.DesignValue, 40);
+  EXPECT_EQ(FindCriticalCheckPoint(*f.member, false, at_SupportBearing, other, 1), last);
+  EXPECT_EQ(FindCriticalCheckPointPair(*f.member, false, 1, other), last);
+  // A smaller ratio elsewhere moves neither.
+  UpdateCombinationBearingRatio(*f.data(), 1, at_SupportBearing, 0.5, *end);
+  EXPECT_EQ(FindCriticalCheckPoint(*f.member, false, at_SupportBearing, other, 1), last);
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(MemberLoadStepsTest, ALoadTakesTheReactionOfTheMemberItNames) {
   ASSERT_TRUE(BuildMemberAxisLoadCases(*b2, lat_XAxis));
   const VeskCompLoadCaseCollectionClass& lcs = *b2->LCCollectionX();
   ASSERT_EQ(lcs.numberOfLoadCases(), 2);
-  EXPECT_EQ(lcs.GetLoadCase(1)->magnitude(), QStringLiteral("12.00*1.00"));
-  EXPECT_EQ(lcs.GetLoadCase(2)->magnitude(), QStringLiteral("(18.40-(12.00))*1.00"));
+  EXPECT_EQ(lcs.GetLoadCase(1)->magnitude(), QStringLiteral("12.0000*1.00"));
+  EXPECT_EQ(lcs.GetLoadCase(2)->magnitude(), QStringLiteral("(18.4000-(12.0000))*1.00"));
   // Combination 2 with B2's own heading 2: G x 12.0 + Q x 6.4.
   const VeskCompLoadCombinationFactorsClass* h2 = b2->LCFactorsCollection()->GetLoadCombinationFactors(2);
   const McKCombinationCaseClass* strength = lcs.GetLoadCombination(2)->LSStrengthCombFactors();
@@ -99,7 +99,7 @@ TEST_F(MemberLoadStepsTest, ALoadTakesTheReactionOfTheMemberItNames) {
   // Not yet calculated, B1 gives 0.00.
   b1->setCalculated(false);
   ASSERT_TRUE(BuildMemberAxisLoadCases(*b2, lat_XAxis));
-  EXPECT_EQ(lcs.GetLoadCase(1)->magnitude(), QStringLiteral("0.00*1.00"));
+  EXPECT_EQ(lcs.GetLoadCase(1)->magnitude(), QStringLiteral("0.0000*1.00"));
 }
 
 TEST_F(MemberLoadStepsTest, StoredLoadCasesFollowTheMember) {

@@ -92,4 +92,29 @@ TEST_F(CalculationLoadCasesTest, QuarterTurnsKeepTheSignOfTheSine) {
   EXPECT_NEAR(Value(Magnitudes()[0]), -2, 1e-12);
 }
 
+// A column's Y axis without loads of its own: it takes the X axial loads
+// (a G and a Q case) and the transfer of X loads with an angle, which here
+// moves none. Each combination keeps its name and factors: DL with G at
+// 1.35, BC2 with G at 1.2 and Q at 1.5, so that the axial load each heading
+// records is its own combination's.
+TEST_F(CalculationLoadCasesTest, AColumnsOtherAxisKeepsEachCombinationOfTheAxialLoads) {
+  std::unique_ptr<VeskCompLoadCaseCollectionClass> column = engine_load_test::AxisCollection();
+  Build(*column, true, {MemberLoad("A", "U", "0.45"), MemberLoad("A", "A", "3.6"), MemberLoad("2", "A", "4.5")});
+  std::unique_ptr<VeskCompLoadCaseCollectionClass> none = engine_load_test::AxisCollection();
+  input.own = none.get();
+  input.other = column.get();
+  input.ownIsX = false;
+  input.transferAxial = true;
+  BuildCalculationLoadCases(input);
+  ASSERT_EQ(target->numberOfLoadCases(), 2);
+  const VeskCompLoadCombinationDataClass* dl = target->GetLoadCombination(1);
+  const VeskCompLoadCombinationDataClass* live = target->GetLoadCombination(2);
+  EXPECT_EQ(dl->name(), QStringLiteral("DL"));
+  EXPECT_EQ(live->name(), QStringLiteral("BC2"));
+  EXPECT_DOUBLE_EQ(FactorOf(dl->LSStrengthCombFactors(), 1), 1.35);
+  EXPECT_DOUBLE_EQ(FactorOf(dl->LSStrengthCombFactors(), 2), 0);
+  EXPECT_DOUBLE_EQ(FactorOf(live->LSStrengthCombFactors(), 1), 1.2);
+  EXPECT_DOUBLE_EQ(FactorOf(live->LSStrengthCombFactors(), 2), 1.5);
+}
+
 }  // namespace calculation_load_cases_test

@@ -93,10 +93,13 @@ TEST(LoadMagnitudeTextsTest, ReferencesSplitAtTheirDelimiters) {
   EXPECT_FALSE(HasLoadReference(QStringLiteral("5 'R>1B1")));
   EXPECT_TRUE(HasLoadReference(QStringLiteral("m>1b1")));
   // A member not yet calculated contributes 0.00.
-  EXPECT_EQ(ReferenceTermText({}, 0, 1), QStringLiteral("0.00*1.00"));
-  EXPECT_EQ(ReferenceTermText(QStringLiteral("2*"), -12.345, 0.5), QStringLiteral("2*-12.35*0.50"));
-  EXPECT_EQ(LaterReferenceTermText({}, 18.4, 12.0, 1), QStringLiteral("(18.40-(12.00))*1.00"));
-  EXPECT_EQ(LaterReferenceTermText({}, 18.4, 0, 1), QStringLiteral("18.40*1.00"));
+  EXPECT_EQ(ReferenceTermText({}, 0, 1), QStringLiteral("0.0000*1.00"));
+  EXPECT_EQ(ReferenceTermText(QStringLiteral("2*"), -12.345, 0.5), QStringLiteral("2*-12.3450*0.50"));
+  // A value passes on as it was worked out, not to the hundredth: R1's
+  // 1.208 x 6 / 2 = 3.624 kN arrives as 3.624, the multiplier to two places.
+  EXPECT_EQ(ReferenceTermText({}, -3.62406, 1), QStringLiteral("-3.6241*1.00"));
+  EXPECT_EQ(LaterReferenceTermText({}, 18.4, 12.0, 1), QStringLiteral("(18.4000-(12.0000))*1.00"));
+  EXPECT_EQ(LaterReferenceTermText({}, 18.4, 0, 1), QStringLiteral("18.4000*1.00"));
 }
 
 TEST(LoadMagnitudeTextsTest, RotationProjectsBothPartsAtOneAngle) {

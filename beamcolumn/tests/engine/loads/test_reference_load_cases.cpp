@@ -80,8 +80,8 @@ TEST_F(ReferenceLoadCasesTest, LaterCombinationsAddWhatTheyHaveOverTheFirst) {
   reference.spanJ2 = {2.0};
   ASSERT_TRUE(Build({MemberLoad("A", "U", "2"), reference}));
   ASSERT_EQ(collection->numberOfLoadCases(), 3);
-  EXPECT_EQ(Magnitude(2), QStringLiteral("12.00*1.00"));
-  EXPECT_EQ(Magnitude(3), QStringLiteral("(18.40-(12.00))*1.00"));
+  EXPECT_EQ(Magnitude(2), QStringLiteral("12.0000*1.00"));
+  EXPECT_EQ(Magnitude(3), QStringLiteral("(18.4000-(12.0000))*1.00"));
   EXPECT_EQ(collection->GetLoadCase(2)->baseMagnitude(), QStringLiteral("R>12B1"));
   // The reference opens BC2 on the member, which joins its applied headings.
   ASSERT_NE(applied.GetLoadCombinationFactorsByName(QStringLiteral("BC2")), nullptr);
@@ -116,10 +116,10 @@ TEST_F(ReferenceLoadCasesTest, TextsTakeTheAngleTheRestAndTheBracketGroup) {
     const char* composed;
   } const cases[] = {
       // A member not yet calculated gives 0.00, never an error.
-      {"P", "R>12B1*1.5", false, "(0.00*1.00)*cos(15.00)*1.5"},
-      {"P", "R>12B1*1.5", true, "0.00*1.00*1.5"},  // loads along the pitch: no angle
-      {"M", "M>12B1", false, "(0.00*1.00)*cos(22.50)"},  // moments take the pitch
-      {"P", "2*R>12B1 [ROOF] 'comment", false, "(2*0.00*1.00)*cos(15.00)[ROOF]"},
+      {"P", "R>12B1*1.5", false, "(0.0000*1.00)*cos(15.00)*1.5"},
+      {"P", "R>12B1*1.5", true, "0.0000*1.00*1.5"},  // loads along the pitch: no angle
+      {"M", "M>12B1", false, "(0.0000*1.00)*cos(22.50)"},  // moments take the pitch
+      {"P", "2*R>12B1 [ROOF] 'comment", false, "(2*0.0000*1.00)*cos(15.00)[ROOF]"},
   };
   references.pitchText = QStringLiteral("*cos(22.50)");
   for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST_F(ReferenceLoadCasesTest, TextsTakeTheAngleTheRestAndTheBracketGroup) {
   // A reference to no member: the case holds no load, the next one follows.
   ASSERT_TRUE(Build({MemberLoad("A", "U", "R>1B9"), MemberLoad("A", "U", "R>12B1")}));
   EXPECT_EQ(Magnitude(1), QString());
-  EXPECT_EQ(Magnitude(2), QStringLiteral("0.00*1.00"));
+  EXPECT_EQ(Magnitude(2), QStringLiteral("0.0000*1.00"));
 }
 
 TEST_F(ReferenceLoadCasesTest, AReferencedHeadingThisMemberLacksHalts) {

@@ -42,7 +42,7 @@ TEST_F(ReferenceLoadTextsTest, AMemberNotYetCalculatedGivesZero) {
   const ReferenceComposition c = Compose("R>12B1*1.5");
   EXPECT_TRUE(c.any);
   EXPECT_EQ(c.names[0], QStringLiteral("DL"));
-  EXPECT_EQ(c.texts[0], QStringLiteral("0.00*1.00"));
+  EXPECT_EQ(c.texts[0], QStringLiteral("0.0000*1.00"));
   EXPECT_TRUE(c.texts[1].isEmpty());
   EXPECT_EQ(c.remaining, QStringLiteral("*1.5"));
 }
@@ -58,13 +58,13 @@ TEST_F(ReferenceLoadTextsTest, CalculatedValuesPerCombination) {
   } const cases[] = {
       // Combination 2 adds what it has over combination 1:
       // (18.40 - 12.00) x 0.5.
-      {"r>12b1", 1, "12.00*1.00", "(18.40-(12.00))*0.50"},
-      {"2*R>12B1", 1, "2*12.00*1.00", "2*(18.40-(12.00))*0.50"},
+      {"r>12b1", 1, "12.0000*1.00", "(18.4000-(12.0000))*0.50"},
+      {"2*R>12B1", 1, "2*12.0000*1.00", "2*(18.4000-(12.0000))*0.50"},
       // No moment in combination 1: combination 2 holds all of it.
-      {"M>12B1", 1, "0.00*1.00", "-3.00*0.50"},
+      {"M>12B1", 1, "0.0000*1.00", "-3.0000*0.50"},
       // Axial loads: -(elastic axial load) x sign, from each heading.
-      {"A>2B1", -1, "4.00*1.00", "(9.50-(4.00))*0.50"},
-      {"R>12B1+R>12B1", 1, "12.00*1.00+12.00*1.00", "(18.40-(12.00))*0.50+(18.40-(12.00))*0.50"},
+      {"A>2B1", -1, "4.0000*1.00", "(9.5000-(4.0000))*0.50"},
+      {"R>12B1+R>12B1", 1, "12.0000*1.00+12.0000*1.00", "(18.4000-(12.0000))*0.50+(18.4000-(12.0000))*0.50"},
   };
   for (const Case& c : cases) {
     const ReferenceComposition r = Compose(c.magnitude, c.sign);
@@ -85,7 +85,7 @@ TEST_F(ReferenceLoadTextsTest, InvalidReferencesEndTheReading) {
   // After a valid one, the text behind the invalid one still attaches.
   const ReferenceComposition c = Compose("R>12B1+R>1B9*2 'comment R>1B1");
   EXPECT_TRUE(c.any);
-  EXPECT_EQ(c.texts[0], QStringLiteral("0.00*1.00"));
+  EXPECT_EQ(c.texts[0], QStringLiteral("0.0000*1.00"));
   EXPECT_EQ(c.remaining, QStringLiteral("*2 "));
   // A heading not passed on to other members is left out.
   members[QStringLiteral("2B1")].calculated = true;

@@ -237,7 +237,8 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
     EXPECT_NEAR(pc->combData.Fbx, c.fbx, 0.005);
     EXPECT_NEAR(pc->GetKprod(at_Moment), 0.8 * c.k12, 5e-4);
     EXPECT_NEAR(Ratio(mid, at_Moment), c.ratio, 0.001);
-    EXPECT_NEAR(Ratio(mid, at_Combined), c.ratio, 0.001);  // no axial force
+    // No axial force: no interaction to check, and none named.
+    EXPECT_EQ(Ratio(mid, at_Combined), 0);
     // The span's critical moment is the midspan's.
     const CriticalValuesClass* critical = fixture->data()->GetCombinationData(1)->GetCriticalValues(at_Moment);
     EXPECT_NEAR(critical->criticalData.CheckRatio, c.ratio, 0.001);

@@ -63,10 +63,11 @@ TEST_F(TimberCombinedActionsTest, TheSignOfTheAxialForceChoosesTheInteraction) {
       // Tension 20 kN: SF1 = rm (k12 1) + 20/183.6 = 0.51418; SF2 = rm -
       // (Z/A) N/phi Md = 0.40525 - 40 x 20/12338 = 0.34041 (Cl 3.5.1).
       {"tension", 20, 5, 0.51418, 0.51418, 0.34041},
-      // 0.015 kN is below the 0.02 kN floor: bending alone, 0.40525.
-      {"axial below the floor", -0.015, 5, 0.40525, 0, 0},
-      // Tension alone: N/phi Nt = 20/183.6 = 0.10893.
-      {"tension alone", 20, 0, 0.10893, 0, 0},
+      // 0.015 kN is below the 0.02 kN floor: bending alone (0.40525), no
+      // interaction recorded.
+      {"axial below the floor", -0.015, 5, 0, 0, 0},
+      // Tension alone: N/phi Nt = 20/183.6 = 0.10893 is the axial check's.
+      {"tension alone", 20, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +83,7 @@ TEST_F(TimberCombinedActionsTest, TheSignOfTheAxialForceChoosesTheInteraction) {
     EXPECT_NEAR(d.Fbx, 12.338, 1e-3);
     if (c.moment == 0) {
       // Pure tension: the compression capacities take phi Nt.
+      EXPECT_NEAR(RatioOf(p, at_Axial), 0.10893, 1e-4);
       EXPECT_NEAR(d.Fcx, 183.6, 1e-3);
       EXPECT_NEAR(d.Fcy, 183.6, 1e-3);
     } else {

@@ -23,6 +23,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 
 namespace {
@@ -553,6 +554,27 @@ TEST_F(ManufacturedCheckTextTest, WebbedBeamAndPanelFloorMeasureAsDrawnAndPrint)
                            "Support 2 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("kN/m"))) << text.toStdString();
+}
+
+// A round hole whose shear ratio is just over the limit, 1.003: its line
+// gives 1.003, never the limit 1.00 it fails.
+TEST_F(ManufacturedCheckTextTest, AHoleRatioJustOverTheLimitNeverReadsAsTheLimit) {
+  Joist().Design(settings);
+  VeskCompCheckPointClass* p = joist->At(2000);
+  ASSERT_TRUE(p);
+  VeskCompMemberHoleClass* hole = joist->member->CreateAndAddMemberHole(joist->member->PointAlongMember(2050));
+  hole->setShapeType(est_Circle);
+  hole->setWidth(100);
+  hole->setDepth(100);
+  hole->setPositionX(2050);
+  ASSERT_NEAR(hole->actualPositionX() - hole->width() / 2, 2000, 1e-6);
+  p->CreateHoleData();
+  p->GetCombinationData(1)->combData.HoleShear = 1.003;
+  ManufacturedTextState s{*joist->member, lat_XAxis, 1, settings, *p, *p};
+  bool drawn = false;
+  EXPECT_NEAR(WriteIBeamHoleCheck(rc, s, *hole, &drawn), 1.003, 1e-12);
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(Has(QStringLiteral("gives a stress ratio of 1.003"))) << All();
 }
 
 }  // namespace

@@ -226,3 +226,26 @@ TEST_F(TimberCheckTextsTest, LoadSharingWithoutAppliedCasesPrintsNothing) {
 }
 
 }  // namespace timber_check_texts_test
+
+namespace timber_check_texts_test {
+
+// A notch's fracture ratio just over the limit, (fb + fs)/(g40 Fsj) =
+// 1.003, reads 1.003 on its working line and in its verdict, never the
+// limit 1.00 beside "Failed".
+TEST_F(TimberCheckTextsTest, ANotchRatioJustOverTheLimitNeverReadsAsTheLimit) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  p->pointData.HasNotch = true;
+  CalcNotchDataClass* notch = p->GetCombinationData(1)->CreateNotchData();
+  notch->notchData.NotchType = nt_Rectangle;
+  notch->notchData.Depth = 30;
+  notch->notchData.Fb_n = 2;
+  notch->notchData.Fbf = 1;
+  notch->notchData.g40 = 0.5;
+  notch->notchData.f_F = 1.003;
+  ASSERT_TRUE(WriteTimberNotchText(rc, Context(*p)));
+  EXPECT_TRUE(Has(QStringLiteral("(fb + fs)/(g40 * Fsj ) = 1.003"))) << All();
+  EXPECT_TRUE(Has(QStringLiteral("\u2234 Stress ratio = 1.003 > 1.00 Failed section capacity"))) << All();
+}
+
+}  // namespace timber_check_texts_test
