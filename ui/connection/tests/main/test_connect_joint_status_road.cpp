@@ -23,6 +23,7 @@
 #include "PdfFileDialogReplacement.h"
 #include "RafterCapPlateData.h"
 #include "RafterHaunchSteelData.h"
+#include "VeskFileUtils.h"
 #include "VeskPaintBox.h"
 #include "VeskXMLWriter.h"
 #include "StiffenerData.h"
@@ -263,6 +264,16 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
     PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf);
     return reports_test::ReadPdf(pdf).texts.join(u'\n');
   }
+  // What the whole-job print says of K1: its page, its verdict and its
+  // governing 1.21.
+  static QString WholeJobReading(const QString& whole) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(whole.contains(QStringLiteral("Mark:K1")) ? QStringLiteral("Mark:K1") : QStringLiteral("no K1 page"))
+        .arg(whole.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
+                 ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
+                 : QStringLiteral("no verdict"))
+        .arg(whole.contains(QStringLiteral("f/F=1.21>1.00")) ? QStringLiteral("1.21") : QStringLiteral("no 1.21"));
+  }
   // The job's files as they lie in its folder.
   QMap<QString, QByteArray> JobFolderFiles(const QString& folder) const {
     QMap<QString, QByteArray> files;
@@ -297,7 +308,8 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
 // first, K1 is 1.21 and NOT ADEQUATE again, so also after "re-analyse all",
 // on its page and in the whole-job print; closing the window leaves every
 // file of the job as it was, and asks nothing. R1 deleted, K1 reads not
-// designed and names R1.
+// designed and names R1. The whole-job print of the job as saved, the
+// first thing after the opening, prints K1 at 1.21 and NOT ADEQUATE too.
 TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   ZoziRuvururMemberClass* k1 = MakeK1();
   ASSERT_TRUE(k1);
@@ -330,6 +342,7 @@ TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   EXPECT_EQ(line("window marks"), "unmodified") << "the save button has nothing to save";
   EXPECT_EQ(line("closed"), "asked nothing, files as they were");
   EXPECT_EQ(line("whole job"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
+  EXPECT_EQ(line("whole job at once"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
   EXPECT_EQ(line("R1 deleted"), "calculated 0 status 4 ratio 0.0000 | no verdict");
   EXPECT_TRUE(has("R1 deleted told", "Selected member R1 from VESKcomp can not be found.")) << line("R1 deleted told");
   EXPECT_TRUE(has("R1 deleted page", "ConnectjointConnectionjoint1NOTdesigned.")) << line("R1 deleted page");
@@ -342,6 +355,10 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
   const QString folder = ChildFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "run by AJointOpenedAgainInANewProcessDesignsAsItWasSaved";
   QStringList lines;
+  // The job as saved, for the whole-job print at once at the end.
+  const QString again = folder + QStringLiteral("/again");
+  for (const char* sub : {"/jobs", "/database"})
+    ASSERT_TRUE(CopyFolder(folder + QLatin1String(sub), again + QLatin1String(sub), false));
   ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
   ZoziRuvururMemberClass* k1 = Mark("K1");
   ASSERT_TRUE(k1);
@@ -385,12 +402,7 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
                .arg(asked ? QStringLiteral("asked to save") : QStringLiteral("asked nothing"),
                     JobFolderFiles(jobs) == files ? QStringLiteral("files as they were") : QStringLiteral("files changed"));
   const QString whole = Flat(PrintWholeJobTo(folder + QStringLiteral("/whole.pdf")));
-  lines << QStringLiteral("whole job: %1 %2 %3")
-               .arg(whole.contains(QStringLiteral("Mark:K1")) ? QStringLiteral("Mark:K1") : QStringLiteral("no K1 page"))
-               .arg(whole.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
-                        ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
-                        : QStringLiteral("no verdict"))
-               .arg(whole.contains(QStringLiteral("f/F=1.21>1.00")) ? QStringLiteral("1.21") : QStringLiteral("no 1.21"));
+  lines << QStringLiteral("whole job: ") + WholeJobReading(whole);
   // R1 deleted from the beam/column marks.
   ASSERT_TRUE(DeleteCompMark(*road->model(), "R1"));
   connect->setCurrentMember(k1);
@@ -402,6 +414,8 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
   lines << QStringLiteral("R1 deleted: ") + Reading("K1");
   lines << QStringLiteral("R1 deleted told: ") + Dialogs().simplified();
   lines << QStringLiteral("R1 deleted page: ") + Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("gone.pdf")));
+  ASSERT_NO_FATAL_FAILURE(OpenJobOf(again));
+  lines << QStringLiteral("whole job at once: ") + WholeJobReading(Flat(PrintWholeJobTo(again + QStringLiteral("/whole.pdf"))));
   ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/reopened.txt"), lines));
 }
 
