@@ -185,6 +185,12 @@ double TimberStabilityBreadth(const SpanMaterialDataClass& span) {
   return TimberBreadth(span);
 }
 
+double TimberBucklingDepth(const SpanMaterialDataClass& span) {
+  // About y of a member, the depth of the record runs across the pieces.
+  if (TimberPiecesApart(span) && span.basicData.Depth > 1e-6) return span.basicData.Depth;
+  return span.spanData.EffectiveDepth > 1e-6 ? span.spanData.EffectiveDepth : TimberDesignDepth(span);
+}
+
 TimberRestraintPair TimberHalfRestraintPair(double x, double left, double right) {
   const auto half = [](double length) { return std::trunc(std::nearbyint(length) / 2); };
   return {left + half(x - left), right - half(right - x)};
@@ -262,7 +268,7 @@ TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& s
                                                   const TimberCheckFactors& k, const TimberCompressionInput& in) {
   TimberCompressionResult r;
   const double d = TimberDesignDepth(span);
-  const double depthX = span.spanData.EffectiveDepth > 1e-6 ? span.spanData.EffectiveDepth : d;
+  const double depthX = TimberBucklingDepth(span);
   auto slenderness = [](double length, double dimension) {
     length = std::fabs(length);
     if (length < 1e-6) return 1.0;

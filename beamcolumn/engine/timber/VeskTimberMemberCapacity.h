@@ -39,6 +39,9 @@ bool TimberPiecesApart(const SpanMaterialDataClass& span);
 // The breadth b of the slenderness: one piece's where the pieces act apart,
 // the effective breadth across the pieces joined.
 double TimberStabilityBreadth(const SpanMaterialDataClass& span);
+// The depth d of the slenderness about the record's x axis: one piece's
+// where the pieces act apart, else the effective depth across them.
+double TimberBucklingDepth(const SpanMaterialDataClass& span);
 
 // Cl 3.2.3.2: the compression edge counts as continuously restrained when
 // L/d <= 64 (b / (rho_b d))^2; a spacing of 0 is continuous restraint.

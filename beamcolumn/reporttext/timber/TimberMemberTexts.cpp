@@ -163,7 +163,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                              DecimalsText(2, c.K12X));
     } else {
       DrawReportLine(rc, restraintLine(true));
-      DrawReportLine(rc, QStringLiteral("With effective depth = ") + GeneralNumberText(s.EffectiveDepth) +
+      DrawReportLine(rc, QStringLiteral("With effective depth = ") + GeneralNumberText(TimberBucklingDepth(*span)) +
                              QStringLiteral("mm, S\u00C83\u00C8 = ") + DecimalsText(2, p.s2) +
                              QStringLiteral(" => k\u00C812x\u00C8 = ") + DecimalsText(2, c.K12X));
     }

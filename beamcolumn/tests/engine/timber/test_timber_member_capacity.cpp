@@ -692,6 +692,30 @@ TEST(TimberBuiltUpPieces, PostsOfOneAndTwoPiecesBuckleAboutBothAxes) {
     EXPECT_NEAR(c.ratio, 5.12 / (phiN * r.k12y), 0.001);
     if (r.pieces == Pieces::Apart) EXPECT_NEAR(c.ratio, 0.569, 0.001);
   }
+  // The same two pieces apart as the analysis about the member's y axis
+  // hands them over: the record's depth runs across the pieces (2 x 45 =
+  // 90 effective), its breadth is a piece's 90. Each piece still buckles
+  // over its own 45: about the record's x 2400/45 = 53.33, k12 0.060282;
+  // about its y 2400/90 = 26.67, k12 0.241127.
+  SpanMaterialDataClass y{nullptr};
+  timber_test::FillSawnSection(y, 45, 90, 14000, 930, "F17");
+  y.basicData.NumberOf = y.basicData.NumHoriLams = 2;
+  y.spanData.EffectiveDepth = 90;
+  y.spanData.EffectiveWidth = 90;
+  TimberStrengthValues f;
+  f.fc = 34;
+  f.phiC = 0.95;
+  f.e = 14000;
+  TimberCheckFactors k;
+  k.k1 = 0.57;
+  TimberCompressionInput in;
+  in.axial = -5.12;
+  in.lengthX = in.lengthY = 2400;
+  const TimberCompressionResult c = TimberCompressionCapacity(y, f, k, in);
+  EXPECT_NEAR(c.s2, 53.333, 0.001);
+  EXPECT_NEAR(c.s3, 26.667, 0.001);
+  EXPECT_NEAR(c.K12X, 0.060282, 1e-6);
+  EXPECT_NEAR(c.Fc, 0.95 * 0.57 * 34 * 8100 / 1000 * 0.060282, 0.001);
 }
 
 }  // namespace timber_member_capacity_test
