@@ -1,0 +1,213 @@
+// The timber house on the job road: the lintel L1 of two 190 x 45 MGP10
+// over 2400, held at its supports only, and the verandah post C1 of two
+// 90 x 45 F17 seasoned hardwood 2400 high under L1's reaction, on the
+// default libraries read from disk, calculated by the real engine, the job
+// printed whole, saved, reopened by a fresh road and printed again.
+#include "JobLinksTestSupport.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "../../../../beamcolumn/tests/report/ReportTestSupport.h"
+#include "../../../../reports/tests/ReportsTestSupport.h"
+#include "CalcReaction.h"
+#include "TimberBearingTexts.h"
+#include "CheckPointCombinationData.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
+#include "MemberSpanTimberData.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
+#include "VeskReportSelection.h"
+#include <QTreeWidget>
+
+namespace {
+
+using namespace job_links_test;
+
+class CompTimberHouseRoadTest : public JobLinksRoadTest {
+ protected:
+  // A timber mark as the new-mark form makes it, pinned over Span on F27
+  // seasoned softwood, both edges held at its ends only.
+  VeskCompMemberClass* AddTimberMark(const QString& mark, bool column, double span, const char* material,
+                                     const char* depth, const char* width, const char* grade, int pieces) {
+    VeskCompModelClass* comp = Comp();
+    VeskMemberClass* current = comp->currentMember();
+    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+    m->setIsColumn(column);
+    m->setMarkName(mark);
+    m->setMemberType(mt_Comp);
+    m->setDescription(column ? QStringLiteral("Verandah post") : QStringLiteral("Lintel ") + mark);
+    m->CreateDefaultLoad();
+    m->UpdateDefaultData(settings.get());
+    m->FixUp();
+    m->compData.BM_lengthXAxis = QString::number(span);
+    m->RecalculateSpans(lat_XAxis);
+    VeskCompMaterialDataClass* d = m->materialData();
+    d->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(QLatin1String(material));
+    t->timberData.TimberGradeName.Assign(QLatin1String(grade));
+    t->timberData.DepthDimensionName.Assign(QLatin1String(depth));
+    t->timberData.WidthDimensionName.Assign(QLatin1String(width));
+    t->setNumberOf(pieces);
+    t->FixUp();
+    for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
+      VeskCompSupportClass* s = m->GetMemberXYSupport(true, i);
+      s->setSupportType(mst_Pin);
+      VeskCompSupportMaterialClass* sm = s->material();
+      sm->supportData.MaterialType = smt_Timber;
+      sm->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
+      sm->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
+      sm->FixUp();
+    }
+    for (double x : {0.0, span}) {
+      VeskCompMemberRestraintClass* end = m->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+      end->setTopType(mrt_Full);
+      end->setBottomType(mrt_Full);
+    }
+    m->restraintData()->setIsDefined(true);
+    comp->setCurrentMember(current ? current : m);
+    return m;
+  }
+  // L1 under G 3.0 and Q 1.1 kN/m beside its self weight; C1 under L1's
+  // second reaction.
+  void MakeHouse() {
+    VeskCompMemberClass* l1 = AddTimberMark(QStringLiteral("L1"), false, 2400, "MGP Pine", "190", "45", "MGP10", 2);
+    AddLoad(*l1, "A", "U", QStringLiteral("3.0"), QStringLiteral("0"));
+    AddLoad(*l1, "2", "U", QStringLiteral("1.1"), QStringLiteral("0"));
+    VeskCompMemberClass* c1 =
+        AddTimberMark(QStringLiteral("C1"), true, 2400, "Seasoned Hardwood", "90", "45", "F17", 2);
+    AddLoad(*c1, "A", "A", QStringLiteral("R>2L1"), QStringLiteral("0"));
+    for (const char* mark : {"L1", "C1"}) {
+      EXPECT_TRUE(Calculate(*Mark(QLatin1String(mark)))) << mark << " " << Messages().join(u'|').toStdString();
+    }
+  }
+  // The largest of a kind's results over the check points of combination c:
+  // its ratio and the point's combination record.
+  static const CheckPointCombinationDataClass* Critical(const VeskCompMemberClass& m, ActionTypeSet kind, int c,
+                                                        double* ratio, bool aboutY = false) {
+    const VeskCompCalculationDataClass* data = aboutY ? m.calculationDataY() : m.calculationDataX();
+    const CheckPointCombinationDataClass* at = nullptr;
+    *ratio = 0;
+    for (int i = 1; data && i <= data->numberOfCheckPoints(); ++i) {
+      const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+      const InternalActionsClass* a = p->GetIntAct(kind);
+      const CheckPointCombinationDataClass* pc = p->GetCombinationData(c);
+      const InternalActionsCombinationDataClass* ac = a ? a->GetCombinationData(c) : nullptr;
+      if (!ac || !pc) continue;
+      if (const double r = ac->checkRatio(); r > *ratio) {
+        *ratio = r;
+        at = pc;
+      }
+    }
+    return at;
+  }
+  // The whole job through the print window to one PDF: its pages' texts.
+  QStringList PrintJob(const QString& name) {
+    for (VeskJobModuleSet module : JobModuleReadOrder)
+      if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
+        for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
+    settings->reportSelect()->SetDefaults();
+    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    reports_test::FakePrinter fake;
+    fake.system->printers = {{QStringLiteral("Office laser")}};
+    fake.system->defaultName = QStringLiteral("Office laser");
+    const QString pdf = root.path() + QLatin1Char('/') + name;
+    SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+      TFormVeskPrintReports form(nullptr, fake.printer.get());
+      form.InitialiseData(job, model, s);
+      form.show();
+      QCoreApplication::processEvents();
+      form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+      form.btnSelectAllReports->click();
+      form.RefreshStateIcons();
+      const PdfFileDialogReplacement dialog(pdf);
+      EXPECT_TRUE(form.PrintReports(false));
+      return true;
+    });
+    EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+    SetVeskPrintReportsDialog({});
+    return reports_test::ReadPdf(pdf).texts;
+  }
+};
+
+TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostAboutItsWeakAxis) {
+  MakeHouse();
+  VeskCompMemberClass* l1 = Mark(QStringLiteral("L1"));
+  VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
+  ASSERT_TRUE(l1 && c1 && l1->calculated() && c1->calculated());
+  // L1, combination 1 (1.35G, k1 0.57): pieces not joined, each 45 wide,
+  // its compression edge held at 2400 (Cl 3.2.3.2 Eq 3.2(4)): S1 = 1.25 x
+  // (190/45) (2400/190)^0.5 = 18.76, rho_b 0.75, k12 = 1.5 - 0.05 x 14.07 =
+  // 0.797; phi 0.85 (MGP, a primary member), k9 1.14: phi M = 0.85 x 0.57 x
+  // 1.14 x 0.797 x 17 x 2 x 45 x 190^2 / 6 = 4.05 kNm. Its self weight 2 x
+  // 0.190 x 0.045 x 500 kg/m3 = 0.084 kN/m: M* = 1.35 (3.0 + 0.084) 2.4^2 / 8
+  // = 3.00 kNm, f/F 0.74 (with k12 1 it would read 0.59).
+  double ratio = 0;
+  const CheckPointCombinationDataClass* bend = Critical(*l1, at_Moment, 1, &ratio);
+  ASSERT_TRUE(bend);
+  EXPECT_NEAR(bend->combData.K12Bend, 0.797, 0.002);
+  EXPECT_NEAR(bend->combData.Fbx, 4.05, 0.02);
+  EXPECT_NEAR(ratio, 0.74, 0.01);
+  // C1: N* = L1's reaction under 1.35G and 1.35 x its own weight, 2 x 0.090
+  // x 0.045 x 11.0 kN/m3 x 2.4 = 0.214 kN. Whichever axis it is analysed
+  // about, each piece buckles about its own minor axis: S = 2400/45 = 53.3,
+  // rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
+  // 34 x 2 x 90 x 45 = 9.00 kN; about its major axis 2400/90 = 26.7, k12 =
+  // 200/28.8^2 = 0.241.
+  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.214;
+  EXPECT_NEAR(nStar, 5.29, 0.02);
+  for (const bool aboutY : {false, true}) {
+    SCOPED_TRACE(aboutY ? "about y" : "about x");
+    const CheckPointCombinationDataClass* axial = Critical(*c1, at_Axial, 1, &ratio, aboutY);
+    ASSERT_TRUE(axial);
+    EXPECT_NEAR(std::min(axial->combData.K12X, axial->combData.K12Y), 0.0603, 0.0005);
+    EXPECT_NEAR(std::max(axial->combData.K12X, axial->combData.K12Y), 0.241, 0.001);
+    EXPECT_NEAR(axial->combData.Fc, 9.00, 0.05);
+    if (!aboutY) EXPECT_NEAR(ratio, nStar / 9.00, 0.01);
+  }
+
+  // The bearing blocks of C1's ends in every combination, its top carrying
+  // no lateral load: none lists a factor it never worked out as 0.
+  for (const bool aboutY : {false, true}) {
+    const VeskCompCalculationDataClass* data = aboutY ? c1->calculationDataY() : c1->calculationDataX();
+    for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+      const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+      if (!data->FindReactionAtDistance(p->distance())) continue;
+      for (int c = 1; c <= 2; ++c) {
+        report_test::MeasuringCanvas page(QFont(QStringLiteral("Arial"), 8));
+        TReportCursor rc(page.canvas);
+        WriteTimberSupportBearingText(rc, CalcTextContext{*c1, aboutY ? lat_YAxis : lat_XAxis, c, *settings, *p});
+        for (const auto& t : page.device.engine.texts)
+          EXPECT_FALSE(t.text.contains(QLatin1String("entered as 0"))) << t.text.toStdString() << " at " << p->distance()
+                                                                        << " combination " << c << " " << aboutY;
+      }
+    }
+  }
+
+  // The pages say what the checks took, and no internal message.
+  const QStringList first = PrintJob(QStringLiteral("house.pdf"));
+  ASSERT_FALSE(first.isEmpty());
+  const QString all = first.join(u'\n');
+  for (const char* absent :
+       {"Module ", "Vesk", "entered as 0", "Mcr = 0.00", "continuously restrained on the Compression"})
+    EXPECT_FALSE(all.contains(QLatin1String(absent))) << absent << "\n" << all.toStdString();
+
+  // Saved, reopened by a fresh road, calculated and printed again: the same.
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  MakeRoad();
+  settings->SetLastFileData(jobs, QStringLiteral("Job"));
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  for (const char* mark : {"L1", "C1"}) ASSERT_TRUE(Calculate(*Mark(QLatin1String(mark)))) << mark;
+  const QStringList again = PrintJob(QStringLiteral("house-again.pdf"));
+  ASSERT_EQ(again.size(), first.size());
+  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "page " << i + 1;
+}
+
+}  // namespace
