@@ -12,6 +12,7 @@
 #include "../../../../beamcolumn/tests/report/ReportTestSupport.h"
 #include "../../../../reports/tests/ReportsTestSupport.h"
 #include "CalcReaction.h"
+#include "CompLoadGridRules.h"
 #include "TimberBearingTexts.h"
 #include "CheckPointCombinationData.h"
 #include "InternalActions.h"
@@ -208,6 +209,32 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
   const QStringList again = PrintJob(QStringLiteral("house-again.pdf"));
   ASSERT_EQ(again.size(), first.size());
   for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "page " << i + 1;
+}
+
+}  // namespace
+
+namespace {
+
+// A UDL row on L1's own user list, chosen in the load grid as a user does,
+// keeps that list when the load module's lists are copied in again (the
+// load window's OK), and the mark keeps its design.
+TEST_F(CompTimberHouseRoadTest, ARowOnTheMarksOwnUserListKeepsItWhenTheLoadListsAreCopiedIn) {
+  AddLoadMarks();
+  VeskCompMemberClass* l1 = AddTimberMark(QStringLiteral("L1"), false, 2400, "MGP Pine", "190", "45", "MGP10", 2);
+  road->model()->setCurrentModel(Comp());
+  Comp()->setCurrentMember(l1);
+  CompLoadGridRules grid;
+  grid.setJobModel(road->model());
+  grid.setSettings(settings.get());
+  VeskCompMemberLoadClass* row = grid.AddUDLoad(0);  // the row's own list
+  ASSERT_TRUE(row && row->UDLoad());
+  ASSERT_EQ(row->UDLoad(), row->userUDLoad());
+  EXPECT_EQ(row->UDLoadName(), QStringLiteral("USER"));
+  Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+  EXPECT_EQ(row->UDLoad(), row->userUDLoad()) << "still its own list";
+  EXPECT_EQ(row->UDLoadName(), QStringLiteral("USER"));
+  // The load module's lists came in beside it.
+  EXPECT_TRUE(l1->GetMemberUDLoadByName(QStringLiteral("RF1")));
 }
 
 }  // namespace
