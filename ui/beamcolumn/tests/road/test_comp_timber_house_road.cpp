@@ -1,4 +1,5 @@
-// The timber house on the job road: the lintel L1 of two 190 x 45 MGP10
+// The timber house on the job road: the carport portal's beam from a frame
+// text file; the lintel L1 of two 190 x 45 MGP10
 // over 2400, held at its supports only, and the verandah post C1 of two
 // 90 x 45 F17 seasoned hardwood 2400 high under L1's reaction, on the
 // default libraries read from disk, calculated by the real engine, the job
@@ -13,6 +14,7 @@
 #include "../../../../reports/tests/ReportsTestSupport.h"
 #include "CalcReaction.h"
 #include "CompLoadGridRules.h"
+#include "VeskCompFrameModel.h"
 #include "TimberBearingTexts.h"
 #include "CheckPointCombinationData.h"
 #include "InternalActions.h"
@@ -57,15 +59,7 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     t->timberData.WidthDimensionName.Assign(QLatin1String(width));
     t->setNumberOf(pieces);
     t->FixUp();
-    for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
-      VeskCompSupportClass* s = m->GetMemberXYSupport(true, i);
-      s->setSupportType(mst_Pin);
-      VeskCompSupportMaterialClass* sm = s->material();
-      sm->supportData.MaterialType = smt_Timber;
-      sm->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
-      sm->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
-      sm->FixUp();
-    }
+    SeatOnTimber(*m);
     for (double x : {0.0, span}) {
       VeskCompMemberRestraintClass* end = m->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
       end->setTopType(mrt_Full);
@@ -74,6 +68,18 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     m->restraintData()->setIsDefined(true);
     comp->setCurrentMember(current ? current : m);
     return m;
+  }
+  // Pinned supports of F27 seasoned softwood.
+  static void SeatOnTimber(VeskCompMemberClass& m) {
+    for (int i = 1; i <= m.GetNumberOfMemberXYSupports(true); ++i) {
+      VeskCompSupportClass* s = m.GetMemberXYSupport(true, i);
+      s->setSupportType(mst_Pin);
+      VeskCompSupportMaterialClass* sm = s->material();
+      sm->supportData.MaterialType = smt_Timber;
+      sm->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
+      sm->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
+      sm->FixUp();
+    }
   }
   // L1 under G 3.0 and Q 1.1 kN/m beside its self weight; C1 under L1's
   // second reaction.
@@ -235,6 +241,85 @@ TEST_F(CompTimberHouseRoadTest, ARowOnTheMarksOwnUserListKeepsItWhenTheLoadLists
   EXPECT_EQ(row->UDLoadName(), QStringLiteral("USER"));
   // The load module's lists came in beside it.
   EXPECT_TRUE(l1->GetMemberUDLoadByName(QStringLiteral("RF1")));
+}
+
+}  // namespace
+
+namespace {
+
+// The carport portal read from a frame text file: its beam B1, 391 x 82
+// GL18 over 3600, under the file's DEAD case of 2.0 kN/m, made a mark as
+// the frame model editor makes it and designed in timber.
+TEST_F(CompTimberHouseRoadTest, AFramesDeadCaseIsAPermanentLoad) {
+  const QString file = root.path() + QStringLiteral("/carport.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Carport portal\n"
+            "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
+            "     3       3.600       2.400       0.000\n"
+            "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
+            "    B1     2     3           0        0.00               391x82\n"
+            "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
+            "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
+            "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
+            "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
+            "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n");
+  }
+  VeskCompFrameModelClass* fm = Comp()->CreateAndAddFrameModel(fmt_MultiFrame);
+  fm->setSourceFile(file);
+  ASSERT_TRUE(fm->LoadDataFromFile(nullptr)) << Messages().join(u'|').toStdString();
+  ASSERT_TRUE(fm->GetLoadCombination(1) && fm->GetLoadCombination(1)->GetFrameLoad(1));
+  fm->GetLoadCombination(1)->GetFrameLoad(1)->setApply(true);
+  Comp()->setCurrentFrameModel(fm);
+  fm->SetSpansSelected(false);
+  ASSERT_TRUE(fm->GetMemberSpanByName(QStringLiteral("B1")));
+  fm->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
+  fm->UpdateSelectedItems();
+  VeskCompMemberClass* fb1 = Comp()->CreateAndAddCompMember(false);
+  fb1->setMarkName(QStringLiteral("FB1"));
+  fb1->setMemberType(mt_CompFrameAltGeo);  // a piece of the frame, as the editor lists it
+  fb1->UpdateDefaultData(settings.get());
+  fb1->setFrameModel(fm);
+  fm->UpdateMemberData(fb1, true);
+  // What the frame member editor gives a new mark.
+  fm->UpdateMemberLoadData(*fb1, settings.get());
+  fb1->UpdateDefaultSupportMaterialData(true, settings.get());
+  fb1->UpdateDefaultRestraintsData(true, settings.get());
+  fb1->UpdateDefaultRigidData(true, settings.get());
+  VeskCompMaterialDataClass* d = fb1->materialData();
+  ASSERT_TRUE(d);
+  d->setSpanMaterialType(smt_Timber);
+  ASSERT_TRUE(d->timberData());
+  MemberSpanTimberDataClass* t = d->timberData();
+  t->timberData.TimberMaterialName.Assign(QStringLiteral("Glulam"));
+  t->timberData.TimberGradeName.Assign(QStringLiteral("GL18"));
+  t->timberData.DepthDimensionName.Assign(QStringLiteral("391"));
+  t->timberData.WidthDimensionName.Assign(QStringLiteral("82"));
+  t->FixUp();
+  DeleteSelfWeight(*fb1);
+  SeatOnTimber(*fb1);
+  fb1->restraintData()->setIsDefined(true);
+  Comp()->setCurrentMember(fb1);
+  ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+  // The dead case from the frame is permanent: r = 0 <= 0.25 (AS 1720.1
+  // Cl 2.4.1.2), j2 = 2 (Table 2.7). 5 x 2.0 x 3600^4 / (384 x 18500 x
+  // 408.5e6) = 0.58 mm, crept 1.16 mm.
+  double largest = 0, ratio = 1;
+  const VeskCompCalculationDataClass* data = fb1->calculationDataX();
+  for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+    const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+    if (const InternalActionsClass* a = p->GetIntAct(at_Deflect))
+      if (const InternalActionsCombinationDataClass* c = a->GetCombinationData(1))
+        largest = std::max(largest, std::fabs(c->resultValue()));
+    if (p->GetCombinationData(1) && std::fabs(p->distance() - 1800) < 1)
+      ratio = p->GetCombinationData(1)->GetLoadRatio(at_Moment);
+  }
+  EXPECT_LE(ratio, 0.25);
+  EXPECT_NEAR(largest, 1.16, 0.02);
 }
 
 }  // namespace
