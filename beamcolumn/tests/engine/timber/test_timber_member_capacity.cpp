@@ -648,6 +648,20 @@ TEST(TimberBuiltUpPieces, ALintelOfTwoPiecesBucklesAsItsPiecesDo) {
 // the depth, S4 about y over the breadth (Cl 3.3.2.2), rho_c 1.08 (Appendix
 // E), k12 = 200/(rho S)^2 above 20 (Cl 3.3.3); phi 0.95, k1 0.57, f'c 34:
 // phi Nc = 0.95 x 0.57 x 34 x A x k12.
+// The post's compression capacity under N* 5.12 kN, pinned over 2400.
+TimberCompressionResult PostCapacity(const SpanMaterialDataClass& span) {
+  TimberStrengthValues f;
+  f.fc = 34;
+  f.phiC = 0.95;
+  f.e = 14000;
+  TimberCheckFactors k;
+  k.k1 = 0.57;
+  TimberCompressionInput in;
+  in.axial = -5.12;
+  in.lengthX = in.lengthY = 2400;
+  return TimberCompressionCapacity(span, f, k, in);
+}
+
 TEST(TimberBuiltUpPieces, PostsOfOneAndTwoPiecesBuckleAboutBothAxes) {
   struct Row {
     const char* name;
@@ -671,16 +685,7 @@ TEST(TimberBuiltUpPieces, PostsOfOneAndTwoPiecesBuckleAboutBothAxes) {
     SpanMaterialDataClass span{nullptr};
     timber_test::FillSawnSection(span, 90, 45, 14000, 930, "F17");
     MakePieces(span, r.pieces);
-    TimberStrengthValues f;
-    f.fc = 34;
-    f.phiC = 0.95;
-    f.e = 14000;
-    TimberCheckFactors k;
-    k.k1 = 0.57;
-    TimberCompressionInput in;
-    in.axial = -5.12;
-    in.lengthX = in.lengthY = 2400;
-    const TimberCompressionResult c = TimberCompressionCapacity(span, f, k, in);
+    const TimberCompressionResult c = PostCapacity(span);
     EXPECT_DOUBLE_EQ(c.RhoC, 1.08);
     EXPECT_NEAR(c.s2, r.s3, 0.001);
     EXPECT_NEAR(c.s3, r.s4, 0.001);
@@ -702,16 +707,7 @@ TEST(TimberBuiltUpPieces, PostsOfOneAndTwoPiecesBuckleAboutBothAxes) {
   y.basicData.NumberOf = y.basicData.NumHoriLams = 2;
   y.spanData.EffectiveDepth = 90;
   y.spanData.EffectiveWidth = 90;
-  TimberStrengthValues f;
-  f.fc = 34;
-  f.phiC = 0.95;
-  f.e = 14000;
-  TimberCheckFactors k;
-  k.k1 = 0.57;
-  TimberCompressionInput in;
-  in.axial = -5.12;
-  in.lengthX = in.lengthY = 2400;
-  const TimberCompressionResult c = TimberCompressionCapacity(y, f, k, in);
+  const TimberCompressionResult c = PostCapacity(y);
   EXPECT_NEAR(c.s2, 53.333, 0.001);
   EXPECT_NEAR(c.s3, 26.667, 0.001);
   EXPECT_NEAR(c.K12X, 0.060282, 1e-6);

@@ -42,6 +42,10 @@
 #include "ZudoVevezoRegistration.h"
 #include "ZuviVeduvRegistration.h"
 #include "BracingRegistration.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
+#include <QTreeWidget>
 
 namespace job_links_test {
 
@@ -60,6 +64,23 @@ inline const LoadMark kLoadMarks[] = {
     {"WL1", lt_Wall, 0.52, ""},
     {"FL1", lt_Floor, 2.5, "3.0"},
 };
+
+// The print window as a user runs it on the whole job: every report
+// selected and printed to the PDF file; Printed says whether it printed.
+inline VeskPrintReportsDialogRunner PrintEveryReportTo(TPrinter* printer, const QString& pdf, bool* printed) {
+  return [=](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+    TFormVeskPrintReports form(nullptr, printer);
+    form.InitialiseData(job, model, s);
+    form.show();
+    QCoreApplication::processEvents();
+    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+    form.btnSelectAllReports->click();
+    form.RefreshStateIcons();
+    const PdfFileDialogReplacement dialog(pdf);
+    *printed = form.PrintReports(false);
+    return true;
+  };
+}
 
 class JobLinksRoadTest : public road_test::JobRoadTest {
  protected:
@@ -119,20 +140,26 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
   // A mark as the new-mark form makes it (its default load included), on
   // a steel section of the default library, pinned at both ends over
   // Span, restrained at both ends at both flanges.
-  VeskCompMemberClass* AddSteelMark(const QString& mark, bool column, double span, const char* library,
-                                    const char* size) {
-    VeskCompModelClass* comp = Comp();
-    VeskMemberClass* current = comp->currentMember();
-    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+  // A mark as the new-mark form makes it, over Span, with its default load.
+  VeskCompMemberClass* NewMark(const QString& mark, bool column, double span, const QString& description) {
+    VeskCompMemberClass* m = Comp()->CreateAndAddCompMember(false);
     m->setIsColumn(column);
     m->setMarkName(mark);
     m->setMemberType(mt_Comp);
-    m->setDescription(column ? QStringLiteral("Column ") + mark : QStringLiteral("Beam ") + mark);
+    m->setDescription(description);
     m->CreateDefaultLoad();
     m->UpdateDefaultData(settings.get());
     m->FixUp();
     m->compData.BM_lengthXAxis = QString::number(span);
     m->RecalculateSpans(lat_XAxis);
+    return m;
+  }
+  VeskCompMemberClass* AddSteelMark(const QString& mark, bool column, double span, const char* library,
+                                    const char* size) {
+    VeskCompModelClass* comp = Comp();
+    VeskMemberClass* current = comp->currentMember();
+    VeskCompMemberClass* m =
+        NewMark(mark, column, span, column ? QStringLiteral("Column ") + mark : QStringLiteral("Beam ") + mark);
     VeskCompMaterialDataClass* d = m->materialData();
     d->setSpanMaterialType(smt_Steel);
     d->steelData()->SetNamesFromRecord(QLatin1String(library), QLatin1String(size), QStringLiteral("300"));

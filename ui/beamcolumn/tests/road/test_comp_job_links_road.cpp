@@ -695,18 +695,7 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
   fake.system->defaultName = QStringLiteral("Office laser");
   const QString pdf = root.path() + QStringLiteral("/job.pdf");
   bool printed = false;
-  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
-    TFormVeskPrintReports form(nullptr, fake.printer.get());
-    form.InitialiseData(job, model, s);
-    form.show();
-    QCoreApplication::processEvents();
-    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
-    form.btnSelectAllReports->click();
-    form.RefreshStateIcons();
-    const PdfFileDialogReplacement dialog(pdf);
-    printed = form.PrintReports(false);
-    return true;
-  });
+  SetVeskPrintReportsDialog(PrintEveryReportTo(fake.printer.get(), pdf, &printed));
   // The front page in the appendix, as the standard forms editor adds it.
   VeskReportSelectItemClass* appendix = settings->reportSelect()->FindItemByType(rt_AppendixList);
   ASSERT_TRUE(appendix && appendix->STDSelection());

@@ -20,13 +20,9 @@
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "MemberSpanTimberData.h"
-#include "PdfFileDialogReplacement.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
-#include "VeskModulePrinting.h"
-#include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
-#include <QTreeWidget>
 
 namespace {
 
@@ -40,16 +36,8 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
                                      const char* depth, const char* width, const char* grade, int pieces) {
     VeskCompModelClass* comp = Comp();
     VeskMemberClass* current = comp->currentMember();
-    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
-    m->setIsColumn(column);
-    m->setMarkName(mark);
-    m->setMemberType(mt_Comp);
-    m->setDescription(column ? QStringLiteral("Verandah post") : QStringLiteral("Lintel ") + mark);
-    m->CreateDefaultLoad();
-    m->UpdateDefaultData(settings.get());
-    m->FixUp();
-    m->compData.BM_lengthXAxis = QString::number(span);
-    m->RecalculateSpans(lat_XAxis);
+    VeskCompMemberClass* m =
+        NewMark(mark, column, span, column ? QStringLiteral("Verandah post") : QStringLiteral("Lintel ") + mark);
     VeskCompMaterialDataClass* d = m->materialData();
     d->setSpanMaterialType(smt_Timber);
     MemberSpanTimberDataClass* t = d->timberData();
@@ -125,20 +113,11 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     fake.system->printers = {{QStringLiteral("Office laser")}};
     fake.system->defaultName = QStringLiteral("Office laser");
     const QString pdf = root.path() + QLatin1Char('/') + name;
-    SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
-      TFormVeskPrintReports form(nullptr, fake.printer.get());
-      form.InitialiseData(job, model, s);
-      form.show();
-      QCoreApplication::processEvents();
-      form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
-      form.btnSelectAllReports->click();
-      form.RefreshStateIcons();
-      const PdfFileDialogReplacement dialog(pdf);
-      EXPECT_TRUE(form.PrintReports(false));
-      return true;
-    });
+    bool printed = false;
+    SetVeskPrintReportsDialog(PrintEveryReportTo(fake.printer.get(), pdf, &printed));
     EXPECT_TRUE(PrintWholeJob(nullptr, *road));
     SetVeskPrintReportsDialog({});
+    EXPECT_TRUE(printed);
     return reports_test::ReadPdf(pdf).texts;
   }
 };
