@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "../../../../beamcolumn/tests/report/ReportTestSupport.h"
-#include "../../../../reports/tests/ReportsTestSupport.h"
+#include "../../../reports/tests/PrintJobRoadTestSupport.h"
 #include "CalcReaction.h"
 #include "CompLoadGridRules.h"
 #include "VeskCompFrameModel.h"
@@ -36,8 +36,8 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
                                      const char* depth, const char* width, const char* grade, int pieces) {
     VeskCompModelClass* comp = Comp();
     VeskMemberClass* current = comp->currentMember();
-    VeskCompMemberClass* m =
-        NewMark(mark, column, span, column ? QStringLiteral("Verandah post") : QStringLiteral("Lintel ") + mark);
+    VeskCompMemberClass* m = comp_road::NewMark(*comp, settings.get(), mark, column, span,
+                                                column ? QStringLiteral("Verandah post") : QStringLiteral("Lintel ") + mark);
     VeskCompMaterialDataClass* d = m->materialData();
     d->setSpanMaterialType(smt_Timber);
     MemberSpanTimberDataClass* t = d->timberData();
@@ -114,9 +114,7 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     fake.system->defaultName = QStringLiteral("Office laser");
     const QString pdf = root.path() + QLatin1Char('/') + name;
     bool printed = false;
-    SetVeskPrintReportsDialog(PrintEveryReportTo(fake.printer.get(), pdf, &printed));
-    EXPECT_TRUE(PrintWholeJob(nullptr, *road));
-    SetVeskPrintReportsDialog({});
+    EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed));
     EXPECT_TRUE(printed);
     return reports_test::ReadPdf(pdf).texts;
   }
