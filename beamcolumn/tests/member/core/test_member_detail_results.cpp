@@ -123,24 +123,32 @@ TEST_F(MemberDetailResultsTest, CalculateAllKeepsSummariesAndTheDetailsComeBackA
   EXPECT_GT(b1->calculationDataX()->numberOfCheckPoints(), 10);
 }
 
-// The typical mark fails in bending (M* of the two spans over the
-// capacity of its unrestrained segments): made again, it still fails with
-// the same ratio and check, and its support crushing is still a check not
-// made.
+// Without its restraints the typical mark is one segment restrained at
+// neither end over its 8,400 mm and fails in bending: made again, it still
+// fails with the same ratio, check and results, and its support crushing
+// is still a check not made.
 TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
   VeskCompMemberClass* b3 = Mark(3);
-  ASSERT_EQ(b3->calculationStatus(), Mark(1)->calculationStatus());
-  const std::vector<double> summaries = Summaries(*b3);
+  for (int i = b3->GetNumberOfRestraints(1); i >= 1; --i) b3->RemoveRestraint(1, b3->GetRestraint(i, 1));
+  comp->setCurrentMember(b3);
+  ClearInputErrors();
+  comp->CalculateAllMembers(true, true, false, settings, nullptr);
+  ASSERT_TRUE(b3->calculated());
+  ASSERT_FALSE(b3->detailResultsFreed()) << "the current mark keeps its results";
   const VeskCompCalculationDataClass* d = b3->calculationDataX();
   ASSERT_GT(d->summary().MaxRatio, 1.0);
+  const std::vector<double> summaries = Summaries(*b3), details = Details(*b3);
   const QChar check = d->GetFailStr(d->criticalComb());
   const QStringList notMade = b3->checksNotMade();
   ASSERT_FALSE(notMade.isEmpty());
+  comp->setCurrentMember(Mark(1));
+  b3->ClearUnusedResults();
+  ASSERT_TRUE(b3->detailResultsFreed());
   ASSERT_TRUE(b3->RestoreDetailResults(settings));
   EXPECT_EQ(Summaries(*b3), summaries);
   EXPECT_EQ(b3->checksNotMade(), notMade);
   EXPECT_EQ(d->GetFailStr(d->criticalComb()), check);
-  EXPECT_EQ(Details(*b3), Details(*Mark(1)));
+  EXPECT_EQ(Details(*b3), details);
 }
 
 // Results of a mark that another road filled, or that waits to be
