@@ -16,6 +16,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskInputCheck.h"
+#include "VeskStream.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -149,6 +150,36 @@ TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
   EXPECT_EQ(b3->checksNotMade(), notMade);
   EXPECT_EQ(d->GetFailStr(d->criticalComb()), check);
   EXPECT_EQ(Details(*b3), details);
+}
+
+// The same mark calculated again gives its results' records byte for byte
+// as before, whatever the memory they take held: a snapshot of results is
+// reproducible. Another mark's other results are made and freed in between.
+TEST_F(MemberDetailResultsTest, AMarkCalculatedAgainSnapshotsItsResultsAlike) {
+  VeskCompMemberClass* b1 = Mark(1);
+  ASSERT_FALSE(b1->detailResultsFreed());
+  const auto snapshot = [b1] {
+    QByteArray bytes;
+    for (VeskCompCalculationDataClass* d : {b1->calculationDataX(), b1->calculationDataY()}) {
+      VeskMemoryStream stream;
+      d->SaveIt(stream);
+      bytes += stream.data();
+    }
+    return bytes;
+  };
+  const QByteArray first = snapshot();
+  ASSERT_GT(first.size(), 100'000) << "the current mark's full results";
+  VeskCompMemberClass* other = comp_typical_mark::AddTypicalMark(*user->job, *comp, 4);
+  comp_typical_mark::AddLoad(*other, "2", "P", "37.5", "1234");
+  ClearInputErrors();
+  other->Calculate(true, true, false, settings, nullptr);
+  ASSERT_TRUE(other->calculated());
+  comp->RemoveMember(other, false);
+  b1->SetToCalculate();
+  ClearInputErrors();
+  b1->Calculate(true, true, false, settings, nullptr);
+  ASSERT_TRUE(b1->calculated());
+  EXPECT_TRUE(snapshot() == first);
 }
 
 // Results of a mark that another road filled, or that waits to be
