@@ -90,6 +90,8 @@ void VeskCompCalculationDataClass::ClearCheckResults() {
   ClearUnusedResults();
   for (const auto& reaction : p_Reactions) reaction->ClearCombinationChecks();
   p_MemberRigidData.Clear();
+  // Only the bearing checks read a support's grade record.
+  p_SupportMaterials.Clear();
 }
 
 void VeskCompCalculationDataClass::ClearDrawingResults() {

@@ -91,9 +91,10 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // reactions, the load cases, the summary and the product results stay.
   void ClearUnusedResults();
   // Besides those, what only pages, diagrams and detailed views read: the
-  // reactions' checks per combination and the rigid points' results. The
-  // summary, the reactions, the combinations' reactions, the load cases and
-  // the support materials stay.
+  // reactions' checks per combination, the rigid points' results and the
+  // support materials (the member's supports let go of them first). The
+  // summary, the reactions, the combinations' reactions and the load cases
+  // stay.
   void ClearCheckResults();
   void ClearDrawingResults();
   void ClearDrawingCheckPoint() { p_DrawingPoints.Clear(); }

@@ -765,6 +765,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ClearRestraints(int listIndex);
   void ClearCalculationResults();
   void InitializeCalculationData();
+  // The supports let go of the calculation's bearing records before they go.
+  void ForgetSupportSpanRecords();
 
   // ---- the check-point results ----
   // A calculated member keeps its summaries (status, the checks not made,

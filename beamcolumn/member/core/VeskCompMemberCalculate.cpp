@@ -112,6 +112,7 @@ void VeskCompMemberClass::ClearUnusedResults() {
   if (p_DetailHolds > 0 || p_DetailResultsFreed || !p_DetailResultsMade || !calculated()) return;
   const MemberTypeSet type = memberType();
   if (type == mt_CompFrame || type == mt_CompAnc) return;
+  ForgetSupportSpanRecords();
   p_CalculationDataX->ClearCheckResults();
   p_CalculationDataY->ClearCheckResults();
   p_DetailResultsFreed = true;
