@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QString>
+#include <vector>
 #include <array>
 #include <functional>
 #include <memory>
@@ -578,7 +579,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // as the layout drops it; true when one was.
   bool DropRuleRestraintsAtFreeEnds();
   // Without a load case the point-load restraints of the index go.
-  void RecalculatePointLoadRestraint(int index, const VeskCompCalcLoadCaseClass* loadCase);
+  // Restraints of a rule that lays them at point loads at the places given;
+  // none given: those restraints go.
+  void RecalculatePointLoadRestraint(int index, const std::vector<double>* places);
   void RecalculateAllPointLoadRestraints(int index);
   void RecalculatePointLoadRestraints(LoadAxisTypeSet axis);
   void RecalculatePointLoadRigidData(LoadAxisTypeSet axis, const VeskSystemDataClass* settings);

@@ -15,6 +15,7 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskInputCheck.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -180,6 +181,27 @@ TEST_F(MemberDetailResultsTest, AMarkCalculatedAgainSnapshotsItsResultsAlike) {
   b1->Calculate(true, true, false, settings, nullptr);
   ASSERT_TRUE(b1->calculated());
   EXPECT_TRUE(snapshot() == first);
+}
+
+// A freed mark keeps the places of its point loads: a rule that restrains
+// the top flange at point loads, laid again as a restraint edit lays it,
+// still restrains the top at 2100 and 6300 besides the three supports.
+TEST_F(MemberDetailResultsTest, AFreedMarkLaysARulesRestraintsAtItsPointLoadsAgain) {
+  VeskCompMemberClass* b2 = Mark(2);
+  b2->restraintXData()->setApplyAtPointLoadTop(true);
+  b2->RecalculateRestraints();
+  ClearInputErrors();
+  comp->CalculateAllMembers(true, true, false, settings, nullptr);
+  ASSERT_TRUE(b2->detailResultsFreed());
+  const auto places = [b2] {
+    std::vector<double> at;
+    for (int i = 1; i <= b2->GetNumberOfRestraints(1); ++i) at.push_back(b2->GetRestraint(i, 1)->distance());
+    return at;
+  };
+  const std::vector<double> laid{0, 2100, 4200, 6300, 8400};
+  ASSERT_EQ(places(), laid);
+  b2->RecalculateRestraints();
+  EXPECT_EQ(places(), laid);
 }
 
 // Results of a mark that another road filled, or that waits to be
