@@ -97,6 +97,7 @@ void VeskCompCalculationDataClass::ClearCheckResults() {
     p_PointLoadPlaces = PointLoadPlaces();
     p_CalcLCCollection->ClearLoadCases();
   }
+  if (p_LCCollection) p_LCCollection->ParkCombinations();
 }
 
 void VeskCompCalculationDataClass::ClearDrawingResults() {

@@ -115,6 +115,9 @@ void VeskCompMemberClass::ClearUnusedResults() {
   ForgetSupportSpanRecords();
   p_CalculationDataX->ClearCheckResults();
   p_CalculationDataY->ClearCheckResults();
+  // The combinations the calculation wrote keep only what makes them again.
+  p_LCCollectionX->ParkCombinations();
+  p_LCCollectionY->ParkCombinations();
   p_DetailResultsFreed = true;
 }
 
