@@ -777,6 +777,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // its check-point results are freed here unless a page, diagram or view
   // holds them, and made again by RestoreDetailResults when one asks.
   void ClearUnusedResults() override;
+  // The bearings and stiffeners of its points kept as their snapshots until
+  // asked for (VeskCompMemberRigidDataClass::ParkParts).
+  void ParkRigidParts();
   bool detailResultsFreed() const { return p_DetailResultsFreed; }
   // Calculates the member again, as its last calculation ran, when its
   // check-point results were freed; what it saves and shows stays as it
