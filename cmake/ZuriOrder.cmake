@@ -7,6 +7,10 @@
 # The layers.
 set(ZURI_MAY_LINK_core "")
 set(ZURI_MAY_LINK_settings core)
+# graphics also links the packages of its CAD files (graphics/CMakeLists.txt):
+# dxflib, GNU libplot (HP-GL/2, CGM) and libEMF (EMF); only graphics' own
+# files include their headers, the libraries above reach CAD files through
+# VeskCADData.h.
 set(ZURI_MAY_LINK_graphics settings)
 set(ZURI_MAY_LINK_materials graphics)
 set(ZURI_MAY_LINK_model materials)

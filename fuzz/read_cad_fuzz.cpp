@@ -1,14 +1,10 @@
-// Feeds arbitrary bytes to the CAD picture reader through a file, as a
-// damaged or hostile drawing picked for a front page would reach it: read,
-// measured, drawn, imported and written out again.
-#include <QFile>
+// Feeds arbitrary bytes to the CAD file readers through a file, as a damaged
+// or hostile drawing picked for a front page would reach them
+// (CADReadFuzzInput.h): a DXF file, or with ZURI_FUZZ_HPGL an HP-GL/2 plot,
+// with ZURI_FUZZ_CGM a binary CGM.
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 
-#include "VeskCADData.h"
-#include "VeskPaintBox.h"
+#include "CADReadFuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static int argc = 1;
@@ -16,29 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static char* argv[] = {name, nullptr};
   static QGuiApplication* app = (qputenv("QT_QPA_PLATFORM", "offscreen"), new QGuiApplication(argc, argv));
   (void)app;
-  static QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("fuzz.dxf"));
-  {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return 0;
-    f.write(reinterpret_cast<const char*>(data), qint64(size));
-  }
-  try {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TVeskCanvas canvas;
-    canvas.Attach(&painter);
-    DrawPictureFile(canvas, TRect{0, 0, 64, 64}, path);
-    canvas.Detach();
-  } catch (const EVeskException&) {
-  }
-  try {
-    VeskCADDataClass cad(nullptr);
-    cad.ImportCADFile(TRect{0, 0, 100, 50}, path);
-    cad.setFileName(dir.filePath(QStringLiteral("out.dxf")));
-    cad.SaveToFile();
-  } catch (const EVeskException&) {
-  }
+#if defined(ZURI_FUZZ_HPGL)
+  const char* suffix = "plt";
+#elif defined(ZURI_FUZZ_CGM)
+  const char* suffix = "cgm";
+#else
+  const char* suffix = "dxf";
+#endif
+  cad_read_fuzz::LoadInput(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), suffix);
   return 0;
 }

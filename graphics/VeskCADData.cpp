@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QPageSize>
@@ -32,17 +33,18 @@
 #include <optional>
 #include <utility>
 #include <set>
+#include <map>
 #include <unordered_map>
 
 #include "VeskDXFGroupGuard.h"
+#include "VeskDXFViewports.h"
 #include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
+#include "VeskPlotDrawingBuilder.h"
+#include "VeskVectorFiles.h"
 
 VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 
-// A text's width is judged, without its font, from its letters: average
-// glyphs are about 0.6 of the height wide.
-static constexpr double kCADLetterWidth = 0.6;
 // An image's picture larger than this is not read (a file may claim any size).
 static constexpr int kPictureLimitMb = 256;
 
@@ -63,8 +65,29 @@ QString GetExportFileExtension(CADExportTypeSet exportClass) {
   return QStringLiteral(".dxf");
 }
 
-bool CADExportAvailable(CADExportTypeSet exportClass) {
-  return exportClass == cet_DXF || exportClass == cet_PDF || exportClass == cet_SVG || exportClass == cet_PNG;
+bool CADExportAvailable(CADExportTypeSet exportClass) { return exportClass != cet_DWG; }
+
+const QStringList& CADFileFilterList() {
+  static const QStringList list = {
+      QStringLiteral("AutoCAD\u00ae DXF (*.dxf)|*.dxf"),
+      QStringLiteral("AutoCAD\u00ae DWG (*.dwg)|*.dwg"),
+      QStringLiteral("HPGL/2 (*.plt)|*.plt"),
+      QStringLiteral("Adobe\u00ae Portable Document Format (*.pdf)|*.pdf"),
+      QStringLiteral("Computer Graphics Metafile (*.cgm)|*.cgm"),
+      QStringLiteral("Scalable Vector Graphics (*.svg)|*.svg"),
+      QStringLiteral("SWF Flash (*.swf)|*.swf"),
+  };
+  return list;
+}
+
+QString CADExportUnavailableReason(CADExportTypeSet exportClass) {
+  if (CADExportAvailable(exportClass)) return {};
+  return QStringLiteral("No library on this system writes %1 files.").arg(GetExportFileExtension(exportClass).mid(1).toUpper());
+}
+
+QString CADFileFilterCaption(CADExportTypeSet exportClass) {
+  const QString entry = CADFileFilterList().value(int(exportClass));
+  return entry.left(entry.indexOf(QLatin1String(" (")));
 }
 
 namespace {
@@ -277,14 +300,14 @@ QList<QPointF> ViewportCorners(const TVeskCADEntity& e) {
 // The model seen through a viewport, on the paper: the model's point at
 // the rectangle's centre, turned by the twist and scaled so that the
 // view's height fills the rectangle's.
-QTransform ViewportTransform(const TVeskCADEntity& e) {
+QTransform ViewportTransform(const TVeskCADEntity& e, const QPointF& seen) {
   const QRectF r = QRectF(e.Points[0], e.Points[1]).normalized();
   const double scale = r.height() / e.Height;
   QTransform m;
   m.translate(r.center().x(), r.center().y());
   m.rotate(e.Angle);
   m.scale(scale, scale);
-  m.translate(-e.Points[2].x(), -e.Points[2].y());
+  m.translate(-seen.x(), -seen.y());
   return m;
 }
 
@@ -352,9 +375,10 @@ struct ExtentBuilder {
           QTransform r;
           r.translate(e.Points.first().x(), e.Points.first().y());
           r.rotate(e.Angle);
-          const double w = kCADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
+          const double w = CADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
+          const double x = -w * std::min<int>(e.TextAlign, 2) / 2;
           QList<QPointF> box;
-          for (const QPointF& p : {QPointF(0, 0), QPointF(w, 0), QPointF(w, e.Height), QPointF(0, e.Height)})
+          for (const QPointF& p : {QPointF(x, 0), QPointF(x + w, 0), QPointF(x + w, e.Height), QPointF(x, e.Height)})
             box.append(r.map(p));
           AddPlanar(e, at, box);
         }
@@ -409,9 +433,15 @@ struct Renderer {
     return c;
   }
 
-  // Entities of layers that are off or frozen, or not plotted when
-  // printing, are not drawn.
+  // The layers frozen in the viewport being drawn.
+  const QStringList* frozen = nullptr;
+
+  // Entities of layers that are off or frozen (in the drawing, or in the
+  // viewport they are seen through), or not plotted when printing, are not
+  // drawn.
   bool Shown(const TVeskCADEntity& e) const {
+    if (frozen && frozen->contains(e.Layer.isEmpty() ? QStringLiteral("0") : e.Layer, Qt::CaseInsensitive))
+      return false;
     const TVeskCADLayer* l = drawing.FindLayer(e.Layer);
     if (!l) return true;
     return l->Visible && !l->Frozen && (!options.plotting || l->Plot);
@@ -523,7 +553,10 @@ struct Renderer {
           painter.setTransform(m * t);
           painter.setFont(font);
           painter.setPen(ColorOf(e));
-          painter.drawText(QPointF(0, 0), e.Text);
+          // A centred or right-aligned text by its own advance.
+          const double shift =
+              e.TextAlign ? QFontMetricsF(font).horizontalAdvance(e.Text) * std::min<int>(e.TextAlign, 2) / 2 : 0;
+          painter.drawText(QPointF(-shift, 0), e.Text);
         }
         break;
       case cek_Insert:
@@ -540,14 +573,18 @@ struct Renderer {
     }
   }
 
-  // The model in plan through the viewport, clipped to its rectangle, and
-  // the rectangle's frame. In a turned view of the paper the model lies
-  // flat on it.
+  // The model through the viewport: in plan, or turned to the view's own
+  // coordinates (from its target, looking along its direction), without
+  // the layers frozen in it, clipped to its boundary; and the rectangle's
+  // frame, unless a boundary entity of the paper draws it. In a turned view
+  // of the paper the model lies flat on it.
   void DrawViewport(const TVeskCADEntity& e, const Placement& at) {
     const QList<QPointF> corners = ViewportCorners(e);
     if (corners.isEmpty() || drawing.layouts.empty() || !(e.Height > 0)) return;
+    const TVeskCADViewportView* v = e.View.get();
+    const bool bounded = v && !v->clip.isEmpty();
     QPolygonF frame;
-    for (const QPointF& c : corners) {
+    for (const QPointF& c : bounded ? v->clip : corners) {
       if (at.flat) {
         frame << at.plan.map(c);
       } else {
@@ -555,12 +592,25 @@ struct Renderer {
         frame << QPointF(q[0], q[1]);
       }
     }
-    const QTransform view = ViewportTransform(e);
-    Placement inside = Placement::Of(view * at.plan);
-    if (!at.flat) {
-      Affine3 flat = Affine3::Of(view);
+    Placement inside;
+    if (!v || v->IsPlan()) {
+      const QTransform view = ViewportTransform(e, e.Points[2]);
+      inside = Placement::Of(view * at.plan);
+      if (!at.flat) {
+        Affine3 flat = Affine3::Of(view);
+        flat.m[2][2] = 0;
+        inside = {false, {}, at.space * flat};
+      }
+    } else {
+      // The display's coordinates: the arbitrary axis rule on the view's
+      // direction, from the target; the view's centre lies in them.
+      Affine3 flat = Affine3::Of(ViewportTransform(e, v->centre));
       flat.m[2][2] = 0;
-      inside = {false, {}, at.space * flat};
+      const Affine3 axes = NormalFrame(v->direction);
+      Affine3 toView;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) toView.m[i][j] = axes.m[j][i];
+      inside = {false, {}, at.space * flat * toView * Affine3::Translation(-v->target[0], -v->target[1], -v->target[2])};
     }
     painter.save();
     painter.setTransform(QTransform());
@@ -569,10 +619,12 @@ struct Renderer {
     clip.closeSubpath();
     painter.setClipPath(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     paper = false;
+    frozen = v && !v->frozenLayers.isEmpty() ? &v->frozenLayers : nullptr;
     for (const auto& child : drawing.layouts.front()->Entities) Draw(*child, inside, 0);
+    frozen = nullptr;
     paper = true;
     painter.restore();
-    if (!Shown(e)) return;
+    if (!Shown(e) || bounded) return;
     painter.setTransform(QTransform());
     painter.setPen(PenOf(e));
     painter.setBrush(Qt::NoBrush);
@@ -702,11 +754,19 @@ QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
 }
 
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format) {
-  if (format != cet_DXF) return {};
-  for (const auto& layout : drawing.layouts)
-    for (const auto& e : layout->Entities)
-      if (e->Kind == cek_Viewport) return QStringLiteral("Not saved here: VIEWPORT.");
-  return {};
+  // The vector formats other than DXF keep no pictures.
+  const bool vector = format == cet_HPGL || format == cet_CGM || format == cet_SWF;
+  const auto left = [&](const TVeskCADEntity& e) { return vector && e.Kind == cek_Image && !e.Picture.isNull(); };
+  QStringList kinds;
+  const auto note = [&](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
+    for (const auto& e : entities)
+      if (left(*e)) {
+        if (!kinds.contains(QStringLiteral("IMAGE"))) kinds << QStringLiteral("IMAGE");
+      }
+  };
+  for (const auto& layout : drawing.layouts) note(layout->Entities);
+  for (const TVeskCADBlock* b : drawing.blockTable) note(b->Entities);
+  return kinds.isEmpty() ? QString() : QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
 }
 
 QRectF TVeskCADDrawing::Frame() const {
@@ -1110,7 +1170,8 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
       if (!e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeText(dw,
-                      DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0, 0, 0,
+                      DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0,
+                                  std::min<int>(e.TextAlign, 2), 0,
                                   CADText(e.Text), CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
                                   e.Angle * std::numbers::pi / 180),
                       EntityAttributes(e));
@@ -1157,8 +1218,7 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
       }
       break;
     case cek_Viewport:
-      // Not written: a viewport needs the layout objects dxflib does not
-      // write (CADNotSavedNote names it).
+      // Written with its layout's other entities (WriteDXFViewport).
       break;
   }
 }
@@ -1191,6 +1251,12 @@ void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
     check(e.Angle);
     check(e.ScaleX, CADMaxScale);
     check(e.ScaleY, CADMaxScale);
+    if (e.View) {
+      for (double v : e.View->direction) check(v);
+      for (double v : e.View->target) check(v);
+      check(e.View->centre.x());
+      check(e.View->centre.y());
+    }
   };
   for (const TVeskCADLineType& t : drawing.lineTypes)
     for (double d : t.Pattern) check(d);
@@ -1201,6 +1267,28 @@ void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
     check(b->Base.y());
     check(b->BaseZ);
     for (const auto& e : b->Entities) entity(*e);
+  }
+}
+
+// A paper layout's entities, its viewports last: the paper's own overall
+// one first of them, then each with the handle its clipping boundary's
+// entity was written under.
+void WritePaperEntities(const TVeskCADDrawing& drawing, size_t layout, DL_Dxf& dxf, DL_WriterA& dw, DXFImages& images,
+                        const std::map<QString, unsigned long>& layerHandles) {
+  const auto& entities = drawing.layouts[layout]->Entities;
+  std::unordered_map<int, unsigned long> written;  // the file's handle of an entity read by its own
+  for (const auto& e : entities) {
+    if (e->Kind == cek_Viewport) continue;
+    const unsigned long handle = dw.getNextHandle();
+    WriteDXFEntity(dxf, dw, *e, images);
+    if (e->Handle >= 0) written.try_emplace(e->Handle, handle);
+  }
+  int id = 1;
+  for (const auto& e : entities) {
+    if (e->Kind != cek_Viewport) continue;
+    if (id == 1) WriteDXFPaperViewport(dw, drawing.LayoutBox(int(layout)));
+    const auto boundary = e->View && !e->View->clip.isEmpty() ? written.find(e->View->clipHandle) : written.end();
+    WriteDXFViewport(dw, *e, EntityAttributes(*e), ++id, layerHandles, boundary == written.end() ? 0 : boundary->second);
   }
 }
 
@@ -1243,13 +1331,22 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
     dw->tableEnd();
 
     dw->tableLayers(int(1 + drawing.layers.size()));
+    // Each layer's handle, by which a viewport names those frozen in it.
+    std::map<QString, unsigned long> layerHandles;
+    const auto handleOf = [&](const QString& name, unsigned long before) {
+      if (dw->getNextHandle() == before + 1) layerHandles.try_emplace(name, before);
+    };
+    unsigned long before = dw->getNextHandle();
     dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -1, "CONTINUOUS"));
+    handleOf(QStringLiteral("0"), before);
     for (const auto& l : drawing.layers) {
+      before = dw->getNextHandle();
       dxf.writeLayer(*dw, DL_LayerData(CADText(l->Name), l->Frozen ? 1 : 0, !l->Visible),
                      DL_Attributes("", NearestCADColorIndex(l->Color), TrueColorValue(l->Color), -1, "CONTINUOUS"));
       // dxflib writes the plot flag for "defpoints" only; the record is
       // still open, so the flag joins it.
       if (!l->Plot && !VeskSameText(l->Name, u"defpoints")) dw->dxfInt(290, 0);
+      handleOf(l->Name, before);
     }
     dw->tableEnd();
 
@@ -1278,8 +1375,7 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
       dxf.writeBlock(*dw, DL_BlockData(spaces[s], 0, 0.0, 0.0, 0.0));
       const size_t first = s == 0 ? drawing.layouts.size() : s;
       const size_t last = s == 1 ? std::min<size_t>(2, drawing.layouts.size()) : drawing.layouts.size();
-      for (size_t i = first; i < last; ++i)
-        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e, images);
+      for (size_t i = first; i < last; ++i) WritePaperEntities(drawing, i, dxf, *dw, images, layerHandles);
       dxf.writeEndBlock(*dw, spaces[s]);
     }
     for (const TVeskCADBlock* b : drawing.blockTable) {
@@ -1315,11 +1411,13 @@ QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
   return QSizeF(std::max(minimum, w * scale), std::max(minimum, h * scale));
 }
 
-QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                        const QString& title) {
+// Draws a picture into a rectangle of a painter.
+using PictureDraw = std::function<void(QPainter&, const QRectF&)>;
+
+QByteArray PictureBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
+                        const QString& fileName, const QString& title) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  const QRectF extents = drawing.Frame();
   if (format == cet_SVG) {
     const QSize size = PictureSize(extents, 16, 10000).toSize();
     QSvgGenerator svg;
@@ -1328,7 +1426,7 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
     QPainter painter(&svg);
-    drawing.Render(painter, QRectF(QPointF(0, 0), size));
+    draw(painter, QRectF(QPointF(0, 0), size));
     painter.end();
   } else if (format == cet_PDF) {
     const QSizeF page = PictureSize(extents, 10, 5000);  // millimetres
@@ -1337,18 +1435,47 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(title);
     QPainter painter(&pdf);
-    drawing.Render(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
     painter.end();
   } else {
     const QSize size = PictureSize(extents, 16, 4000).toSize();
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawing.Render(painter, QRectF(QPointF(0, 0), size));
+    draw(painter, QRectF(QPointF(0, 0), size));
     painter.end();
     if (!image.save(&buffer, "PNG")) RaiseWriteError(fileName, QStringLiteral("the picture cannot be written"));
   }
   return buffer.data();
+}
+
+// The vector formats draw the page as the pictures do: HP-GL/2 and CGM a
+// drawing unit to a millimetre of paper, SWF to a pixel, within the sizes
+// their players show.
+QByteArray VectorBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
+                       const QString& fileName) {
+  const bool plotter = format != cet_SWF;
+  const QSizeF size = plotter ? PictureSize(extents, 10, 5000) : PictureSize(extents, 16, 2880);
+  const TVeskVectorPage page =
+      RecordVectorPage(size, [&](QPainter& painter) { draw(painter, QRectF(QPointF(0, 0), size)); });
+  const TVeskVectorFormat vector =
+      format == cet_HPGL ? TVeskVectorFormat::HPGL : format == cet_CGM ? TVeskVectorFormat::CGM : TVeskVectorFormat::SWF;
+  return VectorFileBytes(page, vector, plotter ? 1 : 25.4 / 96, fileName);
+}
+
+void CheckAvailable(CADExportTypeSet format) {
+  if (!CADExportAvailable(format))
+    throw ECADExportError(
+        QStringLiteral("Drawings cannot be saved as %1 files: no library on this system writes them. Please choose "
+                       "DXF, HPGL, PDF, CGM, SVG, SWF or PNG.")
+            .arg(GetExportFileExtension(format).mid(1).toUpper()));
+}
+
+void WriteWhole(const QByteArray& bytes, const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
+  file.write(bytes);
+  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
 }
 
 }  // namespace
@@ -1357,18 +1484,29 @@ void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_Export
 
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
                           const QString& title) {
-  if (!CADExportAvailable(format))
-    throw ECADExportError(
-        QStringLiteral("Drawings cannot be saved as %1 files in this version. Please choose DXF, SVG, PDF or PNG.")
-            .arg(format == cet_HPGL ? QStringLiteral("HPGL") : GetExportFileExtension(format).mid(1).toUpper()));
+  CheckAvailable(format);
+  const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
       format == cet_DXF ? DXFBytes(drawing, fileName)
-                        : PictureBytes(drawing, format, fileName,
-                                       title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
-  file.write(bytes);
-  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
+      : format == cet_HPGL || format == cet_CGM || format == cet_SWF
+          ? VectorBytes(drawing.Frame(), draw, format, fileName)
+          : PictureBytes(drawing.Frame(), draw, format, fileName,
+                         title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
+  WriteWhole(bytes, fileName);
+}
+
+void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName) {
+  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName);
+  CheckAvailable(format);
+  if (format == cet_DXF)
+    throw ECADExportError(
+        QStringLiteral("Cannot save file \"%1\" as DXF: an SVG picture holds no CAD entities to write.").arg(fileName));
+  const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { image.Draw(painter, target); };
+  const QRectF frame(QPointF(0, 0), image.size());
+  WriteWhole(format == cet_HPGL || format == cet_CGM || format == cet_SWF
+                 ? VectorBytes(frame, draw, format, fileName)
+                 : PictureBytes(frame, draw, format, fileName, QFileInfo(fileName).completeBaseName()),
+             fileName);
 }
 
 // ---------------------------------------------------------------------------
@@ -1465,10 +1603,25 @@ QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QLi
 
 // The groups of a viewport as far as it is drawn here; what a file leaves
 // out keeps its default (a viewport that gives no status is on).
+// A handle (hexadecimal) as a number; -1 for one beyond an int.
+int DXFHandle(const std::string& value) {
+  const long long h = std::strtoll(value.c_str(), nullptr, 16);
+  return h >= 0 && h <= std::numeric_limits<int>::max() ? int(h) : -1;
+}
+
+// Layers frozen in one viewport a file may name; more are refused.
+constexpr size_t kMaxViewportFrozen = 4096;
+
 struct DXFViewportGroups {
   QPointF centre, viewCentre, target;
   double width = 0, height = 0, viewHeight = 0, twist = 0;
-  int status = 1, id = 0;
+  // The view's direction from its target and the target's z.
+  std::array<double, 3> direction{0, 0, 1};
+  double targetZ = 0;
+  int status = 1, id = 0, flags = 0;
+  // The handles of the layers frozen in it, of its clipping boundary.
+  std::vector<int> frozen;
+  int clipHandle = -1;
   std::string layer = "0", lineType = "BYLAYER";
   int color = CADColorByLayer, color24 = -1, handle = -1;
   bool paper = false;
@@ -1482,11 +1635,17 @@ struct DXFViewportGroups {
     };
     const auto text = [&] { return QByteArray::fromStdString(value).trimmed().toStdString(); };
     switch (code) {
-      case 5: {
-        const long long h = std::strtoll(value.c_str(), nullptr, 16);
-        handle = h >= 0 && h <= std::numeric_limits<int>::max() ? int(h) : -1;
+      case 5: handle = DXFHandle(value); break;
+      case 16: direction[0] = real(); break;
+      case 26: direction[1] = real(); break;
+      case 36: direction[2] = real(); break;
+      case 37: targetZ = real(); break;
+      case 90: flags = std::atoi(value.c_str()); break;
+      case 331:
+        if (frozen.size() >= kMaxViewportFrozen) damaged = true;
+        else frozen.push_back(DXFHandle(value));
         break;
-      }
+      case 340: clipHandle = DXFHandle(value); break;
       case 6: lineType = text(); break;
       case 8: layer = text(); break;
       case 62: color = std::atoi(value.c_str()); break;
@@ -1542,6 +1701,19 @@ class DXFReader : public DL_CreationAdapter {
       if (!p_Error.isEmpty()) throw StopReading{};
     } else if (p_Viewport) {
       p_Viewport->Take(code, value);
+    }
+    // A layer's handle, which a viewport names the layers frozen in it by.
+    if (p_Record == QLatin1String("LAYER") && p_Section == QLatin1String("TABLES")) {
+      if (code == 0) {
+        if (p_LayerHandle >= 0 && !p_LayerName.isEmpty() && p_LayerHandles.size() < size_t(CADMaxEntities))
+          p_LayerHandles.try_emplace(p_LayerHandle, p_LayerName);
+        p_LayerHandle = -1;
+        p_LayerName.clear();
+      } else if (code == 5) {
+        p_LayerHandle = DXFHandle(value);
+      } else if (code == 2) {
+        p_LayerName = FromCAD(value).trimmed();
+      }
     }
     // dxflib hands a layer over when the next record starts and keeps no
     // plot flag (290): the flag of the record just ended goes with it.
@@ -1817,6 +1989,11 @@ class DXFReader : public DL_CreationAdapter {
     if (!Numbers({d.ipx, d.ipy, d.ipz, d.height, d.angle})) return;
     if (TVeskCADEntity* e = New(cek_Text)) {
       e->Points = {QPointF(d.ipx, d.ipy)};
+      // Centred or right on the baseline: placed by its alignment point.
+      if ((d.hJustification == 1 || d.hJustification == 2) && d.vJustification == 0 && Numbers({d.apx, d.apy})) {
+        e->TextAlign = std::uint8_t(d.hJustification);
+        e->Points = {QPointF(d.apx, d.apy)};
+      }
       PlaceInPlane(*e);
       p_Elevation = d.ipz;
       e->Text = FromCAD(d.text);
@@ -1848,7 +2025,7 @@ class DXFReader : public DL_CreationAdapter {
       TVeskCADEntity* e = New(cek_Text);
       if (!e) return;
       // Lines are measured as the extents measure texts.
-      const double width = kCADLetterWidth * d.height * double(lines[k].size());
+      const double width = CADLetterWidth * d.height * double(lines[k].size());
       const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
       e->Points = {turn.map(QPointF(x, y))};
       if (d.ipz != 0) e->Z = {d.ipz};
@@ -2128,6 +2305,7 @@ class DXFReader : public DL_CreationAdapter {
     FinishEntity();
     if (!p_Error.isEmpty()) return;
     LinkImages();
+    LinkViewports();
     p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end());
     // By name, ignoring case, the first of a name as FindBlock finds it: a
     // drawing of thousands of dimensions has as many blocks.
@@ -2306,6 +2484,7 @@ class DXFReader : public DL_CreationAdapter {
       if (p_NotDrawn.size() < 64) p_NotDrawn.insert(QStringLiteral("VIEWPORT"));
       return;
     }
+    if (!Numbers({v.direction[0], v.direction[1], v.direction[2], v.targetZ})) return;
     DL_Attributes a(v.layer, v.color, v.color24, -1, v.lineType, v.handle);
     a.setInPaperSpace(v.paper);
     TVeskCADEntity* e = New(cek_Viewport, a);
@@ -2313,6 +2492,54 @@ class DXFReader : public DL_CreationAdapter {
     e->Points = {low, high, seen};
     e->Height = v.viewHeight;
     e->Angle = std::fmod(v.twist, 360.0);
+    // Its view beyond the plan: the direction it looks from (none: in
+    // plan), its layers frozen alone, a boundary of its own (flag 0x10000).
+    auto view = std::make_shared<TVeskCADViewportView>();
+    const double length = std::hypot(v.direction[0], v.direction[1], v.direction[2]);
+    if (length > 0)
+      for (size_t i = 0; i < 3; ++i) view->direction[i] = v.direction[i] / length;
+    view->target = {v.target.x(), v.target.y(), v.targetZ};
+    view->centre = v.viewCentre;
+    view->clipHandle = v.flags & 0x10000 ? v.clipHandle : -1;
+    if (view->IsPlan() && v.frozen.empty() && view->clipHandle < 0) return;
+    e->View = view;
+    if (!v.frozen.empty()) p_ViewportFrozen.emplace_back(view.get(), v.frozen);
+  }
+  // The names of the layers each viewport freezes, and the points of each
+  // clipping boundary from the entity of its handle in the same layout (a
+  // polyline's vertices, a circle's points); one that is not there is
+  // named, and the viewport clipped to its rectangle.
+  void LinkViewports() {
+    for (auto& [view, handles] : p_ViewportFrozen)
+      for (int h : handles)
+        if (const auto it = p_LayerHandles.find(h); it != p_LayerHandles.end()) view->frozenLayers << it->second;
+    for (const auto& layout : p_Drawing.layouts) {
+      std::unordered_map<int, const TVeskCADEntity*> byHandle;
+      for (const auto& e : layout->Entities)
+        if (e->Kind == cek_Viewport && e->View && e->View->clipHandle >= 0) byHandle.try_emplace(e->View->clipHandle);
+      if (byHandle.empty()) continue;
+      for (const auto& e : layout->Entities)
+        if (e->Handle >= 0 && e->Kind != cek_Viewport)
+          if (const auto it = byHandle.find(e->Handle); it != byHandle.end()) it->second = e.get();
+      for (const auto& e : layout->Entities) {
+        if (e->Kind != cek_Viewport || !e->View || e->View->clipHandle < 0) continue;
+        const TVeskCADEntity* boundary = byHandle[e->View->clipHandle];
+        QList<QPointF> clip;
+        if (boundary && boundary->Kind == cek_Polyline && boundary->Points.size() >= 3) {
+          clip = boundary->Points;
+        } else if (boundary && boundary->Kind == cek_Circle && !boundary->Points.isEmpty() && boundary->Radius > 0) {
+          for (int i = 0; i < p_CircleParts; ++i) {
+            const double t = 2 * std::numbers::pi * i / p_CircleParts;
+            clip << boundary->Points.first() + QPointF(std::cos(t), std::sin(t)) * boundary->Radius;
+          }
+        }
+        if (clip.isEmpty()) {
+          e->View->clipHandle = -1;
+          if (p_NotDrawn.size() < 64) p_NotDrawn.insert(QStringLiteral("VIEWPORT (a clipping boundary not in the file)"));
+        }
+        e->View->clip = clip;
+      }
+    }
   }
 
   struct Spline {
@@ -2346,6 +2573,12 @@ class DXFReader : public DL_CreationAdapter {
   QString p_DimensionBlock, p_EndedDimensionBlock;
   std::set<QString> p_NotDrawn;
   std::optional<DXFViewportGroups> p_Viewport;  // the viewport being read
+  // The handles of the layers a viewport freezes, named when the file is
+  // read whole; the layers by their handles.
+  std::vector<std::pair<TVeskCADViewportView*, std::vector<int>>> p_ViewportFrozen;
+  std::unordered_map<int, QString> p_LayerHandles;
+  int p_LayerHandle = -1;
+  QString p_LayerName;
   // The leader read last while its arrowhead is to be made, and its
   // attributes.
   std::optional<std::pair<TVeskCADEntity*, DL_Attributes>> p_Leader;
@@ -2372,7 +2605,9 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
     p_Svg = std::make_unique<QSvgRenderer>(fileName);
     return p_Svg->isValid();
   }
+  p_Kind = DrawingKindOf(fileName);
   p_Drawing = TVeskCADDrawing();
+  if (p_Kind != cik_DXF) return LoadPlotFile(fileName, progress);
   QString error;
   {
     DXFReader reader(p_Drawing, curveParts, QFileInfo(fileName).absolutePath());
@@ -2397,6 +2632,37 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
   throw ECADFileError(QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, error));
 }
 
+TVeskCADImage::TVeskCADImageKind TVeskCADImage::DrawingKindOf(const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix();
+  if (VeskSameText(suffix, u"plt")) return cik_HPGL;
+  if (VeskSameText(suffix, u"cgm")) return cik_CGM;
+  return cik_DXF;
+}
+
+// A plot or a metafile read whole (mapped, not copied, where the system
+// can), its entities and points counted as a DXF file's are.
+bool TVeskCADImage::LoadPlotFile(const QString& fileName, const std::function<bool(int percent)>& progress) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QByteArray bytes;
+  if (file.size() > 0) {
+    if (const uchar* mapped = file.map(0, file.size()))
+      bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    else
+      bytes = file.readAll();
+  }
+  bool stopped = false;
+  const QString error = p_Kind == cik_HPGL ? ReadHPGLDrawing(bytes, p_Drawing, curveParts, progress, stopped)
+                                           : ReadCGMDrawing(bytes, p_Drawing, curveParts, progress, stopped);
+  if (stopped) {
+    p_Drawing = TVeskCADDrawing();
+    throw ECADLoadStopped(QStringLiteral("The reading of \"%1\" was stopped.").arg(fileName));
+  }
+  if (error.isEmpty()) return true;
+  p_Drawing = TVeskCADDrawing();
+  throw ECADFileError(QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, error));
+}
+
 QSizeF TVeskCADImage::size() const {
   if (p_Kind == cik_SVG) return p_Svg ? QSizeF(p_Svg->defaultSize()) : QSizeF();
   return p_Drawing.Frame().size();
@@ -2410,10 +2676,18 @@ void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {
   }
 }
 
+const QStringList& CADReadableExtensions() {
+  static const QStringList extensions = {QStringLiteral(".dxf"), QStringLiteral(".plt"), QStringLiteral(".cgm"),
+                                         QStringLiteral(".svg")};
+  return extensions;
+}
+
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName) {
   if (!IsReadableNamedFile(fileName, kNoFileSizeLimit)) return nullptr;
   const QString suffix = QFileInfo(fileName).suffix();
   if (VeskSameText(suffix, u"dxf")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  if (VeskSameText(suffix, u"plt")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_HPGL);
+  if (VeskSameText(suffix, u"cgm")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_CGM);
   if (VeskSameText(suffix, u"svg")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_SVG);
   return nullptr;
 }
@@ -2428,10 +2702,10 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly) {
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly) {
   if (!IsReadableNamedFile(fileName)) return nullptr;
   auto image = LoadCADImageFile(fileName);
-  if (!image || (dxfOnly && image->kind() != TVeskCADImage::cik_DXF) || !image->LoadFromFile(fileName)) return nullptr;
+  if (!image || (drawingsOnly && !image->isDrawing()) || !image->LoadFromFile(fileName)) return nullptr;
   SelectFirstNonEmptyLayout(image.get());
   return image;
 }

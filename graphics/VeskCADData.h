@@ -38,8 +38,16 @@ enum CADExportTypeSet : std::uint8_t {
   cet_PNG,   // ".png"
 };
 QString GetExportFileExtension(CADExportTypeSet exportClass);
-// DWG, HPGL, CGM and SWF cannot be written here.
+// DWG alone cannot be written here: no library on this system writes it.
 bool CADExportAvailable(CADExportTypeSet exportClass);
+// The open and save filter entry of each format from DXF to SWF, in the
+// order of the formats: "AutoCAD® DXF (*.dxf)|*.dxf" ...
+const QStringList& CADFileFilterList();
+// A format's entry without its mask: "AutoCAD® DXF".
+QString CADFileFilterCaption(CADExportTypeSet exportClass);
+// Why a format cannot be written here (a disabled command's reason);
+// empty for one that can.
+QString CADExportUnavailableReason(CADExportTypeSet exportClass);
 
 // A CAD file that cannot be written in the chosen format.
 class ECADExportError : public EVeskException {
@@ -72,6 +80,9 @@ inline constexpr qint64 CADMaxEntities = 1000000;  // entities and vertices read
 // least one, and a viewport the model it shows besides.
 inline constexpr qint64 CADMaxWork = 4000000;
 inline constexpr int CADMaxLayouts = 256;
+// A text's width is judged, without its font, from its letters: average
+// glyphs are about 0.6 of the height wide.
+inline constexpr double CADLetterWidth = 0.6;
 
 // ---------------------------------------------------------------------------
 // The CAD drawing.
@@ -120,6 +131,22 @@ struct TVeskCADStyle {
 
 struct TVeskCADBlock;
 
+// A paper layout viewport's view beyond its rectangle, as its file gives
+// it: the direction it looks from toward a target (the model's z: in plan),
+// the view's centre in the view's own coordinates, the layers frozen in it
+// alone, and a clipping boundary of the paper other than its rectangle.
+struct TVeskCADViewportView {
+  std::array<double, 3> direction{0, 0, 1};
+  std::array<double, 3> target{0, 0, 0};
+  QPointF centre;
+  QStringList frozenLayers;
+  // The boundary's points on the paper and the handle of the entity that
+  // draws it; empty: the rectangle.
+  QList<QPointF> clip;
+  int clipHandle = -1;
+  bool IsPlan() const { return direction[0] == 0 && direction[1] == 0 && direction[2] > 0 && target[2] == 0; }
+};
+
 enum TVeskCADEntityKind : std::uint8_t {
   cek_Polyline,  // light-weight polyline
   cek_Hatch,     // filled region with one closed boundary
@@ -130,9 +157,9 @@ enum TVeskCADEntityKind : std::uint8_t {
   cek_Image,     // a picture file: Points its lower left, lower right and upper left corners
   // A paper layout's view of the model space: Points its lower left and
   // upper right corners on the paper and the model's point seen at its
-  // centre; Height the model's height seen across it; Angle the model's
-  // turn on the paper (degrees, anticlockwise). Drawn only at the top of a
-  // paper layout.
+  // centre (in plan); Height the model's height seen across it; Angle the
+  // model's turn on the paper (degrees, anticlockwise); View the rest.
+  // Drawn only at the top of a paper layout.
   cek_Viewport,
 };
 
@@ -151,6 +178,9 @@ struct TVeskCADEntity {
   QList<qsizetype> Loops;
   double Radius = 0;
   QString Text;
+  // A text's point on its baseline: at its left end (0), its middle (1)
+  // or its right end (2).
+  std::uint8_t TextAlign = 0;
   double Height = 0;
   double Angle = 0;  // degrees
   QString Style;
@@ -175,6 +205,9 @@ struct TVeskCADEntity {
   QString PicturePath;  // where it was read
   // The file's handle of the entity (group 5), -1 without one.
   int Handle = -1;
+  // A viewport's view beyond its rectangle; none: in plan, clipped to its
+  // rectangle, every layer as the drawing has it.
+  std::shared_ptr<TVeskCADViewportView> View;
 };
 
 struct TVeskCADBlock {
@@ -254,9 +287,10 @@ class TVeskCADDrawing {
   // highest z, turned to the screen (x right, y up); the frame for the plan.
   QRectF ViewFrame(const TVeskCADView& view) const;
   // Draws the current layout into a rectangle of a painter, y upward, its
-  // proportions kept. A paper layout draws the model space in plan through
-  // each of its viewports, clipped to the viewport's rectangle, and the
-  // rectangle as a thin line when the viewport's layer is shown.
+  // proportions kept. A paper layout draws the model space through each of
+  // its viewports as the viewport looks at it, without the layers frozen
+  // in it, clipped to its boundary, and the rectangle as a thin line when
+  // the viewport's layer is shown and no boundary entity draws it.
   void Render(QPainter& painter, const QRectF& target) const;
   void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const;
   // Seen from a view: its ViewFrame fitted into the rectangle, turned about
@@ -277,9 +311,9 @@ class TVeskCADDrawing {
 // "Not drawn here: MESH, 3DSOLID." for a drawing of kinds left out;
 // empty when everything it holds is drawn.
 QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
-// "Not saved here: VIEWPORT." when a file of the format would leave out
-// what the drawing holds (a DXF file is written without viewports; the
-// pictures draw them); empty when it keeps everything.
+// "Not saved here: IMAGE." when a file of the format would leave out what
+// the drawing holds (the vector formats but DXF keep no pictures); empty
+// when it keeps everything.
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format);
 
 // How finely a file's curves are cut into straight parts as it is read:
@@ -292,17 +326,20 @@ struct TVeskCADCurveParts {
 };
 
 // A CAD file read to be drawn into a picture or imported as blocks: a DXF
-// file becomes a CAD drawing (model space first, paper space second), an SVG
-// file stays a picture.
+// file becomes a CAD drawing (model space first, paper space second), an
+// HP-GL/2 plot or a binary CGM picture a drawing of its model, an SVG file
+// stays a picture.
 class TVeskCADImage {
  public:
-  enum TVeskCADImageKind : std::uint8_t { cik_DXF, cik_SVG };
+  enum TVeskCADImageKind : std::uint8_t { cik_DXF, cik_SVG, cik_HPGL, cik_CGM };
   explicit TVeskCADImage(TVeskCADImageKind kind);
   ~TVeskCADImage();
   TVeskCADImage(const TVeskCADImage&) = delete;
   TVeskCADImage& operator=(const TVeskCADImage&) = delete;
 
   TVeskCADImageKind kind() const { return p_Kind; }
+  // A CAD drawing (DXF, HP-GL/2, CGM), not a picture.
+  bool isDrawing() const { return p_Kind != cik_SVG; }
   // The parts the next LoadFromFile cuts curves into.
   TVeskCADCurveParts curveParts;
   // An image's picture is read from the file it names, taken in this
@@ -311,38 +348,48 @@ class TVeskCADImage {
   // the image undrawn.
   // False when the file cannot be opened or is no regular file (never opened
   // then, so a FIFO does not block); a damaged or hostile file raises
-  // ECADFileError and leaves the image empty. progress hears how far a DXF
-  // file has been read; when it answers false the read stops, the image is
-  // left empty and ECADLoadStopped is raised.
+  // ECADFileError and leaves the image empty. A drawing is read by its
+  // file's extension (".plt", ".cgm", else DXF), which sets its kind.
+  // progress hears how far a drawing has been read; when it answers false
+  // the read stops, the image is left empty and ECADLoadStopped is raised.
   bool LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress = {});
   TVeskCADDrawing& drawing() { return p_Drawing; }
+  const TVeskCADDrawing& drawing() const { return p_Drawing; }
   // The width and height of the picture.
   QSizeF size() const;
   void Draw(QPainter& painter, const QRectF& target) const;
 
  private:
+  static TVeskCADImageKind DrawingKindOf(const QString& fileName);
+  bool LoadPlotFile(const QString& fileName, const std::function<bool(int percent)>& progress);
   TVeskCADImageKind p_Kind;
   TVeskCADDrawing p_Drawing;
   std::unique_ptr<QSvgRenderer> p_Svg;
 };
 
-// An empty image of the kind for the file's extension (".dxf", ".svg"; case
-// ignored), for the caller to load; none for a file that is missing or no
-// regular file (a FIFO, a folder) and for kinds that cannot be read here
-// (".dwg", ".plt", ".cgm" and any other).
+// An empty image of the kind for the file's extension (".dxf", ".plt",
+// ".cgm", ".svg"; case ignored), for the caller to load; none for a file
+// that is missing or no regular file (a FIFO, a folder) and for kinds that
+// cannot be read here (".dwg" and any other).
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
+// The extensions of those kinds: ".dxf", ".plt", ".cgm", ".svg".
+const QStringList& CADReadableExtensions();
 // Writes a drawing in a format of CADExportAvailable in one step, as the
 // collector's SaveToFile does (the same errors; the file left as it was).
 // An SVG or PDF file carries the title, else the file's base name.
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
                           const QString& title = QString());
+// Writes a CAD file read in a format of CADExportAvailable: a drawing as
+// SaveCADDrawingToFile does; an SVG picture in every format but DXF, which
+// needs a drawing's entities (ECADExportError).
+void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName);
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // A drawing a library or a page names, read whole, with its first layout that
 // holds anything current; none for a file IsReadableNamedFile refuses (over
-// the size limit too), of another kind, or no DXF file when dxfOnly. A
-// damaged file raises ECADFileError.
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly = false);
+// the size limit too), of another kind, or a picture (SVG) when
+// drawingsOnly. A damaged file raises ECADFileError.
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly = false);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over
 // the size limit too), draw nothing. A damaged file raises
@@ -422,8 +469,8 @@ class VeskCADDataClass : public VeskObjectClass {
   TVeskCADEntity* InsertBlockScaledToSize(TVeskCADBlock* block, double x, double y, double width, double height,
                                           double angle);
 
-  // Reads a DXF file and places every non-empty layout after the first as a
-  // block scaled into the rectangle (canvas pixels). A damaged file raises
+  // Reads a CAD drawing file and places every non-empty layout after the
+  // first as a block scaled into the rectangle (canvas pixels). A damaged file raises
   // ECADFileError and adds nothing.
   void ImportCADFile(const TRect& rect, const QString& fileName);
 

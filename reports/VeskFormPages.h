@@ -39,6 +39,13 @@ class IVeskFormPage {
   virtual void SetScreenDpi(double /*x*/, double /*y*/) {}
   // Prints the page as a page of the running job.
   virtual void PrintToPrinter(TPrinter& printer, TDevMode* devMode) = 0;
+  // The sheets the prepared page takes at the printer (none: counted
+  // without one): a table grown past its box pushes the rest on to further
+  // sheets. Each prints as a page of the running job.
+  virtual int sheetCount(TPrinter* /*printer*/) { return 1; }
+  virtual void PrintSheetToPrinter(TPrinter& printer, TDevMode* devMode, int sheet) {
+    if (sheet == 0) PrintToPrinter(printer, devMode);
+  }
   // Writes the page's paper and orientation into the device mode.
   virtual void SetPrinterPaperProperties(TDevMode& devMode) const = 0;
   virtual void ClearImages() = 0;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "VeskDrawText.h"
@@ -197,7 +198,16 @@ void PrintFormPage(TReportRun& run, IVeskFormPage& page) {
   VeskReportSummaryItemClass* item =
       run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, page.pageName(), QString()) : nullptr;
   page.Prepare(*run.settings, run.job);
-  if (run.printer && !run.counting()) page.PrintToPrinter(*run.printer, run.devMode);
+  // A form whose tables outgrow it goes on over further pages, each with
+  // its own page number.
+  const int sheets = std::max(1, page.sheetCount(run.printer));
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    if (sheet > 0) {
+      StartFormPage(run, &page);
+      page.Prepare(*run.settings, run.job);
+    }
+    if (run.printer && !run.counting()) page.PrintSheetToPrinter(*run.printer, run.devMode, sheet);
+  }
   if (item) item->UpdatePageCount(run.settings);
   page.ClearImages();
 }

@@ -1,5 +1,6 @@
 #include "VeskPrintReportRules.h"
 
+#include "BracingReportModel.h"
 #include "PrintTreatmentSchedule.h"
 
 #include "VeskCompModel.h"
@@ -29,6 +30,7 @@ bool IsCompCalculation(ReportTypeSet t) {
 bool IsFootCalculation(ReportTypeSet t) {
   return t == rt_FootCalculation || t == rt_FootCriticalCalculation || t == rt_FootAllCalculation;
 }
+bool IsBracingReport(ReportTypeSet t) { return t >= rt_BracingFloorLayout && t <= rt_BracingStudDetails; }
 
 void SetActive(VeskReportSelectItemClass& node, const VeskModelClass* model, const TReportDispatchTable& table) {
   for (int i = 1; i <= node.numberOfSelectItems(); ++i) {
@@ -63,6 +65,7 @@ bool ReportTypeActiveForJob(ReportTypeSet type, const VeskModelClass* model, con
   if (type == rt_CompSchedule || IsCompCalculation(type) || type == rt_CompReactions)
     return MembersOf(model->compModel()) > 0;
   if (type >= rt_FootSchedule && type <= rt_FootAllCalculation) return MembersOf(model->footModel()) > 0;
+  if (IsBracingReport(type)) return BracingReportPrintChoices(model).hasData;
   if (type == rt_DidudiCalculation) return MembersOf(model->didudiModel()) > 0;
   if (type == rt_ConnectCalculation) return MembersOf(model->connectModel()) > 0;
   if (type == rt_RevisionsSchedule) return model->numberOfRevisions() > 0;
@@ -118,6 +121,28 @@ QString ReportItemRefusal(VeskReportSelectClass& select, const VeskReportSelectI
     for (ReportTypeSet other : group)
       if (other != t && selected(other))
         return QStringLiteral("Only one of the optional reports from the \"Selected\" group can be printed.");
+  } else if (t == rt_CompReactions) {
+    bool any = false;
+    for (int i = 1; i <= item.numberOfSelectItems(); ++i) any = any || item.GetSelectItem(i)->printToReport();
+    if (!any)
+      return Reason(QStringLiteral("No reaction reports have been selected for the summary."),
+                    QStringLiteral("Please select the reaction reports to print."));
+  } else if (IsBracingReport(t)) {
+    const BracingPrintChoices c = BracingReportPrintChoices(model);
+    if (t == rt_BracingFloorLayout && c.floorsToLayOut <= 0)
+      return Reason(QStringLiteral("No floors have been selected for the layout printing."),
+                    QStringLiteral("Please select all floors to print the layout."));
+    if (t == rt_BracingPlaneLayout && c.planesToLayOut <= 0)
+      return Reason(QStringLiteral("No planes have been selected for the layout printing."),
+                    QStringLiteral("Please select all planes to print the layout."));
+    if ((t == rt_BracingDetails || t == rt_BracingStudDetails) && c.floorsWithDetails <= 0)
+      return Reason(QStringLiteral("No floors have been selected for the wall panel details printing."),
+                    QStringLiteral("Please select required floors to print wall panel details."));
+    // Only floors with studs have stud details to print.
+    if (t == rt_BracingStudDetails && c.floorsWithStuds <= 0)
+      return Reason(QStringLiteral("None of the floors selected for the wall panel details has walls with studs."),
+                    QStringLiteral("Please set the studs of the walls in the bracing module, or select floors "
+                                   "with studs."));
   } else if (t == rt_AppendixList) {
     const VeskReportSTDSelectionCollectionClass* forms = item.STDSelection();
     if (!forms || forms->numberOfReportSTDSelections() == 0)

@@ -5,6 +5,7 @@
 
 #include "VeskDrawText.h"
 #include "VeskFont.h"
+#include "VeskPageBorder.h"
 #include "VeskPageFrame.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
@@ -27,10 +28,12 @@ bool IsPrimary(MemberTypeSet t) {
          t == mt_Connect;
 }
 
-// Report types whose groups are never listed on their own.
+// Report types whose groups are never listed on their own: the reaction
+// reports are listed under their summary, the module headings have no
+// entries and the contents do not list themselves.
 bool SkippedType(ReportTypeSet t) {
-  return (t >= rt_CompReactionsF && t <= rt_CompReactionsUFC) || (t >= rt_STD && t <= rt_ReportContents) ||
-         t == rt_None;
+  return (t >= rt_CompReactionsF && t <= rt_CompReactionsUFC) || t == rt_STD || t == rt_Report ||
+         t == rt_ReportContents || t == rt_None;
 }
 
 class ContentsWriter {
@@ -40,10 +43,14 @@ class ContentsWriter {
   void Print() {
     VeskSystemDataClass& settings = *r.settings;
     settings.UpdatePrintingCounters();
-    if (sd.CurrentPageNumber % 2 != 0)
-      StartContentsPage();
-    else
+    // Printed on both sides, the contents begin on a front (odd) page; the
+    // back page before them says it is left blank.
+    if (settings.printBothSideOfPage() && sd.CurrentPageNumber % 2 == 0) {
+      PrintTextPage(r, QStringLiteral("Intentionally blank"));
       NewContentsPage();
+    } else {
+      StartContentsPage();
+    }
     gap = LetterHeightAt(5);
     r.canvas->setBrush(TVeskBrush{clWhite, bsClear});
 

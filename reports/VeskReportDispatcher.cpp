@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <exception>
+#include <utility>
 
 #include "VeskCompSystemData.h"
 #include "VeskFont.h"
@@ -21,13 +22,33 @@ namespace {
 
 bool IsReactionItem(ReportTypeSet type) { return type >= rt_CompReactionsF && type <= rt_CompReactionsUFC; }
 
-// The contents on a page of their own, uncounted and without page reference.
+// The row that prints a selected item: a reaction report ticked without
+// its summary prints on its own through the summary's row; with the
+// summary ticked it prints there (rt_None here).
+ReportTypeSet PrintingRow(const VeskReportSelectClass& select, ReportTypeSet type) {
+  if (!IsReactionItem(type)) return type;
+  return select.ReportItemSelected(rt_CompReactions) ? rt_None : rt_CompReactions;
+}
+
+// The contents from a page of their own; they count their pages and carry
+// their page numbers as every page of the report does.
 void PrintContentsPage(TReportRun& run) {
-  auto& sd = run.settings->systemData;
   StartReportPage(run, rt_ReportContents, false);
-  sd.ShowPageReference = false;
   PrintReportContents(run);
-  sd.ShowPageReference = true;
+}
+
+// The pages the contents printed first take: laid out at the end of the
+// counting pass, from the first page of the numbering, over what was
+// counted. The counters are left for the printing pass to reset.
+int CountContentsPages(TReportRun& run) {
+  VeskSystemDataClass& settings = *run.settings;
+  settings.systemData.CurrentReportType = rt_ReportContents;
+  settings.ResetPrintingCounters();
+  // As the first page of the document: the page is already there.
+  const bool first = std::exchange(settings.systemData.PrintingFirstPage, true);
+  PrintContentsPage(run);
+  settings.systemData.PrintingFirstPage = first;
+  return settings.totalPageCount();
 }
 
 void PrintContentsItem(TReportRun& run, VeskReportSelectItemClass&) {
@@ -194,8 +215,9 @@ bool NeedsMainDocument(const TReportRun& run, const TReportDispatchTable& table)
   const VeskReportSelectClass* select = run.settings->reportSelect();
   for (int i = 1; i <= select->numberOfReportItems(); ++i) {
     const VeskReportSelectItemClass* item = select->GetReportItem(i);
-    const TReportDispatchRow* row = table.Find(item->reportType());
-    if (!row || !table.IsActive(item->reportType())) continue;
+    const ReportTypeSet type = PrintingRow(*select, item->reportType());
+    const TReportDispatchRow* row = table.Find(type);
+    if (!row || !table.IsActive(type)) continue;
     if (row->group) {
       // A heading alone prints only its blank pages.
       if (run.settings->systemData.PrintBlankPages && (item->blankPagesBefore() > 0 || item->blankPagesAfter() > 0))
@@ -290,12 +312,20 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
         progress->setCanAbort(false);
         progress->Show();
       }
+      const bool contentsFirst = sd.PrintSummaryFirst && settings.hasToPrintReportContents();
       if (run.counting()) {
-        if (run.summary) run.summary->ClearData();
-      } else if (sd.PrintSummaryFirst && settings.hasToPrintReportContents()) {
+        if (run.summary) {
+          run.summary->ClearData();
+          run.summary->setLeadingPages(0);
+        }
+      } else if (contentsFirst) {
+        // The pages after the contents number on from them.
         PrintContentsPage(run);
-        settings.ResetPrintingCounters();
+      } else if (run.summary) {
+        run.summary->setLeadingPages(0);
       }
+      // Reaction reports ticked on their own share one contents group.
+      bool reactionEntries = false;
       for (int i = 1; i <= select->numberOfReportItems(); ++i) {
         VeskReportSelectItemClass* item = select->GetReportItem(i);
         devMode->orientation = TDevMode::Portrait;
@@ -307,14 +337,15 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
           progress->WriteStatusLabel(
               QStringLiteral("Printing : ") + item->applicationName() + QStringLiteral(" - ") + item->name(), 1);
         }
-        const ReportTypeSet type = item->reportType();
-        // Reaction items and types without a row are never active.
+        const ReportTypeSet type = PrintingRow(*select, item->reportType());
+        // Types without a row are never active.
         if (!table.IsActive(type)) continue;
         applyResolution();
         sd.CurrentReportType = type;
         if (run.summary) {
           run.summary->SetCurrentSummaryGroup(type);
-          run.summary->ClearCurrentSummaryGroupData();
+          if (!IsReactionItem(item->reportType()) || !reactionEntries) run.summary->ClearCurrentSummaryGroupData();
+          reactionEntries = reactionEntries || IsReactionItem(item->reportType());
         }
         PrintBlankReportPages(run, *item, true);
         if (const TReportDispatchRow* row = table.Find(type); row && row->drawer) row->drawer(run, *item);
@@ -322,6 +353,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
         CopySystemFont(settings, countCanvas);
         PrintBlankReportPages(run, *item, false);
       }
+      if (run.counting() && contentsFirst && run.summary) run.summary->setLeadingPages(CountContentsPages(run));
       if (!run.counting()) printer.EndDoc();
     }
     if (!run.counting()) {

@@ -449,7 +449,8 @@ void VeskReportSummaryClass::UpdatePageStrings(VeskSystemDataClass* systemData) 
     const QString prefix = systemData->FindBeforePageNumber(type);
     const std::int32_t start = systemData->FindStartPageNumber(type);
     if (summary != previous) {
-      n = systemData->resetPageNumber() || first ? start : n + 1;
+      // Each module numbered on its own starts at its own first page.
+      n = systemData->resetPageNumber() ? start : first ? start + p_LeadingPages : n + 1;
       previous = summary;
     } else {
       n += 1;

@@ -2,6 +2,8 @@
 // The contents of a job's printed report: per module, per report kind, the
 // entries printed with their pages. A child of the job model, saved in its
 // ".3MOD" file, rebuilt as reports are counted and printed.
+#include <algorithm>
+
 #include "VeskReportApplicationSummary.h"
 #include "VeskReportSummaryInterface.h"
 
@@ -51,6 +53,10 @@ class VeskReportSummaryClass : public VeskObjectClass, public IVeskReportSummary
   void UpdateReportSelect(VeskReportSelectClass* reportSelect) const;
   // The printed page text of every entry, in the selection's print order.
   void UpdatePageStrings(VeskSystemDataClass* systemData);
+  // Pages of the one numbering that come before the first entry: the
+  // contents printed first. Set by the counting pass, not saved.
+  int leadingPages() const { return p_LeadingPages; }
+  void setLeadingPages(int pages) { p_LeadingPages = std::clamp(pages, 0, VeskMaxReportPages); }
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -68,4 +74,5 @@ class VeskReportSummaryClass : public VeskObjectClass, public IVeskReportSummary
  private:
   VeskReportApplicationSummaryListClass p_Summaries;
   VeskReportSummaryGroupClass* p_CurrentGroup = nullptr;  // transient
+  int p_LeadingPages = 0;                                   // transient
 };

@@ -73,6 +73,8 @@ void VeskBracingModelClass::UpdateCurrentPrintingProperties() {
     floor->setCurrPrintToLayout(floor->printToLayout());
     floor->setCurrPrintToDetails(floor->printToDetails());
   }
+  // A plane's current flag is never stored: its stored choice is the run's.
+  for (const auto& plane : p_DrawingPlanes) plane->setCurrPrintToLayout(plane->printToLayout());
 }
 
 // ---- items on a plane ----

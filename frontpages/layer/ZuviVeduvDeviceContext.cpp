@@ -41,6 +41,7 @@ ZuviVeduvDeviceContextClass::ZuviVeduvDeviceContextClass(QPainter& painter)
 }
 
 ZuviVeduvDeviceContextClass::~ZuviVeduvDeviceContextClass() {
+  ClearClip();
   if (p_Borrowed)
     p_Painter->restore();
   else if (p_Painter)
@@ -49,6 +50,23 @@ ZuviVeduvDeviceContextClass::~ZuviVeduvDeviceContextClass() {
 
 void ZuviVeduvDeviceContextClass::Apply() {
   if (p_Painter) p_Painter->setWorldTransform(p_World);
+}
+
+void ZuviVeduvDeviceContextClass::ClipTo(double x, double y, double width, double height) {
+  if (!p_Painter) return;
+  ClearClip();
+  // Within whatever the painter's owner cuts to, which ClearClip gives back.
+  p_Painter->save();
+  p_Clipped = true;
+  Apply();
+  p_Painter->setClipRect(QRectF(x, y, width, height), Qt::IntersectClip);
+}
+
+void ZuviVeduvDeviceContextClass::ClearClip() {
+  if (!p_Clipped) return;
+  p_Clipped = false;
+  p_Painter->restore();
+  Apply();
 }
 
 void ZuviVeduvDeviceContextClass::PushTransform() {

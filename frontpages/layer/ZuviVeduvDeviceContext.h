@@ -60,6 +60,11 @@ class ZuviVeduvDeviceContextClass {
   virtual void DrawImage(double x, double y, const ZuviVeduvImageClass& image);
   virtual void DrawImage(double x, double y, double width, double height, const ZuviVeduvImageClass& image);
 
+  // Cuts what is drawn to the rectangle, in the scene units of the moment,
+  // until ClearClip; a context that only measures has nothing to cut.
+  void ClipTo(double x, double y, double width, double height);
+  void ClearClip();
+
   const QTransform& worldTransform() const { return p_World; }
   int stackDepth() const { return p_StackPtr + 1; }
   QPainter* painter() const { return p_Painter; }
@@ -75,4 +80,5 @@ class ZuviVeduvDeviceContextClass {
   std::array<QTransform, kStackSize> p_TransformStack;
   ZuviVeduvStringFormatClass p_DefaultStringFormat;
   bool p_PixelUnit = true;
+  bool p_Clipped = false;
 };

@@ -116,7 +116,10 @@ void ZuviVeduvListOfDocumentsToCertify::Update() {
   const int documents = model->numberOfDocumentsCert();
   SetSize(documents + (showPageCount() ? 1 : 0), 3);
   if (showPageCount()) {
-    SetCell(0, model->computationType());
+    // The row certifies the computations themselves: named even when the
+    // job names no type for them.
+    const QString computations = model->computationType().trimmed();
+    SetCell(0, computations.isEmpty() ? QStringLiteral("Structural computations") : computations);
     QString reference = QStringLiteral("Ref: ") + value("ReferenceNumber");
     if (total > 1) reference += QStringLiteral(", p 1..%1").arg(total);
     SetCell(1, reference);

@@ -154,8 +154,8 @@ void ZuviVeduvPageClass::DrawPageBorder(ZuviVeduvDeviceContextClass& dc) {
   }
 }
 
-void ZuviVeduvPageClass::PrintTo(ZuviVeduvDeviceContextClass& dc) {
-  p_PageData->PrintTo(dc);
+void ZuviVeduvPageClass::PrintTo(ZuviVeduvDeviceContextClass& dc, int sheet) {
+  p_PageData->PrintTo(dc, sheet);
   DrawPageBorder(dc);
 }
 

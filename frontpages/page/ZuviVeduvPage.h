@@ -68,8 +68,8 @@ class ZuviVeduvPageClass : public VeskObjectClass, public IVeskPage, public IZuv
   // Draws the border over the items, on a context already in page points
   // from the margin corner.
   void DrawPageBorder(ZuviVeduvDeviceContextClass& dc);
-  // The items and then the border, as printed.
-  void PrintTo(ZuviVeduvDeviceContextClass& dc);
+  // The items of one sheet (from 0) and then the border, as printed.
+  void PrintTo(ZuviVeduvDeviceContextClass& dc, int sheet = 0);
 
   bool include() const { return pageSaveData.Include; }
   void setInclude(bool v) { pageSaveData.Include = v; }

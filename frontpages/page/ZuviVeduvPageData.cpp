@@ -13,6 +13,7 @@
 #include "ZuviVeduvDeviceContext.h"
 #include "ZuviVeduvMath.h"
 #include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageFlow.h"
 #include "ZuviVeduvPageItemVisitor.h"
 #include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPageTable.h"
@@ -400,14 +401,56 @@ void ZuviVeduvPageDataClass::RefreshItems() {
   Invalidate();
 }
 
-void ZuviVeduvPageDataClass::PrintTo(ZuviVeduvDeviceContextClass& dc) {
-  const bool was = pageData.PrintPreview;
-  pageData.PrintPreview = true;
-  RefreshItems();
-  ZuviVeduvSceneDrawVisitorClass draw(dc);
-  p_RootItem->node()->Accept(draw);
-  pageData.PrintPreview = was;
-  RefreshItems();
+namespace {
+// Points kept free above the foot of the drawing area, the border's line.
+constexpr double kSheetFootGap = 2;
+}  // namespace
+
+// The items in print view for the life of the object, then back as shown.
+class ZuviVeduvPageDataClass::PrintView {
+ public:
+  explicit PrintView(ZuviVeduvPageDataClass& data) : p_Data(data), p_Was(data.pageData.PrintPreview) {
+    p_Data.pageData.PrintPreview = true;
+    p_Data.RefreshItems();
+  }
+  ~PrintView() {
+    p_Data.pageData.PrintPreview = p_Was;
+    p_Data.RefreshItems();
+  }
+  PrintView(const PrintView&) = delete;
+  PrintView& operator=(const PrintView&) = delete;
+
+ private:
+  ZuviVeduvPageDataClass& p_Data;
+  bool p_Was;
+};
+
+QList<const ZuviVeduvSceneNodeClass*> ZuviVeduvPageDataClass::FixedNodes() const {
+  // The working area's frame stands where it is on every sheet.
+  QList<const ZuviVeduvSceneNodeClass*> fixed;
+  for (int i = 1; i <= p_RootItem->numberOfChildren(); ++i)
+    if (const auto* layer = dynamic_cast<const ZuviVeduvPageGroupClass*>(p_RootItem->GetChild(i)))
+      for (int k = 1; k <= layer->numberOfChildren(); ++k)
+        if (IsWorkingArea(layer->GetChild(k))) fixed.append(layer->GetChild(k)->node());
+  return fixed;
+}
+
+void ZuviVeduvPageDataClass::PrintTo(ZuviVeduvDeviceContextClass& dc, int sheet) {
+  const PrintView view(*this);
+  const ZuviVeduvPageFlowClass flow(*p_RootItem->groupNode(), dc, drawingPageHeight() - kSheetFootGap, FixedNodes());
+  if (!flow.asLaidOut()) {
+    flow.DrawSheet(dc, sheet);
+  } else if (sheet == 0) {
+    ZuviVeduvSceneDrawVisitorClass draw(dc);
+    p_RootItem->node()->Accept(draw);
+  }
+}
+
+int ZuviVeduvPageDataClass::PrintSheetCount() {
+  const PrintView view(*this);
+  ZuviVeduvDeviceContextClass measure(nullptr);
+  return ZuviVeduvPageFlowClass(*p_RootItem->groupNode(), measure, drawingPageHeight() - kSheetFootGap, FixedNodes())
+      .sheetCount();
 }
 
 void ZuviVeduvPageDataClass::Invalidate() {

@@ -108,8 +108,12 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
   // The sheet on screen: the transform is multiplied in, then paper,
   // margins, shadow and, when asked, the printable area are drawn.
   void UpdateDC(ZuviVeduvDeviceContextClass& dc);
-  // The items as printed: field names and the printable area hidden.
-  void PrintTo(ZuviVeduvDeviceContextClass& dc);
+  // The items as printed: field names and the printable area hidden. A
+  // table grown past its box pushes what is below it, onto further sheets
+  // when it passes the foot of the drawing area; sheet counts from 0.
+  void PrintTo(ZuviVeduvDeviceContextClass& dc, int sheet = 0);
+  // The sheets the page prints on, at least 1.
+  int PrintSheetCount();
   void Invalidate();
   void ResetMargines() { pageData.Recalculate = true; }
   void ResetMode();
@@ -202,6 +206,8 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
   ZuviVeduvPageDataSaveDataType pageData;
 
  private:
+  class PrintView;
+  QList<const ZuviVeduvSceneNodeClass*> FixedNodes() const;
   void SetFlag(bool& field, bool value);
   void SetMargin(std::int32_t& field, int value);
   template <class T>

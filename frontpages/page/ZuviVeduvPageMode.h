@@ -7,10 +7,9 @@
 
 #include "VeskObject.h"
 #include "VeskPaintBox.h"
+#include "ZuviVeduvPageItem.h"
 
 class ZuviVeduvPageDataClass;
-class ZuviVeduvPageItemClass;
-class ZuviVeduvPageItemHandleClass;
 
 class ZuviVeduvPageModeClass : public VeskObjectClass {
  public:

@@ -14,6 +14,8 @@ class RecordingDeviceContext : public ZuviVeduvDeviceContextClass {
     QString text;
     double x, y;
     int fontSize;
+    // Where the text's corner lands through the context's transform.
+    double pageY = 0;
   };
   struct Picture {
     double x, y, width, height;
@@ -34,7 +36,7 @@ class RecordingDeviceContext : public ZuviVeduvDeviceContextClass {
   void DrawString(const QString& text, double x, double y, double width, double height,
                   const ZuviVeduvFontClass& font, const ZuviVeduvBrushClass& brush,
                   const ZuviVeduvStringFormatClass* format) override {
-    texts.push_back({text, x, y, font.GetTgpFont().pixelSize()});
+    texts.push_back({text, x, y, font.GetTgpFont().pixelSize(), worldTransform().map(QPointF(x, y)).y()});
     ZuviVeduvDeviceContextClass::DrawString(text, x, y, width, height, font, brush, format);
   }
   using ZuviVeduvDeviceContextClass::DrawImage;

@@ -340,17 +340,18 @@ TEST_F(CADData, PictureFormats) {
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
+// DWG alone has no writer here.
 TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
+  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG})
+    EXPECT_TRUE(CADExportAvailable(f)) << int(f);
   struct Case {
     CADExportTypeSet format;
     const char* message;
   } cases[] = {
-      {cet_DWG, "Drawings cannot be saved as DWG files in this version. Please choose DXF, SVG, PDF or PNG."},
-      {cet_HPGL, "Drawings cannot be saved as HPGL files in this version. Please choose DXF, SVG, PDF or PNG."},
-      {cet_CGM, "Drawings cannot be saved as CGM files in this version. Please choose DXF, SVG, PDF or PNG."},
-      {cet_SWF, "Drawings cannot be saved as SWF files in this version. Please choose DXF, SVG, PDF or PNG."},
+      {cet_DWG, "Drawings cannot be saved as DWG files: no library on this system writes them. Please choose DXF, "
+                "HPGL, PDF, CGM, SVG, SWF or PNG."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -370,7 +371,7 @@ TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
 TEST_F(CADData, FailedWriteIsReported) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet format : {cet_DXF, cet_SVG, cet_PDF, cet_PNG}) {
+  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG}) {
     cad.setExportClass(format);
     cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
     EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);
@@ -1351,10 +1352,8 @@ TEST_F(CADFiles, APaperLayoutDrawsTheModelThroughItsViewportsScaledTurnedAndClip
   EXPECT_FALSE(InkNear(hidden.image, hidden.At(QPointF(10, 40)), Dark));
   EXPECT_TRUE(hidden.Red(QPointF(40, 30)));
 
-  // Pictures of the sheet draw the views; a DXF file, written without
-  // viewports, says so.
-  EXPECT_EQ(CADNotSavedNote(d, cet_DXF), QStringLiteral("Not saved here: VIEWPORT."));
-  for (CADExportTypeSet format : {cet_SVG, cet_PDF, cet_PNG}) EXPECT_TRUE(CADNotSavedNote(d, format).isEmpty());
+  // Pictures of the sheet draw the views; a DXF file keeps them.
+  for (CADExportTypeSet format : {cet_DXF, cet_SVG, cet_PDF, cet_PNG}) EXPECT_TRUE(CADNotSavedNote(d, format).isEmpty());
   const QString png = Path("sheet.png");
   SaveCADDrawingToFile(d, cet_PNG, png);
   const QImage saved(png);
@@ -1365,7 +1364,11 @@ TEST_F(CADFiles, APaperLayoutDrawsTheModelThroughItsViewportsScaledTurnedAndClip
   const auto reread = ReadNamedDrawing(again, true);
   ASSERT_TRUE(reread);
   EXPECT_EQ(reread->drawing().layouts.front()->Entities.size(), 2u) << "the model is kept";
-  EXPECT_TRUE(CADNotSavedNote(reread->drawing(), cet_DXF).isEmpty());
+  ASSERT_EQ(reread->drawing().layouts.size(), 2u);
+  const auto& kept = reread->drawing().layouts[1]->Entities;
+  ASSERT_EQ(kept.size(), 2u) << "the sheet's viewports are kept";
+  EXPECT_EQ(kept[1]->Points, sheet[1]->Points);
+  EXPECT_DOUBLE_EQ(kept[1]->Angle, 90);
   // A model drawing names nothing for a DXF file.
   TVeskCADImage model(TVeskCADImage::cik_DXF);
   ASSERT_TRUE(model.LoadFromFile(FilledRectangleFile("model.dxf", 10, 10)));

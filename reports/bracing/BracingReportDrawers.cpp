@@ -644,7 +644,12 @@ void PrintWallPanelDetails(TReportRun& run, BracingModelView& model, int floor, 
   p.EachItem(
       model.floors, floor, printAll, rt_BracingDetails, QStringLiteral("Floor : "),
       QStringLiteral("wall panel details"), false,
-      [&](const BracingFloorView& f, int) { return FloorPrintsDetails(f, p.st); },
+      // A floor without walls has no details: its page would be blank.
+      [&](const BracingFloorView& f, int i) {
+        return FloorPrintsDetails(f, p.st) &&
+               std::any_of(model.walls.begin(), model.walls.end(),
+                           [&](const BracingWallView& wall) { return WallOnFloor(wall, i); });
+      },
       [&](const BracingFloorView& f, int i) {
         BlackPen(p.canvas);
         const int w = p.area.Right - p.area.Left;

@@ -11,6 +11,8 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingModel.h"
+#include "VeskDrawingPlane.h"
+#include "VeskReportSelection.h"
 #include "VeskBracingVoidLabel.h"
 #include "VeskBracingVoidLabelCollection.h"
 #include "VeskDraftSpan.h"
@@ -265,4 +267,59 @@ BracingModelView* BracingReportModelViews(TReportRun& run) {
   if (!model || !run.settings) return nullptr;
   kept = std::make_unique<BracingModelView>(BracingReportModelView(*model, *run.settings));
   return kept.get();
+}
+
+BracingPrintChoices BracingReportPrintChoices(const VeskModelClass* model) {
+  BracingPrintChoices c;
+  const auto* bracing = model ? dynamic_cast<const VeskBracingModelClass*>(model->bracingModel()) : nullptr;
+  if (!bracing) return c;
+  c.hasData = bracing->hasDataSet();
+  c.floorsToLayOut = bracing->NumberOfFloorDataCurrentPrintToLayout();
+  c.floorsWithDetails = bracing->NumberOfFloorDataCurrentPrintToDetails();
+  c.planesToLayOut = bracing->NumberOfDrawingPlanesCurrentPrintToLayout();
+  for (int i = 1; i <= bracing->numberOfFloorData(); ++i)
+    if (const VeskBracingFloorDataClass* f = bracing->GetFloorData(i); f && f->currPrintToDetails() && f->hasWallWithStud())
+      ++c.floorsWithStuds;
+  return c;
+}
+
+QList<VeskObjectClass*> BracingReportObjects(const VeskModelClass* model, ReportTypeSet kind) {
+  QList<VeskObjectClass*> objects;
+  const auto* bracing = model ? dynamic_cast<const VeskBracingModelClass*>(model->bracingModel()) : nullptr;
+  if (!bracing) return objects;
+  if (kind == rt_BracingPlaneLayout) {
+    for (int i = 1; i <= bracing->numberOfDrawingPlanes(); ++i)
+      if (VeskDrawingPlaneClass* plane = bracing->GetDrawingPlane(i); plane && plane->printToLayout())
+        objects.append(plane);
+    return objects;
+  }
+  for (int i = 1; i <= bracing->numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = bracing->GetFloorData(i);
+    if (floor && floor->hasWallData() &&
+        (kind == rt_BracingFloorLayout ? floor->printToLayout() : floor->printToDetails()))
+      objects.append(floor);
+  }
+  return objects;
+}
+
+bool BracingObjectPrints(const VeskObjectClass* object, ReportTypeSet kind) {
+  if (const auto* plane = dynamic_cast<const VeskDrawingPlaneClass*>(object)) return plane->currPrintToLayout();
+  const auto* floor = dynamic_cast<const VeskBracingFloorDataClass*>(object);
+  if (!floor) return false;
+  return kind == rt_BracingFloorLayout ? floor->currPrintToLayout() : floor->currPrintToDetails();
+}
+
+void SetBracingObjectPrints(VeskObjectClass* object, ReportTypeSet kind, bool on) {
+  VeskReportSTDSelectionCollectionClass* forms = nullptr;
+  if (auto* plane = dynamic_cast<VeskDrawingPlaneClass*>(object)) {
+    plane->setCurrPrintToLayout(on);
+    forms = plane->STDSelection();
+  } else if (auto* floor = dynamic_cast<VeskBracingFloorDataClass*>(object)) {
+    if (kind == rt_BracingFloorLayout)
+      floor->setCurrPrintToLayout(on);
+    else
+      floor->setCurrPrintToDetails(on);
+    forms = floor->STDSelection();
+  }
+  if (forms) forms->SelectReportSTDSelections(kind, on);
 }

@@ -83,12 +83,21 @@ void CalculationDrawer(TReportRun& run, VeskReportSelectItemClass& item, bool cr
   }
 }
 
+bool IsReactionReport(ReportTypeSet t) { return t >= rt_CompReactionsF && t <= rt_CompReactionsUFC; }
+
+// The summary's reports chosen in its options, or one report ticked on its
+// own.
 void ReactionsDrawer(TReportRun& run, VeskReportSelectItemClass& item) {
   VeskCompModelClass* model = CompModelOf(run);
   if (!model) return;
-  for (int k = 1; k <= item.numberOfSelectItems(); ++k) {
-    VeskReportSelectItemClass* child = item.GetSelectItem(k);
-    if (!child || !child->printToReport()) continue;
+  QList<VeskReportSelectItemClass*> reports;
+  if (IsReactionReport(item.reportType()))
+    reports.append(&item);
+  else
+    for (int k = 1; k <= item.numberOfSelectItems(); ++k)
+      if (VeskReportSelectItemClass* child = item.GetSelectItem(k); child && child->printToReport())
+        reports.append(child);
+  for (VeskReportSelectItemClass* child : reports) {
     const ReportTypeSet t = child->reportType();
     CompReactionReportKind kind;
     kind.unfactored = t == rt_CompReactionsUF || t == rt_CompReactionsUFC;

@@ -67,6 +67,12 @@ void ZuviVeduvFormPage::PrintToPrinter(TPrinter& printer, TDevMode* devMode) {
   ZuviVeduvPagePrinter(p_Page).PrintToPrinter(printer, devMode);
 }
 
+int ZuviVeduvFormPage::sheetCount(TPrinter* printer) { return ZuviVeduvPagePrinter(p_Page).SheetCount(printer); }
+
+void ZuviVeduvFormPage::PrintSheetToPrinter(TPrinter& printer, TDevMode* devMode, int sheet) {
+  ZuviVeduvPagePrinter(p_Page).PrintToPrinter(printer, devMode, sheet);
+}
+
 void ZuviVeduvFormPage::SetPrinterPaperProperties(TDevMode& devMode) const {
   if (!p_Source.settings()) {
     devMode.orientation = DataOf(p_Page).pageData.PagePortrait ? TDevMode::Portrait : TDevMode::Landscape;

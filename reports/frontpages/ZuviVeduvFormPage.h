@@ -23,6 +23,8 @@ class ZuviVeduvFormPage : public IVeskFormPage {
   void PrintToCanvas(TVeskCanvas& canvas, const TVeskRect& pageRect) override;
   void SetScreenDpi(double x, double y) override;
   void PrintToPrinter(TPrinter& printer, TDevMode* devMode) override;
+  int sheetCount(TPrinter* printer) override;
+  void PrintSheetToPrinter(TPrinter& printer, TDevMode* devMode, int sheet) override;
   void SetPrinterPaperProperties(TDevMode& devMode) const override;
   void ClearImages() override;
   bool useAsBorder() const override;

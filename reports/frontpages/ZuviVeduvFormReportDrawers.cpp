@@ -1,6 +1,7 @@
 #include "ZuviVeduvFormReportDrawers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "VeskCommonModel.h"
 #include "VeskMessageDialogs.h"
@@ -186,7 +187,15 @@ void PrintFormsToNewPdfs(TReportRun& run, const QList<ZuviVeduvPageClass*>& form
     form->Prepare(settings, run.job);
     try {
       printer.BeginDocDC(mode);
-      form->PrintToPrinter(printer, mode);
+      const int sheets = std::max(1, form->sheetCount(&printer));
+      for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0) {
+          settings.UpdatePrintingCounters();
+          printer.NewPageDC(mode);
+          form->Prepare(settings, run.job);
+        }
+        form->PrintSheetToPrinter(printer, mode, sheet);
+      }
       printer.EndDoc();
     } catch (const EPrinter& e) {
       if (printer.Printing()) printer.Abort();
@@ -238,19 +247,14 @@ void PrintExtraForms(TReportRun& run, VeskReportSelectItemClass&) {
 void PrintFormPages(TReportRun& run, const ZuviVeduvPageCollectionClass& pages, ReportTypeSet reportType) {
   if (!run.settings) return;
   auto& sd = run.settings->systemData;
-  // Forms carry their own page numbering text: no page reference of the
-  // report is drawn on them.
+  // A form in the report carries the report's page number in its border,
+  // as every other page of it does.
   struct Keep {
     bool& newPage;
-    bool& reference;
-    bool wasNewPage = newPage, wasReference = reference;
-    ~Keep() {
-      newPage = wasNewPage;
-      reference = wasReference;
-    }
-  } keep{sd.PrintNewPage, sd.ShowPageReference};
+    bool wasNewPage = newPage;
+    ~Keep() { newPage = wasNewPage; }
+  } keep{sd.PrintNewPage};
   sd.PrintNewPage = true;
-  sd.ShowPageReference = false;
   ZuviVeduvFormPageSource own(run.model, run.settings, run.printer);
   auto* source = dynamic_cast<ZuviVeduvFormPageSource*>(run.forms);
   if (!source) source = &own;

@@ -52,12 +52,18 @@ class PrinterGeometryScope {
 ZuviVeduvPagePrinter::ZuviVeduvPagePrinter(ZuviVeduvPageClass& page)
     : p_Data(*page.pageData()), p_Border([&page](ZuviVeduvDeviceContextClass& dc) { page.DrawPageBorder(dc); }) {}
 
-void ZuviVeduvPagePrinter::Draw(ZuviVeduvDeviceContextClass& dc) {
-  p_Data.PrintTo(dc);
+void ZuviVeduvPagePrinter::Draw(ZuviVeduvDeviceContextClass& dc, int sheet) {
+  p_Data.PrintTo(dc, sheet);
   if (p_Border) p_Border(dc);
 }
 
-void ZuviVeduvPagePrinter::DrawOnPrinter(TPrinter& printer) {
+int ZuviVeduvPagePrinter::SheetCount(TPrinter* printer) {
+  if (!printer) return p_Data.PrintSheetCount();
+  PrinterGeometryScope scope(p_Data, *printer);
+  return p_Data.PrintSheetCount();
+}
+
+void ZuviVeduvPagePrinter::DrawOnPrinter(TPrinter& printer, int sheet) {
   ZuviVeduvPageDataClass& data = p_Data;
   QPainter* painter = printer.Canvas().painter();
   if (!painter) return;
@@ -65,7 +71,7 @@ void ZuviVeduvPagePrinter::DrawOnPrinter(TPrinter& printer) {
   ZuviVeduvDeviceContextClass dc(*painter);
   dc.Scale(printer.PixelsPerInchX() / kPointsPerInch, printer.PixelsPerInchY() / kPointsPerInch);
   dc.Translate(data.pageMarginLeftDPI(), data.pageMarginTopDPI());
-  Draw(dc);
+  Draw(dc, sheet);
 }
 
 void ZuviVeduvPagePrinter::Print(TPrinter& printer) {
@@ -88,11 +94,17 @@ void ZuviVeduvPagePrinter::Print(TPrinter& printer) {
   if (const auto* page = dynamic_cast<const ZuviVeduvPageClass*>(p_Data.parent())) printer.setTitle(page->name());
   printer.BeginDoc();
   restore.began = true;
-  DrawOnPrinter(printer);
+  const int sheets = SheetCount(&printer);
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    if (sheet > 0) printer.NewPage();
+    DrawOnPrinter(printer, sheet);
+  }
   printer.EndDoc();
 }
 
-void ZuviVeduvPagePrinter::PrintToPrinter(TPrinter& printer, TDevMode* /*devMode*/) { DrawOnPrinter(printer); }
+void ZuviVeduvPagePrinter::PrintToPrinter(TPrinter& printer, TDevMode* /*devMode*/, int sheet) {
+  DrawOnPrinter(printer, sheet);
+}
 
 void ZuviVeduvPagePrinter::PrintToCanvas(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& totalRect,
                                          const VeskSystemDataClass& settings) {
@@ -111,7 +123,7 @@ void ZuviVeduvPagePrinter::PrintToCanvas(TPrinter* printer, TVeskCanvas& canvas,
     dc.Scale(data.screenDpi().X / kPointsPerInch, data.screenDpi().Y / kPointsPerInch);
     dc.Translate(1, 1);
   }
-  Draw(dc);
+  Draw(dc, 0);
 }
 
 void ZuviVeduvPagePrinter::SetPrinterAsSelected(TPrinter& printer) {

@@ -25,12 +25,15 @@ class ZuviVeduvPagePrinter {
   // A page data shown by an edit box, with the box's border drawing.
   ZuviVeduvPagePrinter(ZuviVeduvPageDataClass& data, BorderDrawer border) : p_Data(data), p_Border(std::move(border)) {}
 
-  // One job of its own on the page's printer; the printer chosen before is
-  // current again afterwards, also after a failure.
+  // One job of its own on the page's printer, every sheet of the page; the
+  // printer chosen before is current again afterwards, also after a failure.
   void Print(TPrinter& printer);
-  // Draws the page on the current page of a job the caller runs, after the
-  // caller turned the page with the page's paper.
-  void PrintToPrinter(TPrinter& printer, TDevMode* devMode);
+  // The sheets the page prints on at the printer (none: as on screen): its
+  // tables grown to their rows push the rest on to further sheets.
+  int SheetCount(TPrinter* printer);
+  // Draws a sheet of the page (from 0) on the current page of a job the
+  // caller runs, after the caller turned the page with the page's paper.
+  void PrintToPrinter(TPrinter& printer, TDevMode* devMode, int sheet = 0);
   // Draws the page into the printable rectangle of a report page: on the
   // printer when the settings print, else as a preview on the canvas.
   // The printer may be none (drawn at the canvas's resolution).
@@ -46,8 +49,8 @@ class ZuviVeduvPagePrinter {
  private:
   // The page drawn at the printer's resolution from the margin corner, the
   // margins taken from the printable area; the screen geometry comes back.
-  void DrawOnPrinter(TPrinter& printer);
-  void Draw(ZuviVeduvDeviceContextClass& dc);
+  void DrawOnPrinter(TPrinter& printer, int sheet);
+  void Draw(ZuviVeduvDeviceContextClass& dc, int sheet);
   ZuviVeduvPageDataClass& p_Data;
   BorderDrawer p_Border;
 };

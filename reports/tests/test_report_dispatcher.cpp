@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "ReportsTestSupport.h"
 #include "VeskCompSystemData.h"
@@ -22,7 +23,10 @@ int CountOf(const QString& text, QChar c) { return int(text.count(c)); }
 
 }  // namespace
 
-TEST_F(ReportDispatchTest, ContentsFirstListsItemsWithLeadersAndTheReportStartsAtPageOne) {
+// The contents are the report's first page and carry its number; the
+// report's pages number on from them, and the contents list the page each
+// entry starts on.
+TEST_F(ReportDispatchTest, ContentsFirstListsItemsWithLeadersAndTheReportNumbersOnFromThem) {
   settings.systemData.PrintSummaryFirst = true;
   AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
   PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 2}, {QStringLiteral("B2"), 1}});
@@ -35,31 +39,81 @@ TEST_F(ReportDispatchTest, ContentsFirstListsItemsWithLeadersAndTheReportStartsA
   EXPECT_TRUE(contents.contains(QStringLiteral("Member calculations")));
   EXPECT_TRUE(contents.contains(QStringLiteral("B1 beam")));
   EXPECT_GT(CountOf(contents, QLatin1Char('.')), 20);  // dotted leaders
-  EXPECT_FALSE(contents.contains(QStringLiteral("Page :")));  // no page reference on the contents
-  EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Page : 1")));
-  EXPECT_TRUE(pdf.texts[3].contains(QStringLiteral("Page : 3")));
+  EXPECT_TRUE(contents.contains(QStringLiteral("Page : 1")));
+  EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Page : 2")));
+  EXPECT_TRUE(pdf.texts[3].contains(QStringLiteral("Page : 4")));
   // The counting pass gave each entry its pages; the contents show them.
   const VeskReportSummaryGroupClass* group =
       summary.FindApplicationSummaryGroup(rt_CompCalculation)->FindSummaryGroup(rt_CompCalculation);
   ASSERT_EQ(group->numberOfSummaryItems(), 2);
   EXPECT_EQ(group->GetSummaryItem(1)->pageCount(), 2);
   EXPECT_TRUE(contents.contains(QStringLiteral("B2 beam")));
-  EXPECT_TRUE(contents.trimmed().endsWith(settings.beforePageNumber() + QStringLiteral("3")));
+  EXPECT_TRUE(contents.contains(
+      QRegularExpression(QStringLiteral("B1 beam \\.+ *") + settings.beforePageNumber() + QStringLiteral("2\\b"))))
+      << contents.toStdString();
+  EXPECT_TRUE(contents.trimmed().endsWith(settings.beforePageNumber() + QStringLiteral("4")));
   EXPECT_EQ(messages.count(), 0);
   EXPECT_FALSE(settings.systemData.UpdateSummary);
 }
 
-TEST_F(ReportDispatchTest, ContentsInPlaceStartOnAnOddPage) {
+// Contents too long for one page, printed first: the report numbers on from
+// their last page, and every entry they list names the page its mark is on.
+TEST_F(ReportDispatchTest, ContentsOverSeveralPagesNumberTheReportOnFromTheirLast) {
+  settings.systemData.PrintSummaryFirst = true;
   AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
-  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 5}});
+  QList<QPair<QString, int>> marks;
+  for (int i = 1; i <= 120; ++i) marks.append({QStringLiteral("B%1").arg(i), 1});
+  PrintObjects(rt_CompCalculation, marks);
   AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
   ASSERT_TRUE(Print());
   const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_EQ(pdf.texts.size(), 7);
-  EXPECT_TRUE(pdf.texts[4].contains(QStringLiteral("Page : 5")));
-  EXPECT_TRUE(pdf.texts[5].trimmed().isEmpty());  // page 6 stays empty
-  EXPECT_TRUE(QString(pdf.texts[6]).remove(QLatin1Char(' ')).contains(QStringLiteral("CONTENTS")));
-  EXPECT_TRUE(pdf.texts[6].contains(QStringLiteral("B1")));
+  int contents = 0;
+  while (contents < pdf.texts.size() && !pdf.texts[contents].contains(QStringLiteral("Calculation of "))) ++contents;
+  ASSERT_GE(contents, 2) << "120 entries take more than a page";
+  ASSERT_EQ(pdf.texts.size(), contents + 120);
+  const QRegularExpression entry(QStringLiteral("^\\s*B(\\d+)\\s+- B\\1 beam\\s*\\.+\\s*") + settings.beforePageNumber() +
+                                 QStringLiteral("(\\d+)\\s*$"));
+  int listed = 0;
+  for (int p = 0; p < contents; ++p) {
+    EXPECT_TRUE(pdf.texts[p].contains(QRegularExpression(QStringLiteral("Page : %1\\b").arg(p + 1)))) << p + 1;
+    for (const QString& line : pdf.texts[p].split(QLatin1Char('\n')))
+      if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch()) {
+        ++listed;
+        const int mark = m.captured(1).toInt(), page = m.captured(2).toInt();
+        EXPECT_EQ(page, contents + mark) << line.toStdString();
+        ASSERT_LE(page, pdf.texts.size());
+        EXPECT_TRUE(pdf.texts[page - 1].contains(QRegularExpression(QStringLiteral("Calculation of B%1\\b").arg(mark))))
+            << page;
+        EXPECT_TRUE(pdf.texts[page - 1].contains(QRegularExpression(QStringLiteral("Page : %1\\b").arg(page)))) << page;
+      }
+  }
+  EXPECT_EQ(listed, 120);
+}
+
+// The contents in their place follow the report on its next page, with
+// its number; printed on both sides they begin on a front (odd) page, the
+// back before them saying it is left blank. No page is blank.
+TEST_F(ReportDispatchTest, ContentsInPlaceFollowTheReportOnAFrontPageWhenPrintedOnBothSides) {
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 5}});
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  for (const bool duplex : {false, true}) {
+    SCOPED_TRACE(duplex);
+    settings.systemData.PrintDuplex = duplex;
+    ASSERT_TRUE(Print());
+    const PdfPages pdf = ReadPdf(PdfPath());
+    const int contents = duplex ? 7 : 6;
+    ASSERT_EQ(pdf.texts.size(), contents);
+    EXPECT_TRUE(pdf.texts[4].contains(QStringLiteral("Page : 5")));
+    if (duplex) {
+      EXPECT_TRUE(pdf.texts[5].contains(QStringLiteral("Intentionally blank")));
+      EXPECT_TRUE(pdf.texts[5].contains(QStringLiteral("Page : 6")));
+    }
+    const QString page = pdf.texts[contents - 1];
+    EXPECT_TRUE(QString(page).remove(QLatin1Char(' ')).contains(QStringLiteral("CONTENTS")));
+    EXPECT_TRUE(page.contains(QStringLiteral("B1")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Page : %1").arg(contents)));
+  }
 }
 
 TEST_F(ReportDispatchTest, ItemsBeyondTheReportTypesAndRowsWithoutDrawerPrintNothing) {
@@ -210,5 +264,5 @@ TEST_F(ReportDispatchTest, ThePdfFileNeedsNoPrintQueueAndIsNamedOnceBeforeTheCou
   ASSERT_EQ(pdf.texts.size(), 3);
   for (const QSizeF& size : pdf.sizesMM) EXPECT_EQ(size, QSizeF(210, 297));
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("B1 beam")));
-  EXPECT_TRUE(pdf.texts[2].contains(QStringLiteral("Page : 2")));
+  EXPECT_TRUE(pdf.texts[2].contains(QStringLiteral("Page : 3")));
 }

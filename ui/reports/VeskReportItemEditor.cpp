@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "BracingReportModel.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonModel.h"
 #include "VeskMember.h"
@@ -37,6 +38,7 @@ bool ListedMemberType(MemberTypeSet t) {
   return t == mt_Comp || t == mt_CompFrame || t == mt_CompDraft || t == mt_Foot || t == mt_Wind || t == mt_Load ||
          t == mt_Didudi || t == mt_Connect;
 }
+bool IsBracingKind(ReportTypeSet t) { return t >= rt_BracingFloorLayout && t <= rt_BracingStudDetails; }
 bool FollowingAlternative(MemberTypeSet t) {
   return t == mt_CompAltSize || t == mt_CompAltGeo || t == mt_CompFrameAltGeo || t == mt_FootAltSize ||
          t == mt_WindAltSize;
@@ -285,6 +287,9 @@ void TFrameVeskReportItemEditor::BuildItemTree() {
     for (int i = 1; i <= p_Item->numberOfSelectItems(); ++i) add(nullptr, p_Item->GetSelectItem(i), p_Item->GetSelectItem(i)->name());
   } else if (p_Kind == rt_STDStandard || p_Kind == rt_STDExtra) {
     AddFormPageNodes();
+  } else if (IsBracingKind(p_Kind)) {
+    for (VeskObjectClass* object : BracingReportObjects(dynamic_cast<VeskModelClass*>(veskModel()), p_Kind))
+      add(nullptr, object, object->name());
   } else if (CalculationKind()) {
     if (VeskCommonBaseModelClass* model = ModuleModel()) {
       for (int i = 1; i <= model->numberOfMembers(); ++i) {
@@ -370,7 +375,7 @@ void TFrameVeskReportItemEditor::RefreshCheckStates() {
   p_Filling = true;
   for (QTreeWidgetItemIterator it(tvItemsToPrint); *it; ++it) {
     VeskObjectClass* o = ObjectOf(*it);
-    bool on = false;
+    bool on = IsBracingKind(p_Kind) && BracingObjectPrints(o, p_Kind);
     if (auto* m = dynamic_cast<VeskMemberClass*>(o)) on = m->currPrintToComps();
     if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(o)) on = r->printToReport();
     if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) on = s->printToReport();
@@ -397,6 +402,8 @@ void TFrameVeskReportItemEditor::ApplyNodeState(QTreeWidgetItem* node) {
     page->setCurrPrintToComps(on);
   } else if (auto* pages = dynamic_cast<ZuviVeduvPageCollectionClass*>(o)) {
     pages->SelectAllPagesToPrint(on);
+  } else if (IsBracingKind(p_Kind)) {
+    SetBracingObjectPrints(o, p_Kind, on);
   }
   RefreshCheckStates();
 }
@@ -434,6 +441,9 @@ void TFrameVeskReportItemEditor::SetAllToPrint(bool state) {
   } else if (p_Kind == rt_STDStandard || p_Kind == rt_STDExtra) {
     for (QTreeWidgetItemIterator it(tvItemsToPrint); *it; ++it)
       if (auto* page = dynamic_cast<ZuviVeduvPageClass*>(ObjectOf(*it))) page->setCurrPrintToComps(state);
+  } else if (IsBracingKind(p_Kind)) {
+    for (VeskObjectClass* object : BracingReportObjects(dynamic_cast<VeskModelClass*>(veskModel()), p_Kind))
+      SetBracingObjectPrints(object, p_Kind, state);
   } else if (CalculationKind()) {
     if (VeskCommonBaseModelClass* model = ModuleModel())
       for (int i = 1; i <= model->numberOfMembers(); ++i)

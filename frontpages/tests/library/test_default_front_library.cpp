@@ -30,6 +30,13 @@ class DefaultFrontLibrary : public ::testing::Test {
   void SetUp() override { RegisterFrontPagesTestClasses(); }
 };
 
+// The text drawn exactly so, or none.
+const RecordingDeviceContext::Text* Exactly(const RecordingDeviceContext& dc, const QString& text) {
+  for (const RecordingDeviceContext::Text& t : dc.texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
 QByteArray LibraryFileBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -70,17 +77,64 @@ TEST_F(DefaultFrontLibrary, AFolderWithItsOwnOrOlderLibraryIsLeftAlone) {
   ExpectFoldersInUseLeftAlone({"ZuviVeduvCommonData.3dta", "ZUVIVEDUVDATABASE.DTA"}, CreateDefaultFrontLibraryFile);
 }
 
+// A job's front model on a new folder's library, its certification form
+// ticked, prepared for printing.
+class CertificationForm : public DefaultFrontLibrary {
+ protected:
+  void SetUp() override {
+    DefaultFrontLibrary::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + u'/';
+    CreateDefaultFrontLibraryFile(folder);
+    front.LoadCommonCollections(&front, folder, false, nullptr, nullptr);
+    ASSERT_TRUE(front.library());
+    ZuviVeduvPageClass* form = front.library()->GetPageByName(QStringLiteral("Certification"));
+    ASSERT_TRUE(form);
+    form->setInclude(true);
+    front.UpdateSaveSTDForm(form);
+    job.setName(QStringLiteral("House at Lot 7"));
+    job.setRefNo(QStringLiteral("J123"));
+    job.buildingSurveyor()->setName(QStringLiteral("B Surveyor"));
+  }
+  void AddDocuments(int certified, int used) {
+    for (int i = 1; i <= certified; ++i) {
+      ZuviVeduvDocumentCertClass* d = front.CreateAndAddDocumentCert();
+      d->setName(QStringLiteral("Drawing %1").arg(i));
+      d->setReference(QStringLiteral("S-%1").arg(i, 2, 10, QLatin1Char('0')));
+      d->setDateEntered(QStringLiteral("12/3/2026"));
+    }
+    for (int i = 1; i <= used; ++i) {
+      ZuviVeduvDocumentUsedClass* d = front.CreateAndAddDocumentUsed();
+      d->setName(QStringLiteral("Report %1").arg(i));
+      d->setReference(QStringLiteral("G-%1").arg(i));
+    }
+  }
+  ZuviVeduvPageClass* Page() {
+    front.UpdateRootVarData(&settings, &job);
+    if (front.numberOfPages() != 1) return nullptr;
+    ZuviVeduvPageClass* page = front.GetPage(1);
+    page->UpdateData(&settings, &job, &front);
+    page->setRootVariable(front.rootVariable());
+    page->FixUp();
+    return page;
+  }
+  // The form's foot: the drawing area's height in points.
+  static double Foot(ZuviVeduvPageClass& page) {
+    ZuviVeduvPageDataClass& data = *page.pageData();
+    return data.pageHeightDPI() - data.pageMarginTopDPI() - data.pageMarginBottomDPI();
+  }
+
+  QTemporaryDir dir;
+  ZuviVeduvModelClass front{nullptr};
+  VeskSystemDataClass settings{nullptr};
+  VeskJobClass job{nullptr};
+};
+
 // A job's choices on the new folder's certification form, the library read
 // back from its file under the job's front model: the codes ticked, both
 // document lists, the certifier and the surveyor print, and nothing it
 // prints leaves the form's working area or runs into another item.
-TEST_F(DefaultFrontLibrary, TheCertificationFormPrintsWhatTheJobChose) {
-  QTemporaryDir dir;
-  const QString folder = dir.path() + u'/';
-  CreateDefaultFrontLibraryFile(folder);
-  ZuviVeduvModelClass front(nullptr);
-  front.LoadCommonCollections(&front, folder, false, nullptr, nullptr);
-  ASSERT_TRUE(front.library());
+TEST_F(CertificationForm, PrintsWhatTheJobChose) {
   // Every code ticked, the longest list the new library gives.
   for (int i = 1; i <= front.library()->numberOfCodes(); ++i) {
     ZuviVeduvCodeClass* code = front.library()->GetCode(i);
@@ -88,10 +142,6 @@ TEST_F(DefaultFrontLibrary, TheCertificationFormPrintsWhatTheJobChose) {
     code->setInclude(true);
     front.UpdateSaveCode(code);
   }
-  ZuviVeduvPageClass* form = front.library()->GetPageByName(QStringLiteral("Certification"));
-  ASSERT_TRUE(form);
-  form->setInclude(true);
-  front.UpdateSaveSTDForm(form);
   ZuviVeduvDocumentCertClass* drawings = front.CreateAndAddDocumentCert();
   drawings->setName(QStringLiteral("Structural drawings"));
   drawings->setReference(QStringLiteral("S-01 to S-05"));
@@ -102,17 +152,8 @@ TEST_F(DefaultFrontLibrary, TheCertificationFormPrintsWhatTheJobChose) {
   front.setComputationType(QStringLiteral("Residential framing"));
   front.setCertifiedBy(QStringLiteral("J Smith"));
   front.setCertificationDate(QDateToDateTime(QDate(2026, 12, 24)));
-  VeskSystemDataClass settings{nullptr};
-  VeskJobClass job(nullptr);
-  job.setName(QStringLiteral("House at Lot 7"));
-  job.setRefNo(QStringLiteral("J123"));
-  job.buildingSurveyor()->setName(QStringLiteral("B Surveyor"));
-  front.UpdateRootVarData(&settings, &job);
-  ASSERT_EQ(front.numberOfPages(), 1);
-  ZuviVeduvPageClass* page = front.GetPage(1);
-  page->UpdateData(&settings, &job, &front);
-  page->setRootVariable(front.rootVariable());
-  page->FixUp();
+  ZuviVeduvPageClass* page = Page();
+  ASSERT_TRUE(page);
 
   QImage image = WhiteImage(600, 850);
   RecordingDeviceContext dc(&image);
@@ -124,6 +165,10 @@ TEST_F(DefaultFrontLibrary, TheCertificationFormPrintsWhatTheJobChose) {
         "Date: 12/3/2026", "Ref: J123", "Geotechnical report", "Ref : G-7", "Certified by: J Smith",
         "Date of certification: 24/12/2026"})
     EXPECT_TRUE(dc.Find(QLatin1String(text))) << text;
+  const RecordingDeviceContext::Text* computations = Exactly(dc, QStringLiteral("Residential framing"));
+  ASSERT_TRUE(computations);
+  EXPECT_GT(computations->pageY, dc.Find(QStringLiteral("Documents for certification"))->pageY)
+      << "the first document certified is the computations";
   EXPECT_FALSE(dc.Find(QStringLiteral("AS 3600"))) << "a code not ticked";
   EXPECT_FALSE(dc.Find(QStringLiteral("$("))) << "a variable the front model does not fill";
   EXPECT_FALSE(dc.Find(QStringLiteral("not currently available"))) << "a list the page did not find";
@@ -167,6 +212,96 @@ TEST_F(DefaultFrontLibrary, TheCertificationFormPrintsWhatTheJobChose) {
   }
   EXPECT_LE(bottom, height + 1e-6);
   EXPECT_EQ(items, 9);
+  EXPECT_EQ(data->PrintSheetCount(), 1);
+}
+
+// Twelve documents certified and six used, no computation type set: the
+// list of documents certified grows past its 110-point box and pushes the
+// heading and list of documents used and the certifier's block down by as
+// much, keeping the 8 points the form leaves below the box (heading at 545,
+// box from 427: 545 - 427 - 110 = 8); its first row names the computations.
+TEST_F(CertificationForm, AListLongerThanItsBoxPushesWhatFollows) {
+  AddDocuments(12, 6);
+  ZuviVeduvPageClass* page = Page();
+  ASSERT_TRUE(page);
+  QImage image = WhiteImage(600, 850);
+  RecordingDeviceContext dc(&image);
+  page->PrintTo(dc);
+  EXPECT_EQ(page->pageData()->PrintSheetCount(), 1);
+  ASSERT_TRUE(Exactly(dc, QStringLiteral("Structural computations"))) << "the computations' row is named";
+  EXPECT_TRUE(Exactly(dc, QStringLiteral("Ref: J123")));
+
+  QStringList order{QStringLiteral("Documents for certification"), QStringLiteral("Structural computations")};
+  for (int i = 1; i <= 12; ++i) order << QStringLiteral("Drawing %1").arg(i);
+  order << QStringLiteral("Documents used to produce the certification");
+  for (int i = 1; i <= 6; ++i) order << QStringLiteral("Report %1").arg(i);
+  double above = 0;
+  for (const QString& text : order) {
+    SCOPED_TRACE(text.toStdString());
+    const RecordingDeviceContext::Text* t = Exactly(dc, text);
+    ASSERT_TRUE(t);
+    // A line of 9 or 10 point text is at least 10 points high.
+    EXPECT_GE(t->pageY, above + 10) << "printed over the line above";
+    above = t->pageY;
+  }
+  const RecordingDeviceContext::Text* certifier = dc.Find(QStringLiteral("Certified by:"));
+  ASSERT_TRUE(certifier);
+  EXPECT_GE(certifier->pageY, above + 10);
+  EXPECT_LT(certifier->pageY, Foot(*page));
+
+  ZuviVeduvSceneTableClass* certified = nullptr;
+  ZuviVeduvPageLayerClass* layer = page->pageData()->activeLayer();
+  for (int i = 1; i <= layer->numberOfChildren(); ++i)
+    if (auto* table = dynamic_cast<ZuviVeduvPageTableClass*>(layer->GetChild(i));
+        table && table->dataSourceName() == QStringLiteral("DOCCERT"))
+      certified = table->table();
+  ASSERT_TRUE(certified);
+  const double grown = certified->GetBoundingBox().Height;
+  EXPECT_GT(grown, 110) << "13 rows do not fit the box";
+  EXPECT_NEAR(Exactly(dc, QStringLiteral("Documents used to produce the certification"))->pageY - (427 + grown), 8, 0.01);
+}
+
+// Forty documents certified: the list passes the foot of the form and goes
+// on to a second sheet between two rows, with what follows it; each row
+// prints once, every sheet's lines stay above the foot, and the second
+// sheet starts where the form's first item does (125 points down, below
+// the title block's strip).
+TEST_F(CertificationForm, AListPastTheFootGoesOnToANextSheet) {
+  AddDocuments(40, 6);
+  ZuviVeduvPageClass* page = Page();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->pageData()->PrintSheetCount(), 2);
+  QImage one = WhiteImage(600, 850), two = WhiteImage(600, 850);
+  RecordingDeviceContext first(&one), second(&two);
+  // The items; each sheet has the border drawn over them as well.
+  page->pageData()->PrintTo(first, 0);
+  page->pageData()->PrintTo(second, 1);
+  const double foot = Foot(*page);
+  int last = 0;
+  for (int sheet = 0; sheet < 2; ++sheet) {
+    const RecordingDeviceContext& dc = sheet == 0 ? first : second;
+    for (const RecordingDeviceContext::Text& t : dc.texts) {
+      EXPECT_LT(t.pageY, foot) << t.text.toStdString();
+      if (sheet == 1) EXPECT_GE(t.pageY, 125 - 1e-6) << t.text.toStdString();
+      bool number = false;
+      const int n = t.text.startsWith(QStringLiteral("Drawing ")) ? t.text.mid(8).toInt(&number) : 0;
+      if (!number) continue;
+      EXPECT_EQ(n, last + 1) << "the rows in turn, each once";
+      last = n;
+    }
+    if (sheet == 0) {
+      EXPECT_GT(last, 1);
+      EXPECT_LT(last, 40) << "the list breaks onto the next sheet";
+    }
+  }
+  EXPECT_EQ(last, 40);
+  EXPECT_TRUE(Exactly(first, QStringLiteral("STRUCTURAL DESIGN CERTIFICATE")));
+  EXPECT_FALSE(Exactly(second, QStringLiteral("STRUCTURAL DESIGN CERTIFICATE")));
+  for (const char* text : {"Documents used to produce the certification", "Report 6"}) {
+    EXPECT_TRUE(Exactly(second, QLatin1String(text))) << text;
+    EXPECT_FALSE(Exactly(first, QLatin1String(text))) << text;
+  }
+  EXPECT_TRUE(second.Find(QStringLiteral("Certified by:")));
 }
 
 }  // namespace

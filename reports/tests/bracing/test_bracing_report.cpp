@@ -199,14 +199,19 @@ TEST_F(BracingReport, PlanesPrintTheirLayoutAndTheCurrentPlaneComesBack) {
   EXPECT_EQ(current, 1);
 }
 
+// The labels and the walls of the floor with walls; the floor with none
+// prints no details page, which would be blank.
 TEST_F(BracingReport, WallPanelDetailsPrintTheLabelsThenTheWallBlocks) {
-  model.floors = {Floor(QStringLiteral("Ground floor"))};
+  model.floors = {Floor(QStringLiteral("Ground floor")), Floor(QStringLiteral("Attic"))};
   model.fastenerLabels = {{QStringLiteral("Straps"), QStringLiteral("Strap"), QStringLiteral("ST1")}};
   model.bracingLabels = {{QStringLiteral("Sheet A"), QStringLiteral("A")}};
   for (int i = 1; i <= 6; ++i) model.walls.append(Wall(i, 1, 3));
-  model.walls.append(Wall(7, 2, 3));  // another floor
+  model.walls.append(Wall(7, 3, 3));  // another floor
   model.walls.append(Wall(8, 1, 0));  // no panels: no block
   const PdfPages pdf = PrintItem(rt_BracingDetails);
+  for (const QString& page : pdf.texts) EXPECT_FALSE(page.contains(QStringLiteral("Attic"))) << "a floor without walls";
+  EXPECT_EQ(summary.FindApplicationSummaryGroup(rt_BracingDetails)->FindSummaryGroup(rt_BracingDetails)->numberOfSummaryItems(),
+            1);
   ASSERT_GE(pdf.texts.size(),
             3);  // the labels page, then the walls on pages of their own
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Vesk Bracing Fastener labels")));

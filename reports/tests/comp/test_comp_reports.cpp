@@ -75,6 +75,38 @@ TEST_F(CompReportsTest, TheUnfactoredReportListsElasticReactionsWithoutAMethodCo
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(page.contains(QString::fromLatin1(mark)));
 }
 
+// The summary's own row not ticked, two of its reports ticked on their
+// own: each prints, in the tree's order, and the contents list both under
+// the summary on the pages they are on (the contents page 1).
+TEST_F(CompReportsTest, AReactionReportTickedOnItsOwnPrintsAndIsListed) {
+  settings.systemData.PrintSummaryFirst = true;
+  SelectReactions(rt_CompReactionsF);
+  VeskReportSelectItemClass* summaryRow = settings.reportSelect()->FindItemByType(rt_CompReactions);
+  summaryRow->setSelected(false);
+  for (int i = 1; i <= summaryRow->numberOfSelectItems(); ++i) {
+    VeskReportSelectItemClass* c = summaryRow->GetSelectItem(i);
+    c->setSelected(c->reportType() == rt_CompReactionsF || c->reportType() == rt_CompReactionsUF);
+  }
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  summary.UpdateFromReportSelect(settings.reportSelect());
+  ASSERT_TRUE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 3);
+  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("MEMBERREACTIONREPORT")));
+  EXPECT_FALSE(Flat(pdf.texts[1]).contains(QStringLiteral("UNFACTORED")));
+  EXPECT_TRUE(Flat(pdf.texts[2]).contains(QStringLiteral("UNFACTOREDMEMBERREACTIONREPORT")));
+  // w L / 2 = 10 x 4 / 2 = 20 kN unfactored.
+  EXPECT_TRUE(Flat(pdf.texts[2]).contains(Force(20)));
+  const QString contents = Flat(pdf.texts[0]);
+  const QString before = settings.beforePageNumber();
+  // The fixture names each report by its kind.
+  EXPECT_TRUE(contents.contains(QStringLiteral("Reactionsummaryrt_CompReactionsF")));
+  EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("rt_CompReactionsF\\.+") + before + QStringLiteral("2"))))
+      << pdf.texts[0].toStdString();
+  EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("rt_CompReactionsUF\\.+") + before + QStringLiteral("3"))))
+      << pdf.texts[0].toStdString();
+}
+
 TEST_F(CompReportsTest, TheFactoredReportShowsTheMethodAndTheFactoredReactions) {
   SelectReactions(rt_CompReactionsFC);
   ASSERT_TRUE(PrintJob());
@@ -151,8 +183,11 @@ TEST_F(CompReportsTest, CriticalPagesFollowTheContentsAndNameTheirCombination) {
   ASSERT_EQ(pdf.texts.size(), 4);
   const QString contents = pdf.texts[0];
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(contents.contains(QString::fromLatin1(mark)));
-  // The first report page is page 1 (with the module's letters, if any).
-  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  // The contents are page 1, the first report page page 2 (with the
+  // module's letters, if any), and the contents list that page.
+  EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*2\\b"))));
+  EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("B1.*\\.\\.\\. *[A-Za-z]*2\\b"))));
   for (int i = 1; i <= 3; ++i) {
     const QString page = Flat(pdf.texts[i]);
     EXPECT_TRUE(page.contains(QStringLiteral("Mark:B%1").arg(i))) << i;

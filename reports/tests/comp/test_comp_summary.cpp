@@ -215,13 +215,15 @@ TEST_F(CompSummaryTest, WideTextSendsTheDiagramsBelowIt) {
 }
 
 // The contents list the marks with the page they start on; the counting
-// pass before the printing pass adds no page to the file.
+// pass before the printing pass adds no page to the file. The contents are
+// the report's first page, numbered as every page of it.
 TEST_F(CompSummaryTest, TheContentsListTheMarksAndTheCountingPassPrintsNothing) {
   ASSERT_TRUE(PrintSummary(true));
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_EQ(pdf.texts.size(), 3);
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
-  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
+  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*2"))));
 }
 
 // A member whose calculation fails prints its member part, says it is not

@@ -8,6 +8,7 @@
 
 #include "CompExampleJob.h"
 #include "CompReportDrawers.h"
+#include "DefaultFrontLibrary.h"
 #include "ReportsTestSupport.h"
 #include "VeskCompModel.h"
 #include "VeskJob.h"
@@ -48,6 +49,15 @@ class FrontJob : public ReportRunFixture {
     job.setRefNo(QStringLiteral("J123"));
   }
   ZuviVeduvPageCollectionClass& library() const { return *front->commonDataCollection(); }
+  // Both passes over the job with its forms, as the print window runs them.
+  bool PrintJobForms() {
+    TReportRun run = NewRun();
+    run.model = jobModel.get();
+    run.job = &job;
+    ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
+    run.forms = &source;
+    return PrintReportPasses(screen, run, false, table);
+  }
   // A page of the library with one text line at the margin corner.
   ZuviVeduvPageClass* AddPage(const QString& name, const QString& text) {
     ZuviVeduvPageClass* page = library().CreateAndAddPage();
@@ -241,12 +251,7 @@ TEST_F(FrontPagePrinting, TheFormsRowsPrintTheJobsFrontPagesAndTheModulesExtraFo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bothSides ? "both sides" : "one side");
     settings.systemData.PrintDuplex = c.bothSides;
-    TReportRun run = NewRun();
-    run.model = jobModel.get();
-    run.job = &job;
-    ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
-    run.forms = &source;
-    ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+    ASSERT_TRUE(PrintJobForms());
     const PdfPages pdf = ReadPdf(PdfPath());
     ASSERT_EQ(pdf.texts.size(), c.pages.size()) << pdf.texts.join(u'|').toStdString();
     for (int i = 0; i < c.pages.size(); ++i)
@@ -576,4 +581,50 @@ TEST_F(RoutedForms, ToTheHardCopyPrinterAFormMarkedAsAssignedPrintsOnItsOwnPrint
       EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Plotter.pdf"))));
     }
   }
+}
+
+// The certification form of a new database with forty documents certified:
+// its list outgrows the form and goes on to a second page, in the report
+// as a form of the "Standard forms" row (each page with its number) and
+// printed alone alike; each row prints once, the documents used follow the
+// list on the second page.
+TEST_F(FrontPagePrinting, AFormWhoseListOutgrowsItPrintsOverTwoPages) {
+  CreateDefaultFrontLibraryFile(dir.path() + u'/');
+  front->LoadCommonCollections(front, dir.path() + u'/', false, &settings, nullptr);
+  ZuviVeduvPageClass* form = library().GetPageByName(QStringLiteral("Certification"));
+  ASSERT_TRUE(form);
+  form->setInclude(true);
+  front->UpdateSaveSTDForm(form);
+  for (int i = 1; i <= 40; ++i) front->CreateAndAddDocumentCert()->setName(QStringLiteral("Drawing %1").arg(i));
+  front->CreateAndAddDocumentUsed()->setName(QStringLiteral("Soil report"));
+  front->UpdateCurrentPrintingProperties();
+  AddItem(rt_STD, rt_STDStandard, QStringLiteral("Standard forms"));
+  RegisterFrontReportDrawers(table);
+  const auto expectTwoPages = [](const QStringList& pages) {
+    ASSERT_EQ(pages.size(), 2);
+    const QRegularExpression drawing(QStringLiteral("Drawing (\\d+)"));
+    int last = 0;
+    for (const QString& page : pages)
+      for (QRegularExpressionMatchIterator it = drawing.globalMatch(page); it.hasNext();) {
+        const int n = it.next().captured(1).toInt();
+        EXPECT_EQ(n, last + 1) << "each row once, in turn";
+        last = n;
+      }
+    EXPECT_EQ(last, 40);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("STRUCTURAL DESIGN CERTIFICATE")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Drawing 40")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Documents used to produce the certification Soil report")));
+  };
+  ASSERT_TRUE(PrintJobForms());
+  const QStringList inReport = PageTexts(PdfPath());
+  expectTwoPages(inReport);
+  // In the report each page carries its number.
+  for (int i = 0; i < std::min(2, int(inReport.size())); ++i)
+    EXPECT_TRUE(inReport[i].contains(QStringLiteral("Page : %1").arg(i + 1))) << inReport[i].toStdString();
+  front->UpdateRootVarData(&settings, &job);
+  form->UpdateData(&settings, &job, front);
+  form->setRootVariable(front->rootVariable());
+  form->FixUp();
+  ZuviVeduvPagePrinter(*form).Print(*fake.printer);
+  expectTwoPages(PageTexts(PdfPath()));
 }

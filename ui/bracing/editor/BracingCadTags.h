@@ -15,13 +15,13 @@ struct BracingCadEntry {
   CADExportTypeSet format = cet_DXF;
 };
 
-// The captions in tag order.
+// The captions in tag order: the formats' filter captions, DXF to SWF.
 inline const std::array<QString, 7>& BracingCadCaptions() {
-  static const std::array<QString, 7> captions = {
-      QStringLiteral("AutoCAD® DXF"),          QStringLiteral("AutoCAD® DWG"),
-      QStringLiteral("HPGL/2"),                QStringLiteral("Adobe® Portable Document Format"),
-      QStringLiteral("Computer Graphics Metafile"), QStringLiteral("Scalable Vector Graphics"),
-      QStringLiteral("SWF Flash")};
+  static const std::array<QString, 7> captions = [] {
+    std::array<QString, 7> c;
+    for (int i = 0; i < 7; ++i) c[size_t(i)] = CADFileFilterCaption(CADExportTypeSet(i));
+    return c;
+  }();
   return captions;
 }
 

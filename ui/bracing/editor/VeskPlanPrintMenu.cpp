@@ -123,9 +123,15 @@ void VeskPlanPrintMenu::Update() {
   // The entries follow their rule: their actions are the sub-menus'.
   for (const auto& [base, entry] : p_PrintRules) entry.first->menuAction()->setEnabled(entry.second());
   const bool writer = p_HasWriter && p_HasWriter();
-  for (auto it = p_CadMenus.cbegin(); it != p_CadMenus.cend(); ++it)
-    for (QAction* a : it.value()->actions())
-      a->setEnabled(writer && CADExportAvailable(DecodeBracingCadTag(a->data().toInt()).format));
+  for (auto it = p_CadMenus.cbegin(); it != p_CadMenus.cend(); ++it) {
+    it.value()->setToolTipsVisible(true);
+    for (QAction* a : it.value()->actions()) {
+      const CADExportTypeSet format = DecodeBracingCadTag(a->data().toInt()).format;
+      a->setEnabled(writer && CADExportAvailable(format));
+      // A format that cannot be written stays listed with its reason.
+      a->setToolTip(CADExportUnavailableReason(format));
+    }
+  }
 }
 
 void VeskPlanPrintMenu::SaveCADFileAs(int tag) {

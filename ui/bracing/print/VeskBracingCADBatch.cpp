@@ -156,16 +156,7 @@ QString BracingCADFileName(const BracingCADRequest& request, const BracingCADIte
          GetExportFileExtension(request.format);
 }
 
-QString BracingCADFilter() {
-  return QStringList{QStringLiteral("AutoCAD® DXF (*.dxf)|*.dxf"),
-                     QStringLiteral("AutoCAD® DWG (*.dwg)|*.dwg"),
-                     QStringLiteral("HPGL/2 (*.plt)|*.plt"),
-                     QStringLiteral("Adobe® Portable Document Format (*.pdf)|*.pdf"),
-                     QStringLiteral("Computer Graphics Metafile (*.cgm)|*.cgm"),
-                     QStringLiteral("Scalable Vector Graphics (*.svg)|*.svg"),
-                     QStringLiteral("SWF Flash (*.swf)|*.swf")}
-      .join(u'|');
-}
+QString BracingCADFilter() { return CADFileFilterList().join(u'|'); }
 
 BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QList<BracingCADItem>& items,
                                      const BracingCADPrompts& prompts, const BracingCADWriter& write) {

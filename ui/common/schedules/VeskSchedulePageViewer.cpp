@@ -24,21 +24,6 @@
 
 namespace {
 
-struct TCADFormat {
-  const char* caption;
-  const char* filter;
-};
-// In the order of CADExportTypeSet from DXF.
-constexpr TCADFormat kFormats[7] = {
-    {"AutoCAD\u00AE DXF", "AutoCAD\u00AE DXF (*.dxf)|*.dxf"},
-    {"AutoCAD\u00AE DWG", "AutoCAD\u00AE DWG (*.dwg)|*.dwg"},
-    {"HPGL/2", "HPGL/2 (*.plt)|*.plt"},
-    {"Adobe\u00AE Portable Document Format", "Adobe\u00AE Portable Document Format (*.pdf)|*.pdf"},
-    {"Computer Graphics Metafile", "Computer Graphics Metafile (*.cgm)|*.cgm"},
-    {"Scalable Vector Graphics", "Scalable Vector Graphics (*.svg)|*.svg"},
-    {"SWF Flash", "SWF Flash (*.swf)|*.swf"},
-};
-
 // "|"-separated pairs as a Qt file dialog filter.
 QString QtFilter(const QString& filter) {
   const QStringList parts = filter.split(u'|');
@@ -105,24 +90,21 @@ TFormVeskSchedulePageViewer::~TFormVeskSchedulePageViewer() {
 }
 
 void TFormVeskSchedulePageViewer::AddCADFormatActions(QMenu* menu, const std::function<void(CADExportTypeSet)>& save) {
-  for (int i = 0; i < 7; ++i) {
-    QAction* a = menu->addAction(QString::fromUtf8(kFormats[i].caption));
-    a->setData(i + 1);
+  for (int i = 0; i < int(CADFileFilterList().size()); ++i) {
     const auto format = CADExportTypeSet(i);
+    QAction* a = menu->addAction(CADFileFilterCaption(format));
+    a->setData(i + 1);
+    // A format that cannot be written stays listed with its reason.
     if (!CADExportAvailable(format)) {
       a->setEnabled(false);
-      a->setToolTip(QStringLiteral("This installation cannot write %1 files.").arg(GetExportFileExtension(format)));
+      a->setToolTip(CADExportUnavailableReason(format));
     }
     QObject::connect(a, &QAction::triggered, menu, [save, format] { save(format); });
   }
   menu->setToolTipsVisible(true);
 }
 
-QString TFormVeskSchedulePageViewer::CADFormatFilter() {
-  QStringList parts;
-  for (const TCADFormat& f : kFormats) parts << QString::fromUtf8(f.filter);
-  return parts.join(u'|');
-}
+QString TFormVeskSchedulePageViewer::CADFormatFilter() { return CADFileFilterList().join(u'|'); }
 
 TFormVeskSchedulePageViewer::TCADTarget TFormVeskSchedulePageViewer::AskCADTarget(QString& path, const QString& folder,
                                                                                   const QString& fileName,

@@ -10,20 +10,21 @@
 
 const QList<CADSaveEntry>& CADSaveEntries() {
   using F = CADSaveFormat;
+  // DWG alone has no writer on this system.
   static const QList<CADSaveEntry> entries = {
       {F::BMP, QStringLiteral("Bitmaps (*.bmp)"), {QStringLiteral(".bmp")}, true, true},
       {F::JPEG, QStringLiteral("JPEG images (*.jpg)"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}, true, true},
-      {F::EMF, QStringLiteral("Metafiles (*.emf)"), {QStringLiteral(".emf")}, false, true},
-      {F::WMF, QStringLiteral("Metafiles (*.wmf)"), {QStringLiteral(".wmf")}, false, true},
+      {F::EMF, QStringLiteral("Metafiles (*.emf)"), {QStringLiteral(".emf")}, true, true},
+      {F::WMF, QStringLiteral("Metafiles (*.wmf)"), {QStringLiteral(".wmf")}, true, true},
       {F::PNG, QStringLiteral("PNG (*.png)"), {QStringLiteral(".png")}, true, true},
       {F::SVG, QStringLiteral("SVG (*.svg)"), {QStringLiteral(".svg")}, true, false},
-      {F::CGM, QStringLiteral("CGM (*.cgm)"), {QStringLiteral(".cgm")}, false, false},
+      {F::CGM, QStringLiteral("CGM (*.cgm)"), {QStringLiteral(".cgm")}, true, false},
       {F::PDF, QStringLiteral("PDF (*.pdf)"), {QStringLiteral(".pdf")}, true, false},
-      {F::HPGL, QStringLiteral("HPGL (*.plt)"), {QStringLiteral(".plt")}, false, false},
-      {F::SWF, QStringLiteral("SWF (*.swf)"), {QStringLiteral(".swf")}, false, false},
+      {F::HPGL, QStringLiteral("HPGL (*.plt)"), {QStringLiteral(".plt")}, true, false},
+      {F::SWF, QStringLiteral("SWF (*.swf)"), {QStringLiteral(".swf")}, true, false},
       {F::DXF2000, QStringLiteral("DXF 2000 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
-      {F::DXF2004, QStringLiteral("DXF 2004 (*.dxf)"), {QStringLiteral(".dxf")}, false, false},
-      {F::DXF2007, QStringLiteral("DXF 2007 (*.dxf)"), {QStringLiteral(".dxf")}, false, false},
+      {F::DXF2004, QStringLiteral("DXF 2004 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
+      {F::DXF2007, QStringLiteral("DXF 2007 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
       {F::DWG2000, QStringLiteral("DWG 2000 (*.dwg)"), {QStringLiteral(".dwg")}, false, false},
       {F::DWG2004, QStringLiteral("DWG 2004 (*.dwg)"), {QStringLiteral(".dwg")}, false, false},
   };
@@ -43,9 +44,32 @@ QString CADSaveFilterText(const CADSaveEntry& entry) {
 
 QString CADSaveNotAvailableMessage(const CADSaveEntry& entry) {
   QString name = entry.description.left(entry.description.indexOf(QLatin1String(" (")));
-  return QStringLiteral("%1 is not available on this system: drawings can be saved as BMP, JPEG, PNG, SVG, PDF "
-                        "or DXF 2000.")
+  return QStringLiteral("%1 is not available on this system: no library here reads or writes DWG files. Drawings "
+                        "can be saved in every other format of the list, DXF among them.")
       .arg(name);
+}
+
+std::optional<CADExportTypeSet> CADExportFormatOf(CADSaveFormat format) {
+  switch (format) {
+    case CADSaveFormat::SVG: return cet_SVG;
+    case CADSaveFormat::CGM: return cet_CGM;
+    case CADSaveFormat::PDF: return cet_PDF;
+    case CADSaveFormat::HPGL: return cet_HPGL;
+    case CADSaveFormat::SWF: return cet_SWF;
+    case CADSaveFormat::DXF2000:
+    case CADSaveFormat::DXF2004:
+    case CADSaveFormat::DXF2007: return cet_DXF;
+    case CADSaveFormat::DWG2000:
+    case CADSaveFormat::DWG2004: return cet_DWG;
+    default: return std::nullopt;
+  }
+}
+
+QString CADSaveVersionNote(const CADSaveEntry& entry) {
+  if (entry.format != CADSaveFormat::DXF2004 && entry.format != CADSaveFormat::DXF2007) return {};
+  return QStringLiteral("It is written as DXF 2000, the latest version the DXF library here writes; programs that "
+                        "read DXF %1 read it too.")
+      .arg(entry.format == CADSaveFormat::DXF2004 ? QStringLiteral("2004") : QStringLiteral("2007"));
 }
 
 QString CADSaveFileName(const QString& typed, const CADSaveEntry& entry) {

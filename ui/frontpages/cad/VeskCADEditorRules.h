@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-class TVeskCADDrawing;
+#include <optional>
+
+#include "VeskCADData.h"
 
 enum class CADSaveFormat { BMP, JPEG, EMF, WMF, PNG, SVG, CGM, PDF, HPGL, SWF, DXF2000, DXF2004, DXF2007, DWG2000, DWG2004 };
 
@@ -30,6 +32,11 @@ const CADSaveEntry* CADSaveEntryOf(CADSaveFormat format);
 QString CADSaveFilterText(const CADSaveEntry& entry);
 // What a format that cannot be written says.
 QString CADSaveNotAvailableMessage(const CADSaveEntry& entry);
+// The CAD writer's format of a vector entry; none for the pictures.
+std::optional<CADExportTypeSet> CADExportFormatOf(CADSaveFormat format);
+// What a user is told of a file written in another version than the
+// entry names (DXF 2004 and 2007 are written as DXF 2000); empty otherwise.
+QString CADSaveVersionNote(const CADSaveEntry& entry);
 // The typed name with the format's extension appended unless it has one
 // of the format's own (letters in any case).
 QString CADSaveFileName(const QString& typed, const CADSaveEntry& entry);

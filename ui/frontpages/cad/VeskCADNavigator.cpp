@@ -50,7 +50,7 @@ void TVeskCADNavigator::setView(const TVeskCADView& view) {
 }
 
 QSizeF TVeskCADNavigator::contentSize() const {
-  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF && !p_View.IsPlan())
+  if (p_Image && p_Image->isDrawing() && !p_View.IsPlan())
     return p_Image->drawing().ViewFrame(p_View).size();
   return planSize();
 }
@@ -99,7 +99,7 @@ void TVeskCADNavigator::paintEvent(QPaintEvent*) {
   const QRectF target = pictureRect();
   if (target.isEmpty()) return;
   if (p_Image) {
-    if (p_Image->kind() == TVeskCADImage::cik_DXF)
+    if (p_Image->isDrawing())
       p_Image->drawing().Render(painter, target, options, p_View);
     else
       p_Image->Draw(painter, target);
@@ -112,7 +112,7 @@ void TVeskCADNavigator::paintEvent(QPaintEvent*) {
     for (const QLineF& line : CADGridLines(target.width(), target.height(), columns))
       painter.drawLine(line.translated(target.topLeft()));
   }
-  if (axes && p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) PaintAxes(painter);
+  if (axes && p_Image && p_Image->isDrawing()) PaintAxes(painter);
 }
 
 void TVeskCADNavigator::PaintAxes(QPainter& painter) const {
@@ -147,7 +147,7 @@ void TVeskCADNavigator::mousePressEvent(QMouseEvent* event) {
 void TVeskCADNavigator::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
-    if (p_Orbit && p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+    if (p_Orbit && p_Image && p_Image->isDrawing()) {
       // Half a degree a pixel: across turns about z, down tilts z upward.
       const QPoint moved = at - p_LastMouse;
       TVeskCADView turned = p_View;
@@ -166,7 +166,7 @@ void TVeskCADNavigator::mouseMoveEvent(QMouseEvent* event) {
   if (p_View.IsPlan() && !target.isEmpty() && content.width() > 0 && content.height() > 0) {
     const double sx = content.width() / target.width(), sy = content.height() / target.height();
     QPointF p((at.x() - target.left()) * sx, (at.y() - target.top()) * sy);
-    if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+    if (p_Image && p_Image->isDrawing()) {
       // Drawing units, y upward.
       const QRectF extents = p_Image->drawing().Frame();
       p = QPointF(extents.left() + p.x(), extents.bottom() - p.y());

@@ -36,6 +36,7 @@
 #include "VeskCADNavigator.h"
 #include "VeskExceptions.h"
 #include "VeskMessages.h"
+#include "VeskVectorFiles.h"
 #include "ZuviVeduvCADLayersEditor.h"
 #include "ZuviVeduvCustomExportEditor.h"
 
@@ -247,7 +248,7 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   connect(pcTabs, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == 1) {
       // The structure is only there for a CAD drawing.
-      if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) {
+      if (!p_Image || !p_Image->isDrawing()) {
         pcTabs->setCurrentIndex(0);
         return;
       }
@@ -311,8 +312,8 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
       picture = reader.read();
       if (picture.isNull()) error = QStringLiteral("Can not read File: %1\n%2").arg(file, reader.errorString());
     } else {
-      error = QStringLiteral("The file %1 cannot be read here: only DXF and SVG drawings and pictures can be "
-                             "opened.")
+      error = QStringLiteral("The file %1 cannot be read here: only DXF, HP-GL/2 (.plt), CGM and SVG drawings and "
+                             "pictures can be opened.")
                   .arg(file);
     }
     QApplication::restoreOverrideCursor();
@@ -326,7 +327,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   fileName = file;
   if (image) {
     p_Image = std::move(image);
-    if (p_Image->kind() == TVeskCADImage::cik_DXF) {
+    if (p_Image->isDrawing()) {
       SelectFirstNonEmptyLayout(p_Image.get());
       TVeskCADDrawing& d = p_Image->drawing();
       if (actDrawingBox->isChecked()) d.drawingBox = d.LayoutBox(d.currentLayout);
@@ -370,7 +371,7 @@ bool TFormZuviVeduvCADImageEditor::ReadDrawing(TVeskCADImage& image, const QStri
 }
 
 bool TFormZuviVeduvCADImageEditor::LoadDrawing(TVeskCADImage& image, const QString& file) {
-  if (image.kind() != TVeskCADImage::cik_DXF) return image.LoadFromFile(file);
+  if (!image.isDrawing()) return image.LoadFromFile(file);
   p_Break = p_CloseAfterLoad = false;
   p_LoadingNow = true;
   // Only the break box answers while the file is read.
@@ -416,7 +417,7 @@ void TFormZuviVeduvCADImageEditor::reject() {
 
 void TFormZuviVeduvCADImageEditor::SetThreeDAvailable() {
   // The model space is the drawing in space; a paper layout is a sheet.
-  p_ThreeDAvailable = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF && p_Image->drawing().currentLayout == 0;
+  p_ThreeDAvailable = p_Image && p_Image->isDrawing() && p_Image->drawing().currentLayout == 0;
   for (QAction* a : {actOrbit, actAxes}) a->setChecked(false);
   navigator->setOrbit(false);
   navigator->axes = false;
@@ -424,7 +425,7 @@ void TFormZuviVeduvCADImageEditor::SetThreeDAvailable() {
 }
 
 void TFormZuviVeduvCADImageEditor::ShowSize() {
-  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+  if (p_Image && p_Image->isDrawing()) {
     const QRectF e = p_Image->drawing().Extents();
     const auto [low, high] = p_Image->drawing().ZRange();
     lblSize->setText(QStringLiteral("%1 x %2 x %3").arg(Number(e.width()), Number(e.height()), Number(high - low)));
@@ -436,7 +437,7 @@ void TFormZuviVeduvCADImageEditor::ShowSize() {
 
 void TFormZuviVeduvCADImageEditor::UpdateEnabling() {
   const bool file = !fileName.isEmpty();
-  const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
+  const bool drawing = p_Image && p_Image->isDrawing();
   for (QAction* a : {actSaveAs, actPrint, actPrintOneToOne, actZoomIn, actZoomOut, actScaleOne, actZoomPrevious,
                      actFit, actAllColours, actBlackWhite, actWhiteBackground, actBlackBackground, actDrawingBox,
                      actGrid})
@@ -452,7 +453,8 @@ void TFormZuviVeduvCADImageEditor::Open() {
   if (Dialogs().open) {
     file = Dialogs().open(this, folder);
   } else {
-    QStringList patterns = {QStringLiteral("*.dxf"), QStringLiteral("*.svg")};
+    QStringList patterns = {QStringLiteral("*.dxf"), QStringLiteral("*.plt"), QStringLiteral("*.cgm"),
+                            QStringLiteral("*.svg")};
     for (const QByteArray& f : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(f);
     file = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), folder,
                                         QStringLiteral("Drawings and pictures (%1);;All files (*)").arg(patterns.join(u' ')));
@@ -484,7 +486,7 @@ bool TFormZuviVeduvCADImageEditor::WriteRaster(const QString& file, const CADSav
   picture.fill(navigator->background);
   {
     QPainter painter(&picture);
-    if (p_Image->kind() == TVeskCADImage::cik_DXF)
+    if (p_Image->isDrawing())
       p_Image->drawing().Render(painter, QRectF(QPointF(0, 0), size), navigator->options);
     else
       p_Image->Draw(painter, QRectF(QPointF(0, 0), size));
@@ -498,6 +500,22 @@ bool TFormZuviVeduvCADImageEditor::WriteRaster(const QString& file, const CADSav
   return true;
 }
 
+bool TFormZuviVeduvCADImageEditor::WriteMetafile(const QString& file, const CADSaveEntry& entry) {
+  const QSize size = CADRasterSize(navigator->planSize(), screenSize);
+  const QRectF target(QPointF(0, 0), size);
+  const TVeskVectorPage page = RecordVectorPage(size, [&](QPainter& painter) {
+    // A background other than paper's is a part of the picture.
+    if (navigator->background != Qt::white) painter.fillRect(target, navigator->background);
+    if (p_Image->isDrawing())
+      p_Image->drawing().Render(painter, target, navigator->options);
+    else
+      p_Image->Draw(painter, target);
+  });
+  SaveVectorPageToFile(page, entry.format == CADSaveFormat::EMF ? TVeskVectorFormat::EMF : TVeskVectorFormat::WMF,
+                       25.4 / 96, file);
+  return true;
+}
+
 bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEntry& entry) {
   if (!entry.available) {
     ShowErrorMessage(CADSaveNotAvailableMessage(entry));
@@ -506,7 +524,8 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
   const QString file = CADSaveFileName(typed, entry);
   QString error;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
+  const bool drawing = p_Image && p_Image->isDrawing();
+  const bool metafile = entry.format == CADSaveFormat::EMF || entry.format == CADSaveFormat::WMF;
   bool done = false;
   QString left;
   try {
@@ -514,7 +533,7 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
       if (!p_Image)
         error = QStringLiteral("Unknown format");
       else
-        done = WriteRaster(file, entry, error);
+        done = metafile ? WriteMetafile(file, entry) : WriteRaster(file, entry, error);
     } else if (!p_Image) {
       error = QStringLiteral("Raster drawings can not be saved to CAD format");
     } else if (entry.format == CADSaveFormat::PDF) {
@@ -528,15 +547,15 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
       if (drawing) {
         done = WriteCADDrawingPDF(p_Image->drawing(), params, file, error);
       } else {
-        error = QStringLiteral("Only DXF drawings can be saved as PDF here.");
+        error = QStringLiteral("Only CAD drawings can be saved as PDF here.");
       }
-    } else if (!drawing) {
-      error = QStringLiteral("Only DXF drawings can be saved as %1 here.").arg(entry.description);
     } else {
-      const CADExportTypeSet format = entry.format == CADSaveFormat::SVG ? cet_SVG : cet_DXF;
-      SaveCADDrawingToFile(p_Image->drawing(), format, file);
+      const CADExportTypeSet format = CADExportFormatOf(entry.format).value_or(cet_DXF);
+      SaveCADImageToFile(*p_Image, format, file);
       done = true;
-      left = CADNotSavedNote(p_Image->drawing(), format);
+      left = drawing ? CADNotSavedNote(p_Image->drawing(), format) : QString();
+      if (const QString version = CADSaveVersionNote(entry); !version.isEmpty())
+        left = left.isEmpty() ? version : left + u' ' + version;
     }
   } catch (const EVeskException& e) {
     error = e.message();
@@ -571,7 +590,7 @@ void TFormZuviVeduvCADImageEditor::PrintTo(QPrinter& printer, bool oneToOne) {
   options.plotting = true;
   const QRectF page(0, 0, printer.width(), printer.height());
   const QSizeF content = navigator->planSize();
-  const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
+  const bool drawing = p_Image && p_Image->isDrawing();
   if (oneToOne) {
     // A drawing unit in the drawing's own units: the printer's dots per
     // millimetre times the unit's millimetres.
@@ -601,7 +620,7 @@ void TFormZuviVeduvCADImageEditor::PrintTo(QPrinter& printer, bool oneToOne) {
 }
 
 void TFormZuviVeduvCADImageEditor::ShowLayers() {
-  if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
+  if (!p_Image || !p_Image->isDrawing()) return;
   TFormZuviVeduvCADLayersEditor layers(this);
   layers.image = &p_Image->drawing();
   layers.onLayersChanged = [this] {
@@ -626,7 +645,7 @@ void TFormZuviVeduvCADImageEditor::SetCurveParts(int circle, int spline) {
   seCircleParts->setValue(parts.circle);
   seSplineParts->setValue(parts.spline);
   for (QSpinBox* box : {seCircleParts, seSplineParts}) box->blockSignals(false);
-  if (!changed || !p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) {
+  if (!changed || !p_Image || !p_Image->isDrawing()) {
     navigator->update();
     return;
   }
@@ -661,7 +680,7 @@ void TFormZuviVeduvCADImageEditor::SetDrawingBox(bool on) {
     actDrawingBox->setChecked(on);  // toggles back here
     return;
   }
-  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+  if (p_Image && p_Image->isDrawing()) {
     TVeskCADDrawing& d = p_Image->drawing();
     d.drawingBox = on ? d.LayoutBox(d.currentLayout) : QRectF();
   }
@@ -671,7 +690,7 @@ void TFormZuviVeduvCADImageEditor::SetDrawingBox(bool on) {
 }
 
 void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {
-  if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
+  if (!p_Image || !p_Image->isDrawing()) return;
   TVeskCADDrawing& d = p_Image->drawing();
   if (index < 0 || index >= int(d.layouts.size())) return;
   d.currentLayout = index;
@@ -685,11 +704,14 @@ void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {
 }
 
 void TFormZuviVeduvCADImageEditor::ShowStructure() {
-  if (p_StructureBuilt || !p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
+  if (p_StructureBuilt || !p_Image || !p_Image->isDrawing()) return;
   p_StructureBuilt = true;
   tvStructure->clear();
   txtSource->clear();
-  p_Sources = CADEntitySources(fileName, p_SourceRefusal);
+  // Only a DXF file is text of its entities.
+  p_SourceRefusal.clear();
+  p_Sources = p_Image->kind() == TVeskCADImage::cik_DXF ? CADEntitySources(fileName, p_SourceRefusal)
+                                                        : QHash<int, QStringList>();
   const TVeskCADDrawing& d = p_Image->drawing();
   const auto describe = [](const TVeskCADEntity& e) {
     QStringList lines = {QStringLiteral("Kind: %1").arg(KindName(e.Kind)),

@@ -106,6 +106,9 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   void ShowSize();
   void RunPrint(bool oneToOne);
   bool WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error);
+  // An EMF or WMF of the picture's size, its lines and texts as vectors; a
+  // failed write raises EFileWriteError.
+  bool WriteMetafile(const QString& file, const CADSaveEntry& entry);
   // Reads a drawing with the break box shown; raises ECADLoadStopped when
   // the user stopped it.
   bool LoadDrawing(TVeskCADImage& image, const QString& file);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -226,7 +227,12 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
   btnEditor = new QPushButton(QStringLiteral("Editor"), tabFile);
   btnViewer->setEnabled(false);
   btnEditor->setEnabled(false);
-  file->addRow(QStringLiteral("File name"), edFileName);
+  btnBrowse = new QPushButton(QStringLiteral("..."), tabFile);
+  btnBrowse->setToolTip(QStringLiteral("Choose the file"));
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(edFileName, 1);
+  fileRow->addWidget(btnBrowse);
+  file->addRow(QStringLiteral("File name"), fileRow);
   file->addRow(chbKeepProportions);
   file->addRow(QStringLiteral("Rotation angle (°)"), edPictureRotation);
   auto* fileButtons = new QHBoxLayout;
@@ -385,6 +391,10 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
     // missing-picture mark.
     if (ZuviVeduvPageImageClass* i = image(); i && i->fileName() != edFileName->text()) {
       i->setFileName(edFileName->text());
+      // A document picture (CAD, PDF, spreadsheet) is rendered through its
+      // preview: at once, not at the page's next reload.
+      i->FixUpImages();
+      RefreshPage();
       ShowTabs();
     }
   });
@@ -394,6 +404,7 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
     RefreshPage();
   });
   connect(btnSaveAt, &QPushButton::clicked, this, [this] { SaveFileAt(); });
+  connect(btnBrowse, &QPushButton::clicked, this, [this] { ChooseFile(); });
   // The file's viewer and editor; the picture is made again from the file.
   // A spreadsheet picture has its own viewer.
   connect(btnViewer, &QPushButton::clicked, this, [this] {
@@ -699,6 +710,36 @@ void TFormZuviVeduvPageDataEditor::SaveFileAt() {
   }
   i->setFileName(copy.target);
   edFileName->setText(copy.target);
+  ShowTabs();
+}
+
+void TFormZuviVeduvPageDataEditor::ChooseFile() {
+  ZuviVeduvPageImageClass* i = image();
+  if (!i) return;
+  PagePropertyTab tab = PagePropertyTab::Picture;
+  for (PagePropertyTab t : PagePropertyTabsOf(selectedItem()))
+    if (t == PagePropertyTab::Spreadsheet || t == PagePropertyTab::PDF || t == PagePropertyTab::CAD) tab = t;
+  const PageFileFilter filter = PagePropertyFileFilter(tab);
+  // From the file's folder, else the data folder.
+  const QFileInfo current(i->fileName());
+  const QString folder = current.exists() ? current.absolutePath()
+                         : veskSystemData() ? veskSystemData()->lastDataPath()
+                                            : QString();
+  const QString preselected = filter.entries.value(filter.preselected);
+  QString chosen;
+  if (chooseFile) {
+    chosen = chooseFile(folder, filter.entries, preselected);
+  } else {
+    QString selected = preselected;
+    chosen = QFileDialog::getOpenFileName(this, QStringLiteral("File name"), folder, filter.entries.join(QStringLiteral(";;")),
+                                          &selected);
+  }
+  if (chosen.isEmpty() || chosen == i->fileName()) return;
+  i->setFileName(chosen);
+  i->FixUpImages();
+  edFileName->setText(chosen);
+  edFileName->setToolTip(chosen);
+  RefreshPage();
   ShowTabs();
 }
 

@@ -45,6 +45,11 @@ class TFormZuviVeduvPageDataEditor : public TFormVeskBaseEditor {
   void InitialiseControls() override;
   // "Save at" on the tab of the item's kind.
   void SaveFileAt();
+  // "..." beside the file name: a file chosen with the tab's filter.
+  void ChooseFile();
+  // The file dialog: a file from the folder, through the filter's entries
+  // with one preselected; empty when cancelled.
+  std::function<QString(const QString& folder, const QStringList& filters, const QString& preselected)> chooseFile;
   // The spell checker's question at a name clash: replace the file there?
   std::function<bool(const QString& target)> askReplace;
   // Picks a colour starting from one; false when cancelled.
@@ -82,7 +87,7 @@ class TFormZuviVeduvPageDataEditor : public TFormVeskBaseEditor {
   QLineEdit* edFileName = nullptr;
   QCheckBox* chbKeepProportions = nullptr;
   QLineEdit* edPictureRotation = nullptr;
-  QPushButton *btnSaveAt = nullptr, *btnViewer = nullptr, *btnEditor = nullptr;
+  QPushButton *btnSaveAt = nullptr, *btnViewer = nullptr, *btnEditor = nullptr, *btnBrowse = nullptr;
   // A CAD item's note of what its drawing holds that is not drawn.
   QLabel* lblNotDrawn = nullptr;
   // Grid.

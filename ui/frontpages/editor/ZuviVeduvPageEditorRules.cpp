@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QImageReader>
+
+#include "VeskCADData.h"
 #include "VeskClassRegistry.h"
 #include "VeskPrinterSettings.h"
 #include "VeskSystemDataCollection.h"
@@ -154,6 +157,31 @@ PagePropertyTab PagePropertyFirstTab(const ZuviVeduvPageItemClass* item) {
   for (T special : {T::DataSource, T::Grid})
     if (tabs.contains(special)) return special;
   return tabs.isEmpty() ? T::ColoursAndLines : tabs.first();
+}
+
+PageFileFilter PagePropertyFileFilter(PagePropertyTab tab) {
+  switch (tab) {
+    case PagePropertyTab::Spreadsheet:
+      return {{QStringLiteral("All files (*.*)"), QStringLiteral("Excel Files (*.xls *.xlsx *.xlsb *.xlsm)"),
+               QStringLiteral("Xls files (Excel 2003 or older) (*.xls)"),
+               QStringLiteral("Xlsx files (Excel 2007 or newer) (*.xlsx)")},
+              1};
+    case PagePropertyTab::PDF: return {{QStringLiteral("All files (*.*)"), QStringLiteral("Adobe PDF Files (*.pdf)")}, 1};
+    case PagePropertyTab::CAD: {
+      // The shared list's DXF, DWG, HP-GL/2, CGM and SVG: its PDF and SWF
+      // are no CAD pictures.
+      PageFileFilter filter;
+      for (CADExportTypeSet f : {cet_DXF, cet_DWG, cet_HPGL, cet_CGM, cet_SVG})
+        filter.entries << CADFileFilterList().value(int(f)).section(u'|', 0, 0);
+      return filter;
+    }
+    case PagePropertyTab::Picture: {
+      QStringList patterns;
+      for (const QByteArray& f : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(f);
+      return {{QStringLiteral("Pictures (%1)").arg(patterns.join(u' ')), QStringLiteral("All files (*.*)")}, 0};
+    }
+    default: return {};
+  }
 }
 
 QString PagePropertyTabCaption(PagePropertyTab tab) {

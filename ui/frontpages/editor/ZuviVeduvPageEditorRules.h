@@ -86,6 +86,13 @@ QList<PagePropertyTab> PagePropertyTabsOf(const ZuviVeduvPageItemClass* item);
 // The tab the editor opens on.
 PagePropertyTab PagePropertyFirstTab(const ZuviVeduvPageItemClass* item);
 QString PagePropertyTabCaption(PagePropertyTab tab);
+// The filter of the file-name box on a file tab, as a file dialog's
+// entries ("caption (*.ext)"), and the entry chosen first.
+struct PageFileFilter {
+  QStringList entries;
+  int preselected = 0;
+};
+PageFileFilter PagePropertyFileFilter(PagePropertyTab tab);
 
 // Which rows (or columns) of a text table take the default size at OK:
 // all of them, or those the editor added ("Apply to new created").

@@ -152,7 +152,8 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("job.pdf")));
   ASSERT_EQ(pdf.texts.size(), 4);
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
-  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  EXPECT_TRUE(pdf.texts[0].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*2\\b"))));
   EXPECT_TRUE(QString(pdf.texts[1]).remove(QLatin1Char(' ')).contains(QStringLiteral("(Critical)")));
   EXPECT_FALSE(job.settings.systemData.PrintingJobSummary);
   EXPECT_FALSE(job.settings.systemData.PrintToPrinter);
@@ -160,7 +161,8 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
 }
 
 // The calculation summary chosen in the window prints after the contents:
-// each mark once, its size to adopt, and the summary's first page as page 1.
+// each mark once, its size to adopt, and the summary's first page as page 2
+// after the contents' page 1.
 TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
   QTemporaryDir dir;
   job.settings.systemData.PrintSummaryFirst = true;
@@ -177,7 +179,7 @@ TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("summary.pdf")));
   ASSERT_GE(pdf.texts.size(), 2);
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
-  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*2\\b"))));
   const QString all = pdf.texts.mid(1).join(QLatin1Char('\n'));
   for (const char* mark : {"B1", "B2", "B3"})
     EXPECT_EQ(all.count(QStringLiteral("ADOPT : 600x300 N32 Precast for ") + QString::fromLatin1(mark)), 1) << mark;

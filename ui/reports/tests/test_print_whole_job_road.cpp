@@ -12,12 +12,16 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../footing/tests/FootingTestSoil.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
+#include "DefaultBracingLibrary.h"
 #include "DefaultConnectionLibraries.h"
+#include "DefaultFrontLibrary.h"
 #include "DefaultMaterialData.h"
 #include "DodeDizuAdditionalLoad.h"
 #include "DodeDizuLoadCollection.h"
@@ -34,9 +38,11 @@
 #include "VeskModulePrinting.h"
 #include "VeskPrintReportRules.h"
 #include "VeskPrintReportsForm.h"
+#include "VeskReportItemEditor.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
 #include "VeskRounding.h"
+#include "WholeJobBracing.h"
 #include "WholeJobJoint.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionV.h"
@@ -49,6 +55,9 @@
 #include "WidgetTestApp.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
+#include "ZuviVeduvCommonDataCollection.h"
+#include "ZuviVeduvDocument.h"
+#include "ZuviVeduvModel.h"
 #include "ZuviVeduvRegistration.h"
 
 namespace {
@@ -59,13 +68,16 @@ class WholeJobPrint : public PrintJobRoadTest {
  protected:
   void SetUp() override {
     PrintJobRoadTest::SetUp();
+    // The rest of a new database's libraries: the job made on it takes them.
     CreateDefaultConnectionLibraryFiles(dataBase);
+    CreateDefaultBracingLibraryFile(dataBase);
+    CreateDefaultFrontLibraryFile(dataBase);
     settings->systemData.PrintSummaryFirst = true;
     CreateJob(QStringLiteral("Whole job"));
     ASSERT_TRUE(road->HasJob());
     VeskModelClass& job = *road->model();
     // The concrete example beam's precast section, saved into the database.
-    comp_test_job::AddPrecastLibraryData(*job.materialLibraries());
+    comp_test_job::AddExampleConcreteSection(*job.materialLibraries());
     job.SaveJobLibraries(nullptr);
     MakeMarks(job);
     ASSERT_TRUE(road->SaveJob());
@@ -156,6 +168,7 @@ class WholeJobPrint : public PrintJobRoadTest {
         if (const ReportTypeSet chosen = g == 0 ? comp : foot; chosen != rt_None)
           for (ReportTypeSet t : groups[g]) s->reportSelect()->FindItemByType(t)->setSelected(t == chosen);
       form.RefreshStateIcons();
+      if (inWindow) inWindow(form, *s->reportSelect());
       const PdfFileDialogReplacement dialog(pdf);
       printed = form.PrintReports(false);
       ++windows;
@@ -165,11 +178,11 @@ class WholeJobPrint : public PrintJobRoadTest {
     const reports_test::PdfPages read = reports_test::ReadPdf(pdf);
     pages = read.texts;
   }
-  // The labels of the printed pages after the contents ("C1", ...), each
+  // The labels of the printed pages, the contents first ("C1", ...), each
   // checked to hold something besides its frame.
   QStringList PageLabels() const {
     QStringList labels;
-    for (int i = 1; i < pages.size(); ++i) {
+    for (int i = 0; i < pages.size(); ++i) {
       const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
       labels << (page.hasMatch() ? page.captured(1) : QString());
       QStringList body;
@@ -186,7 +199,7 @@ class WholeJobPrint : public PrintJobRoadTest {
   QList<QPair<QString, QString>> ContentsEntries() const {
     QList<QPair<QString, QString>> listed;
     static const QRegularExpression line(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
-    for (const QString& text : pages.value(0).split(QLatin1Char('\n')))
+    for (const QString& text : pages.value(PageOf(QStringLiteral("CONTENTS")) - 1).split(QLatin1Char('\n')))
       if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
     return listed;
   }
@@ -196,8 +209,49 @@ class WholeJobPrint : public PrintJobRoadTest {
       if (Flat(pages[i]).contains(Flat(text))) return i + 1;
     return 0;
   }
+  struct Entry {
+    const char* title;
+    const char* firstPage;
+  };
+  // The contents list the entries in turn, each on the page its report
+  // starts on, whose text shows what that first page shows.
+  // The contents of the marks MakeMarks makes, in the tree's order.
+  static std::vector<Entry> MarkEntries() {
+    return {{"W1", "Building Mark : W1"},
+            {"R1 - Tiled roof", "R1 - Tiled roof"},
+            {"SCHEDULE", "Size required"},
+            {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
+            {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
+            {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
+            {"Reaction summary", "MEMBER REACTION REPORT"},
+            {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+            {"Reaction summary combined", "MEMBER REACTION REPORT"},
+            {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+            {"SCHEDULE", "Size required"},
+            {"F1", "Mark = F1"},
+            {"F3", "Mark = F3"},
+            {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
+            {"K1", "Mark: K1"},
+            {"S1 - not calculated", "Didudi slab S1 NOT designed."}};
+  }
+  void ExpectContents(const std::vector<Entry>& entries, const QStringList& labels) const {
+    const QList<QPair<QString, QString>> listed = ContentsEntries();
+    ASSERT_EQ(listed.size(), int(entries.size())) << pages.value(0).toStdString();
+    // After the contents when they come first.
+    int after = PageOf(QStringLiteral("CONTENTS")) == 1 ? 1 : 0, i = 0;
+    for (const Entry& e : entries) {
+      SCOPED_TRACE(e.title);
+      EXPECT_EQ(Flat(listed[i].first), Flat(QString::fromUtf8(e.title)));
+      const int page = int(labels.indexOf(listed[i].second)) + 1;
+      EXPECT_EQ(PageOf(QString::fromUtf8(e.firstPage), after + 1), page) << listed[i].second.toStdString();
+      after = std::max(after, page);
+      ++i;
+    }
+  }
 
   QString pdf = root.path() + QStringLiteral("/job.pdf");
+  // What the test does in the window once "Select all" is clicked.
+  std::function<void(TFormVeskPrintReports&, VeskReportSelectClass&)> inWindow;
   QStringList pages;
   bool whole = false, printed = false;
   int windows = 0;
@@ -224,43 +278,13 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
                                                     "for 90, 200 and 540 mm only: see slab/data/README.md.")))
       << Messages()[0].toStdString();
 
-  // The printed pages after the contents, numbered C1, C2, ... in turn, none
+  // The printed pages, the contents first, numbered C1, C2, ... in turn, none
   // of them without anything but its frame.
   const QStringList labels = PageLabels();
   for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
 
   // Each contents entry in turn, and what the first page of its report shows.
-  const struct {
-    const char* title;
-    const char* firstPage;
-  } entries[] = {
-      {"W1", "Building Mark : W1"},
-      {"R1 - Tiled roof", "R1 - Tiled roof"},
-      {"SCHEDULE", "Size required"},
-      {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
-      {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
-      {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
-      {"Reaction summary", "MEMBER REACTION REPORT"},
-      {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
-      {"Reaction summary combined", "MEMBER REACTION REPORT"},
-      {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
-      {"SCHEDULE", "Size required"},
-      {"F1", "Mark = F1"},
-      {"F3", "Mark = F3"},
-      {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
-      {"K1", "Mark: K1"},
-      {"S1 - not calculated", "Didudi slab S1 NOT designed."},
-  };
-  const QList<QPair<QString, QString>> listed = ContentsEntries();
-  ASSERT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
-  int after = 1;
-  for (int i = 0; i < listed.size(); ++i) {
-    SCOPED_TRACE(entries[i].title);
-    EXPECT_EQ(Flat(listed[i].first), Flat(QString::fromUtf8(entries[i].title)));
-    const int page = int(labels.indexOf(listed[i].second)) + 2;
-    EXPECT_EQ(PageOf(QString::fromUtf8(entries[i].firstPage), after + 1), page) << listed[i].second.toStdString();
-    after = std::max(after, page);
-  }
+  ExpectContents(MarkEntries(), labels);
   // F3 stands under B1's first reaction, taken after the job was opened
   // again, each case of it: G = 2.0 and Q = 1.5 kN/m over 4.0 m, 2.0 x 4.0
   // / 2 = 4.00 and 1.5 x 4.0 / 2 = 3.00 kN, 7.00 kN under DL+BC2 (working
@@ -295,7 +319,7 @@ TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
       const QString mark = title.section(QLatin1Char(' '), 0, 0);
       if (!QRegularExpression(QStringLiteral("^[A-Z]\\d$")).match(mark).hasMatch()) continue;
       ++marks;
-      const int page = int(labels.indexOf(label)) + 2;
+      const int page = int(labels.indexOf(label)) + 1;
       ASSERT_GE(page, 2) << label.toStdString();
       EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)).match(pages[page - 1]).hasMatch())
           << mark.toStdString() << " listed on " << label.toStdString();
@@ -358,7 +382,7 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   for (const auto& [title, label] : ContentsEntries())
     if (Flat(title) == QStringLiteral("W1")) {
       ++entries;
-      if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 2, bayPage);
+      if (entries == 2) EXPECT_EQ(int(labels.indexOf(label)) + 1, bayPage);
     }
   EXPECT_EQ(entries, 2) << "the calculation and the bay report";
 
@@ -394,4 +418,170 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
     else
       EXPECT_EQ(refused, QString());
   }
+}
+
+
+
+// A job of every module on the new database's libraries: the marks above,
+// the bracing floor "Ground" and the certification form ticked with twelve
+// documents certified and six used and no computation type, saved and
+// opened again from its files. With "Full tree" the bracing reports have
+// their check boxes and "Select all" ticks each that can print; the wall
+// stud details stay unticked, as no wall has studs, and the window says so
+// when they are ticked. Every ticked report prints, each page carries its
+// number and is more than its frame, and the contents list each report on
+// its page: the bracing floor's, the certificate and the contents
+// themselves (page 1) included.
+TEST_F(WholeJobPrint, EveryModuleOfAJobPrintsEachTickedReportListedOnItsPage) {
+  AddBracingFloor(*road->model());
+  auto* front = dynamic_cast<ZuviVeduvModelClass*>(road->model()->frontModel());
+  ASSERT_TRUE(front && front->library());
+  ZuviVeduvPageClass* form = front->library()->GetPageByName(QStringLiteral("Certification"));
+  ASSERT_TRUE(form);
+  form->setInclude(true);
+  front->UpdateSaveSTDForm(form);
+  for (int i = 1; i <= 12; ++i) {
+    ZuviVeduvDocumentCertClass* d = front->CreateAndAddDocumentCert();
+    d->setName(QStringLiteral("Drawing %1").arg(i));
+    d->setReference(QStringLiteral("S-%1").arg(i));
+    d->setDateEntered(QStringLiteral("12/03/2026"));
+  }
+  for (int i = 1; i <= 6; ++i) {
+    ZuviVeduvDocumentUsedClass* d = front->CreateAndAddDocumentUsed();
+    d->setName(QStringLiteral("Report %1").arg(i));
+    d->setReference(QStringLiteral("G-%1").arg(i));
+  }
+  ASSERT_TRUE(road->SaveJob());
+  MakeRoad();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+  VeskHeadlessMessages().clear();
+
+  // The contents first, and in their place after the rest.
+  for (const bool contentsFirst : {true, false}) {
+    SCOPED_TRACE(contentsFirst);
+    settings->systemData.PrintSummaryFirst = contentsFirst;
+    VeskHeadlessMessages().clear();
+    QString studRefusal, floorRefusal;
+    inWindow = [&](TFormVeskPrintReports& window, VeskReportSelectClass& select) {
+      window.chbShowFullPrintReportsTree->setChecked(true);
+      QCoreApplication::processEvents();
+      int found = 0;
+      for (QTreeWidgetItemIterator it(window.tvItemsToPrint); *it; ++it) {
+        if (!(*it)->parent() || (*it)->parent()->text(0) != QStringLiteral("VESKbracing")) continue;
+        SCOPED_TRACE((*it)->text(0).toStdString());
+        ++found;
+        EXPECT_TRUE((*it)->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ((*it)->checkState(0), (*it)->text(0) == QStringLiteral("Wall stud details") ? Qt::Unchecked : Qt::Checked);
+      }
+      EXPECT_EQ(found, 4);
+      // The options of each list the floor with walls or the plane, chosen;
+      // a floor unticked there is refused, ticked again it prints.
+      const struct {
+        const char* report;
+        const char* object;
+      } choices[] = {{"Bracing floor layout", "Ground"}, {"Bracing plane layout", "Floor plane 1"}};
+      for (const auto& c : choices) {
+        SCOPED_TRACE(c.report);
+        const QList<QTreeWidgetItem*> nodes = window.tvItemsToPrint->findItems(
+            QLatin1String(c.report), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(nodes.size(), 1);
+        window.tvItemsToPrint->setCurrentItem(nodes[0]);
+        QTreeWidget* objects = window.FrameReportItemEditor->tvItemsToPrint;
+        ASSERT_EQ(objects->topLevelItemCount(), 1);
+        QTreeWidgetItem* object = objects->topLevelItem(0);
+        EXPECT_EQ(object->text(0).simplified(), QLatin1String(c.object));
+        EXPECT_EQ(object->checkState(0), Qt::Checked);
+      }
+      window.tvItemsToPrint->setCurrentItem(
+          window.tvItemsToPrint->findItems(QStringLiteral("Bracing floor layout"), Qt::MatchExactly | Qt::MatchRecursive)[0]);
+      window.tvItemsToPrint->expandAll();
+      SaveReviewShot(&window, "print_reports_bracing_floors");
+      QTreeWidgetItem* ground = window.FrameReportItemEditor->tvItemsToPrint->topLevelItem(0);
+      ground->setCheckState(0, Qt::Unchecked);
+      floorRefusal = ValidateReportItemsText(select, road->model());
+      ground->setCheckState(0, Qt::Checked);
+      VeskReportSelectItemClass* studs = select.FindItemByType(rt_BracingStudDetails);
+      studs->setSelected(true);
+      studRefusal = ValidateReportItemsText(select, road->model());
+      studs->setSelected(false);
+    };
+    PrintWithSelectAll();
+    EXPECT_EQ(floorRefusal, QStringLiteral("VESKbracing - Bracing floor layout\r\nNo floors have been selected for "
+                                           "the layout printing.\r\nPlease select all floors to print the layout."));
+    EXPECT_EQ(studRefusal, QStringLiteral("VESKbracing - Wall stud details\r\nNone of the floors selected for the wall "
+                                          "panel details has walls with studs.\r\nPlease set the studs of the walls in "
+                                          "the bracing module, or select floors with studs."));
+    ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+    ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("\r\nF2: not designed: no load\r\nS1: "))) << "the only marks left";
+
+    const QStringList labels = PageLabels();
+    for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
+    // The bracing floor's reports in the tree's order, after the footings;
+    // the forms last.
+    std::vector<Entry> entries = MarkEntries();
+    const auto joint = std::find_if(entries.begin(), entries.end(),
+                                    [](const Entry& e) { return QLatin1String(e.title) == QStringLiteral("K1"); });
+    entries.insert(joint, {{"Ground - bracing plan", "Ground bracing plan"},
+                           {"Ground - wall panel details", "Vesk Bracing Fastener labels"},
+                           {"Floor plane 1 - plane layout", "Plane Layout: Floor plane 1"}});
+    entries.push_back({"Certification", "STRUCTURAL DESIGN CERTIFICATE"});
+    ExpectContents(entries, labels);
+
+    // The floor's panels by hand: two 1200 timber braces of 0.8 kN/m each
+    // way, 2 x 1.2 x 0.8 = 1.92 kN against 6.3 kN N/S and 4.0 kN E/W, each
+    // panel taking half: 6.3 / 2 = 3.15 kN and 4.0 / 2 = 2.00 kN.
+    const int plan = PageOf(QStringLiteral("Ground bracing plan"));
+    ASSERT_GT(plan, 0);
+    for (const char* text : {"Applied racking force N/S = 6.30 kN", "Bracing Capacity N/S = 1.92 kN FAILED",
+                             "Applied racking force E/W = 4.00 kN", "Bracing Capacity E/W = 1.92 kN FAILED"})
+      EXPECT_TRUE(Flat(pages[plan - 1]).contains(Flat(QLatin1String(text)))) << text;
+    for (const char* text : {"Applied = 3.15 kN", "Applied = 2.00 kN"})
+      EXPECT_GT(PageOf(QLatin1String(text), plan + 1), plan) << text;
+
+    // The certificate, the last page but for the contents in their place:
+    // its number, the computations' row named with the pages 1 to its own,
+    // and its lists one after the other.
+    const int last = contentsFirst ? int(pages.size()) : int(pages.size()) - 1;
+    EXPECT_EQ(PageOf(QStringLiteral("CONTENTS")), contentsFirst ? 1 : int(pages.size()));
+    const QString certificate = Flat(pages[last - 1]);
+    EXPECT_TRUE(certificate.contains(QStringLiteral("STRUCTURALDESIGNCERTIFICATE")));
+    EXPECT_TRUE(certificate.contains(QStringLiteral("Page:C%1").arg(last)));
+    EXPECT_TRUE(
+        certificate.contains(QStringLiteral("DocumentsforcertificationStructuralcomputationsRef:R1,p1..%1").arg(last)))
+        << pages[last - 1].toStdString();
+    QString lists;
+    for (int i = 1; i <= 12; ++i) lists += QStringLiteral("Drawing%1Ref:S-%1Date:12/03/2026").arg(i);
+    lists += QStringLiteral("Documentsusedtoproducethecertification");
+    for (int i = 1; i <= 6; ++i) lists += QStringLiteral("Report%1Ref:G-%1Date:").arg(i);
+    lists += QStringLiteral("Certifiedby:");
+    EXPECT_TRUE(certificate.contains(lists)) << pages[last - 1].toStdString();
+  }
+}
+
+// A reaction report ticked without its summary's own row prints and is
+// listed on its page; the summary's row ticked with none of its reports
+// chosen in its options is refused, with the reason.
+TEST_F(WholeJobPrint, AReactionReportTickedOnItsOwnPrintsAndIsListed) {
+  QString refusal;
+  inWindow = [&](TFormVeskPrintReports&, VeskReportSelectClass& select) {
+    VeskReportSelectItemClass* summary = select.FindItemByType(rt_CompReactions);
+    for (int i = 1; i <= summary->numberOfSelectItems(); ++i) summary->GetSelectItem(i)->setPrintToReport(false);
+    select.SelectAll(false);
+    summary->setSelected(true);
+    refusal = ValidateReportItemsText(select, road->model());
+    for (int i = 1; i <= summary->numberOfSelectItems(); ++i) summary->GetSelectItem(i)->setPrintToReport(true);
+    summary->setSelected(false);
+    select.FindItemByType(rt_CompReactionsF)->setSelected(true);
+    select.FindItemByType(rt_ReportContents)->setSelected(true);
+  };
+  PrintWithSelectAll();
+  EXPECT_EQ(refusal, QStringLiteral("VESKcomp - Reaction summary\r\nNo reaction reports have been selected for the "
+                                    "summary.\r\nPlease select the reaction reports to print."));
+  EXPECT_TRUE(printed) << Messages().join('|').toStdString();
+  ASSERT_EQ(pages.size(), 2) << Messages().join('|').toStdString();
+  const QStringList labels = PageLabels();
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+  ExpectContents({{"Reaction summary", "MEMBER REACTION REPORT"}}, labels);
+  EXPECT_FALSE(Flat(pages[1]).contains(QStringLiteral("UNFACTORED")));
 }

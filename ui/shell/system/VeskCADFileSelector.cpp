@@ -19,17 +19,6 @@
 #include "VeskSystemData.h"
 
 namespace {
-const char* const kCADExtensions[] = {".dxf", ".dwg", ".plt", ".pdf", ".cgm", ".svg", ".swf"};
-const char* const kCADSaveFilters[] = {
-    "AutoCAD\u00ae DXF (*.dxf)|*.dxf",
-    "AutoCAD\u00ae DWG (*.dwg)|*.dwg",
-    "HPGL/2 (*.plt)|*.plt",
-    "Adobe\u00ae Portable Document Format (*.pdf)|*.pdf",
-    "Computer Graphics Metafile (*.cgm)|*.cgm",
-    "Scalable Vector Graphics (*.svg)|*.svg",
-    "SWF Flash (*.swf)|*.swf",
-};
-
 // Qt's filter for one "caption|*.ext" entry: "caption (*.ext)".
 QString QtFilterOf(const QString& entry) { return entry.section(u'|', 0, 0); }
 }  // namespace
@@ -54,7 +43,7 @@ class TVeskCADPreview : public QWidget {
       DrawPdf(painter, area);
       return;
     }
-    if (suffix != QLatin1String("dxf") && suffix != QLatin1String("svg")) {
+    if (!CADReadableExtensions().contains(u'.' + suffix)) {
       painter.drawText(area, Qt::AlignCenter, QStringLiteral("No preview"));
       return;
     }
@@ -88,21 +77,17 @@ class TVeskCADPreview : public QWidget {
 
 QStringList VeskCADFileExtensions() {
   QStringList list;
-  for (const char* e : kCADExtensions) list << QString::fromLatin1(e);
+  for (int i = 0; i < int(CADFileFilterList().size()); ++i) list << GetExportFileExtension(CADExportTypeSet(i));
   return list;
 }
 
 QString VeskCADFileMask() {
   QStringList parts;
-  for (const char* e : kCADExtensions) parts << u'*' + QString::fromLatin1(e);
+  for (const QString& e : VeskCADFileExtensions()) parts << u'*' + e;
   return parts.join(u';');
 }
 
-QString VeskCADSaveFilters() {
-  QStringList parts;
-  for (const char* f : kCADSaveFilters) parts << QString::fromUtf8(f);
-  return parts.join(u'|');
-}
+QString VeskCADSaveFilters() { return CADFileFilterList().join(u'|'); }
 
 bool VeskSameFolder(const QString& a, const QString& b) {
   if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;

@@ -720,11 +720,11 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
   const QStringList pages = reports_test::ReadPdf(pdf).texts;
   ASSERT_GE(pages.size(), 2) << Messages().join(u'|').toStdString();
   const auto flat = [](QString t) { return t.remove(u' ').remove(u'\n'); };
-  // Each page after the contents: its label (a front page has the frame
+  // Each page, the contents first: its label (a front page has the frame
   // its own design gives it), and more than its frame.
-  for (int i = 1; i < pages.size(); ++i) {
+  for (int i = 0; i < pages.size(); ++i) {
     const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
-    if (page.hasMatch()) EXPECT_EQ(page.captured(1), QStringLiteral("C%1").arg(i)) << "page " << i + 1;
+    if (page.hasMatch()) EXPECT_EQ(page.captured(1), QStringLiteral("C%1").arg(i + 1)) << "page " << i + 1;
     QStringList body;
     for (const QString& line : pages[i].split(u'\n'))
       if (!line.trimmed().isEmpty() &&
@@ -758,16 +758,20 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
       {"F1", "Mark = F1"},
       {"K1", "Mark: K1"},
       {"Cover", "Structural calculations R1"},
+      // The front page once more, as the job's standard form.
+      {"Cover", "Structural calculations R1"},
   };
   EXPECT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
   int after = 2;
   for (int i = 0; i < std::min(int(listed.size()), int(std::size(entries))); ++i) {
     SCOPED_TRACE(entries[i].title);
     EXPECT_EQ(flat(listed[i].first), flat(QString::fromUtf8(entries[i].title)));
-    // "Cn" is the n-th page after the contents.
-    const int page = listed[i].second.mid(1).toInt() + 1;
+    // "Cn" is the n-th page, the contents page 1.
+    const int page = listed[i].second.mid(1).toInt();
     int found = 0;
-    for (int p = after; p <= int(pages.size()) && !found; ++p)
+    // The same report again starts on a later page.
+    const bool again = i > 0 && listed[i].first == listed[i - 1].first;
+    for (int p = again ? after + 1 : after; p <= int(pages.size()) && !found; ++p)
       if (flat(pages[p - 1]).contains(flat(QString::fromUtf8(entries[i].firstPage)))) found = p;
     EXPECT_EQ(found, page) << listed[i].second.toStdString();
     after = std::max(after, page);

@@ -61,9 +61,12 @@ bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mm
   // Larger drawing files are refused before they are read.
   if (info.size() > kLibraryFileSizeLimit)
     return message = Refused(fileName, QStringLiteral("it is larger than %1 MB").arg(kLibraryFileSizeLimit >> 20)), false;
-  if (info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) != 0)
-    return message = Refused(fileName, QStringLiteral("only DXF drawings can be read here")), false;
-  if (!EndsWhole(fileName)) return message = Refused(fileName, QStringLiteral("it is cut short")), false;
+  // A drawing's reader: DXF, HP-GL/2 or CGM (an SVG is a picture).
+  const auto reader = LoadCADImageFile(fileName);
+  if (!reader || !reader->isDrawing())
+    return message = Refused(fileName, QStringLiteral("only DXF, HP-GL/2 (.plt) and CGM drawings can be read here")), false;
+  if (reader->kind() == TVeskCADImage::cik_DXF && !EndsWhole(fileName))
+    return message = Refused(fileName, QStringLiteral("it is cut short")), false;
   try {
     if (!image.LoadFromFile(fileName)) return message = Refused(fileName, QStringLiteral("it cannot be opened")), false;
     // The drawing's reader keeps its units: no second pass over the file.

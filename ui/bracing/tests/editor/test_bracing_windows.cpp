@@ -328,8 +328,9 @@ TEST_F(BracingWindowTest, EachToCadEntryHasSevenFormatsAndItsTagSaysWhatItWrites
       QAction* a = cad->actions()[i];
       EXPECT_EQ(a->data().toInt(), base + i + 1);
       EXPECT_EQ(a->text(), BracingCadCaptions()[size_t(i)]);
-      // DWG, HPGL/2, CGM and SWF cannot be written here.
-      EXPECT_EQ(a->isEnabled(), i == 0 || i == 3 || i == 5) << a->text().toStdString();
+      // DWG alone cannot be written here, and says why.
+      EXPECT_EQ(a->isEnabled(), i != 1) << a->text().toStdString();
+      EXPECT_EQ(a->toolTip(), i == 1 ? QStringLiteral("No library on this system writes DWG files.") : a->text());
     }
   }
   // "Current plane layout" > "To CAD" > "Scalable Vector Graphics".

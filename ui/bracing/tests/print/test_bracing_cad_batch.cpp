@@ -12,6 +12,7 @@
 
 #include <stdexcept>
 
+#include "../../../../graphics/tests/VectorFileReadBack.h"
 #include "BracingFloorFixture.h"
 #include "BracingReportModel.h"
 #include "VeskBracingCADBatch.h"
@@ -21,6 +22,7 @@
 #include "VeskDrawingPlane.h"
 #include "VeskReportPage.h"
 #include "VeskSystemData.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -314,7 +316,7 @@ TEST_F(BracingCADBatch, AFailedWriteNamesOnlyTheFileAskedFor) {
 }
 
 TEST_F(BracingCADBatch, AFormatTheWriterLacksWritesNothing) {
-  for (CADExportTypeSet format : {cet_DWG, cet_HPGL, cet_CGM, cet_SWF}) {
+  for (CADExportTypeSet format : {cet_DWG}) {
     informed.clear();
     const BracingCADOutcome out = Run(BracingCadLayout::FloorLayout, true, format);
     ASSERT_EQ(informed.size(), 1);
@@ -326,10 +328,11 @@ TEST_F(BracingCADBatch, AFormatTheWriterLacksWritesNothing) {
 }
 
 // The drawing goes through a temporary file beside its own: an SVG or PDF
-// file still carries its own name as its title.
-TEST_F(BracingCADBatch, TheCurrentPlaneLayoutAsSVGOrPDFOpensInTheReaderTitledWithItsName) {
+// file still carries its own name as its title; HP-GL/2, CGM and SWF read
+// back with the layout's lines and texts.
+TEST_F(BracingCADBatch, TheCurrentPlaneLayoutInEveryFormatReadsBackWithItsLinesAndTexts) {
+  WidgetTestApp();  // the layout's texts need the application's fonts
   VeskSystemDataClass settings(nullptr);
-  BracingModelView view = BracingReportModelView(f.model, settings);
   QImage image(800, 600, QImage::Format_ARGB32);
   image.fill(Qt::white);
   TVeskCanvas canvas;
@@ -343,12 +346,14 @@ TEST_F(BracingCADBatch, TheCurrentPlaneLayoutAsSVGOrPDFOpensInTheReaderTitledWit
   plane->setName(QStringLiteral("Ground plan"));
   f.model.setCurrentDrawingPlane(plane);
   ASSERT_TRUE(f.model.HasItemOnPlane(plane));
+  // The report's view of the model, plane and all.
+  BracingModelView view = BracingReportModelView(f.model, settings);
   const BracingCadEntry entry = DecodeBracingCadTag(86);
   ASSERT_EQ(entry.layout, BracingCadLayout::PlaneLayout);
   ASSERT_FALSE(entry.all);
   ASSERT_EQ(entry.format, cet_SVG);
   const QString title = QStringLiteral("J1001_BRACING_Ground plan");
-  for (const CADExportTypeSet format : {cet_SVG, cet_PDF}) {
+  for (const CADExportTypeSet format : {cet_SVG, cet_PDF, cet_HPGL, cet_CGM, cet_SWF}) {
     SCOPED_TRACE(GetExportFileExtension(format).toStdString());
     const BracingCADOutcome out = RunBracingCADBatch(
         Request(entry.layout, entry.all, format), BracingCADItemsOf(f.model, entry.layout), Prompts(),
@@ -362,12 +367,29 @@ TEST_F(BracingCADBatch, TheCurrentPlaneLayoutAsSVGOrPDFOpensInTheReaderTitledWit
     if (format == cet_SVG) {
       EXPECT_TRUE(QSvgRenderer(out.saved[0]).isValid());
       EXPECT_TRUE(bytes.contains("<title>" + title.toUtf8() + "</title>")) << bytes.left(400).toStdString();
-    } else {
+    } else if (format == cet_PDF) {
       EXPECT_TRUE(bytes.startsWith("%PDF"));
       // The information dictionary's title: UTF-16 big-endian after its mark.
       QByteArray text("/Title (\xfe\xff");
       for (const QChar c : title) text += char(c.unicode() >> 8), text += char(c.unicode() & 0xff);
       EXPECT_TRUE(bytes.contains(text + ")"));
+    } else if (format == cet_SWF) {
+      // The layout's walls as lines and its labels as texts.
+      const vector_readback::Drawn d = vector_readback::ReadSwf(bytes);
+      ASSERT_TRUE(d.ok);
+      EXPECT_GE(d.lines.size(), 2u);
+      EXPECT_FALSE(d.texts.empty());
+    } else {
+      // Read back as a drawing: the layout's lines and its texts.
+      auto image = LoadCADImageFile(out.saved[0]);
+      ASSERT_TRUE(image && image->LoadFromFile(out.saved[0]));
+      int lines = 0, texts = 0;
+      for (const auto& e : image->drawing().layouts.front()->Entities) {
+        lines += e->Kind == cek_Polyline;
+        texts += e->Kind == cek_Text && !e->Text.trimmed().isEmpty();
+      }
+      EXPECT_GE(lines, 2);
+      EXPECT_GT(texts, 0);
     }
   }
 }

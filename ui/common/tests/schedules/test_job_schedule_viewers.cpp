@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "../../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../../graphics/tests/VectorFileReadBack.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCADData.h"
 #include "VeskEditControls.h"
@@ -183,6 +184,38 @@ TEST_F(JobScheduleViewerTest, SavesAsCADUnderTheJobsNameAndLayer) {
     EXPECT_EQ(messages.dialogs().size(), 1);
     EXPECT_EQ(messages.informations().last(), QStringLiteral("No %1 have been saved.").arg(QString::fromLatin1(k.word)));
     EXPECT_EQ(Read(path), written);
+  }
+}
+
+// The revision list written as HP-GL/2, CGM and SWF: the file named as the
+// DXF is, its table's lines and texts read back.
+TEST_F(JobScheduleViewerTest, SavesTheRevisionListAsAPlotAMetafileAndAFlashFile) {
+  auto v = Open<TFormVeskRevisionScheduleViewer>();
+  for (CADExportTypeSet format : {cet_HPGL, cet_CGM, cet_SWF}) {
+    SCOPED_TRACE(GetExportFileExtension(format).toStdString());
+    messages.clear();
+    v->SaveCurrentAs(format);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'|').toStdString();
+    const QString path = folder.filePath(QStringLiteral("Smith_Revisions") + GetExportFileExtension(format));
+    ASSERT_TRUE(QFile::exists(path));
+    QStringList texts;
+    int lines = 0;
+    if (format == cet_SWF) {
+      const vector_readback::Drawn d = vector_readback::ReadSwf(Read(path));
+      ASSERT_TRUE(d.ok);
+      texts = QStringList(d.texts.begin(), d.texts.end());
+      lines = int(d.lines.size());
+    } else {
+      auto image = LoadCADImageFile(path);
+      ASSERT_TRUE(image && image->LoadFromFile(path));
+      for (const auto& e : image->drawing().layouts.front()->Entities) {
+        if (e->Kind == cek_Text) texts << e->Text;
+        lines += e->Kind == cek_Polyline;
+      }
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("REVISION LIST"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Issue 2"))) << texts.join(u'|').toStdString();
+    EXPECT_GT(lines, 3);
   }
 }
 

@@ -279,15 +279,20 @@ TEST_F(ScheduleViewerTest, ACADNameOutsideTheFolderIsRefusedAndNothingWritten) {
   EXPECT_EQ(messages.errors().size(), 1);
 }
 
+// DWG alone cannot be written here: it stays listed, disabled with its
+// reason.
 TEST_F(ScheduleViewerTest, FormatsThatCannotBeWrittenAreDisabled) {
   TestScheduleViewer& v = Open();
   QStringList enabled, disabled;
   for (QAction* group : v.SaveAsCADMenu->actions())
-    for (QAction* a : group->menu()->actions()) (a->isEnabled() ? enabled : disabled) << a->text();
-  EXPECT_TRUE(enabled.contains(QStringLiteral("AutoCAD\u00AE DXF")));
-  EXPECT_TRUE(enabled.contains(QStringLiteral("Scalable Vector Graphics")));
-  EXPECT_TRUE(disabled.contains(QStringLiteral("AutoCAD\u00AE DWG")));
-  EXPECT_TRUE(disabled.contains(QStringLiteral("SWF Flash")));
+    for (QAction* a : group->menu()->actions()) {
+      (a->isEnabled() ? enabled : disabled) << a->text();
+      if (!a->isEnabled()) EXPECT_EQ(a->toolTip(), QStringLiteral("No library on this system writes DWG files."));
+    }
+  for (const char* f : {"AutoCAD\u00AE DXF", "HPGL/2", "Computer Graphics Metafile", "Scalable Vector Graphics",
+                        "SWF Flash"})
+    EXPECT_TRUE(enabled.contains(QString::fromUtf8(f))) << f;
+  EXPECT_EQ(disabled, (QStringList{QStringLiteral("AutoCAD\u00AE DWG"), QStringLiteral("AutoCAD\u00AE DWG")}));
   EXPECT_EQ(enabled.size() + disabled.size(), 14);
 }
 

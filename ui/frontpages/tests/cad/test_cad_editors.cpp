@@ -110,7 +110,7 @@ class CADEditors : public CADEditorTest {
   QString plan;
 };
 
-TEST_F(CADEditors, SavesAsDXF2000AndRefusesDXF2007) {
+TEST_F(CADEditors, SavesAsDXF2000AndDXF2007AsDXF2000AndRefusesDWG) {
   auto e = Open(plan);
   ASSERT_TRUE(e->cadImage());
   // "plan" in DXF 2000 is plan.dxf, read back through dxflib.
@@ -125,12 +125,20 @@ TEST_F(CADEditors, SavesAsDXF2000AndRefusesDXF2007) {
   EXPECT_TRUE(back.drawing().FindLayer(QStringLiteral("Notes")));
   EXPECT_EQ(back.drawing().layouts[0]->Entities.size(), 6u);
   EXPECT_EQ(back.drawing().Extents(), QRectF(0, 0, 200, 100));
-  // DXF 2007 cannot be written here: told, and nothing written.
-  const QString other = dir.filePath(QStringLiteral("out/plan2007"));
-  EXPECT_FALSE(e->SaveTo(other, *CADSaveEntryOf(CADSaveFormat::DXF2007)));
+  // DXF 2007 is written as DXF 2000, and the user told so.
+  const QString later = dir.filePath(QStringLiteral("out/plan2007"));
+  ASSERT_TRUE(e->SaveTo(later, *CADSaveEntryOf(CADSaveFormat::DXF2007)));
+  QFile written(later + QStringLiteral(".dxf"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("AC1015"));
+  ASSERT_FALSE(VeskHeadlessMessages().informations().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().informations().last().contains(QStringLiteral("written as DXF 2000")));
+  // DWG cannot be written here: told, and nothing written.
+  const QString other = dir.filePath(QStringLiteral("out/plan2000"));
+  EXPECT_FALSE(e->SaveTo(other, *CADSaveEntryOf(CADSaveFormat::DWG2000)));
   ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("not available on this system")));
-  EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dxf")));
+  EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dwg")));
 }
 
 TEST_F(CADEditors, APictureIsAsWideAsTheScreenAtTheDrawingsAspect) {
@@ -378,9 +386,9 @@ TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
 
 // A sheet of one viewport, 100 x 60 about (60, 40), over a model of a red
 // 100 x 50 rectangle at half size: the sheet is the viewport's size, shows
-// the rectangle on screen and on paper, and a DXF save says that it leaves
-// the viewport out; a picture keeps it.
-TEST_F(CADEditors, ASheetShowsTheModelThroughItsViewportAndItsDXFSaveNamesIt) {
+// the rectangle on screen and on paper, and a DXF save keeps the viewport:
+// opened again, its sheet shows the rectangle.
+TEST_F(CADEditors, ASheetShowsTheModelThroughItsViewportAndItsDXFSaveKeepsIt) {
   const QString file = dir.filePath(QStringLiteral("sheet.dxf"));
   ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nENTITIES\n"
                                   "0\nSOLID\n8\n0\n62\n1\n10\n0\n20\n0\n11\n100\n21\n0\n12\n0\n22\n50\n13\n100\n23\n50\n"
@@ -402,16 +410,16 @@ TEST_F(CADEditors, ASheetShowsTheModelThroughItsViewportAndItsDXFSaveNamesIt) {
   EXPECT_GT(CountRed(doc->page(0)->renderToImage(72, 72)), 1000);
 
   ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("sheet-saved")), *CADSaveEntryOf(CADSaveFormat::DXF2000)));
-  ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
-  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("Not saved here: VIEWPORT.")))
-      << VeskHeadlessMessages().informations()[0].toStdString();
+  EXPECT_TRUE(VeskHeadlessMessages().informations().isEmpty()) << "nothing left out";
   ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("sheet-saved")), *CADSaveEntryOf(CADSaveFormat::SVG)));
-  EXPECT_EQ(VeskHeadlessMessages().informations().size(), 1) << "a picture draws the viewport";
+  EXPECT_TRUE(VeskHeadlessMessages().informations().isEmpty()) << "a picture draws the viewport";
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
-  // The plan of a model alone leaves nothing out.
-  e = Open(plan);
-  ASSERT_TRUE(e->SaveTo(dir.filePath(QStringLiteral("plan-saved")), *CADSaveEntryOf(CADSaveFormat::DXF2000)));
-  EXPECT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  auto saved = Open(dir.filePath(QStringLiteral("sheet-saved.dxf")));
+  ASSERT_TRUE(saved->cadImage());
+  ASSERT_EQ(saved->cbLayouts->count(), 2);
+  saved->ChooseLayout(1);
+  const QImage again = saved->navigator->grab().toImage();
+  EXPECT_GT(CountRed(again), again.width() * again.height() / 20);
 }
 
 // A site photo beside the drawing, red, placed 200 x 100 beside a line:

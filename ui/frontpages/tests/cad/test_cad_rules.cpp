@@ -20,16 +20,22 @@
 
 namespace {
 
+// Only DWG cannot be written here; DXF 2004 and 2007 are written as DXF
+// 2000 and say so.
 TEST(CADEditorRules, SaveEntriesSayWhatCannotBeWrittenHere) {
-  QStringList available, missing;
-  for (const CADSaveEntry& e : CADSaveEntries()) (e.available ? available : missing) << e.description;
-  EXPECT_EQ(available, (QStringList{"Bitmaps (*.bmp)", "JPEG images (*.jpg)", "PNG (*.png)", "SVG (*.svg)",
-                                    "PDF (*.pdf)", "DXF 2000 (*.dxf)"}));
-  EXPECT_EQ(missing.size(), 9);
-  const CADSaveEntry& dxf2007 = *CADSaveEntryOf(CADSaveFormat::DXF2007);
-  EXPECT_EQ(CADSaveFilterText(dxf2007), QStringLiteral("DXF 2007 (*.dxf) - not available on this system"));
-  EXPECT_TRUE(CADSaveNotAvailableMessage(dxf2007).startsWith(QStringLiteral("DXF 2007 is not available")));
+  QStringList missing;
+  for (const CADSaveEntry& e : CADSaveEntries())
+    if (!e.available) missing << e.description;
+  EXPECT_EQ(missing, (QStringList{"DWG 2000 (*.dwg)", "DWG 2004 (*.dwg)"}));
+  const CADSaveEntry& dwg = *CADSaveEntryOf(CADSaveFormat::DWG2000);
+  EXPECT_EQ(CADSaveFilterText(dwg), QStringLiteral("DWG 2000 (*.dwg) - not available on this system"));
+  EXPECT_TRUE(CADSaveNotAvailableMessage(dwg).startsWith(QStringLiteral("DWG 2000 is not available")));
+  for (CADSaveFormat f : {CADSaveFormat::EMF, CADSaveFormat::WMF, CADSaveFormat::CGM, CADSaveFormat::HPGL,
+                          CADSaveFormat::SWF, CADSaveFormat::DXF2004, CADSaveFormat::DXF2007})
+    EXPECT_FALSE(CADSaveFilterText(*CADSaveEntryOf(f)).contains(QStringLiteral("not available")));
   EXPECT_EQ(CADSaveFilterText(*CADSaveEntryOf(CADSaveFormat::DXF2000)), QStringLiteral("DXF 2000 (*.dxf)"));
+  EXPECT_TRUE(CADSaveVersionNote(*CADSaveEntryOf(CADSaveFormat::DXF2000)).isEmpty());
+  EXPECT_TRUE(CADSaveVersionNote(*CADSaveEntryOf(CADSaveFormat::DXF2007)).contains(QStringLiteral("DXF 2000")));
 }
 
 TEST(CADEditorRules, TypedNamesGetTheFormatsExtension) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -237,6 +238,43 @@ TEST_F(PageDataEditor, ACADItemNamesTheKindsItsDrawingLeavesOut) {
   form->btnOK->click();
   Open(rect);
   EXPECT_TRUE(form->lblNotDrawn->text().isEmpty());
+  form->btnOK->click();
+}
+
+// "..." beside a CAD item's file name chooses among the five CAD kinds of
+// the shared list, DXF first, from the item's folder; the plot chosen is
+// the item's file and its picture.
+TEST_F(PageDataEditor, ACADItemChoosesItsFileAmongTheFiveCADKinds) {
+  const QString plot =
+      QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../graphics/tests/data/cad/hand-beam.plt"));
+  QTemporaryDir folder;
+  const QString plan = folder.filePath(QStringLiteral("plan.dxf"));
+  {
+    QFile file(plan);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n200\n21\n100\n0\nENDSEC\n0\nEOF\n");
+  }
+  auto* item = Add<ZuviVeduvPageCADImageClass>("Plan");
+  item->setFileName(plan);
+  Open(item);
+  QString folderAsked, preselected;
+  QStringList filters;
+  form->chooseFile = [&](const QString& from, const QStringList& offered, const QString& first) {
+    folderAsked = from;
+    filters = offered;
+    preselected = first;
+    return plot;
+  };
+  form->btnBrowse->click();
+  EXPECT_EQ(folderAsked, folder.path());
+  EXPECT_EQ(filters, (QStringList{QString::fromUtf8("AutoCAD\u00ae DXF (*.dxf)"), QString::fromUtf8("AutoCAD\u00ae DWG (*.dwg)"),
+                                  "HPGL/2 (*.plt)", "Computer Graphics Metafile (*.cgm)",
+                                  "Scalable Vector Graphics (*.svg)"}));
+  EXPECT_EQ(preselected, filters.first());
+  EXPECT_EQ(item->fileName(), plot);
+  EXPECT_EQ(form->edFileName->text(), plot);
+  ASSERT_TRUE(item->image()->image());
+  EXPECT_EQ(item->image()->image()->width(), 1000);
   form->btnOK->click();
 }
 

@@ -19,14 +19,6 @@
 namespace {
 constexpr CADExportTypeSet kFormatsInMenuOrder[] = {cet_DXF, cet_DWG, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF};
 
-const char* const kFilters[] = {"AutoCAD® DXF (*.dxf)|*.dxf",
-                                "AutoCAD® DWG (*.dwg)|*.dwg",
-                                "HPGL/2 (*.plt)|*.plt",
-                                "Adobe® Portable Document Format (*.pdf)|*.pdf",
-                                "Computer Graphics Metafile (*.cgm)|*.cgm",
-                                "Scalable Vector Graphics (*.svg)|*.svg",
-                                "SWF Flash (*.swf)|*.swf"};
-
 // Writes one slab's section; the reason when it could not.
 QString WriteSection(const TDidudiCadExport& job, ZudoVevezoMemberClass& slab, const QString& path) {
   if (QFile::exists(path) && !QFile::remove(path)) return QStringLiteral("the old file cannot be deleted");
@@ -170,8 +162,4 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
   return result;
 }
 
-QStringList DidudiCadFilters() {
-  QStringList filters;
-  for (const char* f : kFilters) filters << QString::fromUtf8(f);
-  return filters;
-}
+QStringList DidudiCadFilters() { return CADFileFilterList(); }

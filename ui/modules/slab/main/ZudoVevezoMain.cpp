@@ -14,23 +14,6 @@
 #include "ZudoVevezoSystemData.h"
 #include "ZudoVevezoSystemDataEditor.h"
 
-namespace {
-// The formats in menu order, with their captions.
-struct SlabCadFormat {
-  CADExportTypeSet format;
-  const char* caption;
-};
-constexpr SlabCadFormat kSlabCadFormats[] = {
-    {cet_DXF, "AutoCAD® DXF"},
-    {cet_DWG, "AutoCAD® DWG"},
-    {cet_HPGL, "HPGL/2"},
-    {cet_PDF, "Adobe® Portable Document Format"},
-    {cet_CGM, "Computer Graphics Metafile"},
-    {cet_SVG, "Scalable Vector Graphics"},
-    {cet_SWF, "SWF Flash"},
-};
-}  // namespace
-
 TFormZudoVevezoMain::TFormZudoVevezoMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("ZUDOvevezo");
   setWindowTitle(QStringLiteral("ZUDOvevezo"));
@@ -101,10 +84,11 @@ QAction* TFormZudoVevezoMain::AddSlabAction(QMenu* menu, const QString& name, co
 
 void TFormZudoVevezoMain::BuildExportFormatMenu(QMenu* menu, bool saveAll) {
   const int base = saveAll ? 1 : 11;
-  for (int i = 0; i < int(std::size(kSlabCadFormats)); ++i) {
+  // The formats in menu order, DXF to SWF, by their filter captions.
+  for (int i = 0; i < int(CADFileFilterList().size()); ++i) {
     const QString name = QStringLiteral("ActionSave%1CADAs%2").arg(saveAll ? u"All" : u"Current").arg(base + i);
     const int tag = base + i;
-    QAction* item = AddSlabAction(menu, name, QString::fromUtf8(kSlabCadFormats[i].caption),
+    QAction* item = AddSlabAction(menu, name, CADFileFilterCaption(DidudiCadFormatOfTag(tag)),
                                   [this, tag] { SaveCurrentCADAsClick(tag); });
     item->setData(tag);
   }
@@ -174,9 +158,14 @@ void TFormZudoVevezoMain::UpdateSlabMenuItems() {
   enable(QStringLiteral("ActionPrintCurrentSlabToPrinter"), printer);
   enable(QStringLiteral("ActionPrintAllSlabsToPDF"), pdf);
   enable(QStringLiteral("ActionPrintCurrentSlabToPDF"), pdf);
-  // The formats this build cannot write stay in the menu, disabled.
+  // The formats this build cannot write stay in the menu, disabled with
+  // their reason.
   for (auto it = p_SlabActions.cbegin(); it != p_SlabActions.cend(); ++it)
-    if (it.value()->data().isValid()) it.value()->setEnabled(CADExportAvailable(DidudiCadFormatOfTag(it.value()->data().toInt())));
+    if (it.value()->data().isValid()) {
+      const CADExportTypeSet format = DidudiCadFormatOfTag(it.value()->data().toInt());
+      it.value()->setEnabled(CADExportAvailable(format));
+      it.value()->setToolTip(CADExportUnavailableReason(format));
+    }
   enable(QStringLiteral("ActionHelp"), true);
   enable(QStringLiteral("ActionEditSlabSystemData"), s != nullptr);
   if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {

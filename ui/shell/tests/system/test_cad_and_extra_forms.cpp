@@ -101,6 +101,31 @@ TEST_F(CADSelectorFixture, AFileIsPreviewedAndOKRemembersItsFolder) {
   EXPECT_EQ(settings()->lastCADDataPath(), cad);
 }
 
+// A plot and a picture are previewed as drawings, a red label and black
+// lines; a DWG or SWF file is listed without one.
+TEST_F(CADSelectorFixture, PlotsAndPicturesArePreviewedAsDrawings) {
+  const QString data = QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../graphics/tests/data/cad/"));
+  for (const char* name : {"hand-beam.plt", "hand-beam.cgm"}) {
+    SCOPED_TRACE(name);
+    const QString file = cad + u'/' + QLatin1String(name);
+    ASSERT_TRUE(QFile::copy(data + u'/' + QLatin1String(name), file));
+    auto selector = Selector(file);
+    selector->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(selector.get()));
+    ASSERT_TRUE(selector->previewShown());
+    const QImage shown = selector->pbMain->grab().toImage();
+    int red = 0, dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        dark += qGray(c.rgb()) < 128;
+      }
+    EXPECT_GT(red, 20) << "the label";
+    EXPECT_GT(dark, 150) << "the frame, the column and the arc";
+  }
+}
+
 TEST_F(CADSelectorFixture, SaveAtCopiesIntoTheProjectFolderAndReplacesOnlyAfterYes) {
   // A file already in the project folder has nowhere to go.
   WriteTestFile(project + QStringLiteral("/own.dxf"), "0\nEOF\n");

@@ -148,7 +148,7 @@ TEST(CADImportRulesTest, AFileThatCannotBeReadIsToldByNameAndReason) {
       {"truncated", cut, QStringLiteral("it is cut short")},
       {"a FIFO", fifo, QStringLiteral("it is not a regular file")},
       {"200 MB", big, QStringLiteral("it is larger than 64 MB")},
-      {"not a DXF", text, QStringLiteral("only DXF drawings can be read here")},
+      {"not a drawing read here", text, QStringLiteral("only DXF, HP-GL/2 (.plt) and CGM drawings can be read here")},
       {"missing", files.dir.filePath(QStringLiteral("gone.dxf")), QStringLiteral("it does not exist")},
   };
   for (const Case& c : cases) {

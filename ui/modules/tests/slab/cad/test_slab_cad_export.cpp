@@ -169,20 +169,22 @@ TEST_F(SlabCadExportTest, TheFolderTagsAndNames) {
   EXPECT_EQ(DidudiCadLayerName(QStringLiteral("Slab 1 a")), QStringLiteral("Didudi_Section_Slab_1_a"));
 }
 
-// The window's menu: the formats this build cannot write stay disabled;
-// "Current slab" > "To CAD" > SVG writes only the current slab.
-TEST_F(SlabCadExportTest, TheMenuExportsTheCurrentSlabAsSvgAndKeepsTheOtherFormatsDisabled) {
+// The window's menu: DWG, which this build cannot write, stays disabled
+// with its reason; "Current slab" > "To CAD" > SVG writes only the current
+// slab.
+TEST_F(SlabCadExportTest, TheMenuExportsTheCurrentSlabAsSvgAndKeepsDwgDisabled) {
   Slabs({"S1", "S2"});
   TFormZudoVevezoMain& w = Window();
   w.UpdateSlabMenuItems();
   const struct {
     int tag;
     bool enabled;
-  } items[] = {{11, true}, {12, false}, {13, false}, {14, true}, {15, false}, {16, true}, {17, false}};
+  } items[] = {{11, true}, {12, false}, {13, true}, {14, true}, {15, true}, {16, true}, {17, true}};
   for (const auto& i : items) {
     QAction* a = w.SlabAction(QStringLiteral("ActionSaveCurrentCADAs%1").arg(i.tag));
     ASSERT_TRUE(a) << i.tag;
     EXPECT_EQ(a->isEnabled(), i.enabled) << i.tag;
+    EXPECT_EQ(a->toolTip() == a->text(), i.enabled) << i.tag;  // an action's own text when no reason
     EXPECT_TRUE(w.SlabAction(QStringLiteral("ActionSaveAllCADAs%1").arg(i.tag - 10))) << i.tag;
   }
   EXPECT_EQ(w.SlabAction(QStringLiteral("ActionSaveCurrentCADAs16"))->text(), QStringLiteral("Scalable Vector Graphics"));

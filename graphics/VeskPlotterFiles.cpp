@@ -1,0 +1,207 @@
+// HP-GL/2 and binary CGM through GNU libplot's Plotters. Both draw the page
+// in millimetres on a square plotting area as large as the page's longer
+// side, so that a circle stays a circle (CI, CIRCLE) and an arc an arc (AA,
+// CIRCULAR ARC CENTRE), and their texts in the plotter's own fonts (the PCL
+// fonts of HP-GL/2, the PostScript fonts of CGM), never drawn as strokes.
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <locale.h>
+#include <memory>
+#include <numbers>
+
+#include <plot.h>
+
+#include "VeskCADData.h"
+#include "VeskVectorFiles.h"
+
+namespace {
+
+// libplot prints its numbers with printf: they are written in the C
+// locale whatever the user's is.
+class CNumbers {
+ public:
+  CNumbers() : p_C(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))), p_Old(p_C ? uselocale(p_C) : nullptr) {}
+  ~CNumbers() {
+    if (!p_C) return;
+    uselocale(p_Old);
+    freelocale(p_C);
+  }
+  CNumbers(const CNumbers&) = delete;
+  CNumbers& operator=(const CNumbers&) = delete;
+
+ private:
+  locale_t p_C;
+  locale_t p_Old;
+};
+
+// The plotter's font for a family: sans, serif or fixed, in its weight and
+// slant.
+QByteArray PlotterFont(const TVeskVectorShape& s, bool cgm) {
+  const QString f = s.family.toLower();
+  const bool fixed = f.contains(QLatin1String("courier")) || f.contains(QLatin1String("mono"));
+  const bool serif = !fixed && (f.contains(QLatin1String("times")) ||
+                                (f.contains(QLatin1String("serif")) && !f.contains(QLatin1String("sans"))));
+  QByteArray name;
+  if (fixed) {
+    name = "Courier";
+    if (s.bold || s.italic) name += s.bold && s.italic ? "-BoldOblique" : s.bold ? "-Bold" : "-Oblique";
+  } else if (serif) {
+    name = cgm ? "Times" : "CGTimes";
+    if (s.bold || s.italic) name += s.bold && s.italic ? "-BoldItalic" : s.bold ? "-Bold" : "-Italic";
+    else if (cgm) name += "-Roman";
+  } else {
+    name = cgm ? "Helvetica" : "Univers";
+    if (s.bold || s.italic) name += s.bold && s.italic ? "-BoldOblique" : s.bold ? "-Bold" : "-Oblique";
+  }
+  return name;
+}
+
+// A text in the plotter's 8-bit set (ISO Latin-1): other characters read
+// "?". A backslash starts libplot's escapes (sub- and superscripts, font
+// changes); one that ends a label is drawn as it is, so each ends one.
+QList<QByteArray> PlotterLabels(const QString& text) {
+  QList<QByteArray> labels(1);
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    const bool printable = (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
+    labels.last().append(printable ? char(u) : '?');
+    if (u == u'\\') labels.append(QByteArray());
+  }
+  if (labels.last().isEmpty()) labels.removeLast();
+  return labels;
+}
+
+int Channel(int c) { return c * 257; }
+
+struct Plotter {
+  plPlotter* p;
+  double k, height;  // millimetres per page unit; the page's height
+  double X(const QPointF& q) const { return q.x() * k; }
+  double Y(const QPointF& q) const { return (height - q.y()) * k; }
+
+  void Pen(const TVeskVectorShape& s) const {
+    pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
+    pl_flinewidth_r(p, s.width * k);
+    const char* mode = "solid";
+    switch (s.style) {
+      case Qt::DashLine: mode = "shortdashed"; break;
+      case Qt::DotLine: mode = "dotted"; break;
+      case Qt::DashDotLine: mode = "dotdashed"; break;
+      case Qt::DashDotDotLine: mode = "dotdotdashed"; break;
+      default: break;
+    }
+    pl_linemod_r(p, mode);
+  }
+  void Line(const TVeskVectorShape& s) const {
+    Pen(s);
+    const QPolygonF& q = s.points;
+    if (q.size() == 2 && q[0] == q[1]) {
+      pl_fpoint_r(p, X(q[0]), Y(q[0]));
+      return;
+    }
+    pl_fmove_r(p, X(q[0]), Y(q[0]));
+    for (qsizetype i = 1; i < q.size(); ++i) pl_fcont_r(p, X(q[i]), Y(q[i]));
+    if (s.closed) pl_closepath_r(p);
+    pl_endpath_r(p);
+  }
+  void Fill(const TVeskVectorShape& s) const {
+    pl_fillcolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
+    pl_filltype_r(p, 1);
+    pl_pentype_r(p, 0);
+    pl_fillmod_r(p, s.rule == Qt::WindingFill ? "nonzero-winding" : "even-odd");
+    // One path through every boundary: from the first one's start out to
+    // each other and back along the same line, which the fill rule cancels.
+    // (libplot's compound paths keep memory it never frees.)
+    const QPointF home = s.loops[0][0];
+    pl_fmove_r(p, X(home), Y(home));
+    for (const QPolygonF& loop : s.loops) {
+      for (const QPointF& q : loop) pl_fcont_r(p, X(q), Y(q));
+      pl_fcont_r(p, X(loop[0]), Y(loop[0]));
+      if (loop[0] != home) pl_fcont_r(p, X(home), Y(home));
+    }
+    pl_closepath_r(p);
+    pl_endpath_r(p);
+    pl_pentype_r(p, 1);
+    pl_filltype_r(p, 0);
+  }
+  // libplot's arcs turn at most half a turn: longer ones go in quarters.
+  void Arc(const TVeskVectorShape& s) const {
+    Pen(s);
+    const QPointF c(s.centre.x() * k, (height - s.centre.y()) * k);
+    const double r = s.radius * k;
+    if (s.sweep >= 360) {
+      pl_fcircle_r(p, c.x(), c.y(), r);
+      return;
+    }
+    const int parts = std::max(1, int(std::ceil(s.sweep / 90 - 1e-9)));
+    const auto at = [&](int i) {
+      const double a = (s.start + s.sweep * i / parts) * std::numbers::pi / 180;
+      return c + QPointF(std::cos(a), std::sin(a)) * r;
+    };
+    const QPointF first = at(0);
+    pl_fmove_r(p, first.x(), first.y());
+    for (int i = 0; i < parts; ++i) {
+      const QPointF from = at(i), to = at(i + 1);
+      pl_farc_r(p, c.x(), c.y(), from.x(), from.y(), to.x(), to.y());
+    }
+    pl_endpath_r(p);
+  }
+  void Text(const TVeskVectorShape& s, bool cgm) const {
+    pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
+    pl_fontname_r(p, PlotterFont(s, cgm).constData());
+    pl_ffontsize_r(p, s.height / 0.7 * k);  // the font's size, of which capitals are 0.7
+    pl_ftextangle_r(p, s.angle);
+    pl_fmove_r(p, X(s.points[0]), Y(s.points[0]));
+    for (const QByteArray& label : PlotterLabels(s.text)) pl_alabel_r(p, 'l', 'x', label.constData());
+  }
+};
+
+}  // namespace
+
+QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millimetresPerUnit, const QString& fileName) {
+  const auto refuse = [&](const QString& why) {
+    throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(fileName, why));
+  };
+  const double k = millimetresPerUnit > 0 && std::isfinite(millimetresPerUnit) ? millimetresPerUnit : 1;
+  const double side = std::max({1.0, page.size.width() * k, page.size.height() * k});
+  if (!std::isfinite(side) || side > CADMaxCoordinate) refuse(QStringLiteral("the page is too large"));
+  const CNumbers c;
+  std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
+  if (!out) refuse(QStringLiteral("no temporary file can be made"));
+  std::unique_ptr<plPlotterParams, int (*)(plPlotterParams*)> params(pl_newplparams(), &pl_deleteplparams);
+  // The plotting area at the page's lower left corner, a millimetre of the
+  // page a millimetre on paper.
+  const QByteArray size = QStringLiteral("a4,xsize=%1mm,ysize=%1mm,xorigin=0mm,yorigin=0mm").arg(side, 0, 'f', 3).toLatin1();
+  pl_setplparam(params.get(), "PAGESIZE", const_cast<char*>(size.constData()));
+  // Colours of their own for the pens, not the plotter's fixed seven.
+  pl_setplparam(params.get(), "HPGL_ASSIGN_COLORS", const_cast<char*>("yes"));
+  plPlotter* p = pl_newpl_r(cgm ? "cgm" : "hpgl", nullptr, out.get(), nullptr, params.get());
+  if (!p) refuse(QStringLiteral("the plotter cannot be made"));
+  const Plotter plotter{p, k, page.size.height()};
+  if (pl_openpl_r(p) < 0) {
+    pl_deletepl_r(p);
+    refuse(QStringLiteral("the plotter cannot be opened"));
+  }
+  pl_fspace_r(p, 0, 0, side, side);
+  pl_filltype_r(p, 0);
+  for (const TVeskVectorShape& s : page.shapes) {
+    switch (s.kind) {
+      case TVeskVectorShape::Line: plotter.Line(s); break;
+      case TVeskVectorShape::Fill: plotter.Fill(s); break;
+      case TVeskVectorShape::Arc: plotter.Arc(s); break;
+      case TVeskVectorShape::Text: plotter.Text(s, cgm); break;
+    }
+  }
+  const bool closed = pl_closepl_r(p) >= 0;
+  pl_deletepl_r(p);
+  if (!closed || std::fflush(out.get()) != 0) refuse(QStringLiteral("the plotter did not finish the file"));
+  QByteArray bytes;
+  std::rewind(out.get());
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;) bytes.append(buffer, qsizetype(n));
+  return bytes;
+}

@@ -1,0 +1,268 @@
+// The vector files written from a drawing as the export roads make one: a
+// wall's two lines, a column's circle, a circle the drawing box cuts into an
+// arc, a turned label and a filled polygon. Each file is read back by a
+// reader of the tests' own (EMF, WMF, SWF, the CGM elements) or, for the
+// plotter formats, by the system's reader after the file's own commands are
+// looked at: the lines, the arc, the circle and the text must be there as
+// what they are, not broken into strokes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "VectorFileReadBack.h"
+#include "GeometryTestSupport.h"
+#include "VeskCADData.h"
+#include "VeskPaintBox.h"
+#include "VeskVectorFiles.h"
+
+namespace {
+
+
+QByteArray ReadBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+double PolylineLength(const QList<QPointF>& line) {
+  double l = 0;
+  for (qsizetype i = 1; i < line.size(); ++i) l += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
+  return l;
+}
+
+struct VectorFiles : testing::Test {
+  QTemporaryDir dir;
+  VeskCADDataClass cad{nullptr};
+  TVeskCanvas canvas;
+  void SetUp() override {
+    ASSERT_TRUE(geometry_test::GuiApplication());
+    ASSERT_TRUE(dir.isValid());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(20);
+    canvas.setFont(font);
+    cad.setLayer(cad.CreateAndAddLayer(QStringLiteral("Plan")));
+    cad.CreateDefaultLineTypes();
+    cad.CreateAndAddStyle(canvas);
+    // A drawing of 220 by 120 units: a wall 200 long and 100 high, a
+    // column of radius 20, a circle of radius 30 at the box's corner (129
+    // degrees of it inside the box), a label at 30 degrees, a fill.
+    cad.AddLine(canvas, QPointF(0, 0), QPointF(200, 0));
+    cad.AddLine(canvas, QPointF(200, 0), QPointF(200, 100));
+    cad.AddCircle(canvas, QPointF(100, 50), 20);
+    cad.AddCircle(canvas, QPointF(200, 100), 30);
+    cad.AddText(canvas, QStringLiteral("Wall W1"), 20, 80, 30);
+    cad.AddPolygon(canvas, {QPointF(10, 10), QPointF(40, 10), QPointF(40, 40)});
+    cad.CADImage().drawingBox = QRectF(QPointF(-10, -10), QPointF(210, 110));
+  }
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QString Save(CADExportTypeSet format, const char* name) {
+    cad.setExportClass(format);
+    cad.setFileName(Path(name));
+    cad.SaveToFile();
+    return cad.fileName();
+  }
+  // The drawing on a page of a screen's picture, as the CAD file editor
+  // writes its metafiles.
+  TVeskVectorPage Page(const QSizeF& size) {
+    return RecordVectorPage(size, [&](QPainter& p) { cad.CADImage().Render(p, QRectF(QPointF(0, 0), size)); });
+  }
+};
+
+TEST_F(VectorFiles, ThePlotterFormatsKeepLinesArcsCirclesAndTextsAsTheirOwnCommands) {
+  // HP-GL/2 and CGM are drawn a unit to a millimetre: the wall is 200 mm.
+  for (const auto& [format, name] : {std::pair{cet_HPGL, "plan.plt"}, std::pair{cet_CGM, "plan.cgm"}}) {
+    SCOPED_TRACE(name);
+    const QString file = Save(format, name);
+    const QByteArray bytes = ReadBytes(file);
+    if (format == cet_HPGL) {
+      EXPECT_TRUE(bytes.contains("CI")) << "the column is a circle";
+      EXPECT_TRUE(bytes.contains("AA")) << "the cut circle is an arc";
+      EXPECT_TRUE(bytes.contains("LBWall W1\x03")) << "the label is a label";
+    } else {
+      const auto elements = vector_readback::CgmElements(bytes);
+      const auto count = [&](int c, int i) { return std::count(elements.begin(), elements.end(), std::pair{c, i}); };
+      EXPECT_EQ(count(4, 12), 1) << "one CIRCLE";
+      EXPECT_GE(count(4, 15), 1) << "the arc as CIRCULAR ARC CENTRE";
+      EXPECT_EQ(count(4, 5) + count(4, 4), 1) << "one TEXT";
+      EXPECT_TRUE(bytes.contains("Wall W1"));
+    }
+    // Read back: the lines at their lengths, the circle, the label.
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->LoadFromFile(file));
+    const TVeskCADDrawing& d = image->drawing();
+    EXPECT_TRUE(d.notDrawn.isEmpty()) << d.notDrawn.join(u',').toStdString();
+    std::vector<const TVeskCADEntity*> lines, circles, texts;
+    for (const auto& e : d.layouts.front()->Entities) {
+      if (e->Kind == cek_Polyline && e->Points.size() == 2) lines.push_back(e.get());
+      if (e->Kind == cek_Circle) circles.push_back(e.get());
+      if (e->Kind == cek_Text) texts.push_back(e.get());
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(PolylineLength(lines[0]->Points), 200, 0.05);
+    EXPECT_NEAR(PolylineLength(lines[1]->Points), 100, 0.05);
+    EXPECT_NEAR(lines[0]->Points[1].x(), lines[1]->Points[0].x(), 0.05) << "the wall's corner";
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0]->Radius, 20, 0.05);
+    EXPECT_NEAR(circles[0]->Points[0].x() - lines[0]->Points[0].x(), 100, 0.05);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Text, QStringLiteral("Wall W1"));
+    EXPECT_NEAR(texts[0]->Angle, 30, 0.1);
+    EXPECT_NEAR(texts[0]->Height, 14, 0.5);  // 0.7 of the 20 pixel font
+    EXPECT_EQ(d.insUnits, 4);
+  }
+}
+
+TEST_F(VectorFiles, TheMetafilesAndSWFKeepLinesArcsCirclesAndTexts) {
+  struct Case {
+    const char* name;
+    std::function<QByteArray()> write;
+    std::function<vector_readback::Drawn(const QByteArray&)> read;
+    double unitsPerPixel;  // of the picture in the file
+  };
+  const QSizeF screen(440, 240);  // 2 pixels to a drawing unit
+  const Case cases[] = {
+      {"plan.emf",
+       [&] {
+         SaveVectorPageToFile(Page(screen), TVeskVectorFormat::EMF, 25.4 / 96, Path("plan.emf"));
+         return ReadBytes(Path("plan.emf"));
+       },
+       vector_readback::ReadEmf, 16},
+      {"plan.wmf",
+       [&] {
+         SaveVectorPageToFile(Page(screen), TVeskVectorFormat::WMF, 25.4 / 96, Path("plan.wmf"));
+         return ReadBytes(Path("plan.wmf"));
+       },
+       vector_readback::ReadWmf, 16},
+      // SWF is drawn a unit to a pixel, in twentieths read back as pixels.
+      {"plan.swf", [&] { return ReadBytes(Save(cet_SWF, "plan.swf")); }, vector_readback::ReadSwf, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const vector_readback::Drawn d = c.read(c.write());
+    ASSERT_TRUE(d.ok);
+    const double unit = 2 * c.unitsPerPixel;  // file units to a drawing unit
+    std::vector<double> lengths;
+    for (const auto& l : d.lines) lengths.push_back(PolylineLength(l) / unit);
+    EXPECT_NE(std::find_if(lengths.begin(), lengths.end(), [](double l) { return std::fabs(l - 200) < 0.5; }), lengths.end());
+    EXPECT_NE(std::find_if(lengths.begin(), lengths.end(), [](double l) { return std::fabs(l - 100) < 0.5; }), lengths.end());
+    EXPECT_GE(d.arcs, 1) << "the cut circle is an arc";
+    if (QLatin1String(c.name).endsWith(u"swf")) {
+      // A circle is eight quadratic curves, the arc three more.
+      EXPECT_GE(d.arcs, 11);
+    } else {
+      ASSERT_EQ(d.circles.size(), 1u);
+      EXPECT_NEAR(d.radii[0] / unit, 20, 0.2);
+    }
+    EXPECT_EQ(d.fills.size(), 1u);
+    ASSERT_EQ(d.texts.size(), 1u);
+    EXPECT_EQ(d.texts[0], QStringLiteral("Wall W1"));
+    ASSERT_EQ(d.textAngles.size(), 1u);
+    EXPECT_NEAR(d.textAngles[0], 30, 0.2);
+  }
+}
+
+// Texts beyond one code page: EMF and SWF keep every character, WMF those
+// of ISO Latin-1 and a "?" for the others, HP-GL/2 likewise.
+TEST_F(VectorFiles, TextsKeepTheirCharactersAsFarAsEachFormatCan) {
+  const QString text = QStringLiteral("B\u00fchne \u2013 \u03c3");
+  const TVeskVectorPage page = RecordVectorPage(QSizeF(200, 100), [&](QPainter& p) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.drawText(QPointF(10, 50), text);
+  });
+  ASSERT_EQ(page.shapes.size(), 1u);
+  EXPECT_EQ(vector_readback::ReadEmf(MetafileBytes(page, true, 25.4 / 96, Path("t.emf"))).texts,
+            std::vector<QString>{text});
+  EXPECT_EQ(vector_readback::ReadWmf(MetafileBytes(page, false, 25.4 / 96, Path("t.wmf"))).texts,
+            std::vector<QString>{QStringLiteral("B\u00fchne ? ?")});
+  EXPECT_EQ(vector_readback::ReadSwf(SWFFileBytes(page, Path("t.swf"))).texts, std::vector<QString>{text});
+  // HP-GL/2 shifts to its alternate Latin-1 font for the upper half.
+  SaveVectorPageToFile(page, TVeskVectorFormat::HPGL, 1, Path("t.plt"));
+  auto plot = LoadCADImageFile(Path("t.plt"));
+  ASSERT_TRUE(plot && plot->LoadFromFile(Path("t.plt")));
+  ASSERT_EQ(plot->drawing().layouts.front()->Entities.size(), 1u);
+  EXPECT_EQ(plot->drawing().layouts.front()->Entities.front()->Text, QStringLiteral("B\u00fchne ? ?"));
+}
+
+// What the painter clips is cut on the page: a line and a circle through a
+// triangle keep only their parts inside, a fill its part, a text outside
+// is gone.
+TEST_F(VectorFiles, ThePageKeepsOnlyWhatTheClipShows) {
+  const TVeskVectorPage page = RecordVectorPage(QSizeF(100, 100), [](QPainter& p) {
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(0, 100)}));
+    triangle.closeSubpath();
+    p.setClipPath(triangle);
+    p.drawLine(QPointF(0, 50), QPointF(100, 50));  // inside from 0 to 50
+    p.drawEllipse(QPointF(0, 0), 40, 40);          // a quarter inside
+    p.fillRect(QRectF(0, 0, 100, 100), Qt::red);   // half inside
+    p.drawText(QPointF(80, 80), QStringLiteral("out"));
+  });
+  ASSERT_EQ(page.shapes.size(), 3u);
+  const TVeskVectorShape& line = page.shapes[0];
+  ASSERT_EQ(line.kind, TVeskVectorShape::Line);
+  EXPECT_NEAR(PolylineLength(line.points), 50, 1e-6);
+  const TVeskVectorShape& arc = page.shapes[1];
+  ASSERT_EQ(arc.kind, TVeskVectorShape::Arc);
+  EXPECT_NEAR(arc.sweep, 90, 1e-6);
+  EXPECT_NEAR(arc.start, 270, 1e-6);  // from straight down to the right, as seen
+  const TVeskVectorShape& fill = page.shapes[2];
+  ASSERT_EQ(fill.kind, TVeskVectorShape::Fill);
+  QPainterPath kept;
+  for (const QPolygonF& l : fill.loops) kept.addPolygon(l);
+  EXPECT_NEAR(kept.boundingRect().width(), 100, 1e-6);
+  EXPECT_FALSE(kept.contains(QPointF(80, 80)));
+  EXPECT_TRUE(kept.contains(QPointF(20, 20)));
+}
+
+// A fill with a hole keeps its hole: the plotter files as one boundary
+// with a bridge out and back the fill rule cancels, read back and drawn;
+// the metafiles as one polygon of two boundaries.
+TEST_F(VectorFiles, AFillWithAHoleKeepsItsHole) {
+  const TVeskVectorPage page = RecordVectorPage(QSizeF(100, 100), [](QPainter& p) {
+    QPainterPath ring;
+    ring.addRect(QRectF(10, 10, 80, 80));
+    ring.addRect(QRectF(30, 30, 40, 40));
+    p.fillPath(ring, Qt::blue);
+  });
+  ASSERT_EQ(page.shapes.size(), 1u);
+  ASSERT_EQ(page.shapes[0].loops.size(), 2);
+  for (TVeskVectorFormat f : {TVeskVectorFormat::HPGL, TVeskVectorFormat::CGM}) {
+    const QString file = Path(f == TVeskVectorFormat::HPGL ? "ring.plt" : "ring.cgm");
+    SaveVectorPageToFile(page, f, 1, file);
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+    QImage drawn(100, 100, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      image->Draw(painter, QRectF(0, 0, 100, 100));
+    }
+    EXPECT_EQ(drawn.pixelColor(50, 50), QColor(Qt::white)) << "the hole" << file.toStdString();
+    EXPECT_EQ(drawn.pixelColor(20, 50), QColor(Qt::blue)) << "the ring" << file.toStdString();
+  }
+  EXPECT_EQ(vector_readback::ReadEmf(MetafileBytes(page, true, 1, Path("ring.emf"))).fills.size(), 2u);
+  EXPECT_EQ(vector_readback::ReadWmf(MetafileBytes(page, false, 1, Path("ring.wmf"))).fills.size(), 2u);
+}
+
+// A picture in the drawing is left out of the vector files, and said so.
+TEST_F(VectorFiles, PicturesAreNamedAsLeftOut) {
+  auto image = std::make_unique<TVeskCADEntity>();
+  image->Kind = cek_Image;
+  image->Picture = QImage(4, 4, QImage::Format_RGB32);
+  image->Points = {QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)};
+  cad.AddEntityToLayout(std::move(image));
+  for (CADExportTypeSet f : {cet_HPGL, cet_CGM, cet_SWF})
+    EXPECT_EQ(CADNotSavedNote(cad.CADImage(), f), QStringLiteral("Not saved here: IMAGE.")) << int(f);
+  EXPECT_TRUE(CADNotSavedNote(cad.CADImage(), cet_SVG).isEmpty());
+}
+
+}  // namespace
