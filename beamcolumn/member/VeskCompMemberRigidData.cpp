@@ -350,6 +350,8 @@ void VeskCompMemberRigidDataClass::FixUp() {
   VeskCompMemberElementClass::FixUp();
   for (VeskCompMemberElementClass* part : madeParts())
     if (part) part->setNode(node());
+  // Parked parts follow the point as held ones do.
+  if (hasParkedParts()) p_ParkedNode = node();
 }
 
 void VeskCompMemberRigidDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -380,10 +380,19 @@ TEST_F(MemberPartsTest, ParkedRigidPartsSaveAndComeBackAsHeldOnes) {
   EXPECT_EQ(n1->numberOfReferences(), references - 1) << "writing makes none";
 
   // Renumbered nodes: the parked parts write the node's new number.
+  const int number = n1->number();
   n1->setNumber(7);
   held->UpdateSaveData();
   EXPECT_EQ(ToXML(*r), ToXML(*held));
+  n1->setNumber(number);
 
+  // Fixed up on another node, they follow the point.
+  r->setNode(n2);
+  r->FixUp();
+  ASSERT_TRUE(r->webStiffner());
+  EXPECT_EQ(r->webStiffner()->node(), n2);
+  r->setNode(n1);
+  r->FixUp();
   ASSERT_TRUE(r->bearingDown() && r->bearingUp());
   EXPECT_EQ(r->bearingDown()->node(), n1);
   EXPECT_DOUBLE_EQ(r->bearingDown()->length(), 90);
