@@ -163,6 +163,9 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
   for (VeskCompMemberClass* m : CompMembers(true)) m->DropRuleRestraintsAtFreeEnds();
   // Headings the file holds as the job's defaults are read from the shared set.
   for (VeskCompMemberClass* m : CompMembers(true)) m->ShareDefaultHeadings();
+  // The marks not shown keep their points' parts as snapshots until asked for.
+  for (VeskCompMemberClass* m : CompMembers(true))
+    if (m != currentMember()) m->ParkRigidParts();
   setModifySelf(was);
 }
 
