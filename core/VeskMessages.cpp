@@ -147,6 +147,26 @@ VeskMessageService* InstallVeskMessageService(VeskMessageService* service) {
   return gInstalled.exchange(service);
 }
 
+VeskKeptMessages::VeskKeptMessages() : p_Previous(InstallVeskMessageService(this)) {}
+VeskKeptMessages::~VeskKeptMessages() { InstallVeskMessageService(p_Previous); }
+
+VeskMessageService& VeskKeptMessages::Previous() { return p_Previous ? *p_Previous : VeskHeadlessMessages(); }
+
+void VeskKeptMessages::Keep(const QString& text) {
+  if (p_First.isEmpty()) p_First = text.trimmed();
+}
+
+bool VeskKeptMessages::askYesNo(const QString& text, bool defaultYes) { return Previous().askYesNo(text, defaultYes); }
+
+int VeskKeptMessages::showDialog(const VeskMessageRequest& request) {
+  // A box with OK alone tells and asks nothing.
+  if (request.Buttons == mbOK) {
+    Keep(request.Text);
+    return VeskDefaultAnswer(request);
+  }
+  return Previous().showDialog(request);
+}
+
 void ShowErrorMessage(const QString& text) { VeskMessages().showError(text); }
 void ShowInformationMessage(const QString& text) { VeskMessages().showInformation(text); }
 bool AskYesNo(const QString& text, bool defaultYes) { return VeskMessages().askYesNo(text, defaultYes); }

@@ -179,6 +179,31 @@ VeskMessageService* InstallVeskMessageService(VeskMessageService* service);
 // The headless default service, whether or not it is in force (for tests).
 VeskHeadlessMessageService& VeskHeadlessMessages();
 
+// While it lives, what is only told (errors, notes, boxes with OK alone) is
+// kept instead of shown, and questions go on to the service that was in
+// force: a report keeps why a member could not be calculated as the
+// member's reason rather than showing box after box while it prints.
+class VeskKeptMessages : public VeskMessageService {
+ public:
+  VeskKeptMessages();
+  ~VeskKeptMessages() override;
+  VeskKeptMessages(const VeskKeptMessages&) = delete;
+  VeskKeptMessages& operator=(const VeskKeptMessages&) = delete;
+
+  void showError(const QString& text) override { Keep(text); }
+  void showInformation(const QString& text) override { Keep(text); }
+  bool askYesNo(const QString& text, bool defaultYes) override;
+  int showDialog(const VeskMessageRequest& request) override;
+  // The first text kept, its blanks and line breaks at either end trimmed.
+  const QString& first() const { return p_First; }
+
+ private:
+  VeskMessageService& Previous();
+  void Keep(const QString& text);
+  VeskMessageService* p_Previous = nullptr;
+  QString p_First;
+};
+
 // Shorthands for VeskMessages().showError / showInformation / askYesNo.
 void ShowErrorMessage(const QString& text);
 void ShowInformationMessage(const QString& text);

@@ -279,6 +279,14 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
   data->ClearData();
   const SteelDataFromCompClass* steel = ConnectCaseSteelData(joint);
   const int n = steel ? steel->numberOfReactioData() : 1;
+  // A case taken from a beam/column member without results has no actions
+  // to design on: it is not designed, never passed with nothing checked.
+  if (n == 0) {
+    HaltConnectDesign(member, JointText(joint, QStringLiteral("the beam/column member %1 has no results to take the "
+                                                              "design actions from: calculate it first.")
+                                                   .arg(steel->markName())));
+    return;
+  }
   for (int k = 1; k <= n; ++k) {
     ZoziRuvururCalculationRecordClass* record = data->CreateAndAddData();
     SetConnectJointDesignActions(member, joint, record, k);

@@ -16,21 +16,33 @@ ZoziRuvururResultInfoClass* ZoziRuvururCalculationRecordClass::CreateAndAddResul
   return line;
 }
 
+namespace {
+using R = ZoziRuvururCalculationRecordSaveDataType;
+constexpr ConnectRatioField kRatios[] = {
+    &R::FlangeWeld, &R::WebWeld, &R::BoltShear, &R::BoltTension, &R::EndPlateFlexure, &R::EndPlateShear,
+    &R::ColumnWebCompStiffener, &R::DiagonalStiffener, &R::ColumnWebDiagStiffener, &R::ColumnWebTensStiffener,
+    &R::WebTension, &R::StiffenedColTensFlange, &R::CapPlateTension, &R::CapPlateColumnBoltShear,
+    &R::CapPlateColumnWeldShear, &R::CapPlateRafterBoltShear, &R::CapPlateRafterWeldShear, &R::BoltBearing,
+    &R::BoltCombined, &R::CapPlateBearing, &R::ColumnEndPlateFlexure, &R::ColumnEndPlateShear,
+    &R::ColumnEndPlateBearing, &R::ColumnEndPlateFlangeWeld, &R::ColumnEndPlateWebWeld, &R::CleatColumnBoltShear,
+    &R::CleatColumnBoltBearing, &R::CleatLegShear, &R::CleatColumnWeld, &R::CleatRafterWeld, &R::CleatLegNetShear,
+    &R::CleatLegBlockShear, &R::ColumnWebBending, &R::BoltSlip, &R::CompStiffenerWelds, &R::DiagStiffenerWelds,
+    &R::TensStiffenerWelds, &R::BasePlateBearing, &R::BasePlateCompressionFlexure, &R::RafterHaunchWeld,
+    &R::ColumnHaunchWeld, &R::ColumnFaceYield, &R::ColumnFaceWidth};
+}  // namespace
+
+bool ConnectRatioCounts(const ZoziRuvururCalculationRecordSaveDataType& r, ConnectRatioField ratio) {
+  if (ratio == &R::ColumnWebTensStiffener) return !r.TensionStiffenerApplied;
+  if (ratio == &R::ColumnWebDiagStiffener) return !r.DiagonalStiffenerApplied;
+  return std::find(std::begin(kRatios), std::end(kRatios), ratio) != std::end(kRatios);
+}
+
 double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
-  const auto& r = recordData;
   double m = 0;
   bool formed = true;
-  for (double v : {r.FlangeWeld, r.WebWeld, r.BoltShear, r.BoltTension, r.EndPlateFlexure, r.EndPlateShear,
-                   r.ColumnWebCompStiffener, r.DiagonalStiffenerApplied ? r.DiagonalStiffener : r.ColumnWebDiagStiffener,
-                   r.TensionStiffenerApplied ? 0.0 : r.ColumnWebTensStiffener, r.WebTension, r.StiffenedColTensFlange,
-                   r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear, r.CapPlateRafterBoltShear,
-                   r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
-                   r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
-                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
-                   r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
-                   r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds,
-                   r.BasePlateBearing, r.BasePlateCompressionFlexure, r.RafterHaunchWeld,
-                   r.ColumnHaunchWeld, r.ColumnFaceYield, r.ColumnFaceWidth}) {
+  for (ConnectRatioField ratio : kRatios) {
+    if (!ConnectRatioCounts(recordData, ratio)) continue;
+    const double v = recordData.*ratio;
     if (!std::isfinite(v))
       formed = false;
     else

@@ -134,6 +134,17 @@ enum ConnectCheckNotMade : std::uint32_t {
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);
 
+// A stress ratio of a record.
+using ConnectRatioField = double ZoziRuvururCalculationRecordSaveDataType::*;
+// The one rule of what decides a joint, which its status, pane, page and
+// schedule all follow: whether the record's ratio counts in the joint's
+// maximum. Every ratio a check writes counts, however large, but for two
+// that are information once a stiffener stands in for them: the unstiffened
+// column flange where a tension stiffener is applied (the stiffened check
+// decides), and the bare panel where a diagonal stiffener is applied (its
+// strut decides).
+bool ConnectRatioCounts(const ZoziRuvururCalculationRecordSaveDataType& record, ConnectRatioField ratio);
+
 class ZoziRuvururCalculationRecordClass : public VeskObjectClass {
   VESK_CLASS(ZoziRuvururCalculationRecordClass)
  public:
@@ -141,10 +152,8 @@ class ZoziRuvururCalculationRecordClass : public VeskObjectClass {
   ZoziRuvururResultInfoClass* CreateAndAddResultInfo(ConnectResultTypeSet type, const QString& description);
   ZoziRuvururResultInfoClass* GetResultInfo(int i) const { return i >= 1 && i <= p_Lines.count() ? p_Lines.GetItem(i) : nullptr; }
   int numberOfResultInfo() const { return p_Lines.count(); }
-  // The ratio that decides the joint: every ratio a check writes counts,
-  // however large. The unstiffened column flange gives way to the stiffened
-  // check only where a tension stiffener is applied, and the bare panel to
-  // its diagonal stiffener's check only where one is applied.
+  // The ratio that decides the joint: the largest that counts
+  // (ConnectRatioCounts).
   double maximumStressRatio() const;
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;

@@ -3,6 +3,9 @@
 #include "VeskModuleLibraryFiles.h"
 #include "VeskProgress.h"
 #include "ZoziRuvururCommonModelCollection.h"
+#include "ColumnEndPlateData.h"
+#include "RafterEndPlateData.h"
+#include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModelSystemData.h"
 #include "MaterialDataSet.h"
@@ -53,6 +56,11 @@ void ZoziRuvururModelClass::FixUpAfterLoading(const QString&, VeskProgressClass*
 
 VeskMemberClass* ZoziRuvururModelClass::CreateAndAddMember(bool) {
   return AddNewMember(std::make_unique<ZoziRuvururMemberClass>(this), false);
+}
+
+bool ZoziRuvururModelClass::CalculateAllMembers(bool full, bool, bool showErrors, VeskSystemDataClass* settings,
+                                                VeskProgressWindow* form) {
+  return VeskCommonModelClass::CalculateAllMembers(full, true, showErrors, settings, form);
 }
 
 bool ZoziRuvururModelClass::hasMissingData() const {
@@ -167,6 +175,25 @@ void ZoziRuvururModelClass::UpdateMaterialData(const IVeskCompReadModel* compMod
   const bool was = modifySelf();
   setModifySelf(false);
   ForEachConnectMember(*this, [compModel](ZoziRuvururMemberClass& m) { m.UpdateMaterialData(compModel); });
+  setModifySelf(was);
+}
+
+void ZoziRuvururModelClass::DeriveJointGeometry(const ZoziRuvururSystemDataClass* settings) {
+  const bool was = modifySelf();
+  setModifySelf(false);
+  ForEachConnectMember(*this, [settings](ZoziRuvururMemberClass& m) {
+    const bool own = m.modifySelf();
+    m.setModifySelf(false);
+    for (int i = 1; i <= m.numberOfConnectJoints(); ++i) {
+      ZoziRuvururJointClass* j = m.GetConnectJoint(i);
+      const std::int32_t rafter = j->rafterEndPlateData()->plateData.Depth;
+      const std::int32_t column = j->columnEndPlateData()->plateData.Depth;
+      j->CalculateGeometry(settings);
+      j->rafterEndPlateData()->plateData.Depth = rafter;
+      j->columnEndPlateData()->plateData.Depth = column;
+    }
+    m.setModifySelf(own);
+  });
   setModifySelf(was);
 }
 

@@ -9,6 +9,7 @@
 class IVeskCompReadModel;
 
 class ZoziRuvururMemberClass;
+class ZoziRuvururSystemDataClass;
 class ZoziRuvururModelSystemDataClass;
 
 class ZoziRuvururModelClass : public VeskCommonModelClass {
@@ -55,6 +56,12 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   // The links refresh their sections and reactions from the beam/column
   // model; the model is not marked modified by it.
   void UpdateMaterialData(const IVeskCompReadModel* compModel);
+  // What every joint derives and its file does not hold (bolt edge
+  // distances, haunch slopes, a single doubler plate) worked out again from
+  // its entries and sections, as its checks work it out, for its drawing to
+  // read before anything designs it. What the file holds stays as read (the
+  // plate depths too), and the model is not marked modified.
+  void DeriveJointGeometry(const ZoziRuvururSystemDataClass* settings);
   void FixUpMaterialData(VeskProgressClass* progress) override;
   void StoreSaveMaterialData() override;
   void StoreSaveBoltData() override;
@@ -71,4 +78,8 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   // A new member, appended, numbered, given the next input index, stamped
   // now and made current.
   VeskMemberClass* CreateAndAddMember(bool deleted) override;
+  // Every member's entries are checked before its design, whoever asks (a
+  // print too): a joint Design refuses is never designed on another road.
+  bool CalculateAllMembers(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                           VeskProgressWindow* form) override;
 };

@@ -8,6 +8,7 @@
 #include "VeskModel.h"
 #include "VeskModuleLibraryFiles.h"
 #include "VeskProgress.h"
+#include "VeskSystemData.h"
 #include "ZoziRuvururCommonModelCollection.h"
 #include "ZoziRuvururModel.h"
 
@@ -49,5 +50,13 @@ void TakeCompMemberData(VeskModelClass& job) {
 
 void RegisterConnectJobModule() {
   RegisterJobModuleModel(jm_Connect, &connection_model_load::LoadConnectModuleModel,
-                         &CreateModuleModelOf<ZoziRuvururModelClass>, nullptr);
+                         &CreateModuleModelOf<ZoziRuvururModelClass>,
+                         [](VeskModelClass* job, VeskSystemDataClass* settings) {
+                           TakeCompMemberData(*job);
+                           // On the sections just read; without settings the
+                           // file's values stand.
+                           auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job->connectModel());
+                           if (connect && settings && settings->connectSystemData())
+                             connect->DeriveJointGeometry(settings->connectSystemData());
+                         });
 }

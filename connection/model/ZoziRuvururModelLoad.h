@@ -18,7 +18,9 @@ std::unique_ptr<ZoziRuvururModelClass> LoadConnectModel(VeskModelClass* jobModel
 
 // The joints' links to the beam/column marks read again: their sections and
 // the reactions the marks' last calculation gave (none from a mark not yet
-// calculated), as the connection window reads them when it opens.
+// calculated), as the connection window reads them when it opens. It is the
+// module's work once a job's files are read, so that a joint never designs
+// on links it has not read.
 void TakeCompMemberData(VeskModelClass& job);
 
 void RegisterConnectJobModule();

@@ -77,8 +77,7 @@ void SteelDataFromCompClass::UpdateMaterialData(const IVeskCompReadModel* compMo
         l.ReactionNotValid = l.ReactionNumber > kMaxEndSupportNumber ||
                              !member->endSupports(l.SpanNumber).contains(l.ReactionNumber);
         if (!member->isHeld()) {
-          l.CompCalculated = true;
-          l.CriticalCase = member->criticalCombination(VeskCompReadAxis::X);
+          bool results = false;
           for (int i = 1; i <= member->numberOfHeadings(); ++i) {
             const VeskCompReadHeading h = member->heading(i);
             if (h.name.trimmed().isEmpty()) continue;
@@ -87,6 +86,7 @@ void SteelDataFromCompClass::UpdateMaterialData(const IVeskCompReadModel* compMo
             r->setAxial(h.actualAxialLoad);
             double force = 0, moment = 0;
             if (member->reaction(VeskCompReadAxis::X, h.combinationNumber, support, force, moment)) {
+              results = true;
               r->setShearX(force);
               r->setMomentX(moment);
             }
@@ -94,6 +94,14 @@ void SteelDataFromCompClass::UpdateMaterialData(const IVeskCompReadModel* compMo
               r->setShearY(force);
               r->setMomentY(moment);
             }
+          }
+          // A mark not calculated since the job was opened has headings but
+          // no results: its reactions are not zero, they are not known.
+          if (results) {
+            l.CompCalculated = true;
+            l.CriticalCase = member->criticalCombination(VeskCompReadAxis::X);
+          } else {
+            p_Reactions.Clear();
           }
         }
       }
@@ -109,7 +117,14 @@ bool SteelDataFromCompClass::Fail(QObject* owner, const QString& text, bool show
 
 bool SteelDataFromCompClass::ValidateCompSelectionUTR(QObject* owner, const QString& prefix, bool showError) const {
   const SteelDataFromCompSaveDataType& l = linkData;
-  if (l.MarkNotFound) return Fail(owner, prefix + QStringLiteral("Selected member from VESKcomp can not be found."), showError);
+  // The mark a joint reads is named: a deleted or renamed one is found again
+  // by what it was called.
+  if (l.MarkNotFound)
+    return Fail(owner,
+                prefix + (markName().trimmed().isEmpty()
+                              ? QStringLiteral("Selected member from VESKcomp can not be found.")
+                              : QStringLiteral("Selected member %1 from VESKcomp can not be found.").arg(markName())),
+                showError);
   if (l.MarkNotSelected) return Fail(owner, prefix + QStringLiteral("No member from VESKcomp has been selected."), showError);
   if (l.SpanNotFound)
     return Fail(owner, prefix + QStringLiteral("Selected member span from VESKcomp can not be found."), showError);

@@ -70,3 +70,26 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
   member->setValidateEntries(!run.ok());
   return run.ok();
 }
+
+bool DesignConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings,
+                         bool showErrors) {
+  if (!member) return false;
+  ClearInputErrors();
+  InputValidationCodes.Clear();
+  // Every entry is checked again, whatever the last check found.
+  member->setValidateEntries(true);
+  if (ValidateConnectEntries(owner, member, settings, showErrors, false, nullptr)) {
+    member->Calculate(true, false, true, settings, nullptr);
+    return true;
+  }
+  HoldConnectMember(member);
+  return false;
+}
+
+void HoldConnectMember(ZoziRuvururMemberClass* member) {
+  if (!member) return;
+  member->ClearCalculationResults();
+  RegisterInputError(icc_CalculationHalted, QString());
+  member->setCalculationStatus(cst_CalculationHeld);
+  member->setCalculated(false);
+}

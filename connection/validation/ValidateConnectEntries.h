@@ -13,6 +13,16 @@ class ZoziRuvururMemberClass;
 bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
                             bool showErrors, bool autoFix, QStringList* messages);
 
+// Design as its window's Design does: the entries checked (their message
+// shown when asked), then the member designed; entries that fail hold it
+// (results cleared, code 66, status held). True when it was designed. Every
+// road that designs a member for a user (the window, a print) goes through
+// it, so that none designs what Design refuses.
+bool DesignConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings,
+                         bool showErrors);
+// A member not designed: its results cleared, code 66 recorded, held.
+void HoldConnectMember(ZoziRuvururMemberClass* member);
+
 class ZoziRuvururJointClass;
 // A new joint's entries corrected where the checks can correct them (its
 // plates to its sections, its bolts' length to the plies), silently and

@@ -7,46 +7,11 @@
 #include "VeskReportPage.h"
 #include "VeskReportSummaryItem.h"
 
-namespace {
-
-// Keeps the calculation's errors and notes; questions go on to the service
-// that was in force.
-class CalculationMessages : public VeskMessageService {
- public:
-  CalculationMessages() : p_Previous(InstallVeskMessageService(this)) {}
-  ~CalculationMessages() override { InstallVeskMessageService(p_Previous); }
-  CalculationMessages(const CalculationMessages&) = delete;
-  CalculationMessages& operator=(const CalculationMessages&) = delete;
-
-  void showError(const QString& text) override { Keep(text); }
-  void showInformation(const QString& text) override { Keep(text); }
-  bool askYesNo(const QString& text, bool defaultYes) override { return Previous().askYesNo(text, defaultYes); }
-  int showDialog(const VeskMessageRequest& request) override {
-    // A box with OK alone tells and asks nothing.
-    if (request.Buttons == mbOK) {
-      Keep(request.Text);
-      return VeskDefaultAnswer(request);
-    }
-    return Previous().showDialog(request);
-  }
-  const QString& first() const { return p_First; }
-
- private:
-  VeskMessageService& Previous() { return p_Previous ? *p_Previous : VeskHeadlessMessages(); }
-  void Keep(const QString& text) {
-    if (p_First.isEmpty()) p_First = text.trimmed();
-  }
-  VeskMessageService* p_Previous = nullptr;
-  QString p_First;
-};
-
-}  // namespace
-
 CompReportCalculation CalculateMemberForReport(TReportRun& run, VeskCompModelClass& model,
                                                VeskCompMemberClass& member) {
   CompReportCalculation out;
   {
-    CalculationMessages messages;
+    VeskKeptMessages messages;
     if (&member != model.currentMember()) member.SetToCalculate();
     ClearInputErrors();
     model.CalculateMember(nullptr, &member, true, false, run.settings, nullptr);

@@ -1,6 +1,7 @@
 #include "ConnectReportDrawers.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -102,8 +103,7 @@ class ConnectTable {
     for (const ConnectReportRow& r : j.checks) {
       // A row without a value for this case was not checked for it.
       const ConnectReportCell cell = designCase < r.cells.size() ? r.cells[designCase] : ConnectReportCell{};
-      cells.append({ConnectCheckValueText(cell.value, cell.minimum),
-                    ConnectCheckValueFails(cell.value, m.allowableStress), cell.kind});
+      cells.append({CellText(cell), ConnectCheckValueFails(cell, m.allowableStress), cell.kind});
     }
     AlignedLines lines{{}, QLatin1Char('.')};
     for (const Cell& cell : cells) lines.texts << cell.text;
@@ -148,7 +148,7 @@ class ConnectTable {
       for (const QString& t : ConnectDesignActionValues(j.cases[c])) widest = std::max(widest, TextWidth(canvas, t));
       for (const ConnectReportRow& r : j.checks) {
         const ConnectReportCell cell = c < r.cells.size() ? r.cells[c] : ConnectReportCell{};
-        widest = std::max(widest, TextWidth(canvas, ConnectCheckValueText(cell.value, cell.minimum)));
+        widest = std::max(widest, TextWidth(canvas, CellText(cell)));
       }
       total += gap + widest;
     }
@@ -162,6 +162,10 @@ class ConnectTable {
   const VeskSystemDataClass& st;
 
   int maxHead = 0, maxTail = 0;
+
+  QString CellText(const ConnectReportCell& cell) const {
+    return ConnectCheckValueText(cell.value, cell.minimum, cell.counts ? m.allowableStress : HUGE_VAL);
+  }
 
   int TailWidth(const QString& label) const {
     const qsizetype at = label.indexOf(QLatin1Char('='));
@@ -222,6 +226,17 @@ void DrawNoteLines(TReportCursor& rc, const VeskSystemDataClass& st, const QList
     else
       DrawReportLine(rc, l.text);
   }
+}
+
+// A joint without a design says so, and why where its checks or its design
+// said: the reason, line by line, in red.
+void DrawNotDesigned(TReportCursor& rc, const VeskSystemDataClass& st, const ConnectReportMember& m,
+                     const ConnectReportJoint& j) {
+  DrawReportLine(rc, QStringLiteral("Connect joint ") + j.name + QStringLiteral(" NOT designed."));
+  QList<ConnectNoteLine> reason;
+  for (const QString& line : m.notDesignedReason.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+    reason.append({line.trimmed(), 0, false, kReportRed});
+  if (!reason.isEmpty()) DrawNoteLines(rc, st, reason);
 }
 
 class ConnectPrintRun {
@@ -335,7 +350,7 @@ class ConnectPrintRun {
     DrawBlankReportLine(rc);
     cursor.Top = rc.rect.Top;
     if (!j.calculated || m.held) {
-      DrawReportLine(rc, QStringLiteral("Connect joint ") + j.name + QStringLiteral(" NOT designed."));
+      DrawNotDesigned(rc, st, m, j);
       return;
     }
     CheckTable(m, j);
@@ -438,17 +453,29 @@ class ConnectPrintRun {
 
 }  // namespace
 
-QString ConnectCheckValueText(double value, bool minimum) {
+QString ConnectRatioText(double value, double allowableStress) {
+  int decimals = std::fabs(value) < 10 ? 2 : 1;
+  // A ratio over the limit never reads as the limit: 1.004 is "1.004".
+  while (decimals < 6 && value > allowableStress && DecimalsText(decimals, value).toDouble() <= allowableStress)
+    ++decimals;
+  return DecimalsText(decimals, value);
+}
+
+QString ConnectCheckValueText(double value, bool minimum, double allowableStress) {
   if (!std::isfinite(value)) return QStringLiteral("not checked");
   const double a = std::fabs(value);
   if (a < 1e-6) return QStringLiteral("-.-");
-  QString text = a >= 999 ? QStringLiteral("fail") : DecimalsText(a < 10 ? 2 : 1, value);
+  QString text = a >= 999 ? QStringLiteral("fail") : ConnectRatioText(value, allowableStress);
   if (minimum) text += QStringLiteral("^#^");
   return text;
 }
 
 bool ConnectCheckValueFails(double value, double allowableStress) {
   return !std::isfinite(value) || value > allowableStress;
+}
+
+bool ConnectCheckValueFails(const ConnectReportCell& cell, double allowableStress) {
+  return ConnectCheckValueFails(cell.value, allowableStress) && (cell.counts || !std::isfinite(cell.value));
 }
 
 QString ConnectActionText(double value) {
@@ -510,21 +537,26 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
   const double limit = m.allowableStress;
   const QString of = QStringLiteral("Joint ") + j.name + QStringLiteral(" of ") + m.mark;
   QStringList fails, notChecked;
+  const auto fail = [&](const QString& check, double ratio) {
+    return QStringLiteral("    fails ") + check + QStringLiteral("f/F = ") +
+           (ratio >= 999 ? QStringLiteral("fail") : ConnectRatioText(ratio, limit)) + QStringLiteral(" > ") +
+           DecimalsText(2, limit);
+  };
+  // The verdict follows the ratios that decide the joint, as its status
+  // does; a row of information fails nothing.
   for (const ConnectReportRow& row : j.checks) {
     double worst = 0;
     bool made = true;
     for (const ConnectReportCell& c : row.cells) {
       if (!std::isfinite(c.value))
         made = false;
-      else
+      else if (c.counts)
         worst = std::max(worst, std::fabs(c.value));
     }
     if (!made) notChecked << CheckName(row.label);
-    if (worst > limit)
-      fails << QStringLiteral("    fails ") + CheckName(row.label) + QStringLiteral(" f/F = ") +
-                   (worst >= 999 ? QStringLiteral("fail") : DecimalsText(worst < 10 ? 2 : 1, worst)) +
-                   QStringLiteral(" > ") + DecimalsText(2, limit);
+    if (worst > limit) fails << fail(CheckName(row.label) + u' ', worst);
   }
+  if (fails.isEmpty() && j.maximumRatio > limit) fails << fail(QString(), j.maximumRatio);
   if (!fails.isEmpty()) {
     out.append({QStringLiteral("NOT ADEQUATE : ") + of, 3, true, kReportRed});
     for (const QString& f : fails) out.append({f, 0, true, kReportRed});
@@ -567,6 +599,12 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
   return out;
 }
 
+QString ConnectNotDesignedMessage(const QStringList& marks) {
+  return QStringLiteral("The report is printed, but these marks could not be designed and are printed as not "
+                        "designed:\r\n") +
+         marks.join(QStringLiteral("\r\n"));
+}
+
 void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members) {
   if (!run.canvas || !run.settings) return;
   TReportCanvasState keep(*run.canvas);
@@ -583,7 +621,7 @@ void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, c
   rc.rect.Top = rc.rect.Bottom = area.Top;
   reached = rc.rect;
   if (!joint.calculated || member.held) {
-    DrawReportLine(rc, QStringLiteral("Connect joint ") + joint.name + QStringLiteral(" NOT designed."));
+    DrawNotDesigned(rc, settings, member, joint);
     reached = rc.rect;
     return;
   }

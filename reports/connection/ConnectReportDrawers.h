@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <functional>
 
 #include "ConnectReportView.h"
@@ -18,10 +19,15 @@ class VeskSystemDataClass;
 // A check ratio's cell text: "-.-" for 0, "fail" from 999, else 2 decimals
 // below 10 and 1 from 10; "^#^" after a minimum-action value that is not 0.
 // A value that is not a number was not checked.
-QString ConnectCheckValueText(double value, bool minimum);
-// Whether the cell prints red: above the member's acceptable ratio, or not
-// a number.
+// A ratio over the acceptable one gets the decimals that show it over.
+QString ConnectCheckValueText(double value, bool minimum, double allowableStress = HUGE_VAL);
+// A ratio: 2 decimals below 10, 1 from 10, more where a ratio over the
+// acceptable one would read as it ("1.004", never "1.00").
+QString ConnectRatioText(double value, double allowableStress);
+// Whether the value prints red: above the member's acceptable ratio, or not
+// a number; a cell of information never does.
 bool ConnectCheckValueFails(double value, double allowableStress);
+bool ConnectCheckValueFails(const ConnectReportCell& cell, double allowableStress);
 // A design action: 2 decimals below 1000, 1 from 1000.
 QString ConnectActionText(double value);
 // The two columns of a section's property lines.
@@ -44,6 +50,10 @@ struct ConnectNoteLine {
   std::int32_t colour = 0;  // 0x00BBGGRR, 0: the text colour
 };
 QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& member, const ConnectReportJoint& joint);
+
+// The message a print closes with when marks of it could not be designed:
+// one line a mark, with its reason.
+QString ConnectNotDesignedMessage(const QStringList& marks);
 
 // Every printed member of the list (PrintToComps, or CurrPrintToComps in a
 // job report), each joint on a page of its own.

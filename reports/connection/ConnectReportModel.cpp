@@ -26,6 +26,9 @@
 #include "SteelMaterialSize.h"
 #include "StiffenerData.h"
 #include "VeskBolt.h"
+#include "ValidateConnectEntries.h"
+#include "VeskInputCheck.h"
+#include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
 #include "VeskReportPage.h"
@@ -131,7 +134,13 @@ class RowBuilder {
       // A value that is no number prints "not checked".
       c.value = notChecked && r.*notChecked ? std::numeric_limits<double>::quiet_NaN() : r.*ratio;
       c.minimum = minimum && r.*minimum;
+      c.counts = ConnectRatioCounts(r, ratio);
     });
+  }
+  // Whether every case takes the ratio as information only.
+  bool InformationOnly(double Record::*ratio) const {
+    return !records.isEmpty() &&
+           std::none_of(records.begin(), records.end(), [&](const Record* r) { return ConnectRatioCounts(*r, ratio); });
   }
   // A check the record holds beside the table's own, printed where any case
   // made it or could not make it, so that no ratio the design judged and no
@@ -254,9 +263,13 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   if (j.jointType() == jt_Flange && ConnectSectionOf(m.columnSteelDataToApply()).isI()) {
     const ZoziRuvururCalculationDataClass* d = j.calculationData();
     const StiffenerDataClass* st = j.stiffenerData();
-    // The stiffener ratios print as the design gave them, needed or not.
+    // The stiffener ratios print as the design gave them, needed or not; the
+    // unstiffened flange's is information once its stiffeners are applied.
+    const QString applied = QStringLiteral(" - applied");
     b.Ratio(column + (d->maxColumnWebTensStiffener() <= 0 ? QStringLiteral(" Web tension stiffener NOT required")
-                                                          : QStringLiteral(" Web stiffeners required")),
+                                                          : QStringLiteral(" Web stiffeners required")) +
+                (d->maxColumnWebTensStiffener() > 0 && b.InformationOnly(&Record::ColumnWebTensStiffener) ? applied
+                                                                                                          : QString()),
             crt_WebTensStiffener, &Record::ColumnWebTensStiffener);
     QString comp = d->maxColumnWebCompStiffener() < 1 ? QStringLiteral("Web Compression stiffeners required ")
                                                       : QStringLiteral("Web Compression stiffeners NOT required");
@@ -279,7 +292,8 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
       b.Ratio(column + QStringLiteral(" ") +
                   (d->maxColumnWebDiagStiffener() <= 1
                        ? QStringLiteral("Diagonal Web Stiffener NOT Required (Web Shear f/F)")
-                       : QStringLiteral("Diagonal Web Stiffener Required")),
+                       : QStringLiteral("Diagonal Web Stiffener Required") +
+                             (b.InformationOnly(&Record::ColumnWebDiagStiffener) ? applied : QString())),
               crt_WebDiagStiffener, &Record::ColumnWebDiagStiffener);
   }
   if (j.needCapPlate() && !capFirst) b.CapPlate(QStringLiteral(" ="), rafter, column);
@@ -433,6 +447,7 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
     // The design actions are taken on the rafter, or the column at its end.
     jv.Ze = ConnectSectionOf(simple ? m.columnSteelDataToApply() : j->rafterSteelDataToApply()).Ze;
     jv.bolted = j->needBolts() || j->needCleatBolt() || j->needCapPlateBolt();
+    jv.maximumRatio = data ? data->maximumStressRatio() : 0;
     const SteelDataFromCompClass* reactions = ConnectCaseSteelData(j);
     for (int k = 1; data && k <= data->numberOfData(); ++k) {
       const Record& r = data->GetData(k)->recordData;
@@ -474,16 +489,31 @@ QList<ConnectReportMember> ConnectReportModelViews(TReportRun& run) {
   for (ZoziRuvururMemberClass* m : members) {
     const bool prints =
         run.settings && (run.settings->systemData.PrintingJobSummary ? m->currPrintToComps() : m->printToComps());
-    // A member prints its latest design; one that cannot be designed says
-    // so on its pages and the run is not complete.
+    // A member prints its latest design, its entries checked first as Design
+    // checks them; one that cannot be designed prints so with the reason its
+    // checks or its design gave, keeps its status, and the run is not
+    // complete.
+    QString reason;
     if (prints && !m->calculated()) {
-      m->Calculate(true, false, false, run.settings, nullptr);
-      if (!m->calculated() && run.notCalculated) {
-        const QString entry = m->markName() + QStringLiteral(": the connection could not be designed.");
-        if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
+      {
+        VeskKeptMessages kept;
+        DesignConnectMember(nullptr, m, run.settings, true);
+        reason = kept.first();
+      }
+      ClearInputErrors();
+      if (!m->calculated()) {
+        if (reason.isEmpty()) reason = QStringLiteral("the connection could not be designed.");
+        if (run.notCalculated) {
+          const QString entry = m->markName() + QStringLiteral(": ") + reason.simplified();
+          if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
+        }
+      } else {
+        reason.clear();
       }
     }
-    views.append(ConnectReportMemberView(*m));
+    ConnectReportMember view = ConnectReportMemberView(*m);
+    view.notDesignedReason = reason;
+    views.append(view);
   }
   return views;
 }

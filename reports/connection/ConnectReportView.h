@@ -36,6 +36,9 @@ struct ConnectReportCell {
   ConnectResultTypeSet kind = kConnectNoCheck;
   double value = 0;
   bool minimum = false;  // a minimum design action was used
+  // The ratio decides the joint; a cell that does not is information (the
+  // unstiffened flange where a stiffener is applied): never a failure.
+  bool counts = true;
 };
 
 // A row of the check table: its label and one cell per design case, so the
@@ -66,6 +69,9 @@ struct ConnectReportJoint {
   QList<ConnectReportRow> checks;  // below the design actions, in table order
   double Ze = 0;  // 10^3 mm^3, of the section the design actions are taken on
   bool bolted = false;  // bolts whose edge distances the checks set
+  // The largest ratio that decides the joint, as its design judged it (the
+  // member's status follows it).
+  double maximumRatio = 0;
 };
 
 struct ConnectReportMember {
@@ -74,6 +80,9 @@ struct ConnectReportMember {
   bool printToComps = true;
   bool currPrintToComps = true;
   bool held = false;           // its calculation is held
+  // Why it is not designed: the first message its checks or its design
+  // gave; empty when it is designed or none was given.
+  QString notDesignedReason;
   double allowableStress = 1;  // the largest acceptable ratio
   QList<ConnectReportJoint> joints;
   // Its standard forms (before and after its pages in a job report).

@@ -169,7 +169,8 @@ TEST_F(LinkTest, TheChecksReportWhatTheRefreshCouldNotFind) {
   } cases[] = {
       // An empty mark is also not found, which is reported first.
       {"", 1, 1, "Selected member from VESKcomp can not be found."},
-      {"B9", 1, 1, "Selected member from VESKcomp can not be found."},
+      // A mark that is gone is named.
+      {"B9", 1, 1, "Selected member B9 from VESKcomp can not be found."},
       {"B1", 0, 1, "Selected member span from VESKcomp can not be found."},
       {"B1", 4, 1, "Selected member span from VESKcomp can not be found."},
       {"B1", 2, 1, "Selected member span from VESKcomp is not of steel material type."},

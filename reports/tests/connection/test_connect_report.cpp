@@ -115,6 +115,54 @@ TEST(ConnectValueCell, PrintsTheRatioRuleAndMarksFailures) {
   EXPECT_EQ(ConnectActionText(1234.56), QStringLiteral("1234.6"));
 }
 
+// A ratio over the acceptable one never reads as it: 1.004 is "1.004", its
+// fail "1.004 > 1.00"; a cell of information (counts false) is neither red
+// nor a failure, whatever its value; and the joint's largest ratio decides
+// even where no row shows it.
+TEST(ConnectVerdict, FollowsTheRatiosThatDecideTheJoint) {
+  const struct {
+    double value, limit;
+    const char* text;
+  } texts[] = {{1.004, 1.0, "1.004"}, {0.9752, 1.0, "0.98"}, {1.0, 1.0, "1.00"}, {1.0004, 1.0, "1.0004"},
+               {12.34, 1.0, "12.3"},  {10.04, 10.0, "10.04"}, {1.004, 1.05, "1.00"}};
+  for (const auto& t : texts) EXPECT_EQ(ConnectRatioText(t.value, t.limit), QLatin1String(t.text)) << t.value;
+  EXPECT_EQ(ConnectCheckValueText(1.004, false, 1.0), QStringLiteral("1.004"));
+  EXPECT_EQ(ConnectCheckValueText(1.004, false), QStringLiteral("1.00")) << "information: no limit to pass";
+  const ConnectReportCell information{crt_WebTensStiffener, 1.5, false, false};
+  EXPECT_FALSE(ConnectCheckValueFails(information, 1.0));
+  EXPECT_TRUE(ConnectCheckValueFails(ConnectReportCell{crt_WebTension, 1.004}, 1.0));
+
+  ConnectReportMember m;
+  m.mark = QStringLiteral("C1");
+  ConnectReportJoint j;
+  j.name = QStringLiteral("J1");
+  j.calculated = true;
+  j.cases.append(Case(QStringLiteral("R1"), 0));
+  const auto row = [&](const char* label, ConnectReportCell cell) {
+    ConnectReportRow r;
+    r.label = QLatin1String(label);
+    r.cells = {cell};
+    j.checks.append(r);
+  };
+  row("Column Web stiffeners required - applied", information);
+  row("Column Web tension Stress Regions overlap - apply stiffeners", {crt_WebTension, 0.9752});
+  const auto verdict = [&] {
+    QStringList lines;
+    for (const ConnectNoteLine& l : ConnectJointNoteLines(m, j)) lines << l.text;
+    return lines;
+  };
+  EXPECT_EQ(verdict().value(0), QStringLiteral("ADOPT : Joint J1 of C1"));
+  j.checks[1].cells[0].value = 1.004;
+  EXPECT_EQ(verdict().value(0), QStringLiteral("NOT ADEQUATE : Joint J1 of C1"));
+  EXPECT_EQ(verdict().value(1),
+            QStringLiteral("    fails Column Web tension Stress Regions overlap - apply stiffeners f/F = 1.004 > 1.00"));
+  EXPECT_EQ(verdict().filter(QStringLiteral("fails")).size(), 1) << "information fails nothing";
+  j.checks[1].cells[0].value = 0.5;
+  j.maximumRatio = 1.2;
+  EXPECT_EQ(verdict().value(0), QStringLiteral("NOT ADEQUATE : Joint J1 of C1"));
+  EXPECT_EQ(verdict().value(1), QStringLiteral("    fails f/F = 1.20 > 1.00"));
+}
+
 TEST(ConnectSectionLines, TorsionAndWarpingConstantsCarryTheirOwnUnits) {
   VeskSystemDataClass settings(nullptr);
   const ConnectReportSection s = Ub310();

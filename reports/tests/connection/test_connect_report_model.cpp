@@ -262,7 +262,8 @@ TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
 }
 
 TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesigned) {
-  J1();
+  // Its entries pass Design's checks: its stiffeners are welded.
+  Weld(J1()->stiffenerData()->weldData(), 6);
   VeskSystemDataClass settings(nullptr);
   QStringList notCalculated;
   TReportRun run;
@@ -271,7 +272,7 @@ TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesign
   run.notCalculated = &notCalculated;
   QList<ConnectReportMember> views = ConnectReportModelViews(run);
   ASSERT_EQ(views.size(), 1);
-  EXPECT_TRUE(views[0].joints[0].calculated);
+  EXPECT_TRUE(views[0].joints[0].calculated) << notCalculated.join(u'|').toStdString();
   EXPECT_TRUE(notCalculated.isEmpty());
   // An end plate of no thickness cannot be checked: the member is held.
   member.GetConnectJoint(1)->rafterEndPlateData()->setThickness(0);

@@ -328,22 +328,14 @@ bool PickConnectDesignCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClass
 
 bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings) {
   if (!member) return false;
-  ClearInputErrors();
-  InputValidationCodes.Clear();
-  // Every entry is checked again, whatever the last check found.
-  member->setValidateEntries(true);
-  const bool hold = settings && settings->systemData.HoldCalculation;
-  const bool valid =
-      !hold && ValidateConnectEntries(owner, member, settings, settings && settings->systemData.ShowValidationError,
-                                      false, nullptr);
-  if (valid) {
-    member->Calculate(true, false, true, settings, nullptr);
-    return true;
+  if (settings && settings->systemData.HoldCalculation) {
+    ClearInputErrors();
+    InputValidationCodes.Clear();
+    member->setValidateEntries(true);
+    HoldConnectMember(member);
+    return false;
   }
-  member->ClearCalculationResults();
-  RegisterInputError(icc_CalculationHalted, QString());
-  member->setCalculationStatus(cst_CalculationHeld);
-  return false;
+  return DesignConnectMember(owner, member, settings, settings && settings->systemData.ShowValidationError);
 }
 
 QStringList TConnectJointGridEdits::AutoFix(QObject* owner, ZoziRuvururMemberClass* member) {

@@ -109,9 +109,16 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void Timer2Timer();
   // Every mark calculated under the progress window: 1 when all went.
   int CalculateAllMarks() override;
+  // Before the frame first shows and after library edits: the beam/column
+  // marks that need it calculated, the joints' links read again from them
+  // and every mark taking data from them set to be calculated, so that a
+  // joint designs on what its members give now.
+  void CalculateSourceMembers() override;
   // The report of the current joint, of all the current mark's joints
   // (PrintAllJoints), or of every mark with all joints (printAll, after
-  // every mark is calculated), A4 portrait on the window's printer.
+  // every mark is calculated), A4 portrait on the window's printer. A mark
+  // that cannot be designed prints as not designed with its reason, and the
+  // print ends by naming every such mark.
   void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
   // The current joint's two views into a DXF file the user names; only
   // for a joint valid to draw. False when nothing was written.

@@ -22,6 +22,7 @@
 #include "VeskJob.h"
 #include "VeskReportPage.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururModelLoad.h"
 #include "ZoziRuvururResultInfoViewer.h"
 #include "ZoziRuvururSystemData.h"
 #include "VeskSystemData.h"
@@ -87,22 +88,51 @@ bool TFrameZoziRuvururInputEditor::ShowResultInfoAt(const QPoint& point) {
 
 // ---- printing ----
 
+namespace {
+// Every member of the model calculated under a progress window; false when
+// one could not be, or the user stopped the run (aborted then).
+bool CalculateUnderProgress(QWidget* owner, VeskCommonBaseModelClass& model, VeskSystemDataClass* settings,
+                            bool* aborted = nullptr) {
+  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(owner);
+  window->WriteStatusLabel(QStringLiteral("Status"), 1);
+  window->Show();
+  const bool ok = model.CalculateAllMembers(true, true, false, settings, window.get());
+  if (aborted) *aborted = window->userAbort();
+  window->Close();
+  return ok;
+}
+}  // namespace
+
 int TFrameZoziRuvururInputEditor::CalculateAllMarks() {
   VeskCommonBaseModelClass* model = moduleModel();
   if (!model || !settings()) return 0;
-  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
-  window->WriteStatusLabel(QStringLiteral("Status"), 1);
-  window->Show();
-  const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
-  window->Close();
-  return ok ? 1 : 0;
+  return CalculateUnderProgress(this, *model, settings()) ? 1 : 0;
+}
+
+void TFrameZoziRuvururInputEditor::CalculateSourceMembers() {
+  TFrameVeskInputEditor::CalculateSourceMembers();
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  ZoziRuvururModelClass* model = connectModel();
+  if (!job || !model || !settings()) return;
+  if (VeskCommonBaseModelClass* comp = job->compModel(); comp && comp->hasMemberToCalculate())
+    CalculateUnderProgress(this, *comp, settings());
+  TakeCompMemberData(*job);
+  // A mark whose sections or design actions come from the beam/column marks
+  // is designed again on what they give now.
+  for (int i = 1; i <= model->numberOfConnectMembers(); ++i)
+    if (ZoziRuvururMemberClass* m = model->GetMember(i); m && (m->hasCompLink() || m->numberOfDataFromComp() > 0))
+      m->SetToCalculate();
 }
 
 void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
   ZoziRuvururMemberClass* m = currentConnectMember();
   VeskSystemDataClass* s = settings();
   if (!s || !connectModel() || (!printAll && !m)) return;
-  if (printAll && !CalculateAllMarks()) return;
+  // Every mark prints, a mark that could not be designed as not designed;
+  // only a calculation the user stopped ends the print.
+  bool aborted = false;
+  if (printAll) CalculateUnderProgress(this, *connectModel(), s, &aborted);
+  if (aborted) return;
   TPrinter& printer = Printer();
   TDevMode* devMode = nullptr;
   if (!printer.GetDevMode(devMode)) {
@@ -120,6 +150,8 @@ void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCan
   run.job = dynamic_cast<const VeskJobClass*>(veskJob());
   run.model = dynamic_cast<VeskModelClass*>(jobModel());
   run.member = printAll ? nullptr : m;
+  QStringList notDesigned;
+  run.notCalculated = &notDesigned;
   QList<ConnectReportMember> members = ConnectReportModelViews(run);
   const bool allJoints = printAll || (s->connectSystemData() && s->connectSystemData()->connectData.PrintAllJoints);
   // The current joint alone unless all joints print.
@@ -140,7 +172,12 @@ void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCan
   s->ResetPrintingCounters();
   PrintConnectCalculation(run, members);
   printer.EndDoc();
+  run.notCalculated = nullptr;
   DrawResults();
+  if (!notDesigned.isEmpty()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    ShowMessageDialog(this, &dimmer, ConnectNotDesignedMessage(notDesigned), helpKeyword);
+  }
 }
 
 // ---- the current joint to DXF ----

@@ -182,7 +182,7 @@ void TFrameZoziRuvururEndPlateDataEditor::UpdateWeldParts() {
   if (on)
     FrameZoziRuvururEndPlateWeldDataEditor->RefreshData();
   else
-    EnableContainerControls(FrameZoziRuvururEndPlateWeldDataEditor, false);
+    FrameZoziRuvururEndPlateWeldDataEditor->ShowDisabled();
   EnableEditControl(chbWeldEndToColumn, p_Edits.weldEndEnabled());
 }
 

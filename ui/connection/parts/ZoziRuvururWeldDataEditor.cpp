@@ -58,6 +58,12 @@ void TFrameZoziRuvururWeldDataEditor::RefreshControls() {
   p_Edits.p_IgnoreNotifyEvent = false;
 }
 
+void TFrameZoziRuvururWeldDataEditor::ShowDisabled() {
+  p_Edits.p_IgnoreNotifyEvent = true;
+  EnableContainerControls(this, false);
+  p_Edits.p_IgnoreNotifyEvent = false;
+}
+
 void TFrameZoziRuvururWeldDataEditor::SetControlsDisplay() {
   EnableEditControl(cbWeld, p_Edits.editable());
   EnableEditControl(sebWeldSize, p_Edits.editable());

@@ -22,6 +22,9 @@ class TFrameZoziRuvururWeldDataEditor : public TFrameVeskBaseEmptyEditor {
 
   void RefreshControls() override;
   void SetControlsDisplay();
+  // Every control disabled and shown empty; the weld keeps what it holds
+  // (emptying a control is no entry of the user's).
+  void ShowDisabled();
   // "Properties": the weld editor on this frame's weld.
   void EditWeldProperties();
   bool eventFilter(QObject* watched, QEvent* event) override;

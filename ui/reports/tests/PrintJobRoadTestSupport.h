@@ -5,11 +5,37 @@
 #include "../../../reports/tests/ReportsTestSupport.h"
 #include "DefaultMaterialData.h"
 #include "JobRoadTestSupport.h"
+#include "PdfFileDialogReplacement.h"
 #include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
 #include "WidgetTestApp.h"
 #include "ZuviVeduvRegistration.h"
+
+// The suite's print of the whole job with the print window as a user drives
+// it: "Select all" and "Print to PDF" into the file, on that printer. What
+// the suite's print returned; Printed, whether the window printed.
+inline bool PrintWholeJobSelectingAll(VeskJobRoadClass& road, TPrinter* printer, const QString& pdf,
+                                      bool* printed = nullptr) {
+  bool done = false;
+  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+    TFormVeskPrintReports form(nullptr, printer);
+    form.InitialiseData(job, model, s);
+    form.show();
+    QCoreApplication::processEvents();
+    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+    form.btnSelectAllReports->click();
+    form.RefreshStateIcons();
+    const PdfFileDialogReplacement dialog(pdf);
+    done = form.PrintReports(false);
+    return true;
+  });
+  const bool whole = PrintWholeJob(nullptr, road);
+  SetVeskPrintReportsDialog({});
+  if (printed) *printed = done;
+  return whole;
+}
 
 class PrintJobRoadTest : public road_test::JobRoadTest {
  protected:

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "../JobRoadTestSupport.h"
+#include "CompRoadSteelMark.h"
 #include "DeadLoad.h"
 #include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
@@ -121,50 +122,12 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
   // Span, restrained at both ends at both flanges.
   VeskCompMemberClass* AddSteelMark(const QString& mark, bool column, double span, const char* library,
                                     const char* size) {
-    VeskCompModelClass* comp = Comp();
-    VeskMemberClass* current = comp->currentMember();
-    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
-    m->setIsColumn(column);
-    m->setMarkName(mark);
-    m->setMemberType(mt_Comp);
-    m->setDescription(column ? QStringLiteral("Column ") + mark : QStringLiteral("Beam ") + mark);
-    m->CreateDefaultLoad();
-    m->UpdateDefaultData(settings.get());
-    m->FixUp();
-    m->compData.BM_lengthXAxis = QString::number(span);
-    m->RecalculateSpans(lat_XAxis);
-    VeskCompMaterialDataClass* d = m->materialData();
-    d->setSpanMaterialType(smt_Steel);
-    d->steelData()->SetNamesFromRecord(QLatin1String(library), QLatin1String(size), QStringLiteral("300"));
-    d->steelData()->FixUp();
-    const VeskSteelMaterialCollectionClass* steel = road->model()->materialLibraries()->steelCollection();
-    for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
-      VeskCompSupportClass* s = m->GetMemberXYSupport(true, i);
-      s->setSupportType(mst_Pin);
-      VeskCompSupportMaterialClass* sm = s->material();
-      sm->supportData.MaterialType = smt_Steel;
-      if (steel->numberOfSupportGrades() > 0) sm->supportData.SteelGradeName.Assign(steel->GetSupportGrade(1)->name());
-      sm->FixUp();
-    }
-    for (double x : {0.0, span}) {
-      VeskCompMemberRestraintClass* end = m->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
-      end->setTopType(mrt_Full);
-      end->setBottomType(mrt_Full);
-    }
-    m->restraintData()->setIsDefined(true);
-    m->memberData.AllowableStress = 1.0;
-    comp->setCurrentMember(current ? current : m);
-    return m;
+    return comp_road::AddSteelMark(*Comp(), settings.get(), mark, column, span, library, size);
   }
   // A load row about X of the mark.
   static VeskCompMemberLoadClass* AddLoad(VeskCompMemberClass& m, const char* loadCase, const char* type,
                                           const QString& magnitude, const QString& location = QString()) {
-    VeskCompMemberLoadClass* l = m.memberLoadsX()->CreateAndAddMemberLoad();
-    l->setLoadCase(QLatin1String(loadCase));
-    l->setLoadType(QLatin1String(type));
-    l->setMagnitude(magnitude);
-    l->setLocation(location);
-    return l;
+    return comp_road::AddLoad(m, loadCase, type, magnitude, location);
   }
   static void DeleteSelfWeight(VeskCompMemberClass& m) {
     VeskCompMemberLoadCollectionClass* loads = m.memberLoadsX();

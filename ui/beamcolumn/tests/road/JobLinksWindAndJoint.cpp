@@ -59,6 +59,9 @@ bool AddJointK1(VeskModelClass& job) {
   links->GetRafterSteelData(1)->setMarkName(QStringLiteral("R1"));
   links->GetRafterSteelData(1)->setSpanNumber(1);
   links->GetRafterSteelData(1)->setReactionNumber(2);
+  // Read from the marks as the links dialog's OK reads them.
+  const std::unique_ptr<IVeskCompReadModel> reads = ReadCompModel(job.compModel());
+  k1->UpdateMaterialData(reads.get());
   connect->SetModified();
   return true;
 }

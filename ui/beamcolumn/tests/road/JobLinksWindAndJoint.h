@@ -17,7 +17,8 @@ namespace job_links_test {
 // wind-load picker gives them. The live loads' texts; none when the wind
 // mark does not calculate.
 QStringList AddWindToLoadMark(VeskModelClass& job, VeskSystemDataClass* settings, const QString& loadMark);
-// K1 joining column C1 and rafter R1 (at R1's second support) by one joint.
+// K1 joining column C1 and rafter R1 (at R1's second support) by one joint,
+// its links read from the marks as the links dialog leaves them.
 bool AddJointK1(VeskModelClass& job);
 // K1 as the connection window leaves it for a design: the new-mark form's
 // defaults, "Add"'s joint fitted to its sections, and the column's and the

@@ -41,7 +41,7 @@
 #include "VeskModuleLauncher.h"
 #include "VeskSystemDataCollection.h"
 #include "ModuleTestSupport.h"
-#include "../../../../reports/tests/ReportsTestSupport.h"
+#include "../../../reports/tests/PrintJobRoadTestSupport.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskModulePrinting.h"
 #include "VeskPrintReportsForm.h"
@@ -695,26 +695,13 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
   fake.system->defaultName = QStringLiteral("Office laser");
   const QString pdf = root.path() + QStringLiteral("/job.pdf");
   bool printed = false;
-  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
-    TFormVeskPrintReports form(nullptr, fake.printer.get());
-    form.InitialiseData(job, model, s);
-    form.show();
-    QCoreApplication::processEvents();
-    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
-    form.btnSelectAllReports->click();
-    form.RefreshStateIcons();
-    const PdfFileDialogReplacement dialog(pdf);
-    printed = form.PrintReports(false);
-    return true;
-  });
   // The front page in the appendix, as the standard forms editor adds it.
   VeskReportSelectItemClass* appendix = settings->reportSelect()->FindItemByType(rt_AppendixList);
   ASSERT_TRUE(appendix && appendix->STDSelection());
   appendix->STDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Cover"), rt_AppendixList, false, rt_STD)
       ->setPrintToReport(true);
   VeskHeadlessMessages().clear();
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
-  SetVeskPrintReportsDialog({});
+  EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed));
   EXPECT_TRUE(printed) << Messages().join(u'|').toStdString();
   EXPECT_EQ(Messages(), QStringList());
   const QStringList pages = reports_test::ReadPdf(pdf).texts;

@@ -2,6 +2,8 @@
 
 #include "CompExampleBeams.h"
 #include "MemberLoadSteps.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "road/CompRoadSteelMark.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMemberSpan.h"
@@ -30,6 +32,32 @@ bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* setting
     each->setCalculated(true);
     each->setCalculationStatus(cst_CalculationPass);
   }
+  return true;
+}
+
+bool AddRoadPortalMarks(VeskModelClass& job, VeskSystemDataClass* settings) {
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
+  if (!comp) return false;
+  VeskCompMemberClass* r1 =
+      comp_road::AddSteelMark(*comp, settings, QStringLiteral("R1"), false, 4000, "Universal Beams", "250UB25.7");
+  comp_road::AddLoad(*r1, "A", "U", QStringLiteral("1.49"), QStringLiteral("0"));
+  comp_road::AddLoad(*r1, "2", "U", QStringLiteral("1.57"), QStringLiteral("0"));
+  VeskCompMemberClass* c1 =
+      comp_road::AddSteelMark(*comp, settings, QStringLiteral("C1"), true, 6000, "Universal Columns", "310UC96.8");
+  comp_road::AddLoad(*c1, "A", "A", QStringLiteral("R>2R1"), QStringLiteral("0"));
+  // It stands on the settings' default base plate.
+  if (!c1->axialMemberSupport() || !c1->axialMemberSupport()->basePlateMaterialData()) return false;
+  c1->axialMemberSupport()->basePlateMaterialData()->UpdateDefaultMaterialData(settings);
+  c1->axialMemberSupport()->basePlateMaterialData()->FixUp();
+  comp->SetModified();
+  return true;
+}
+
+bool DeleteCompMark(VeskModelClass& job, const char* mark) {
+  VeskCommonBaseModelClass* comp = job.compModel();
+  VeskMemberClass* m = comp ? comp->GetMemberByMarkName(QLatin1String(mark)) : nullptr;
+  if (!m) return false;
+  comp->DeleteMember(m, false);
   return true;
 }
 

@@ -16,6 +16,15 @@ void RegisterCompForConnectTests();
 // analysed and designed. False without a beam/column model.
 bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* settings);
 
+// The portal's beam/column marks as a user makes them, not yet calculated:
+// the rafter R1 (250UB25.7 over 4000 mm under G 1.49 and Q 1.57 kN/m) and
+// the column C1 (310UC96.8, 6000 mm high, taking R1's second reaction as
+// its axial load), each pinned at both ends (reactions 1 and 2 of its one
+// span). False without a beam/column model.
+bool AddRoadPortalMarks(VeskModelClass& job, VeskSystemDataClass* settings);
+// The mark deleted from the beam/column model, as its window deletes it.
+bool DeleteCompMark(VeskModelClass& job, const char* mark);
+
 class VeskCompMemberClass;
 // The beam/column member of that mark in the job, as the member viewer is given it.
 VeskCompMemberClass* CompMemberOf(VeskModelClass& job, const char* mark);

@@ -21,6 +21,8 @@
 #include "DefaultMaterialData.h"
 #include "ModuleTestSupport.h"
 #include "ColumnSteelData.h"
+#include "ConnectDataFromCompEdits.h"
+#include "JointSteelDataFromComp.h"
 #include "ZoziRuvururSystemData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -165,6 +167,43 @@ class ConnectWindowFixture : public module_test::ModuleFixture {
     edit->setText(text);
     form.ebExit(edit);
     return VeskHeadlessMessages().dialogs().value(0);
+  }
+  // A mark as the new mark form makes it, shown in the window, and "Add"
+  // clicked in its joint grid; the messages shown are cleared before.
+  ZoziRuvururMemberClass* NewMarkWithAJoint(const QString& name) {
+    auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    mark->setMarkName(name);
+    mark->UpdateDefaultMaterialData(Settings());
+    mark->FixUp();
+    connect->setCurrentMember(mark);
+    Editor().ShowCurrentMember(0);
+    VeskHeadlessMessages().clear();
+    Editor().btnAddJoint->click();
+    QCoreApplication::processEvents();
+    return mark;
+  }
+  // The links dialog on the current mark: one entry, each side's mark,
+  // span and reaction picked and its section taken, then OK. False when a
+  // pick is refused.
+  struct CompPick {
+    TConnectDataFromCompEdits::Side side;
+    const char* mark;
+    int span, reaction;
+  };
+  bool PickFromComp(std::initializer_list<CompPick> picks) {
+    TController dialogUndo, windowUndo;
+    TConnectDataFromCompEdits links;
+    links.Open(road->model(), Settings(), dialogUndo, 100);
+    JointSteelDataFromCompClass* entry = links.Add();
+    if (!entry) return false;
+    for (const CompPick& p : picks) {
+      links.SetMark(entry, p.side, QLatin1String(p.mark));
+      if (!links.SetSpan(entry, p.side, p.span)) return false;
+      links.SetReaction(entry, p.side, p.reaction);
+      if (!links.SetApplyMaterial(entry, p.side, true)) return false;
+    }
+    links.Accept(windowUndo, 100);
+    return true;
   }
   static QByteArray Bytes(VeskObjectClass& object) {
     VeskMemoryStream stream;

@@ -79,43 +79,6 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     ASSERT_TRUE(connect);
   }
   QString Messages() const { return VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")); }
-  // A mark as the new mark form makes it, shown in the window, and "Add"
-  // clicked in its joint grid; the messages shown are cleared before.
-  ZoziRuvururMemberClass* NewMarkWithAJoint(const QString& name) {
-    auto* mark = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-    mark->setMarkName(name);
-    mark->UpdateDefaultMaterialData(Settings());
-    mark->FixUp();
-    connect->setCurrentMember(mark);
-    Editor().ShowCurrentMember(0);
-    VeskHeadlessMessages().clear();
-    Editor().btnAddJoint->click();
-    QCoreApplication::processEvents();
-    return mark;
-  }
-  // The links dialog on the current mark: one entry, each side's mark,
-  // span and reaction picked and its section taken, then OK. False when a
-  // pick is refused.
-  struct CompPick {
-    TConnectDataFromCompEdits::Side side;
-    const char* mark;
-    int span, reaction;
-  };
-  bool PickFromComp(std::initializer_list<CompPick> picks) {
-    TController dialogUndo, windowUndo;
-    TConnectDataFromCompEdits links;
-    links.Open(road->model(), Settings(), dialogUndo, 100);
-    JointSteelDataFromCompClass* entry = links.Add();
-    if (!entry) return false;
-    for (const CompPick& p : picks) {
-      links.SetMark(entry, p.side, QLatin1String(p.mark));
-      if (!links.SetSpan(entry, p.side, p.span)) return false;
-      links.SetReaction(entry, p.side, p.reaction);
-      if (!links.SetApplyMaterial(entry, p.side, true)) return false;
-    }
-    links.Accept(windowUndo, 100);
-    return true;
-  }
   // The member's entries pass their checks and it is calculated.
   void Design(ZoziRuvururMemberClass* m) {
     QStringList lines;

@@ -88,8 +88,9 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_TRUE(ConnectResultInfoLines(c1, 1, crt_CapPlateTension).isEmpty()) << "a kind without lines";
   EXPECT_TRUE(ConnectResultInfoLines(c1, 99, crt_BoltShear).isEmpty()) << "no such design case";
 
-  // A second joint, welded; then J1 current again.
-  FlangeJoint(c1, ct_Welded);
+  // A second joint, welded, on the column's other flange (on the same one
+  // the two would overlap, which Design refuses); then J1 current again.
+  FlangeJoint(c1, ct_Welded)->setPositionType(pt_Bottom);
   c1->setCurrentConnectJoint(j1);
   e.ShowCurrentMember(0);
   e.CalculateMember();
