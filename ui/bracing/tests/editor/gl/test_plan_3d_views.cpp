@@ -260,13 +260,15 @@ TEST_F(WallEditor3DTest, TheThreeDTabDrawsItsWallFittedInTheView) {
       const QRect box = inked(now);
       ASSERT_FALSE(box.isEmpty());
       // A margin of a fortieth of the view all round (the frame's own pixel
-      // aside), the wall across a third of it at least.
+      // aside), the wall across a third of its width or of its height at
+      // least, whichever the view's shape fits it by.
       const int mx = now.width() / 40, my = now.height() / 40;
       EXPECT_GT(box.left(), mx) << box.left() << " of " << now.width();
       EXPECT_GT(box.top(), my) << box.top() << " of " << now.height();
       EXPECT_LT(box.right(), now.width() - mx) << box.right() << " of " << now.width();
       EXPECT_LT(box.bottom(), now.height() - my) << box.bottom() << " of " << now.height();
-      EXPECT_GT(box.width(), now.width() / 3);
+      EXPECT_TRUE(box.width() > now.width() / 3 || box.height() > now.height() / 3)
+          << box.width() << " x " << box.height() << " of " << now.width() << " x " << now.height();
     }
     d->reject();
   }
