@@ -417,7 +417,9 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
   const double beta = std::min(0.85, ConnectDivide(in.patchAcross, b0, "clear column web depth"));
   const double eta = in.patchAlong / b0;
   const double phi = 0.9;
-  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta / std::sqrt(1 - beta) + 4 * std::sqrt(1 - beta));
+  // The patch's mechanism: hinges along both flanges, along the patch and
+  // across the web sqrt(a b0 / 2) beyond its ends, a = b0 (1 - beta) / 2.
+  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta + 4 * std::sqrt(1 - beta));
   const double plate = phi * C.fyw * C.tw * C.tw * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
   const double capacity = (in.patchIsFlange ? std::min(patch, plate) : patch) / 1000;  // kN
   r.ColumnWebBending = F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
@@ -429,9 +431,13 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
        QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm; loaded ") + Fmt(1, in.patchAcross) +
        QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) + QStringLiteral(" mm along"));
   line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
-       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) + 4 sqrt(1 - beta))") +
-       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()) +
-       QStringLiteral(" = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
+       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta))") +
+       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()));
+  line(QStringLiteral("patch: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 / ") +
+       Fmt(3, 1 - beta) + QStringLiteral(" x (2 x ") + Fmt(3, eta) + QStringLiteral(" + 4 x ") + Fmt(3, std::sqrt(1 - beta)) +
+       QStringLiteral(") = ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN") +
+       (in.patchIsFlange ? QStringLiteral(", plate: ") + Fmt(2, 1, plate / 1000, 100) + QStringLiteral(" kN") : QString()) +
+       QStringLiteral("; PhiN = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
 }
 

@@ -169,15 +169,21 @@ TEST_F(DesignChecksTest, TheWeldAllRoundOfAHollowSection) {
 }
 
 // The column web of a web joint out of its plane (yield lines of a plate held
-// along both flanges, EN 1993-1-8 Table 7.11 form, phi 0.9): the 310UC96.8's
-// 9.9 mm web of 320 MPa, clear depth 308 - 2 x 15.4 = 277.2 mm.
+// along both flanges, EN 1993-1-8 Table 7.11 form at 90 deg, phi 0.9): the
+// 310UC96.8's 9.9 mm web of 320 MPa, clear depth 308 - 2 x 15.4 = 277.2 mm.
+// The mechanism, mp = fy t^2 / 4, a = b0 (1 - beta) / 2: the two strips
+// beside the patch turn delta / a about the flanges, their hinges projecting
+// 2 eta b0 + 4x on that axis; the two ends turn delta / x about the hinge
+// across the web x beyond the patch, theirs projecting 2 b0. N = mp (4 eta
+// b0 / a + 8x / a + 4 b0 / x), least at x = sqrt(a b0 / 2): N = fy t^2 /
+// (1 - beta) (2 eta + 4 sqrt(1 - beta)).
 // J1's four M20 at gauge 90, rows 40 either side of the 10.2 mm flange:
 // patch 90 + 20 = 110 across, 10.2 + 80 + 20 = 110.2 along: beta = 0.39683,
-// eta = 0.39755: 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 / 0.77664 + 4 x
-// 0.77664) = 46797.3 x 4.13032 = 193.29 kN. Under 136.15 kN (40 kN m over
-// 293.8): 0.704; under J1's 408.44 kN: 2.113 fails. A patch of 260 across
-// keeps beta at 0.85: 0.9 x 320 x 98.01 / 0.15 x (2 x 0.39755 / 0.38730 +
-// 4 x 0.38730) = 188179 x 3.60213 = 677.85 kN. Under a reversed moment the
+// eta = 0.39755: 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 + 4 x 0.77664)
+// = 46797.3 x 3.90166 = 182.59 kN. Under 136.15 kN (40 kN m over 293.8):
+// 0.746; under J1's 408.44 kN: 2.237 fails. A patch of 260 across keeps
+// beta at 0.85: 0.9 x 320 x 98.01 / 0.15 x (2 x 0.39755 + 4 x 0.38730) =
+// 188179 x 2.34431 = 441.15 kN. Under a reversed moment the
 // bottom group pulls: the same force gives the same ratio; a side in
 // compression pulls nothing.
 TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
@@ -191,10 +197,10 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
   const struct {
     double across, M, ntf, expected;
   } cases[] = {
-      {110, 40, 136.15e3, 136.15 / 193.29},
-      {110, 120, 408.44e3, 408.44 / 193.29},
-      {260, 120, 408.44e3, 408.44 / 677.85},
-      {110, -120, -408.44e3, 408.44 / 193.29},
+      {110, 40, 136.15e3, 136.15 / 182.59},
+      {110, 120, 408.44e3, 408.44 / 182.59},
+      {260, 120, 408.44e3, 408.44 / 441.15},
+      {110, -120, -408.44e3, 408.44 / 182.59},
       {110, 120, -50e3, 0.0},
   };
   for (const auto& c : cases) {

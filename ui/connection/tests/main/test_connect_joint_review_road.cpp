@@ -200,6 +200,56 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
   }
 }
 
+// The fixture's bolted joint as a web joint on the library's 310UC96.8
+// (web 9.9 of 320 MPa, clear depth b0 = 308 - 2 x 15.4 = 277.2) under 10 kN m
+// raised to the Cl 9.1.4 minimum 91.11 kN m: the top group pulls 310.1 kN
+// over a patch of 90 + 20 = 110.0 across by 10.2 + 2 x 40 + 20 = 110.2
+// along, beta 0.397, eta 0.398. The face's mechanism (hinges along both
+// flanges, along the patch and across the web x beyond its ends; a = b0 (1
+// - beta) / 2, mp = fy t^2 / 4): the side strips turn delta / a and their
+// hinges project 2 eta b0 + 4x, the ends turn delta / x and theirs project
+// 2 b0, so N = mp (4 eta b0 / a + 8x / a + 4 b0 / x), least at x = sqrt(a
+// b0 / 2) = 81.9 mm: fy t^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)). 0.9 x
+// 320 x 9.9^2 x (0.795 + 3.107) / 0.603 = 182.6 kN, 310.1 / 182.6 = 1.70
+// (the form that divided 2 eta by sqrt(1 - beta) gave 193.3 kN, 1.60). A
+// flange welded to the web is a transverse plate 165 x 10.2 whose own form
+// 0.9 x 320 x 9.9^2 (2 + 2.8 x 0.595) / sqrt(1 - 0.9 x 0.595) = 151.9 kN
+// lies below its patch mechanism (0.9 x 320 x 9.9^2 / 0.405 x (2 x 0.037 +
+// 4 x 0.636) = 182.6 kN), so the lesser governs: 310.1 / 151.9 = 2.04.
+TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
+  for (ConnectionTypeSet connection : {ct_EndPlate, ct_Welded}) {
+    SCOPED_TRACE(int(connection));
+    ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, connection);
+    j->setJointType(jt_Web);
+    j->setAddGravityMoment(10);
+    j->setAddGravityForce(50);
+    Weld(j->rafterSteelData()->flangeWeldData(), 8);
+    Weld(j->rafterSteelData()->webWeldData(), 6);
+    j->CalculateGeometry(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    const double capacity = connection == ct_Welded ? 151.89 : 182.59;
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      EXPECT_NEAR(First(each).ColumnWebBending, 310.1 / capacity, 0.003);
+      EXPECT_FALSE(First(each).ChecksNotMade & cnm_ColumnWebBending);
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QStringLiteral("(2 eta + 4 sqrt(1 - beta))"))) << lines.toStdString();
+    const QString worked = connection == ct_Welded
+                               ? QStringLiteral("(2 x 0.037 + 4 x 0.636) = 182.6 kN, plate: 151.9 kN; PhiN = 151.9 kN")
+                               : QStringLiteral("patch: 0.9 x 320 x 9.9^2 / 0.603 x (2 x 0.398 + 4 x 0.777) = 182.6 kN; PhiN = 182.6 kN");
+    EXPECT_TRUE(lines.contains(worked)) << lines.toStdString();
+    connect->DeleteMember(c1, false);
+  }
+}
+
 // A rafter bolted to a hollow column's face plate: the face is not worked
 // out, so the joint lists it as not checked and the member is not fully
 // checked, never a pass. A plate narrower than the column is refused with
