@@ -214,6 +214,44 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
   }
 }
 
+// The range of the hollow-face forms, each limit named on its own: b0/t0
+// at most 40, 0.5 <= beta = b1 / b0 <= 0.85, the face's and the flange's
+// yield at most 460 MPa. 300 x 8 under a 165 flange (37.5, 0.55) is in;
+// 250 x 6 (41.7) is too slender; a 165 flange on 350 (0.471) or 200 (0.825
+// is in, 165 on 180 = 0.917 is not) too narrow or too wide; C500 is out.
+TEST_F(DesignChecksTest, AHollowFaceOutsideItsFormsRangeNamesTheLimit) {
+  const struct {
+    double b0, t0, b1, fy0, fy1;
+    std::uint32_t outside;
+  } cases[] = {
+      {300, 8, 165, 450, 320, 0},
+      {250, 6, 165, 450, 320, cnm_FaceSlenderness},
+      {350, 10, 165, 450, 320, cnm_FaceWidthRatio},
+      {200, 8, 165, 450, 320, 0},
+      {180, 8, 165, 450, 320, cnm_FaceWidthRatio},
+      {300, 8, 165, 500, 320, cnm_FaceYield},
+      {300, 8, 165, 450, 500, cnm_FaceYield},
+      {400, 8, 165, 500, 320, cnm_FaceSlenderness | cnm_FaceWidthRatio | cnm_FaceYield},
+  };
+  for (const auto& c : cases) {
+    ConnectColumnWebInput in;
+    in.C.kind = SHS;
+    in.C.B = in.C.D = c.b0;
+    in.C.tf = in.C.tw = c.t0;
+    in.C.fy = in.C.fyw = c.fy0;
+    in.bfr = c.b1;
+    in.fyr = c.fy1;
+    EXPECT_EQ(ConnectColumnFaceLimits(in).outside, c.outside) << c.b0 << " " << c.t0 << " " << c.b1 << " " << c.fy0;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    if (c.outside) {
+      CheckConnectColumnFace(in, &record, crt_None);
+      EXPECT_FALSE(record.recordData.ColumnFaceChecked);
+      EXPECT_EQ(record.recordData.ChecksNotMade, c.outside);
+      EXPECT_EQ(record.maximumStressRatio(), 0.0);
+    }
+  }
+}
+
 // The welds of applied stiffeners, 6 mm SP fillets along both faces of each
 // 50 mm outstand of the pair: 2 x 2 x 50 x 0.8 x 0.6 x 480 x 6 / sqrt 2 =
 // 195.50 kN (Cl 9.7.3.10), 8 mm: 260.67 kN.

@@ -151,25 +151,33 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
 };
 
 // A rafter welded to the face of a hollow column pulls and pushes the face
-// with its flanges, each a transverse plate on it (EN 1993-1-8 Table 7.13,
-// the forms the web joint takes; phi 0.9, AS 4100 Table 3.4).
-// K1: 310UB40.4 (165 x 10.2 flange, fy 320, Ze 632.7e3) on 300x8SHS C450
-// under 10 kN m raised to the Cl 9.1.4 minimum 0.45 x 632.7 x 320 = 91.11
-// kN m: NTF = 91.11e6 / 293.8 = 310.1 kN. beta = 165 / 300 = 0.55: the face
-// 0.9 x 450 x 8^2 (2 + 2.8 x 0.55) / sqrt(1 - 0.495) = 129.12 kN, 2.40
-// (punching 0.9 x 450 x 8 (20.4 + 2 x 44) / sqrt 3 = 202.78 kN does not
-// govern); beff = 10 / 37.5 x 3600 / 3264 x 165 = 48.53 mm, 0.9 x 320 x
-// 10.2 x 48.53 = 142.56 kN, 2.18. J2 (120 kN m) on 250x9SHS: beta 0.66,
-// 0.9 x 450 x 81 x 3.848 / sqrt(0.406) = 198.11 kN, 408.44 / 198.11 =
-// 2.06; beff 73.70 mm, 216.51 kN, 1.89. Both fail, also read back from the
-// job's files; an I column's web checks stay off the face.
+// with its flanges, each a transverse plate on it (CIDECT Design Guide 3,
+// 2nd edition 2009, and ISO 14346:2013; phi 0.9, AS 4100 Table 3.4). C450
+// (fy 450, fu 500): the forms take fy0 = min(450, 0.8 x 500) = 400 MPa and,
+// above 355 MPa, Cf = 0.9. The column's own stress at the joint, n = V* /
+// (A fy) + M* / (Ze fy), gives Qf = (1 - n)^(0.6 - 0.5 beta).
+// K1: 310UB40.4 (165 x 10.2 flange, fy 320, Ze 632.7e3) on 300x8SHS (A
+// 9124, Ze 768.4e3) under 10 kN m raised to the Cl 9.1.4 minimum 0.45 x
+// 632.7 x 320 = 91.11 kN m: NTF = 91.11e6 / 293.8 = 310.1 kN. n = 50e3 /
+// (9124 x 450) + 91.10e6 / (768.4e3 x 450) = 0.0122 + 0.2635 = 0.2756, beta
+// = 165 / 300 = 0.55: Qf = 0.7244^0.325 = 0.9005. The face 0.9 x 0.9 x 400
+// x 8^2 (2 + 2.8 x 0.55) / sqrt(1 - 0.495) x 0.9005 = 20736 x 4.9815 x
+// 0.9005 = 93.02 kN, 3.33 (punching 0.9 x 0.9 x 400 x 8 (20.4 + 2 x 44) /
+// sqrt 3 = 162.2 kN does not govern); beff = 10 / 37.5 x 3200 / 3264 x 165
+// = 43.14 mm, 0.9 x 0.9 x 320 x 10.2 x 43.14 = 114.05 kN, 2.72. J2 (120
+// kN m) on 250x9SHS (A 8398, Ze 699.0e3): n = 0.0132 + 0.3815 = 0.3947,
+// beta 0.66, Qf = 0.6053^0.27 = 0.8732; 0.81 x 400 x 81 x 3.848 /
+// sqrt(0.406) x 0.8732 = 138.40 kN, 408.44 / 138.40 = 2.95; beff 65.51 mm,
+// 173.21 kN, 2.36. (Without Qf, the yield cap and Cf they read 2.40 / 2.18
+// and 2.06 / 1.89.) Both fail, also read back from the job's files; an I
+// column's web checks stay off the face.
 TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
   const struct {
     const char* column;
     double M, face, width;
   } cases[] = {
-      {"300x8SHS", 10, 310.1 / 129.12, 310.1 / 142.56},
-      {"250x9SHS", 120, 408.44 / 198.11, 408.44 / 216.51},
+      {"300x8SHS", 10, 310.1 / 93.02, 310.1 / 114.05},
+      {"250x9SHS", 120, 408.44 / 138.40, 408.44 / 173.21},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
@@ -195,7 +203,50 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
     QString lines;
     const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
     for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges (transverse plates on an RHS face, "
+                                              "CIDECT Design Guide 3, 2nd edition 2009, and ISO 14346:2013)")))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("fy0 = min(fy, 0.8 fu) = 400 MPa, Cf = 0.9"))) << lines.toStdString();
+    connect->DeleteMember(c1, false);
+  }
+}
+
+// The face forms hold only over the range they were drawn from (b0/t0 at
+// most 40, 0.5 <= beta <= 0.85, fy at most 460 MPa): the 310UB40.4 welded
+// under 10 kN m to 250x6SHS (b0/t0 = 41.7, beta 0.66) or to 350x10SHS
+// (b0/t0 = 35, beta = 165 / 350 = 0.471) reads Not fully checked, naming
+// the limit, never a pass; its welds alone pass (0.67).
+TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
+  const struct {
+    const char* column;
+    ConnectCheckNotMade limit;
+    const char* named;
+  } cases[] = {
+      {"250x6SHS", cnm_FaceSlenderness, "column face of b0/t0 above 40"},
+      {"350x10SHS", cnm_FaceWidthRatio, "column face under a flange of b1/b0 outside 0.5 to 0.85"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    WeldedJoint("Square Hollow Sections", c.column, 10, 50);
+    ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
+    const ZoziRuvururJointClass* j = Reopened(QStringLiteral("C1"));
+    ASSERT_TRUE(j);
+    auto* c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    const R& r = First(j);
+    EXPECT_EQ(r.ChecksNotMade & (cnm_FaceSlenderness | cnm_FaceWidthRatio | cnm_FaceYield), std::uint32_t(c.limit));
+    EXPECT_FALSE(r.ColumnFaceChecked);
+    EXPECT_EQ(r.ColumnFaceYield, 0.0);
+    EXPECT_EQ(r.ColumnFaceWidth, 0.0);
+    EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
+    const QString named = c1->checksNotMade().join(u'|');
+    EXPECT_TRUE(named.contains(QLatin1String(c.named))) << named.toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("column under the rafter flanges"))) << named.toStdString();
+    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Not checked: ") + QLatin1String(c.named))) << lines.toStdString();
     connect->DeleteMember(c1, false);
   }
 }
@@ -363,7 +414,7 @@ TEST_F(ConnectReviewRoad, AnApexChecksAndPrintsEachMembersPlateAndWelds) {
 // (1 - 0.15919) x 408.44 = 343.42 kN along 165 + (165 - 6.1 - 2 x 11.4) =
 // 301.1 mm at 1.30334 kN/mm = 392.44 kN: 0.875; the web weld ns = 0.2645,
 // nt = 0.15919 x 120e3 / (2 x 283.6^2 / 6) = 0.7125 kN/mm on 0.9775: 0.778.
-// The hollow face of the first test (2.06) and the apex column's 5 mm weld
+// The hollow face of the first test (2.95) and the apex column's 5 mm weld
 // (1.244) come out alike.
 TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
   for (bool baseClass : {false, true}) {
@@ -383,7 +434,7 @@ TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
     ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
     j = Reopened(QStringLiteral("C1"));
     ASSERT_TRUE(j);
-    EXPECT_NEAR(First(j).ColumnFaceYield, 408.44 / 198.11, 0.004);
+    EXPECT_NEAR(First(j).ColumnFaceYield, 408.44 / 138.40, 0.004);
     connect->DeleteMember(connect->GetMember(1), false);
 
     Apex(ct_Welded);
