@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "ColumnEndPlateData.h"
 #include "ConnectReportDrawers.h"
@@ -17,6 +18,8 @@
 #include "JointSteelDataFromComp.h"
 #include "ModalCloser.h"
 #include "SteelDataFromComp.h"
+#include "StiffenerData.h"
+#include "RafterEndPlateData.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskPrinters.h"
 #include "WeldData.h"
@@ -299,6 +302,47 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
     EXPECT_TRUE(lines.contains(worked)) << lines.toStdString();
     connect->DeleteMember(c1, false);
   }
+}
+
+// Every plate size and strength the design divides by is refused at 0 on
+// validation, naming the mark, the joint, the plate and the field, where a
+// 0 thickness or yield stress passed and the design then halted on "the end
+// plate flexure capacity is zero". Put back, the joint designs.
+TEST_F(ConnectReviewRoad, APlateEntryOfZeroIsRefusedNamingTheMark) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  j->CalculateGeometry(nullptr);
+  const QString plate = QStringLiteral("C1 - Connection joint 1 - The ") + j->rafterDescription() + QStringLiteral(" end plate ");
+  RafterEndPlateDataClass* p = j->rafterEndPlateData();
+  StiffenerDataClass* s = j->stiffenerData();
+  const struct {
+    std::function<void(int)> set;
+    int kept;
+    QString message;
+  } cases[] = {
+      {[&](int v) { p->setThickness(v); }, 20, plate + QStringLiteral("thickness is 0: it must be more than 0.")},
+      {[&](int v) { p->setYieldStress(v); }, 250, plate + QStringLiteral("yield stress is 0: it must be more than 0.")},
+      {[&](int v) { p->setTensileStrength(v); }, 410, plate + QStringLiteral("tensile strength is 0: it must be more than 0.")},
+      {[&](int v) { s->setPlateYieldStress(v); }, s->plateYieldStress(),
+       QStringLiteral("C1 - Connection joint 1 - The stiffener yield stress is 0: it must be more than 0.")},
+  };
+  ASSERT_TRUE(j->needStiffener() && s->applyAny());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    c.set(0);
+    QStringList lines;
+    VeskHeadlessMessages().clear();
+    InputValidationCodes.Clear();
+    EXPECT_FALSE(ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines));
+    EXPECT_TRUE(Messages().contains(c.message)) << Messages().toStdString();
+    EXPECT_FALSE(c1->calculated());
+    InputValidationCodes.Clear();
+    c.set(c.kept);
+  }
+  ASSERT_NO_FATAL_FAILURE(Design(c1));
+  EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
 }
 
 // A rafter bolted to a hollow column's face plate: the face is not worked
