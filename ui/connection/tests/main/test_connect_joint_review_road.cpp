@@ -374,15 +374,13 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
       << VisibleTabs(e.pcJointItems).join(u'|').toStdString();
   SaveReviewShot(&Window(), "connect_hollow_column_end_plate");
   InputValidationCodes.Clear();
-  j->columnEndPlateData()->setWidth(300);
+  // Both plates wide enough for bolts outside the walls: a gauge of 300 +
+  // 1.5 x 20 = 330 with 30 to each edge, 390.
+  j->columnEndPlateData()->setWidth(400);
+  j->rafterEndPlateData()->setWidth(400);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setGauge(330);
   j->CalculateGeometry(nullptr);
-  VeskHeadlessMessages().clear();
-  if (!ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines)) {
-    // Whatever else the bolts need, the auto fix gives.
-    InputValidationCodes.Clear();
-    ValidateConnectEntries(nullptr, c1, nullptr, true, true, &lines);
-    InputValidationCodes.Clear();
-  }
   ASSERT_NO_FATAL_FAILURE(Design(c1));
   const R& r = First(j);
   EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnFace);
@@ -390,6 +388,53 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
   EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(c1->checksNotMade().join(u'|').contains(QStringLiteral("column under the rafter flanges")));
+}
+
+// Auto fix on the bolted flange joint on B1, a 300x8SHS with a 400 x 20
+// face plate: the gauge must clear the walls, 300 + 1.5 x 20 = 330 mm, past
+// the last standard gauge (180), which it wrote three times, leaving the
+// bolts inside the tube 25 mm from the plate's edge. It writes 340 (the
+// next 10 mm above, as a standard gauge equal to the bound moves on) and
+// says so once; the bolts then need 340 + 2 x 30 = 400 mm of the 230 mm
+// rafter plate, which it does not widen: it says so, why, and what to
+// change. Widened to 400, the joint's fresh validation takes what Auto
+// fix wrote and Design designs it.
+TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
+  ZoziRuvururMemberClass* b1 = Add(QStringLiteral("B1"));
+  b1->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "300x8SHS"));
+  ZoziRuvururJointClass* j = FlangeJoint(b1, ct_EndPlate);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  ASSERT_TRUE(j->needColumnEndPlate());
+  j->columnEndPlateData()->setWidth(400);
+  j->columnEndPlateData()->setThickness(20);
+  j->CalculateGeometry(nullptr);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.CalculateMember();
+  EXPECT_FALSE(b1->calculated());
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+    VeskHeadlessMessages().clear();
+    e.btnAutoFixUp->click();
+    const QString fixed = Messages();
+    EXPECT_EQ(fixed.count(QStringLiteral("The Top bolt gauge has been changed to 340 mm.")), pass == 0 ? 1 : 0)
+        << fixed.toStdString();
+    EXPECT_FALSE(fixed.contains(QStringLiteral("180 mm"))) << fixed.toStdString();
+    EXPECT_TRUE(fixed.contains(QStringLiteral("Not changed: B1 - Connection joint 1 - The Top bolts are too close to the "
+                                              "edge of Secondary end plate.")))
+        << fixed.toStdString();
+    EXPECT_TRUE(fixed.contains(QStringLiteral("width should be more than or equal to 400 mm. Auto fix has no correction "
+                                              "for it: change the entry as the message says.")))
+        << fixed.toStdString();
+    EXPECT_FALSE(b1->calculated());
+    EXPECT_EQ(j->boltTopData()->gauge(), 340);
+  }
+  j->rafterEndPlateData()->setWidth(400);
+  j->CalculateGeometry(nullptr);
+  ASSERT_NO_FATAL_FAILURE(Design(b1));
 }
 
 // An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force
