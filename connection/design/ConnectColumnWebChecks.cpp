@@ -453,6 +453,15 @@ ConnectFaceLimits ConnectColumnFaceLimits(const ConnectColumnWebInput& in) {
   return l;
 }
 
+double ConnectFaceYield(const ConnectSection& C) { return C.fu > 0 ? std::min(C.fy, 0.8 * C.fu) : C.fy; }
+
+double ConnectFaceEffectiveWidth(const ConnectColumnWebInput& in) {
+  const ConnectSection& C = in.C;
+  const double t0 = C.tf > 0 ? C.tf : C.tw;
+  const double slender = ConnectDivide(C.B, t0, "column wall thickness");
+  return std::min(in.bfr, 10 / slender * ConnectDivide(ConnectFaceYield(C) * t0, in.fyr * in.tfr, "rafter flange") * in.bfr);
+}
+
 void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                             ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
@@ -483,7 +492,7 @@ void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculat
   const double slender = limits.slenderness, beta = limits.beta;
   // The yield the forms take is at most 0.8 fu, and above 355 MPa their
   // resistances are cut to 0.9.
-  const double fy0 = C.fu > 0 ? std::min(C.fy, 0.8 * C.fu) : C.fy;
+  const double fy0 = ConnectFaceYield(C);
   const double Cf = fy0 > 355 ? 0.9 : 1.0;
   // The column's own stress at the joint: its axial load, the rafter's
   // shear carried down it, and the joint's moment, on its section capacity;
@@ -497,7 +506,7 @@ void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculat
   const double bep = std::min(b1, 10 / slender * b1);
   const double punching = punches ? Cf * phi * fy0 * t0 * (2 * t1 + 2 * bep) / std::sqrt(3.0) / 1000 : 0;
   const double face = punches ? std::min(bending, punching) : bending;
-  const double beff = std::min(b1, 10 / slender * ConnectDivide(fy0 * t0, in.fyr * t1, "rafter flange") * b1);
+  const double beff = ConnectFaceEffectiveWidth(in);
   const double width = Cf * phi * in.fyr * t1 * beff / 1000;
   // A column already at its capacity leaves the face nothing.
   r.ColumnFaceYield = face > 0 ? ConnectDivide(F, face, "column face capacity") : kUnformedStressRatio;

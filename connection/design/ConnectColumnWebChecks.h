@@ -73,6 +73,11 @@ struct ConnectFaceLimits {
   std::uint32_t outside = 0;  // ConnectCheckNotMade bits of the limits passed
 };
 ConnectFaceLimits ConnectColumnFaceLimits(const ConnectColumnWebInput& in);
+// The yield the face forms take, min(fy, 0.8 fu), and the rafter flange's
+// width the face lets it carry, beff (mm), which its welds to the face are
+// effective over on each side.
+double ConnectFaceYield(const ConnectSection& C);
+double ConnectFaceEffectiveWidth(const ConnectColumnWebInput& in);
 void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                             ConnectResultTypeSet resultType);
 void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,

@@ -134,6 +134,8 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_FaceSlenderness = 1u << 8,
   cnm_FaceWidthRatio = 1u << 9,
   cnm_FaceYield = 1u << 10,
+  cnm_FacePlate = 1u << 11,        // a bolted face plate beyond the walls and its welds to the face
+  cnm_FaceFlangeWelds = 1u << 12,  // rafter flange welds to a face outside its forms' range
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

@@ -148,7 +148,8 @@ bool ValidateConnectMember(ConnectCheckRun& run, ZoziRuvururMemberClass* member)
                       30))
     return false;
   const SteelType kind = member->columnSection().kind;
-  const QString cannot = QStringLiteral("CANNOT design joint for selected ") + C + QStringLiteral(" material type.") + kCR;
+  // A space after each full stop: a line the \r does not break still reads.
+  const QString cannot = QStringLiteral("CANNOT design joint for selected ") + C + QStringLiteral(" material type. ") + kCR;
   if (!member->steelKindAllowed(kind)) {
     // Says what to choose first, and where.
     const QString text = member->useCompForColumn()
@@ -189,7 +190,7 @@ bool ValidateConnectMember(ConnectCheckRun& run, ZoziRuvururMemberClass* member)
     bool failed = false;
     for (int i = 1; i <= n; ++i)
       if (member->GetConnectJoint(i)->jointType() != jt_Simple) {
-        run.Show(cannot + QStringLiteral("With this material type you can design only Simple joint type.") + kCR +
+        run.Show(cannot + QStringLiteral("With this material type you can design only Simple joint type. ") + kCR +
                  QStringLiteral("Choose the Simple joint type, or first another section for the ") + C +
                  QStringLiteral(" (page \"") + C + QStringLiteral("\", Material)."));
         failed = true;

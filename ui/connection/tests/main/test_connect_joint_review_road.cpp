@@ -172,15 +172,18 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
 // beta 0.66, Qf = 0.6053^0.27 = 0.8732; 0.81 x 400 x 81 x 3.848 /
 // sqrt(0.406) x 0.8732 = 138.40 kN, 408.44 / 138.40 = 2.95; beff 65.51 mm,
 // 173.21 kN, 2.36. (Without Qf, the yield cap and Cf they read 2.40 / 2.18
-// and 2.06 / 1.89.) Both fail, also read back from the job's files; an I
-// column's web checks stay off the face.
+// and 2.06 / 1.89.) The flange's 8 mm E48XX SP fillets (0.8 x 0.6 x 480 x
+// 8 / sqrt 2 = 1.30334 kN/mm) work over 2 beff of the face, not their 301.1
+// mm run: K1 (1 - 0.15919) x 310.1 = 260.74 kN on 86.27 mm, 112.45 kN,
+// 2.32; J2 343.42 kN on 131.03 mm, 170.78 kN, 2.01. Both fail, also read
+// back from the job's files; an I column's web checks stay off the face.
 TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
   const struct {
     const char* column;
-    double M, face, width;
+    double M, face, width, weld;
   } cases[] = {
-      {"300x8SHS", 10, 310.1 / 93.02, 310.1 / 114.05},
-      {"250x9SHS", 120, 408.44 / 138.40, 408.44 / 173.21},
+      {"300x8SHS", 10, 310.1 / 93.02, 310.1 / 114.05, 260.74 / 112.45},
+      {"250x9SHS", 120, 408.44 / 138.40, 408.44 / 173.21, 343.42 / 170.78},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
@@ -194,6 +197,7 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
       const R& r = First(each);
       EXPECT_NEAR(r.ColumnFaceYield, c.face, 0.004);
       EXPECT_NEAR(r.ColumnFaceWidth, c.width, 0.004);
+      EXPECT_NEAR(r.FlangeWeld, c.weld, 0.004);
       EXPECT_TRUE(r.ColumnFaceChecked);
       EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnFace);
       EXPECT_EQ(r.ColumnWebTensStiffener, 0.0) << "no I column web or flange on a hollow column";
@@ -202,6 +206,14 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
     }
     c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    // K1's flange force rests on the Cl 9.1.4 minimum: its face rows carry "#".
+    int faceRows = 0;
+    for (const ConnectReportRow& row : ConnectReportMemberView(*c1).joints.value(0).checks)
+      if (row.label.contains(QStringLiteral(" on the face =")) || row.label.contains(QStringLiteral(" Face under the "))) {
+        ++faceRows;
+        EXPECT_EQ(row.cells.value(0).minimum, c.M == 10) << row.label.toStdString();
+      }
+    EXPECT_EQ(faceRows, 2);
     DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
     QString lines;
     const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
@@ -218,7 +230,8 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
 // most 40, 0.5 <= beta <= 0.85, fy at most 460 MPa): the 310UB40.4 welded
 // under 10 kN m to 250x6SHS (b0/t0 = 41.7, beta 0.66) or to 350x10SHS
 // (b0/t0 = 35, beta = 165 / 350 = 0.471) reads Not fully checked, naming
-// the limit, never a pass; its welds alone pass (0.67).
+// the limit, never a pass, and so do the flange welds to the face, whose
+// effective length the forms give; the web welds alone pass.
 TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
   const struct {
     const char* column;
@@ -240,11 +253,15 @@ TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
     EXPECT_FALSE(r.ColumnFaceChecked);
     EXPECT_EQ(r.ColumnFaceYield, 0.0);
     EXPECT_EQ(r.ColumnFaceWidth, 0.0);
+    EXPECT_EQ(r.FlangeWeld, 0.0) << "no effective length outside the forms' range";
+    EXPECT_TRUE(r.ChecksNotMade & cnm_FaceFlangeWelds);
     EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
     const QString named = c1->checksNotMade().join(u'|');
     EXPECT_TRUE(named.contains(QLatin1String(c.named))) << named.toStdString();
     EXPECT_TRUE(named.contains(QStringLiteral("column under the rafter flanges"))) << named.toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("rafter flange welds to the column face over their effective length")))
+        << named.toStdString();
     DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
     QString lines;
     const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
@@ -345,9 +362,10 @@ TEST_F(ConnectReviewRoad, APlateEntryOfZeroIsRefusedNamingTheMark) {
   EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
 }
 
-// A rafter bolted to a hollow column's face plate: the face is not worked
-// out, so the joint lists it as not checked and the member is not fully
-// checked, never a pass. A plate narrower than the column is refused with
+// A rafter bolted to a hollow column's face plate: the face, the plate's
+// bending beyond the walls and its welds to the face are not worked out, so
+// the joint lists them as not checked and the member is not fully checked,
+// never a pass. A plate narrower than the column is refused with
 // what to change, on the page the joint shows.
 TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
@@ -387,7 +405,11 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
   EXPECT_FALSE(r.ColumnFaceChecked);
   EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
-  EXPECT_TRUE(c1->checksNotMade().join(u'|').contains(QStringLiteral("column under the rafter flanges")));
+  const QString named = c1->checksNotMade().join(u'|');
+  EXPECT_TRUE(named.contains(QStringLiteral("column under the rafter flanges"))) << named.toStdString();
+  EXPECT_TRUE(r.ChecksNotMade & cnm_FacePlate);
+  EXPECT_TRUE(named.contains(QStringLiteral("face plate bending beyond the column walls and its welds to the column face")))
+      << named.toStdString();
 }
 
 // Auto fix on the bolted flange joint on B1, a 300x8SHS with a 400 x 20
@@ -565,7 +587,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   const QString all = notes.join(u'|');
   EXPECT_TRUE(notes.value(0).startsWith(QStringLiteral("NOT ADEQUATE : Joint Connection joint 1 of C1"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.25 > 1.00"))) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("# = Min Design values for Moment")));
+  EXPECT_TRUE(notes.contains(QStringLiteral("# = Min Design values for Moment used for connection check"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("M* = 91.1"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("flange force NTF = 310."))) << all.toStdString();
