@@ -214,6 +214,37 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
   }
 }
 
+// A yield-line value is an upper bound: no form may stand above the
+// mechanism it rests on. The thin plate's form (2 + 2.8 beta) / sqrt(1 -
+// 0.9 beta) against the patch mechanism 2 eta / (1 - beta) + 4 / sqrt(1 -
+// beta) of a plate of its own thickness (eta = t1 / b0 -> 0, the least):
+// beta 0.3: 2.84 / 0.854 = 3.33 under 4.78; 0.55: 3.54 / 0.711 = 4.98 under
+// 5.96; 0.85: 4.38 / 0.485 = 9.03 under 10.33. Both read through the web
+// bending check of a welded flange on the 9.9 mm web (b0 277.2, fy 320),
+// which takes the lesser: the plate form throughout.
+TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
+  ConnectColumnWebInput in;
+  in.C.kind = UC;
+  in.C.D = 308;
+  in.C.tf = 15.4;
+  in.C.tw = 9.9;
+  in.C.fyw = 320;
+  in.patchIsFlange = true;
+  in.patchAlong = 0.01;
+  in.M = 100;
+  const double b0 = 277.2, m = 0.9 * 320 * 9.9 * 9.9;  // N
+  for (double beta : {0.3, 0.55, 0.85}) {
+    const double mechanism = m * (2 * in.patchAlong / b0 / (1 - beta) + 4 / std::sqrt(1 - beta));
+    const double plate = m * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
+    EXPECT_LT(plate, mechanism) << beta;
+    in.patchAcross = beta * b0;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData.ColumnFlangeTensLoad_NTF = 100e3;
+    CheckConnectColumnWebBending(in, &record, crt_None);
+    EXPECT_NEAR(record.recordData.ColumnWebBending, 100e3 / plate, 1e-3) << beta;
+  }
+}
+
 // The range of the hollow-face forms, each limit named on its own: b0/t0
 // at most 40, 0.5 <= beta = b1 / b0 <= 0.85, the face's and the flange's
 // yield at most 460 MPa. 300 x 8 under a 165 flange (37.5, 0.55) is in;
