@@ -168,6 +168,17 @@ TEST_F(DesignChecksTest, TheWeldAllRoundOfAHollowSection) {
   EXPECT_EQ(j->stiffenerData()->weldData()->size(), 5);
 }
 
+// The 310UC96.8's section as the column web checks read it.
+static ConnectColumnWebInput Column310UC96() {
+  ConnectColumnWebInput in;
+  in.C.kind = UC;
+  in.C.D = 308;
+  in.C.tf = 15.4;
+  in.C.tw = 9.9;
+  in.C.fyw = 320;
+  return in;
+}
+
 // The column web of a web joint out of its plane (yield lines of a plate held
 // along both flanges, EN 1993-1-8 Table 7.11 form at 90 deg, phi 0.9): the
 // 310UC96.8's 9.9 mm web of 320 MPa, clear depth 308 - 2 x 15.4 = 277.2 mm.
@@ -187,12 +198,7 @@ TEST_F(DesignChecksTest, TheWeldAllRoundOfAHollowSection) {
 // bottom group pulls: the same force gives the same ratio; a side in
 // compression pulls nothing.
 TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
-  ConnectColumnWebInput in;
-  in.C.kind = UC;
-  in.C.D = 308;
-  in.C.tf = 15.4;
-  in.C.tw = 9.9;
-  in.C.fyw = 320;
+  ConnectColumnWebInput in = Column310UC96();
   in.patchAlong = 110.2;
   const struct {
     double across, M, ntf, expected;
@@ -223,12 +229,7 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
 // bending check of a welded flange on the 9.9 mm web (b0 277.2, fy 320),
 // which takes the lesser: the plate form throughout.
 TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
-  ConnectColumnWebInput in;
-  in.C.kind = UC;
-  in.C.D = 308;
-  in.C.tf = 15.4;
-  in.C.tw = 9.9;
-  in.C.fyw = 320;
+  ConnectColumnWebInput in = Column310UC96();
   in.patchIsFlange = true;
   in.patchAlong = 0.01;
   in.M = 100;
