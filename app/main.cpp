@@ -189,9 +189,9 @@ int main(int argc, char* argv[]) {
   VeskTuneAllocator();
   RegisterAllClasses();
 
-  // The 3D views of one model compile its display lists once, in whichever
-  // view draws first; every view must be able to call them.
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // No Qt::AA_ShareOpenGLContexts: it makes a GL context before the first
+  // window. The 3D views share their display lists through the context the
+  // first view makes (VeskOpenGLWidget.cpp).
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ZURIruvoz"));
   QApplication::setApplicationDisplayName(QStringLiteral("ZURIruvoz"));

@@ -25,7 +25,10 @@ struct LibraryFixture {
   LibraryFixture() {
     RegisterMaterialsClasses();
     folder = dir.path() + QLatin1Char('/');
-    for (const QString& name : CreateDefaultLibraryFiles(folder)) {
+    CreateDefaultLibraryFiles(folder);
+    // The two libraries a job of the Australian code loads and the bare
+    // parse reads.
+    for (const QString& name : {QStringLiteral("VeskSteelMaterial.3dta"), QStringLiteral("VeskTimberMaterial.3dta")}) {
       QFile f(folder + name);
       f.open(QIODevice::ReadOnly);
       files.push_back(f.readAll());

@@ -5,7 +5,8 @@
 // Each test process also gets homes of its own (HOME and the XDG config,
 // data and cache homes, which Qt's standard paths follow), removed when it
 // ends: no test reads or writes the settings, window states or libraries of
-// the user who runs it.
+// the user who runs it. The offscreen platform's screen is CI's 1280 x 1024
+// (Qt's own is 800 x 800, smaller than some windows' least size).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,6 +35,21 @@ void FailOnPainterMisuse(QtMsgType type, const QMessageLogContext& context, cons
     g_QtHandlerBefore(type, context, message);
 }
 
+// The screen file is named in ZURI_TEST_SCREEN for a test that picks the
+// platform itself (WidgetTestApp.h); a process started again (a death
+// test's child) keeps its parent's.
+void UseTestScreen(const QString& home) {
+  const QString config = home + QStringLiteral("/offscreen-screen.json");
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  file.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1280, "height": 1024, )"
+             R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(config);
+  qputenv("ZURI_TEST_SCREEN", platform);
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", platform);
+}
+
 // Before anything asks Qt for a standard path: Qt reads these on each call.
 // A process a test starts again (a death test's child) keeps its parent's
 // homes; a static removes them on exit() too.
@@ -48,6 +64,7 @@ bool UsePrivateHomes() {
   qputenv("XDG_DATA_HOME", root + "/.local/share");
   qputenv("XDG_CACHE_HOME", root + "/.cache");
   for (const char* folder : {"/.config", "/.local/share", "/.cache"}) QDir().mkpath(homes.path() + QLatin1String(folder));
+  UseTestScreen(homes.path());
   return true;
 }
 

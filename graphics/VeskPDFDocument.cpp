@@ -1,31 +1,23 @@
 #include "VeskPDFDocument.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <algorithm>
 #include <cmath>
 
+#include "VeskModuleEntry.h"
 #include "VeskPdfEngine.h"
 
 namespace {
-// The module's entry, looked for once: beside the executable, then where
-// the build put it. The module stays loaded for the run.
+// The module's entry, looked for once.
 VeskOpenPdfFileFunction PdfModuleEntry() {
-  static const VeskOpenPdfFileFunction entry = [] {
-    QStringList places = {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kVeskPdfModuleName))};
 #ifdef ZURI_PDF_MODULE_PATH
-    places << QStringLiteral(ZURI_PDF_MODULE_PATH);
+  const QString built = QStringLiteral(ZURI_PDF_MODULE_PATH);
+#else
+  const QString built;
 #endif
-    for (const QString& place : places) {
-      if (!QFileInfo::exists(place)) continue;
-      QLibrary module(place);
-      if (auto f = reinterpret_cast<VeskOpenPdfFileFunction>(module.resolve(kVeskOpenPdfFileEntry))) return f;
-    }
-    return VeskOpenPdfFileFunction(nullptr);
-  }();
+  static const auto entry = reinterpret_cast<VeskOpenPdfFileFunction>(
+      VeskModuleEntry(QLatin1String(kVeskPdfModuleName), built, kVeskOpenPdfFileEntry));
   return entry;
 }
 }  // namespace

@@ -133,6 +133,12 @@ run_benchmarks() {
     echo "== ${b##*/}"
     cat "$logs/${b##*/}.log"
   done
+  # The start-up is timed as whole processes on the wall clock: alone,
+  # after the others.
+  if [ -x "$root/build/optimized/bench/startup_baseline" ] && command -v xvfb-run >/dev/null; then
+    echo "== startup_bench.sh"
+    bash "$root/bench/startup_bench.sh" || echo "$root/bench/startup_bench.sh" >> "$logs/failed"
+  fi
   if [ -s "$logs/failed" ]; then
     echo "Benchmarks that failed:" && cat "$logs/failed"
     status=1

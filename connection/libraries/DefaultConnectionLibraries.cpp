@@ -50,11 +50,15 @@ constexpr DefaultBoltCategory kDefaultBoltCategories[] = {
 
 constexpr int kDefaultBolt = 20;
 
-// Lengths in 5 mm steps from 30 to 100, then 10 mm steps to 200.
+// The preferred nominal lengths of ISO 888, which the length tables of
+// AS 1111.1 and AS/NZS 1252.1 follow: 5 mm steps from 30 to 100, 10 mm steps
+// to 200, then 20 mm steps to 400, long enough for holding-down bolts into
+// concrete.
 QList<int> DefaultBoltLengths() {
   QList<int> sizes;
   for (int l = 30; l <= 100; l += 5) sizes << l;
   for (int l = 110; l <= 200; l += 10) sizes << l;
+  for (int l = 220; l <= 400; l += 20) sizes << l;
   return sizes;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -23,10 +25,18 @@ QGuiApplication* FontUtilsGuiApplication() {
   return app;
 }
 
+// In a process of its own (the test run again), which no earlier test has
+// given an application object.
 TEST(FontUtils, FontsWithoutGuiApplication) {
-  if (QCoreApplication::instance()) GTEST_SKIP() << "an application object already exists";
-  EXPECT_EQ(S(ValidFontName(Q("Some Saved Font"))), "Some Saved Font");
-  EXPECT_FALSE(IsTrueTypeFont(QFont(Q("Some Saved Font"))));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool alone = !QCoreApplication::instance();
+        const bool kept = ValidFontName(Q("Some Saved Font")) == Q("Some Saved Font");
+        const bool notTrueType = !IsTrueTypeFont(QFont(Q("Some Saved Font")));
+        std::exit(alone && kept && notTrueType ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FontUtils, Fonts) {

@@ -13,6 +13,7 @@
 #include "SteelSupportGrade.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "VeskConcreteMaterialCollection.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
@@ -199,6 +200,23 @@ QList<DefaultSteelSection> ReadDefaultAngleSections(const QByteArray& bytes, con
   return result;
 }
 
+QList<DefaultSteelSection> ReadDefaultFlatSections(const QByteArray& bytes, const QString& fileName) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
+  QList<DefaultSteelSection> result;
+  for (const DefaultDataRow& row : table.rows) {
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"FL"});
+    s.d = table.Number(row, QStringLiteral("b"));
+    s.b = s.tf = s.tw = table.Number(row, QStringLiteral("t"));
+    if (s.name.isEmpty()) table.Fail(row, QStringLiteral("the section has no name."));
+    if (s.grade.isEmpty()) table.Fail(row, QStringLiteral("the section %1 has no grade.").arg(s.name));
+    // Wider than thick, or it is no flat.
+    if (!(s.b > 0) || !(s.d > s.b))
+      table.Fail(row, QStringLiteral("the flat %1 must be wider than it is thick, and thicker than 0.").arg(s.name));
+    result.append(s);
+  }
+  return result;
+}
+
 int DefaultYieldStress(const QString& family, const QString& grade, double t) {
   if (grade == QLatin1String("C250")) return 250;
   if (grade == QLatin1String("C350")) return 350;
@@ -213,8 +231,8 @@ int DefaultYieldStress(const QString& family, const QString& grade, double t) {
     if (t <= 80) return 270;
     return 260;
   }
-  // Grade 300 hot-rolled sections: 320 MPa only below 11 mm (200UC46.2 and
-  // 180PFC, of 11 mm flanges, are 300 MPa sections).
+  // Grade 300 hot-rolled sections and flats: 320 MPa only below 11 mm
+  // (200UC46.2 and 180PFC, of 11 mm flanges, are 300 MPa sections).
   if (t < 11) return 320;
   if (t <= 17) return 300;
   return 280;
@@ -241,6 +259,7 @@ SteelType DefaultSteelKind(const QString& family) {
   if (family == QLatin1String("RHS")) return RHS;
   if (family == QLatin1String("EA")) return EA;
   if (family == QLatin1String("UA")) return UA;
+  if (family == QLatin1String("FL")) return MSF;
   return SHS;
 }
 
@@ -327,12 +346,34 @@ void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   size.setRmin(v.rn);
 }
 
+// A flat stands on its edge: its width is the size's depth, its thickness
+// the size's width. The properties are the rectangle's, as the size editor
+// calculates them (a slender flat's moduli on the 20 t it may count); its
+// flange and web are the one plate, as thick as the bar, which a cleat's
+// legs and bearing plies take (the editor's calculation leaves a tenth of it
+// in the flange).
+void FillDefaultFlatSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
+  size.setName(s.name);
+  size.setDepth(s.d);
+  size.setWidth(s.b);
+  size.RecalculateProperties();
+  size.setFlange_thk(s.tf);
+  size.setWeb_thk(s.tw);
+  size.setRmax(std::max(size.Rxx(), size.Ryy()));
+  size.setRmin(std::min(size.Rxx(), size.Ryy()));
+}
+
 }  // namespace
 
 void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
   using namespace steel_geometry;
   if (DefaultFamilyIn(s.family, {"EA", "UA"})) {
     FillDefaultAngleSize(size, s);
+    AddDefaultGradeSlot(size, s);
+    return;
+  }
+  if (s.family == QLatin1String("FL")) {
+    FillDefaultFlatSize(size, s);
     AddDefaultGradeSlot(size, s);
     return;
   }
@@ -417,10 +458,20 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
                                                                           const QByteArray& hollowSections,
                                                                           const QByteArray& angleSections,
                                                                           VeskObjectClass* parent) {
+  return BuildDefaultSteelMaterials(openSections, hollowSections, angleSections, QByteArray(), parent);
+}
+
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          const QByteArray& angleSections,
+                                                                          const QByteArray& flatSections,
+                                                                          VeskObjectClass* parent) {
   QList<DefaultSteelSection> sections = ReadDefaultOpenSections(openSections, QStringLiteral("AUS_open_sections.csv"));
   sections += ReadDefaultHollowSections(hollowSections, QStringLiteral("AUS_hollow_sections.csv"));
   if (!angleSections.isEmpty())
     sections += ReadDefaultAngleSections(angleSections, QStringLiteral("AUS_angle_sections.csv"));
+  if (!flatSections.isEmpty())
+    sections += ReadDefaultFlatSections(flatSections, QStringLiteral("AUS_flat_sections.csv"));
 
   static const struct {
     const char* family;
@@ -432,6 +483,7 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
       {"WC", "Welded Columns", rst_HW},            {"CHS", "Circular Hollow Sections", rst_CF},
       {"RHS", "Rectangular Hollow Sections", rst_CF}, {"SHS", "Square Hollow Sections", rst_CF},
       {"EA", "Equal Angles", rst_HR},             {"UA", "Unequal Angles", rst_HR},
+      {"FL", "Flats", rst_HR},
   };
   std::vector<std::unique_ptr<SteelMaterialClass>> result;
   for (const auto& f : families) {
@@ -453,13 +505,70 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
     if (material->numberOfSizes() > 0) material->setDefaultSize(material->GetSize(1));
     result.push_back(std::move(material));
   }
+  auto bars = SteelMaterialClass::CreateMaterial(parent);
+  bars->setName(QLatin1String(kDefaultBarMaterialName));
+  bars->setTypeOfSteel(RB);
+  bars->setResidualStressType(rst_HR);
+  for (const DefaultReinforcingBar& bar : DefaultReinforcingBars()) FillDefaultBarSize(*bars->CreateAndAddSize(), bar);
+  bars->setDefaultSize(bars->GetSize(1));
+  result.push_back(std::move(bars));
   return result;
 }
 
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent) {
   return BuildDefaultSteelMaterials(DefaultDataFile(QStringLiteral("steel/AUS_open_sections.csv")),
                                     DefaultDataFile(QStringLiteral("steel/AUS_hollow_sections.csv")),
-                                    DefaultDataFile(QStringLiteral("steel/AUS_angle_sections.csv")), parent);
+                                    DefaultDataFile(QStringLiteral("steel/AUS_angle_sections.csv")),
+                                    DefaultDataFile(QStringLiteral("steel/AUS_flat_sections.csv")), parent);
+}
+
+// ---------------------------------------------------------------------------
+// Reinforcing bars and concrete grades
+
+const std::vector<DefaultReinforcingBar>& DefaultReinforcingBars() {
+  // AS/NZS 4671's deformed bars: nominal diameters and areas (pi d^2 / 4 to
+  // three figures, as the standard gives them).
+  static const std::vector<DefaultReinforcingBar> bars = {
+      {"N10", 10, 78.5}, {"N12", 12, 113}, {"N16", 16, 201},  {"N20", 20, 314},  {"N24", 24, 452},
+      {"N28", 28, 616},  {"N32", 32, 804}, {"N36", 36, 1020}, {"N40", 40, 1260},
+  };
+  return bars;
+}
+
+void FillDefaultBarSize(SteelMaterialSizeClass& size, const DefaultReinforcingBar& bar) {
+  size.setName(QLatin1String(bar.name));
+  size.setDepth(bar.diameter);
+  // Grade D500N: fsy 500 MPa (AS/NZS 4671), set before the size's own
+  // calculation would name a blank slot.
+  SteelMaterialGradeClass* grade = size.numberOfGrades() > 0 ? size.GetGrade(1) : size.CreateAndAddGrade();
+  grade->setName(QStringLiteral("D500N"));
+  grade->setGradeValues(500);
+  // The round bar's stiffness; the area is the standard's nominal one, the
+  // mass that of the nominal diameter at 7850 kg/m3, which the standard's
+  // masses round (the rounded area would make N36 8.01 kg/m, not 7.99).
+  size.RecalculateProperties();
+  size.setCsa(bar.area);
+  size.setMass(M_PI * bar.diameter * bar.diameter / 4 * size.density() / 1e6);
+  size.setRmax(size.Rxx());
+  size.setRmin(size.Rxx());
+  size.CalculateGradeDesignValues();
+}
+
+const std::vector<DefaultConcreteGrade>& DefaultConcreteGrades() {
+  // AS 3600 Table 3.1.2: Ec at the standard strength grades, for concrete of
+  // 2400 kg/m3; AS 1379 names the normal-class grades N20 to N50 and the
+  // special-class ones by S.
+  static const std::vector<DefaultConcreteGrade> grades = {
+      {"N20", 20, 24000, 2400}, {"N25", 25, 26700, 2400}, {"N32", 32, 30100, 2400},  {"N40", 40, 32800, 2400},
+      {"N50", 50, 34800, 2400}, {"S65", 65, 37400, 2400}, {"S80", 80, 39600, 2400}, {"S100", 100, 42200, 2400},
+  };
+  return grades;
+}
+
+const DefaultConcreteGrade* DefaultConcreteGradeByName(const QString& name) {
+  for (const DefaultConcreteGrade& g : DefaultConcreteGrades())
+    if (name.compare(QLatin1String(g.name), Qt::CaseInsensitive) == 0) return &g;
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -620,26 +729,36 @@ QStringList CreateDefaultLibraryFiles(const QString& folder) {
       if (QFileInfo::exists(dir.filePath(QLatin1String(n)))) return true;
     return false;
   };
-  // What the loaders read for an Australian job before they would build an
+  // What the loaders read for a job of each code before they would build an
   // empty library: a user's own libraries, however old, win.
   const bool needSteel = !anyOf({"VeskSteelMaterial.3dta", "VeskMaterial.3dta", "SteelSec.Dta"});
+  const bool needSteelNZ = !anyOf({"VeskSteelMaterialNZ.3dta", "VeskMaterial.3dta", "SteelSec.Dta"});
   const bool needTimber = !anyOf({"VeskTimberMaterial.3dta", "VeskMaterial.3dta", "TimbProp.dta", "Timber.dta"});
+  const bool needConcrete = !anyOf({"VeskConcreteMaterial.3dta", "VeskMaterial.3dta"});
   QStringList written;
-  if (!needSteel && !needTimber) return written;
+  if (!needSteel && !needSteelNZ && !needTimber && !needConcrete) return written;
 
-  // Build both before writing either, so bad data writes nothing.
+  // Build every library before writing any, so bad data writes nothing.
   auto steel = std::make_unique<VeskSteelMaterialCollectionClass>(nullptr);
+  auto steelNZ = std::make_unique<VeskSteelMaterialCollectionClass>(nullptr);
   auto timber = std::make_unique<VeskTimberMaterialCollectionClass>(nullptr);
-  if (needSteel) {
+  auto concrete = std::make_unique<VeskConcreteMaterialCollectionClass>(nullptr);
+  for (VeskSteelMaterialCollectionClass* library : {steel.get(), steelNZ.get()}) {
+    // New Zealand takes the sections, flats and plate grades of the joint
+    // standards (AS/NZS 3679.1, 3679.2, 1163, 3678), but not the N bars:
+    // NZS 3101 reinforces with the ductility class E bars (300E, 500E).
+    const bool australian = library == steel.get();
+    if (!(australian ? needSteel : needSteelNZ)) continue;
     std::int32_t n = 0;
-    for (auto& m : BuildDefaultSteelMaterials(steel.get())) {
+    for (auto& m : BuildDefaultSteelMaterials(library)) {
+      if (!australian && m->typeOfSteel() == RB) continue;
       m->setSortNumber(++n);
-      steel->RestoreObject(std::move(m));
+      library->RestoreObject(std::move(m));
     }
     // A steel support takes a grade of the library: without one no steel
     // beam could stand on steel. The plate grades of AS/NZS 3678 by name.
     for (int strength : {250, 300, 350}) {
-      SteelSupportGradeClass* grade = steel->CreateAndAddGrade();
+      SteelSupportGradeClass* grade = library->CreateAndAddGrade();
       grade->setName(QString::number(strength));
       grade->setStrength(strength);
     }
@@ -652,14 +771,31 @@ QStringList CreateDefaultLibraryFiles(const QString& folder) {
     }
     timber->CreateLaminations();
   }
+  if (needConcrete) {
+    // The grades a concrete support bears on and a section's grades are
+    // copied from; sections are the user's own.
+    for (const DefaultConcreteGrade& g : DefaultConcreteGrades()) {
+      ConcreteMaterialGradeClass* grade = concrete->CreateAndAddGrade();
+      grade->setName(QLatin1String(g.name));
+      grade->setStrength(g.strength);
+    }
+  }
   const QString path = QDir::cleanPath(folder) + QLatin1Char('/');
   if (needSteel) {
     steel->SaveCollection(path, mct_Australia, nullptr);
     written << VeskSteelMaterialCollectionClass::FileNameOf(mct_Australia);
   }
+  if (needSteelNZ) {
+    steelNZ->SaveCollection(path, mct_NewZealand, nullptr);
+    written << VeskSteelMaterialCollectionClass::FileNameOf(mct_NewZealand);
+  }
   if (needTimber) {
     timber->SaveCollection(path, mct_Australia, nullptr);
     written << VeskTimberMaterialCollectionClass::FileName(mct_Australia);
+  }
+  if (needConcrete) {
+    concrete->SaveCollection(path, mct_Australia, nullptr);
+    written << VeskConcreteMaterialCollectionClass::FileNameOf(mct_Australia);
   }
   return written;
 }

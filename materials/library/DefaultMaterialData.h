@@ -71,6 +71,36 @@ QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, co
 // outline area is not within kDefaultAngleAreaTolerance of its published A_g.
 QList<DefaultSteelSection> ReadDefaultAngleSections(const QByteArray& bytes, const QString& fileName);
 inline constexpr double kDefaultAngleAreaTolerance = 0.005;
+// The hot-rolled flat bars: d is the bar's width, b = tf = tw its thickness.
+QList<DefaultSteelSection> ReadDefaultFlatSections(const QByteArray& bytes, const QString& fileName);
+
+// A deformed reinforcing bar of AS/NZS 4671 grade D500N: its designation,
+// nominal diameter (mm) and nominal area (mm2).
+struct DefaultReinforcingBar {
+  const char* name;
+  int diameter;
+  double area;
+};
+// N10 to N40 in order of size.
+const std::vector<DefaultReinforcingBar>& DefaultReinforcingBars();
+// Fills a size of a reinforcing bar material: the round bar of the nominal
+// diameter, the nominal area, its mass at the steel's density and the grade
+// D500N (fsy 500 MPa).
+void FillDefaultBarSize(SteelMaterialSizeClass& size, const DefaultReinforcingBar& bar);
+
+// A concrete strength grade of AS 3600: its name (AS 1379's N grades, S for
+// the special-class ones), f'c and Ec (MPa, AS 3600 Table 3.1.2) and the
+// density the table's Ec is given for (kg/m3).
+struct DefaultConcreteGrade {
+  const char* name;
+  double strength;
+  double modulus;
+  double density;
+};
+// f'c 20, 25, 32, 40, 50, 65, 80 and 100 MPa in order.
+const std::vector<DefaultConcreteGrade>& DefaultConcreteGrades();
+// The grade of that name (case ignored); nullptr for none.
+const DefaultConcreteGrade* DefaultConcreteGradeByName(const QString& name);
 
 // Yield stress (MPa) of a grade of the data for an element of thickness t:
 // hot-rolled sections of grade GR300 by the thickness of the flange or web,
@@ -95,9 +125,15 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
 bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size);
 
 // The default steel materials, one per family in the order UB, UC, PFC, WB,
-// WC, CHS, RHS, SHS, EA, UA, with parent as their parent. The bytes
-// overloads take the data files (without the angles' file the two angle
-// materials have no sizes); the other reads the suite's own copies.
+// WC, CHS, RHS, SHS, EA, UA, flats, then the reinforcing bars, with parent as
+// their parent. The bytes overloads take the data files (without the angles'
+// or the flats' file those materials have no sizes); the other reads the
+// suite's own copies.
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          const QByteArray& angleSections,
+                                                                          const QByteArray& flatSections,
+                                                                          VeskObjectClass* parent);
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
                                                                           const QByteArray& hollowSections,
                                                                           const QByteArray& angleSections,
@@ -116,13 +152,19 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
                                                                             VeskObjectClass* parent);
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent);
 
-// Writes the default Australian steel and timber library files
-// ("VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta") into a database
-// folder for each library the loaders would find nothing for: neither its
-// file, nor the combined file of older versions, nor the old ini files it is
-// imported from. Files already there are never touched. Answers the names of
-// the files written; raises EDefaultDataError or EFileWriteError, having
-// written nothing over anything.
+// The name of the default material of reinforcing bars.
+inline constexpr const char* kDefaultBarMaterialName = "Reinforcing Bars";
+
+// Writes the default library files into a database folder for each library
+// the loaders would find nothing for: neither its file, nor the combined
+// file of older versions, nor the old ini files it is imported from. They
+// are the Australian steel, timber and concrete libraries
+// ("VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta",
+// "VeskConcreteMaterial.3dta") and the New Zealand steel library
+// ("VeskSteelMaterialNZ.3dta": the Australian one without the reinforcing
+// bars). Files already there are never touched. Answers the names of the
+// files written; raises EDefaultDataError or EFileWriteError, having written
+// nothing over anything.
 QStringList CreateDefaultLibraryFiles(const QString& folder);
 
 // The suite's own copy of a data file (":/materials/data/" + name); raises

@@ -415,6 +415,8 @@ TEST_F(MemberReportTest, LoadingConditionTablesOfTheLoadCases) {
 }
 
 TEST(ResultDiagramMarginTest, PixelMarginsAndTheirWorldSize) {
+  // The paint box measures with fonts: the application, when run alone.
+  ASSERT_TRUE(geometry_test::GuiApplication());
   EXPECT_EQ(ResultDiagramPixelMargins(true, true), QMargins(2, 2, 2, 2));
   EXPECT_EQ(ResultDiagramPixelMargins(false, true), QMargins(2, 2, 2, 2));
   EXPECT_EQ(ResultDiagramPixelMargins(true, false), QMargins(2, 4, 2, 4));

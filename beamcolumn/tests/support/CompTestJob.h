@@ -16,6 +16,7 @@
 
 #include "../engine/driver/ConcreteBeamBuild.h"
 #include "ConcreteMaterial.h"
+#include "DefaultMaterialData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
@@ -31,9 +32,9 @@
 
 namespace comp_test_job {
 
-// The job's precast 600 x 300 N32 section, its N32 support grade and the
-// N20 "Bars" of grade 500.
-inline void AddPrecastLibraryData(VeskMaterialCollectionClass& libraries) {
+// The job's precast 600 x 300 section, as "Precast" in the concrete library,
+// with one grade of f'c 32 named N32.
+inline ConcreteMaterialSizeClass* AddPrecastSection(VeskMaterialCollectionClass& libraries) {
   ConcreteMaterialClass* precast = libraries.concreteCollection()->CreateAndAddMaterial();
   precast->setName(QStringLiteral("Precast"));
   precast->setTypeOfConcrete(ct_MSF);
@@ -45,6 +46,27 @@ inline void AddPrecastLibraryData(VeskMaterialCollectionClass& libraries) {
   grade->setName(QStringLiteral("N32"));
   grade->setStrength(32);
   size->RecalculateProperties();
+  return size;
+}
+
+// The example job's precast 600 x 300 over the default libraries: its grade
+// the concrete library's N32, its Ec and density those AS 3600 Table 3.1.2
+// gives that grade (30 100 MPa at 2400 kg/m3).
+inline void AddExampleConcreteSection(VeskMaterialCollectionClass& libraries) {
+  ConcreteMaterialSizeClass* size = AddPrecastSection(libraries);
+  if (ConcreteMaterialGradeClass* n32 = libraries.concreteCollection()->GetGradeByName(QStringLiteral("N32")))
+    n32->PastePropertiesTo(size->GetGrade(1), true);
+  if (const DefaultConcreteGrade* table = DefaultConcreteGradeByName(QStringLiteral("N32"))) {
+    size->setYmod(table->modulus);
+    size->setDensity(table->density);
+  }
+  size->RecalculateProperties();
+}
+
+// The job's precast 600 x 300 N32 section, its N32 support grade and the
+// N20 "Bars" of grade 500, for libraries without defaults.
+inline void AddPrecastLibraryData(VeskMaterialCollectionClass& libraries) {
+  AddPrecastSection(libraries);
   ConcreteMaterialGradeClass* support = libraries.concreteCollection()->CreateAndAddGrade();
   support->setName(QStringLiteral("N32"));
   support->setStrength(32);

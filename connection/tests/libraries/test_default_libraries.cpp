@@ -1,11 +1,27 @@
-// The default bolt and weld libraries of a new database folder.
+// The default bolt and weld libraries of a new database folder, and a flat
+// cleat designed on the default libraries.
 #include <QFile>
+#include <cmath>
 
+#include "../../../model/tests/NewProcess.h"
+#include "CleatSteelData.h"
+#include "VeskModel.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
 #include "ConnectionTestSupport.h"
 #include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
+#include "HandCheckedCleat.h"
+#include "RafterSteelData.h"
+#include "ColumnSteelData.h"
+#include "SteelMaterialSize.h"
+#include "ValidateConnectEntries.h"
 #include "VeskBoltCollection.h"
+#include "VeskJobModules.h"
 #include "VeskWeldCollection.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCalculationRecord.h"
 
 using namespace connection_test;
 
@@ -57,12 +73,16 @@ TEST(DefaultBoltLibrary, CategoriesGradesThreadsAreasHolesAndLengths) {
     computed.setThreadPitch(b.pitch);
     EXPECT_NEAR(computed.minorDiameterArea() / b.ac, 1, 0.003) << b.name;
     EXPECT_NEAR(computed.tensileStressArea() / b.as, 1, 0.003) << b.name;
-    // 5 mm steps from 30 to 100 (15 lengths), 10 mm steps to 200 (10 more).
-    ASSERT_EQ(bolt->numberOfBoltLengths(), 25);
+    // ISO 888's preferred lengths: 5 mm steps from 30 to 100 (15 lengths),
+    // 10 mm steps to 200 (10 more), 20 mm steps to 400 (10 more).
+    ASSERT_EQ(bolt->numberOfBoltLengths(), 35);
     EXPECT_EQ(bolt->GetBoltLength(1)->size(), 30);
     EXPECT_EQ(bolt->GetBoltLength(15)->size(), 100);
     EXPECT_EQ(bolt->GetBoltLength(16)->size(), 110);
-    EXPECT_EQ(bolt->maximumLengthSize(), 200);
+    EXPECT_EQ(bolt->GetBoltLength(25)->size(), 200);
+    EXPECT_EQ(bolt->GetBoltLength(26)->size(), 220);
+    EXPECT_EQ(bolt->GetBoltLength(35)->size(), 400);
+    EXPECT_EQ(bolt->maximumLengthSize(), 400);
   }
 }
 
@@ -119,7 +139,8 @@ TEST_F(DefaultConnectionFiles, ANewFolderGetsBothLibrariesAsTheJobLoadsThem) {
   EXPECT_EQ(m20->threadPitch(), 2.5);
   EXPECT_EQ(m20->minorDiameterArea(), 225);
   EXPECT_EQ(m20->tensileStressArea(), 245);
-  EXPECT_EQ(m20->numberOfBoltLengths(), 25);
+  EXPECT_EQ(m20->numberOfBoltLengths(), 35);
+  EXPECT_EQ(m20->maximumLengthSize(), 400);
   EXPECT_EQ(bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M30"))->holeOversize(), 3);
   auto welds = LoadWeldCollection(folder);
   ASSERT_EQ(welds->numberOfWelds(), 8);
@@ -156,4 +177,104 @@ TEST_F(DefaultConnectionFiles, AFolderWithItsOwnFilesKeepsThemByteForByte) {
     EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskBolt.3dta")));
     EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskWeld.3dta")));
   }
+}
+
+// A flat cleat on a fresh database, as a user makes it: the job from the job
+// road over the first start's library files, a 150x10FL of the default
+// "Flats" welded to the flange of a 310UC96.8 and bolted to the web of a
+// 310UB40.4 rafter, designed, saved and designed again in a new process.
+class DefaultLibraryFlatCleat : public ConnectionFolderTest {
+ protected:
+  void SetUp() override {
+    ConnectionFolderTest::SetUp();
+    ClearInputErrors();
+  }
+  static ZoziRuvururJointClass* FlatCleat(ZoziRuvururMemberClass* member) {
+    member->memberData.AllowableStress = 1.0;
+    member->columnSteelData()->setMaterialMSGName(QStringLiteral("Universal Columns, 310UC96.8, 300"));
+    ZoziRuvururJointClass* j = member->CreateAndAddConnectJoint();
+    j->setName(member->GetNextConnectJointName(QStringLiteral("Connection joint")));
+    j->setJointType(jt_Flange);
+    j->setConnectionType(ct_Cleat);
+    j->setPositionType(pt_Top);
+    j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    j->setApplyAddLoads(true);
+    j->setAddGravityForce(100);
+    CleatSteelDataClass* c = j->cleatSteelData();
+    c->setMaterialMSGName(QStringLiteral("Flats, 150x10FL, 300"));
+    c->setWeldToColumn(true);
+    c->flangeWeldData()->setWeldName(QStringLiteral("E48XX SP"));
+    c->flangeWeldData()->setSize(6);
+    LayOutHandCheckedCleat(j, 190, 2, 40);
+    j->CalculateGeometry(nullptr);
+    return j;
+  }
+  static QString Messages() {
+    QStringList texts;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Text;
+    return texts.join(QStringLiteral(" | "));
+  }
+  // The member validated and calculated as the module does it; its status.
+  static CalculationStatusTypeSet Design(ZoziRuvururMemberClass* member) {
+    QStringList lines;
+    EXPECT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines))
+        << Messages().toStdString() << lines.join(u'|').toStdString();
+    member->SetToCalculate();
+    member->Calculate(true, false, false, nullptr, nullptr);
+    EXPECT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+    return member->calculationStatus();
+  }
+};
+
+TEST_F(DefaultLibraryFlatCleat, DesignsOnTheFirstStartsLibrariesAndAgainWhenReopened) {
+  if (const QString root = new_process::InNewProcess(); !root.isEmpty()) {
+    std::unique_ptr<VeskModelClass> reopened =
+        LoadJobModel(false, root + QStringLiteral("/database/"), QString(), nullptr, nullptr, nullptr,
+                     QStringLiteral("Job"), root + QStringLiteral("/jobs/"));
+    ASSERT_TRUE(reopened);
+    auto* model = dynamic_cast<ZoziRuvururModelClass*>(reopened->moduleModel(jm_Connect));
+    ASSERT_TRUE(model && model->numberOfConnectMembers() == 1);
+    ZoziRuvururMemberClass* member = model->GetMember(1);
+    ZoziRuvururJointClass* j = member->GetConnectJoint(1);
+    ASSERT_TRUE(j && j->cleatSteelData()->materialSize());
+    new_process::Tell(QStringLiteral("cleat"), j->cleatSteelData()->materialSize()->name());
+    new_process::Tell(QStringLiteral("status"), QString::number(int(Design(member))));
+    new_process::Tell(QStringLiteral("ratio"), QString::number(j->calculationData()->maximumStressRatio(), 'g', 12));
+    return;
+  }
+  // The files the first start writes.
+  ASSERT_TRUE(CreateDefaultLibraryFiles(folder).contains(QStringLiteral("VeskSteelMaterial.3dta")));
+  ASSERT_EQ(CreateDefaultConnectionLibraryFiles(folder).size(), 2);
+  const QString jobs = root.path() + QStringLiteral("/jobs/");
+  ASSERT_TRUE(QDir().mkpath(jobs));
+  std::unique_ptr<VeskModelClass> job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), jobs, folder);
+  ASSERT_TRUE(job);
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job->connectModel());
+  ASSERT_TRUE(connect);
+  auto* c1 = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+  c1->setMarkName(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlatCleat(c1);
+  // The flat is found in the library as written, no plate added first.
+  const SteelMaterialSizeClass* flat = j->cleatSteelData()->materialSize();
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->typeOfSteel(), MSF);
+  EXPECT_EQ(j->cleatSteelData()->cleatFlange(), 10);
+  const CalculationStatusTypeSet status = Design(c1);
+  // Every check the joint needs is made, none holds it: the member passes.
+  EXPECT_EQ(status, cst_CalculationPass);
+  EXPECT_TRUE(c1->checksNotMade().isEmpty()) << c1->checksNotMade().join(u'|').toStdString();
+  // The flat's leg in shear yield: 0.9 x 0.6 x 320 x 10 x 190 = 328.32 kN
+  // (grade 300, 10 mm: fy 320) under the 100 kN.
+  ASSERT_EQ(j->calculationData()->numberOfData(), 1);
+  EXPECT_NEAR(j->calculationData()->GetData(1)->recordData.CleatLegShear, 100 / 328.32, 0.001);
+  const double ratio = j->calculationData()->maximumStressRatio();
+  EXPECT_TRUE(std::isfinite(ratio) && ratio > 0) << ratio;
+
+  connect->SetModified();
+  job->SaveToFileAll(jobs + QStringLiteral("Job"), nullptr);
+  job.reset();
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("cleat")), QStringLiteral("150x10FL"));
+  EXPECT_EQ(told.value(QStringLiteral("status")), QString::number(int(status)));
+  EXPECT_NEAR(told.value(QStringLiteral("ratio")).toDouble(), ratio, 1e-9 * ratio);
 }

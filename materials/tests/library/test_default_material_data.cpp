@@ -100,13 +100,13 @@ TEST_F(DefaultMaterialData, TensileStrengthByGrade) {
 
 TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   const auto steel = BuildDefaultSteelMaterials(nullptr);
-  ASSERT_EQ(steel.size(), 10u);
+  ASSERT_EQ(steel.size(), 12u);
   const char* const names[] = {"Universal Beams",          "Universal Columns",           "Parallel Flange Channels",
                                "Welded Beams",             "Welded Columns",              "Circular Hollow Sections",
                                "Rectangular Hollow Sections", "Square Hollow Sections", "Equal Angles",
-                               "Unequal Angles"};
-  const SteelType kinds[] = {UB, UC, CH, UB, UC, CHS, RHS, SHS, EA, UA};
-  for (int i = 0; i < 10; ++i) {
+                               "Unequal Angles",           "Flats",                       "Reinforcing Bars"};
+  const SteelType kinds[] = {UB, UC, CH, UB, UC, CHS, RHS, SHS, EA, UA, MSF, RB};
+  for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(steel[i]->name(), QLatin1String(names[i]));
     EXPECT_EQ(steel[i]->typeOfSteel(), kinds[i]);
     EXPECT_GT(steel[i]->numberOfSizes(), 5) << names[i];
@@ -219,6 +219,123 @@ TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   EXPECT_EQ(rhs->numberOfValidGrades(), 2);
   ASSERT_TRUE(rhs->GetGradeByName(QStringLiteral("C450")));
   EXPECT_EQ(rhs->GetGradeByName(QStringLiteral("C450"))->gradeValues(), 450);
+}
+
+// Flats stand on their edge (depth the bar's width, width its thickness),
+// their properties the rectangle's. 150x10FL: A = 1500 mm2, mass 1500 x
+// 7850 / 1e6 = 11.775 kg/m, Ix = 10 x 150^3 / 12 = 2.8125e6 mm4, Zx = 10 x
+// 150^2 / 6 = 37.5e3 mm3 (= Sx: flats are designed elastically), Iy = 150 x
+// 10^3 / 12 = 12.5e3 mm4, Zy = 2.5e3 mm3, J = 150 x 10^3 (1/3 - 0.21 / 15
+// (1 - (1/15)^4 / 12)) = 47.9e3 mm4. A slender one counts 20 t of its width
+// in its modulus: 150x6FL, Zx = 6 x 120^2 / 6 = 14.4e3 mm3 (the whole 150
+// would give 22.5e3), Ix still the whole 1.6875e6. Grade 300 by thickness
+// (AS 4100 Table 2.1, AS/NZS 3679.1): 320 MPa below 11 mm, 300 to 17, 280
+// above; fu 440.
+TEST_F(DefaultMaterialData, FlatsAreTheirRectangleOfGrade300) {
+  const auto steel = BuildDefaultSteelMaterials(nullptr);
+  SteelMaterialClass* flats = DefaultSteelByName(steel, "Flats");
+  ASSERT_TRUE(flats);
+  EXPECT_EQ(flats->typeOfSteel(), MSF);
+  EXPECT_EQ(flats->numberOfSizes(), 56);
+  EXPECT_EQ(flats->defaultSize()->name(), QStringLiteral("25x5FL"));
+  SteelMaterialSizeClass* f = flats->GetSizeByName(QStringLiteral("150x10FL"));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->depth(), 150);
+  EXPECT_EQ(f->width(), 10);
+  EXPECT_EQ(f->flange_thk(), 10);
+  EXPECT_EQ(f->web_thk(), 10);
+  EXPECT_DOUBLE_EQ(f->csa(), 1500);
+  EXPECT_DOUBLE_EQ(f->mass(), 11.775);
+  EXPECT_NEAR(f->Ixx(), 2.8125, 1e-9);
+  EXPECT_NEAR(f->Zxx(), 37.5, 1e-9);
+  EXPECT_NEAR(f->Sxx(), 37.5, 1e-9);
+  EXPECT_NEAR(f->Iyy(), 0.0125, 1e-9);
+  EXPECT_NEAR(f->Zyy(), 2.5, 1e-9);
+  EXPECT_NEAR(f->Jxy(), 47.9, 0.001);
+  EXPECT_NEAR(f->Rmin(), std::sqrt(12500.0 / 1500), 1e-9);
+  SteelMaterialSizeClass* slender = flats->GetSizeByName(QStringLiteral("150x6FL"));
+  ASSERT_TRUE(slender);
+  EXPECT_NEAR(slender->Ixx(), 1.6875, 1e-9);
+  EXPECT_NEAR(slender->Zxx(), 14.4, 1e-9);
+  const struct {
+    const char* size;
+    int fy;
+  } grades[] = {{"150x10FL", 320}, {"100x12FL", 300}, {"75x16FL", 300}, {"200x20FL", 280}, {"50x25FL", 280}};
+  for (const auto& g : grades) {
+    SteelMaterialSizeClass* size = flats->GetSizeByName(QLatin1String(g.size));
+    ASSERT_TRUE(size) << g.size;
+    SteelMaterialGradeClass* grade = size->GetGradeByName(QStringLiteral("300"));
+    ASSERT_TRUE(grade) << g.size;
+    EXPECT_EQ(grade->gradeValues(), g.fy) << g.size;
+    EXPECT_EQ(grade->tensileStrength(), 440) << g.size;
+  }
+  // A flat no wider than thick, or without a thickness, is refused.
+  const QByteArray header("name,section,sec_type,grade,b,t\n");
+  for (const char* row : {"x,10x10FL,FL,GR300,10,10\n", "x,50x0FL,FL,GR300,50,0\n", "x,50x5FL,XX,GR300,50,5\n"})
+    EXPECT_THROW(ReadDefaultFlatSections(header + row, QStringLiteral("flats.csv")), EDefaultDataError) << row;
+}
+
+// AS/NZS 4671's D500N bars: the nominal areas of its table (pi d^2 / 4 to
+// three figures: N36 1017.9 -> 1020, N40 1256.6 -> 1260), the masses of the
+// nominal diameter at 7850 kg/m3, which the standard rounds to three figures
+// (N20: pi 20^2 / 4 x 7850 / 1e6 = 2.4662 -> 2.47 kg/m; N36: 7.9903 -> 7.99,
+// where the rounded area would give 8.01), the round bar's second moment
+// (N20: pi 20^4 / 64 = 7854 mm4) and fsy 500 MPa.
+TEST_F(DefaultMaterialData, ReinforcingBarsCarryTheirNominalAreasAndMasses) {
+  const auto steel = BuildDefaultSteelMaterials(nullptr);
+  SteelMaterialClass* bars = DefaultSteelByName(steel, "Reinforcing Bars");
+  ASSERT_TRUE(bars);
+  EXPECT_EQ(bars->typeOfSteel(), RB);
+  const struct {
+    const char* name;
+    double d, area, mass;
+  } expected[] = {{"N10", 10, 78.5, 0.617}, {"N12", 12, 113, 0.888}, {"N16", 16, 201, 1.58},
+                  {"N20", 20, 314, 2.47},   {"N24", 24, 452, 3.55},  {"N28", 28, 616, 4.83},
+                  {"N32", 32, 804, 6.31},   {"N36", 36, 1020, 7.99}, {"N40", 40, 1260, 9.86}};
+  ASSERT_EQ(bars->numberOfSizes(), 9);
+  for (int i = 0; i < 9; ++i) {
+    SteelMaterialSizeClass* bar = bars->GetSize(i + 1);
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(bar->name(), QLatin1String(expected[i].name));
+    EXPECT_EQ(bar->depth(), expected[i].d);
+    EXPECT_DOUBLE_EQ(bar->csa(), expected[i].area);
+    // Within the rounding of the standard's three figures.
+    EXPECT_NEAR(bar->mass(), expected[i].mass, 0.0051 * std::pow(10.0, std::floor(std::log10(expected[i].mass))));
+    EXPECT_DOUBLE_EQ(bar->ymod(), 200000);
+    ASSERT_TRUE(bar->GetGradeByName(QStringLiteral("D500N")));
+    EXPECT_EQ(bar->GetGradeByName(QStringLiteral("D500N"))->gradeValues(), 500);
+  }
+  EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N20"))->Ixx(), M_PI * 160000 / 64 / 1e6, 1e-12);
+  EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N20"))->mass(), 2.4662, 1e-4);
+  EXPECT_NEAR(bars->GetSizeByName(QStringLiteral("N36"))->mass(), 7.9903, 1e-4);
+}
+
+// AS 3600 Table 3.1.2's Ec agrees with its Cl 3.1.2 formula at the table's
+// mean in-situ strengths fcmi (22, 28, 35, 43, 53, 68, 82, 99 MPa), for
+// rho = 2400: rho^1.5 x 0.043 sqrt(fcmi) up to fcmi 40, rho^1.5 x (0.024
+// sqrt(fcmi) + 0.12) above. N32: 2400^1.5 x 0.043 x sqrt(35) = 29 911 against
+// the table's 30 100; S80: 2400^1.5 x (0.024 sqrt(82) + 0.12) = 39 662
+// against 39 600. The table rounds; within 1.5 % every grade.
+TEST_F(DefaultMaterialData, ConcreteGradesTakeTheStandardsModulus) {
+  const struct {
+    const char* name;
+    double fc, fcmi;
+  } expected[] = {{"N20", 20, 22}, {"N25", 25, 28}, {"N32", 32, 35}, {"N40", 40, 43},
+                  {"N50", 50, 53}, {"S65", 65, 68}, {"S80", 80, 82}, {"S100", 100, 99}};
+  ASSERT_EQ(DefaultConcreteGrades().size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    const DefaultConcreteGrade& g = DefaultConcreteGrades()[i];
+    SCOPED_TRACE(g.name);
+    EXPECT_STREQ(g.name, expected[i].name);
+    EXPECT_EQ(g.strength, expected[i].fc);
+    EXPECT_EQ(g.density, 2400);
+    const double f = expected[i].fcmi;
+    const double formula = std::pow(2400.0, 1.5) * (f <= 40 ? 0.043 * std::sqrt(f) : 0.024 * std::sqrt(f) + 0.12);
+    EXPECT_NEAR(g.modulus / formula, 1, 0.015);
+  }
+  EXPECT_EQ(DefaultConcreteGrades()[2].modulus, 30100);
+  EXPECT_EQ(DefaultConcreteGradeByName(QStringLiteral("n32")), &DefaultConcreteGrades()[2]);
+  EXPECT_EQ(DefaultConcreteGradeByName(QStringLiteral("N33")), nullptr);
 }
 
 TEST_F(DefaultMaterialData, AnglesCarryTheirPrincipalAxesAndPublishedArea) {
@@ -378,6 +495,7 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
 #include <QTemporaryDir>
 
 #include "LoadMaterialCollectionRecord.h"
+#include "VeskConcreteMaterialCollection.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
 
@@ -392,7 +510,8 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   QTemporaryDir dir;
   const QString folder = dir.path() + QLatin1Char('/');
   EXPECT_EQ(CreateDefaultLibraryFiles(folder),
-            QStringList({QStringLiteral("VeskSteelMaterial.3dta"), QStringLiteral("VeskTimberMaterial.3dta")}));
+            QStringList({QStringLiteral("VeskSteelMaterial.3dta"), QStringLiteral("VeskSteelMaterialNZ.3dta"),
+                         QStringLiteral("VeskTimberMaterial.3dta"), QStringLiteral("VeskConcreteMaterial.3dta")}));
 
   LoadMaterialCollectionRecord record;
   record.MaterialCodeType = mct_Australia;
@@ -401,7 +520,7 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   VeskSteelMaterialCollectionClass* steel = steelLibrary.get();
   steel->FixUp();
   ASSERT_EQ(steel->loadFailureReason(), QString());
-  ASSERT_EQ(steel->numberOfMaterials(), 10);
+  ASSERT_EQ(steel->numberOfMaterials(), 12);
   // The angles keep their principal axes through the file (hand values in
   // DefaultSectionProperties), and the cleat's kind.
   SteelMaterialSizeClass* ea = steel->GetMaterialByName(QStringLiteral("Equal Angles"))->GetSizeByName(QStringLiteral("90x90x8EA"));
@@ -448,6 +567,23 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   EXPECT_NEAR(pfc->csa(), 2253.92, 0.01);
   EXPECT_NEAR(pfc->Cy(), 24.91, 0.01);
 
+  // A flat and a bar keep their properties through the file (hand values in
+  // FlatsAreTheirRectangleOfGrade300 and ReinforcingBarsCarryTheir...).
+  SteelMaterialSizeClass* flat = steel->GetMaterialByName(QStringLiteral("Flats"))->GetSizeByName(QStringLiteral("150x10FL"));
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->typeOfSteel(), MSF);
+  EXPECT_DOUBLE_EQ(flat->mass(), 11.775);
+  EXPECT_NEAR(flat->Zxx(), 37.5, 1e-9);
+  EXPECT_EQ(flat->GetGradeByName(QStringLiteral("300"))->gradeValues(), 320);
+  EXPECT_EQ(flat->GetValidationMessage(), QString());
+  SteelMaterialSizeClass* n20 =
+      steel->GetMaterialByName(QStringLiteral("Reinforcing Bars"))->GetSizeByName(QStringLiteral("N20"));
+  ASSERT_TRUE(n20);
+  EXPECT_EQ(n20->typeOfSteel(), RB);
+  EXPECT_DOUBLE_EQ(n20->csa(), 314);
+  EXPECT_EQ(n20->GetGradeByName(QStringLiteral("D500N"))->gradeValues(), 500);
+  EXPECT_EQ(n20->GetValidationMessage(), QString());
+
   // A steel beam can stand on steel: support grades 250, 300 and 350, valid.
   ASSERT_EQ(steel->numberOfSupportGrades(), 3);
   for (int i = 1; i <= 3; ++i) {
@@ -472,23 +608,54 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   // were written with their size texts and their depths in order.
   EXPECT_TRUE(timber->SaveToBytes() == DefaultLibraryBytes(folder + QStringLiteral("VeskTimberMaterial.3dta")));
 
-  // A New Zealand job does not read the Australian files: its libraries fall
-  // back to the combined file of older versions only.
+  // The concrete library: AS 3600's grades, read back and saved the same.
+  auto concrete = LoadConcreteMaterialCollection(nullptr, folder, record, nullptr);
+  concrete->FixUp();
+  EXPECT_EQ(concrete->numberOfMaterials(), 0);
+  ASSERT_EQ(concrete->numberOfGrades(), int(DefaultConcreteGrades().size()));
+  for (int i = 1; i <= concrete->numberOfGrades(); ++i) {
+    const DefaultConcreteGrade& g = DefaultConcreteGrades()[size_t(i - 1)];
+    EXPECT_EQ(concrete->GetGrade(i)->name(), QLatin1String(g.name));
+    EXPECT_EQ(concrete->GetGrade(i)->strength(), g.strength);
+    EXPECT_TRUE(concrete->GetGrade(i)->GetValidationText().isEmpty()) << g.name;
+  }
+  EXPECT_EQ(concrete->GetGradeByName(QStringLiteral("N32"))->strength(), 32);
+  EXPECT_TRUE(concrete->SaveToBytes() == DefaultLibraryBytes(folder + QStringLiteral("VeskConcreteMaterial.3dta")));
+
+  // A New Zealand job reads its own steel library, never the Australian
+  // files: the same sections and flats without the N bars; its timber and
+  // concrete grades are the user's.
   record.MaterialCodeType = mct_NewZealand;
-  EXPECT_EQ(LoadSteelMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
+  auto steelNZ = LoadSteelMaterialCollection(nullptr, folder, record, nullptr);
+  steelNZ->FixUp();
+  ASSERT_EQ(steelNZ->numberOfMaterials(), 11);
+  EXPECT_FALSE(steelNZ->GetMaterialByName(QStringLiteral("Reinforcing Bars")));
+  ASSERT_TRUE(steelNZ->GetMaterialByName(QStringLiteral("Flats")));
+  EXPECT_TRUE(steelNZ->GetMaterialByName(QStringLiteral("Flats"))->GetSizeByName(QStringLiteral("150x10FL")));
+  SteelMaterialSizeClass* ubNZ =
+      steelNZ->GetMaterialByName(QStringLiteral("Universal Beams"))->GetSizeByName(QStringLiteral("310UB40.4"));
+  ASSERT_TRUE(ubNZ);
+  EXPECT_EQ(ubNZ->Ixx(), ub->Ixx());
+  EXPECT_EQ(steelNZ->numberOfSupportGrades(), 3);
+  EXPECT_TRUE(steelNZ->SaveToBytes() == DefaultLibraryBytes(folder + QStringLiteral("VeskSteelMaterialNZ.3dta")));
   EXPECT_EQ(LoadTimberMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
+  EXPECT_EQ(LoadConcreteMaterialCollection(nullptr, folder, record, nullptr)->numberOfGrades(), 0);
 }
 
 TEST_F(DefaultMaterialData, LibrariesAlreadyInTheFolderAreNeverReplaced) {
+  const QString kSteel = QStringLiteral("VeskSteelMaterial.3dta"), kSteelNZ = QStringLiteral("VeskSteelMaterialNZ.3dta"),
+                kTimber = QStringLiteral("VeskTimberMaterial.3dta"), kConcrete = QStringLiteral("VeskConcreteMaterial.3dta");
   const struct {
     const char* present;
     QStringList written;
   } cases[] = {
-      {"VeskSteelMaterial.3dta", {QStringLiteral("VeskTimberMaterial.3dta")}},
-      {"SteelSec.Dta", {QStringLiteral("VeskTimberMaterial.3dta")}},
-      {"VeskTimberMaterial.3dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
-      {"TimbProp.dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
-      {"Timber.dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"VeskSteelMaterial.3dta", {kSteelNZ, kTimber, kConcrete}},
+      {"VeskSteelMaterialNZ.3dta", {kSteel, kTimber, kConcrete}},
+      {"SteelSec.Dta", {kTimber, kConcrete}},
+      {"VeskTimberMaterial.3dta", {kSteel, kSteelNZ, kConcrete}},
+      {"TimbProp.dta", {kSteel, kSteelNZ, kConcrete}},
+      {"Timber.dta", {kSteel, kSteelNZ, kConcrete}},
+      {"VeskConcreteMaterial.3dta", {kSteel, kSteelNZ, kTimber}},
       {"VeskMaterial.3dta", {}},
   };
   for (const auto& c : cases) {

@@ -75,7 +75,7 @@ QByteArray Lines(std::initializer_list<const char*> lines) {
 double Tolerance(double value) { return std::max(std::min(0.005, 5e-4 * std::fabs(value)), 1e-12) * (1 + 1e-9); }
 
 TEST_F(SectionCsv, EveryDefaultMaterialComesBackThroughItsExport) {
-  ASSERT_EQ(defaults->size(), 10u);
+  ASSERT_EQ(defaults->size(), 12u);
   for (const auto& source : *defaults) {
     SCOPED_TRACE(source->name().toStdString());
     const SteelType kind = source->typeOfSteel();

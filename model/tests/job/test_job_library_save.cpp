@@ -13,6 +13,7 @@
 #include "VeskJob.h"
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskConcreteMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
 
 using namespace job_test;
@@ -28,6 +29,12 @@ class JobLibrarySave : public JobFolderTest {
       files.insert(name, {ReadBytes(folder + name), QFileInfo(folder + name).lastModified()});
     return files;
   }
+  // The job "Job" of the first run's folder, opened as the suite opens it.
+  std::unique_ptr<VeskModelClass> Reopen(const QString& folder, VeskJobClass& job) {
+    job.setName(QStringLiteral("Job"));
+    return LoadJobModel(false, folder + QStringLiteral("/database/"), QString(), settings.get(), &job, nullptr,
+                        QStringLiteral("Job"), folder + QStringLiteral("/jobs/"));
+  }
   static SteelMaterialSizeClass* Size(VeskModelClass& job, const char* material, const char* size) {
     SteelMaterialClass* m = job.materialLibraries()->steelCollection()->GetMaterialByName(QLatin1String(material));
     return m ? m->GetSizeByName(QLatin1String(size)) : nullptr;
@@ -39,10 +46,7 @@ class JobLibrarySave : public JobFolderTest {
 TEST_F(JobLibrarySave, OneLibraryEditedAndSavedLeavesEveryOtherFileAsItWas) {
   if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
     VeskJobClass job(nullptr);
-    job.setName(QStringLiteral("Job"));
-    std::unique_ptr<VeskModelClass> reopened =
-        LoadJobModel(false, folder + QStringLiteral("/database/"), QString(), settings.get(), &job, nullptr,
-                     QStringLiteral("Job"), folder + QStringLiteral("/jobs/"));
+    std::unique_ptr<VeskModelClass> reopened = Reopen(folder, job);
     ASSERT_TRUE(reopened);
     SteelMaterialSizeClass* ub = Size(*reopened, "Universal Beams", "310UB40.4");
     SteelMaterialSizeClass* ea = Size(*reopened, "Equal Angles", "90x90x8EA");
@@ -93,6 +97,55 @@ TEST_F(JobLibrarySave, OneLibraryEditedAndSavedLeavesEveryOtherFileAsItWas) {
   EXPECT_EQ(told.value(QStringLiteral("310UB40.4 preferred")), QStringLiteral("no"));
   EXPECT_EQ(told.value(QStringLiteral("90x90x8EA toe")), QStringLiteral("5"));
   EXPECT_EQ(told.value(QStringLiteral("90x90x8EA root")), QStringLiteral("8"));
+}
+
+}  // namespace
+
+namespace {
+
+// A New Zealand job on a first start's database opens with a steel library
+// of its own: the joint standards' sections and flats of the Australian
+// file, without the Australian N bars, and no timber or concrete grades
+// (New Zealand's are the user's). Saved and opened the next day, it reads
+// the same library and keeps the Australian job's untouched.
+TEST_F(JobLibrarySave, ANewZealandJobOpensWithItsOwnSteelLibrary) {
+  const auto findings = [](VeskModelClass& job) {
+    VeskSteelMaterialCollectionClass* steel = job.materialLibraries()->steelCollection();
+    SteelMaterialSizeClass* flat = Size(job, "Flats", "150x10FL");
+    return QStringList{steel->fileName(), QString::number(steel->numberOfMaterials()),
+                       QString::number(steel->numberOfSupportGrades()),
+                       flat ? QString::number(flat->Zxx(), 'g', 12) : QStringLiteral("no flat"),
+                       steel->GetMaterialByName(QStringLiteral("Reinforcing Bars")) ? QStringLiteral("bars")
+                                                                                     : QStringLiteral("no bars"),
+                       QString::number(job.materialLibraries()->timberCollection()->numberOfMaterials()),
+                       QString::number(job.materialLibraries()->concreteCollection()->numberOfGrades())};
+  };
+  if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
+    VeskJobClass job(nullptr);
+    std::unique_ptr<VeskModelClass> reopened = Reopen(folder, job);
+    ASSERT_TRUE(reopened);
+    new_process::Tell(QStringLiteral("code"), QString::number(int(reopened->materialCodeType())));
+    new_process::Tell(QStringLiteral("findings"), findings(*reopened).join(u'|'));
+    return;
+  }
+  ASSERT_TRUE(CreateDefaultLibraryFiles(dataBase).contains(QStringLiteral("VeskSteelMaterialNZ.3dta")));
+  const QByteArray australian = ReadBytes(dataBase + QStringLiteral("VeskSteelMaterial.3dta"));
+  settings->systemData.MaterialCodeType = mct_NewZealand;
+  std::unique_ptr<VeskModelClass> job =
+      CreateModel(nullptr, settings.get(), nullptr, QStringLiteral("Job"), jobFolder, dataBase);
+  ASSERT_TRUE(job && job->materialLibraries());
+  // 150x10FL: Zx = 10 x 150^2 / 6 = 37.5e3 mm3.
+  const QStringList expected{QStringLiteral("VeskSteelMaterialNZ.3dta"), QStringLiteral("11"), QStringLiteral("3"),
+                             QStringLiteral("37.5"), QStringLiteral("no bars"), QStringLiteral("0"), QStringLiteral("0")};
+  EXPECT_EQ(findings(*job), expected);
+  job->SaveJobLibraries(nullptr);
+  job->SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+  job->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
+  job.reset();
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("code")), QString::number(int(mct_NewZealand)));
+  EXPECT_EQ(told.value(QStringLiteral("findings")), expected.join(u'|'));
+  EXPECT_TRUE(ReadBytes(dataBase + QStringLiteral("VeskSteelMaterial.3dta")) == australian);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ inline VeskCompModelClass* OpenExampleBeams(VeskModelClass& job, const QString& 
   CreateDefaultLibraryFiles(database);
   settings.setDataBaseSystemPath(database);
   job.LoadJobLibraries(database, false, &settings, nullptr);
-  comp_test_job::AddPrecastLibraryData(*job.materialLibraries());
+  comp_test_job::AddExampleConcreteSection(*job.materialLibraries());
   std::unique_ptr<VeskCompModelClass> model = LoadCompModelFile(
       &job, database, QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/"), QStringLiteral("ThreeBeams"), nullptr, &settings);
   VeskCompModelClass* comp = model.get();

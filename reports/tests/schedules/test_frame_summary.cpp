@@ -4,6 +4,8 @@
 // and printed through the report dispatcher into a PDF file read back.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,9 @@ class FrameSummaryTest : public ::testing::Test {
     frame->GetLoadCombination(1)->ClearAllLoads();
     measureImage = MeasuringImage(96, 96);
     measure.SetDevice(&measureImage);
+    // The report font, as the print gives its measuring canvas: the same
+    // widths whether or not an earlier test of the process drew text.
+    CopySystemFont(settings(), measure);
   }
   void TearDown() override {
     canvas.Detach();
@@ -217,9 +222,16 @@ TEST_F(FrameSummaryTest, SizesAreListedBySizeAndOrientation) {
   // than the page allows.
   for (int i = 0; i < 60; ++i) Span(a, c, "310UB40.4", 0);
   const TFrameSummaryTable many = FrameSizesTable(*frame, measure, 600);
-  ASSERT_GT(many.rows.size(), 3u);
+  // The 0 degree list of 62 spans takes a further row; each span is listed once.
+  ASSERT_GT(many.rows.size(), 2u);
   EXPECT_EQ(many.rows[1].cells[0], QString());
-  for (const TFrameTableRow& r : many.rows) EXPECT_LE(measure.TextWidth(r.cells.back()), 600) << r.cells.back().toStdString();
+  QStringList listed;
+  for (const TFrameTableRow& r : many.rows) {
+    EXPECT_LE(measure.TextWidth(r.cells.back()), 600) << r.cells.back().toStdString();
+    listed += r.cells.back().split(u' ', Qt::SkipEmptyParts);
+  }
+  EXPECT_EQ(listed.size(), 63);
+  EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()).size(), 63);
   frame->ClearSpans();
   EXPECT_TRUE(FrameSizesTable(*frame, measure, 2000).rows.empty());
 }

@@ -34,6 +34,12 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   bold.setBold(true);
   lbMarkName->setFont(bold);
   static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(0, lbMarkName);
+  lbHeadingNotice = new QLabel(PanelLeft);
+  lbHeadingNotice->setObjectName(QStringLiteral("lbHeadingNotice"));
+  lbHeadingNotice->setWordWrap(true);
+  lbHeadingNotice->setStyleSheet(QStringLiteral("color: maroon"));
+  lbHeadingNotice->hide();
+  static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(1, lbHeadingNotice);
   printingProperties = new TFrameVeskCompMemberPrintingPropertiesEditor(PanelLeft);
   printingProperties->alignComponents = true;
   printingProperties->cbSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -307,6 +313,11 @@ void TFrameVeskCompComplexInputEditor::OpenFrameWindow(bool draft) {
     RunFrameWindow<TFormVeskCompFrameMemberEditor>(*this, frameMemberEditor);
   if (VeskCompModelClass* model = compModel()) model->SetToRedraw();
   ShowCurrentMember(0);
+}
+
+void TFrameVeskCompComplexInputEditor::ShowHeadingNotice(const QString& notice) {
+  lbHeadingNotice->setText(notice);
+  lbHeadingNotice->setVisible(!notice.isEmpty());
 }
 
 void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {

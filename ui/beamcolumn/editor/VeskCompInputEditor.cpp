@@ -221,6 +221,7 @@ void TFrameVeskCompInputEditor::CalculateMember() {
   RefreshLoadsSummary();
   UpdateMarkListIcons();
   RefreshMarkHint();
+  ShowHeadingNotice(HeadingNotice(currentCompMember()));
   DoOnActivateMDTime();
   if (failed && settings() && settings()->systemData.AutoPopUpEditor) PopUpEditorAfterFailure();
   DoFreeProgress();
@@ -353,20 +354,51 @@ void TFrameVeskCompInputEditor::ConfirmMemberRestraints(VeskCompMemberClass& mar
   ConfirmCompMemberRestraints(mark, compModel(), settings());
 }
 
-QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClass& mark) {
-  QStringList unset;
+QList<int> TFrameVeskCompInputEditor::UnsetHeadingCases(const VeskCompMemberClass& mark) {
+  QList<int> unset;
   if (const VeskCompLoadCaseCollectionClass* cases = mark.LCCollectionX())
     for (int i = 2; i <= cases->numberOfLoadCombinations(); ++i)
       if (const VeskCompLoadCombinationDataClass* c = cases->GetLoadCombination(i);
           c && c->appliedAxis() && c->hasDefaultHeading())
-        unset << QString::number(i);
-  const bool one = unset.size() == 1;
-  return QStringLiteral("Mark %1 cannot be calculated, printed or saved until the load combination heading%2 of "
-                        "Combination Case%2 %3 %4 named.\r\n"
+        unset << i;
+  return unset;
+}
+
+namespace {
+// "heading of Combination Case 2" or "headings of Combination Cases 2, 3".
+QString HeadingsOfCasesText(const QList<int>& unset) {
+  QStringList numbers;
+  for (int i : unset) numbers << QString::number(i);
+  const QString s = unset.size() == 1 ? QString() : QStringLiteral("s");
+  return QStringLiteral("heading%1 of Combination Case%1 %2").arg(s, numbers.join(QStringLiteral(", ")));
+}
+// Without the factors editor nobody could set the headings, nor without the
+// headings library, which a fresh database has empty (the factors editor
+// then offers no name): the gate lets the user go on rather than lock the
+// window.
+bool HeadingGateCanName() {
+  return HasCompDialog(VeskCompDialogSet::LoadCombinationFactors) && HasCompDialog(VeskCompDialogSet::LoadHeadings);
+}
+}  // namespace
+
+// The mark may be calculated with its default headings: what the gate holds
+// back is printing, saving and going on to other marks.
+QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClass& mark) {
+  const QList<int> unset = UnsetHeadingCases(mark);
+  return QStringLiteral("Mark %1 cannot be printed or saved, nor another mark added, copied or chosen, until the load "
+                        "combination %2 %3 named.\r\n"
                         "Type a name in its Heading cell or pick one from the cell's list; \"Set headings\" adds "
                         "headings to the headings library.")
-      .arg(mark.markName(), one ? QString() : QStringLiteral("s"), unset.join(QStringLiteral(", ")),
-           one ? QStringLiteral("is") : QStringLiteral("are"));
+      .arg(mark.markName(), HeadingsOfCasesText(unset), unset.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+QString TFrameVeskCompInputEditor::HeadingNotice(const VeskCompMemberClass* mark) const {
+  if (!mark || !HeadingGateCanName()) return QString();
+  const QList<int> unset = UnsetHeadingCases(*mark);
+  if (unset.isEmpty()) return QString();
+  return QStringLiteral("Name the load combination %1 (still a default name) under \"Combinations\": until then "
+                        "mark %2 cannot be printed or saved, nor another mark added, copied or chosen.")
+      .arg(HeadingsOfCasesText(unset), mark->markName());
 }
 
 bool TFrameVeskCompInputEditor::SetLoadHeadings() {
@@ -374,19 +406,10 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
   if (!mark || !mark->LCCollectionX()) return true;
   bool cancelledBefore = false;
   for (int pass = 1;; ++pass) {
-    const VeskCompLoadCaseCollectionClass* cases = mark->LCCollectionX();
-    int unset = 0;
-    for (int i = 2; i <= cases->numberOfLoadCombinations() && !unset; ++i) {
-      const VeskCompLoadCombinationDataClass* c = cases->GetLoadCombination(i);
-      if (c && c->appliedAxis() && c->hasDefaultHeading()) unset = i;
-    }
-    if (!unset) return true;
-    // Without the factors editor nobody could set the headings, nor
-    // without the headings library, which a fresh database has empty (the
-    // factors editor then offers no name): let the user go on rather than
-    // lock the window.
-    if (!HasCompDialog(VeskCompDialogSet::LoadCombinationFactors) || !HasCompDialog(VeskCompDialogSet::LoadHeadings))
-      return true;
+    const QList<int> cases = UnsetHeadingCases(*mark);
+    if (cases.isEmpty()) return true;
+    const int unset = cases.first();
+    if (!HeadingGateCanName()) return true;
     if (pass > 1 && !cancelledBefore)
       ShowMessageDialog(this, nullptr,
                         QStringLiteral("The applied load combination heading has not been set for Combination Case %1."
@@ -515,6 +538,7 @@ int TFrameVeskCompInputEditor::CalculateAllMarks() {
 void TFrameVeskCompInputEditor::ShowCurrentMember(int flag) {
   ValidMaterial = true;
   TFrameVeskInputEditor::ShowCurrentMember(flag);
+  ShowHeadingNotice(HeadingNotice(currentCompMember()));
   emit onShowMember(this);
 }
 

@@ -49,6 +49,12 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // Why the heading gate opens the factors editor: the mark, its applied
   // combinations still on their default headings, and how to name them.
   static QString UnsetHeadingsMessage(const VeskCompMemberClass& mark);
+  // The applied combinations of the X axis from the second on still on a
+  // default heading ("BC2"), which the heading gate stops at.
+  static QList<int> UnsetHeadingCases(const VeskCompMemberClass& mark);
+  // Told with the results, before the gate stops: empty when the gate
+  // lets the mark go (its headings named, or no editor to name them in).
+  QString HeadingNotice(const VeskCompMemberClass* mark) const;
   // The message the factors editor shows while the gate has it open.
   QString headingGateMessage;
   void EditLoadCombinationFactors();
@@ -83,6 +89,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   virtual int GetDrawingTabIndex() const { return 1; }
   virtual void SetDrawingTabIndex(int /*index*/) {}
   virtual void RefreshLoadsSummary() {}
+  // Shows the heading notice of the current mark (empty: none).
+  virtual void ShowHeadingNotice(const QString& /*notice*/) {}
   // After OK of the factors editor: what shows the mark's headings follows.
   virtual void DoAfterLoadCombinationsEdited() {}
   virtual void RefreshGeometryData() {}

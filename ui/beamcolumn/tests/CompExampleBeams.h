@@ -4,8 +4,8 @@
 // live (Q) uniformly distributed load, restraints defined, analysed about X
 // for combination 1 = 1.35G and combination 2 = 1.2G + 1.5Q (AS/NZS 1170.0
 // 4.2.2 (a), (b)), and designed on a section of the default libraries (the
-// concrete one, which has no default library, on the job's own precast
-// section).
+// concrete one, of the library's N32 and N20 bars, on the job's own precast
+// section: the library holds grades and bars, no sections).
 #include <QDir>
 #include <QString>
 
@@ -70,20 +70,23 @@ inline const ExampleBeam kExampleBeams[] = {
 };
 
 // The job's libraries as a user's database folder holds them: the default
-// steel and timber libraries the first start writes, and a precast 600 x 300
-// N32 section with N20 bars saved into the concrete and steel libraries, as
-// the concrete library has no defaults. The folder becomes the user's
-// database folder, so a job saved and opened again reads the same libraries.
+// libraries the first start writes, and a precast 600 x 300 section of the
+// concrete library's N32 saved into it, as the library holds no sections.
+// The folder becomes the user's database folder, so a job saved and opened
+// again reads the same libraries.
 inline void AddExampleLibraries(VeskModelClass& job, const QString& databaseFolder, VeskSystemDataClass* settings) {
   QDir().mkpath(databaseFolder);
   CreateDefaultLibraryFiles(databaseFolder);
   if (settings) settings->setDataBaseSystemPath(databaseFolder);
   job.LoadJobLibraries(databaseFolder, false, settings, nullptr);
   if (VeskMaterialCollectionClass* libraries = job.materialLibraries()) {
-    comp_test_job::AddPrecastLibraryData(*libraries);
+    comp_test_job::AddExampleConcreteSection(*libraries);
     job.SaveJobLibraries(nullptr);
   }
 }
+
+// The library's bars of B3: N20 of grade D500N.
+inline constexpr const char* kExampleBarGrade = "D500N";
 
 // The beam's section chosen by name in the job's libraries.
 inline void ChooseExampleSection(VeskCompMemberClass& m, const ExampleBeam& b) {
@@ -107,7 +110,8 @@ inline void ChooseExampleSection(VeskCompMemberClass& m, const ExampleBeam& b) {
     c->concreteData.ConcreteMaterialSizeName.Assign(size);
     c->concreteData.ConcreteMaterialGradeName.Assign(grade);
     c->FixUp();
-    concrete_beam_build::ReinforceConcreteBeam(m);
+    concrete_beam_build::ReinforceConcreteSection(*m.materialData(), QLatin1String(kDefaultBarMaterialName),
+                                                  QLatin1String(kExampleBarGrade));
   }
 }
 

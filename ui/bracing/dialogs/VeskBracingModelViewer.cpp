@@ -8,6 +8,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskSystemData.h"
+#include "VeskWindowPlacement.h"
 #include "VeskWindowState.h"
 
 namespace {
@@ -61,8 +62,14 @@ void TFormVeskBracingModelViewer::SaveFormProperties() {
 void TFormVeskBracingModelViewer::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  if (const VeskLastScreenPositionClass* p = PositionOf(p_Settings); p && p->formWidth() > 0 && p->formHeight() > 0)
-    setGeometry(p->formLeft(), p->formTop(), p->formWidth(), p->formHeight());
+  // Where the user left it; the first time beside its owner's screen centre,
+  // large enough to see the model (the record's default is 324 x 200).
+  const QRect work = VeskWorkAreaFor(parentWidget());
+  if (const VeskLastScreenPositionClass* p = PositionOf(p_Settings); p && !VeskNeverPlaced(*p) && p->formWidth() > 0 &&
+                                                                     p->formHeight() > 0)
+    setGeometry(VeskFitIntoWorkArea(QRect(p->formLeft(), p->formTop(), p->formWidth(), p->formHeight()), work));
+  else
+    setGeometry(VeskOpeningRect(work, kVeskLeastOpeningSize));
   FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeTypes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) | OpenGLModeBit(mt_InOut) |
                                                           OpenGLModeBit(mt_Reset) | OpenGLModeBit(mt_SelectWindow)));
   RefreshDrawings();

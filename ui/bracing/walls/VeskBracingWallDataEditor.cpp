@@ -114,11 +114,14 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   btnCancel->setFocusPolicy(Qt::NoFocus);
   auto* v = new QVBoxLayout(PanelMain);
   v->setContentsMargins(2, 2, 2, 2);
-  auto* split = new QSplitter(Qt::Horizontal, PanelMain);
-  pcGrids = new QTabWidget(split);
-  pcGrids->setObjectName(QStringLiteral("pcGrids"));
+  // The elevation across the upper half, the grids below it: beside the
+  // grids it had a third of the width, and its labels ran into each other.
+  auto* split = new QSplitter(Qt::Vertical, PanelMain);
   pcDrawing = new QTabWidget(split);
   pcDrawing->setObjectName(QStringLiteral("pcDrawing"));
+  pcGrids = new QTabWidget(split);
+  pcGrids->setObjectName(QStringLiteral("pcGrids"));
+  split->addWidget(pcDrawing);
   split->addWidget(pcGrids);
   FrameBracings = new TFrameVeskBracingWallVoidGrid(true, pcGrids);
   FrameOpenings = new TFrameVeskBracingWallVoidGrid(false, pcGrids);
@@ -188,8 +191,6 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
       return details.exec() == QDialog::Accepted;
     };
   }
-  split->addWidget(pcDrawing);
-  // The panels grid needs about 900 pixels to show its fastener columns.
   split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
   v->addWidget(split, 1);

@@ -28,8 +28,8 @@ TFormVeskBracingLibraryListEditor::TFormVeskBracingLibraryListEditor(QWidget* pa
   btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
   btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
   btnEdit = new QPushButton(QStringLiteral("&Edit"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
+  btnSortAsc = new QPushButton(QStringLiteral("Sort A-Z"), PanelMain);
+  btnSortDes = new QPushButton(QStringLiteral("Sort Z-A"), PanelMain);
   btnSortAsc->setObjectName(QStringLiteral("btnSortAsc"));
   btnSortDes->setObjectName(QStringLiteral("btnSortDes"));
   btnSortAsc->setToolTip(QStringLiteral("Sort by name, ascending"));

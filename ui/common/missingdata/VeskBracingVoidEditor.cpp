@@ -70,13 +70,16 @@ void TFormVeskBracingVoidEditor::FillGridHeader() {
                   {7, "H min(mm)", 65}, {8, "H max(mm)", 65}, {9, "H Initial(mm)", 65}, {vc_Color, "Color", 40}};
   StringGrid->SetColumnWidthPx(0, 25);
   StringGrid->SetHeading(vc_Name, QStringLiteral("Name"));
+  // Each heading shows whole ("L Initial(mm)" was cut at 65 pixels).
   for (const auto& h : headings) {
     StringGrid->SetHeading(h.column, QString::fromLatin1(h.text));
     StringGrid->SetColumnWidthPx(h.column, h.width);
+    StringGrid->FitColumnWidthPx(h.column);
   }
   // Openings carry no rating: the column has neither heading nor width.
   StringGrid->SetHeading(vc_Rating, editBracings ? QStringLiteral("Rating (kN/m)") : QString());
   StringGrid->SetColumnWidthPx(vc_Rating, editBracings ? 75 : 0);
+  if (editBracings) StringGrid->FitColumnWidthPx(vc_Rating);
   StringGrid->setColumnHidden(vc_Rating, !editBracings);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -263,7 +264,9 @@ void TFrameZoziRuvururInputEditor::BuildJointGroup(QWidget* panel) {
   auto* group = new QGroupBox(QStringLiteral(" Connection joints "), panel);
   group->setObjectName(QStringLiteral("gbJoints"));
   auto* layout = new QVBoxLayout(group);
-  auto* buttons = new QHBoxLayout;
+  // Two rows of three: six in one row of the fixed-width panel cut every
+  // caption ("Unselect all" showed "nselect a").
+  auto* buttons = new QGridLayout;
   btnAddJoint = new QPushButton(QStringLiteral("&Add"), group);
   btnCopyJoint = new QPushButton(QStringLiteral("Co&py"), group);
   btnDeleteJoint = new QPushButton(QStringLiteral("&Delete"), group);
@@ -272,8 +275,11 @@ void TFrameZoziRuvururInputEditor::BuildJointGroup(QWidget* panel) {
   btnAutoFixUp = new QPushButton(QStringLiteral("Auto fix"), group);
   btnAutoFixUp->setObjectName(QStringLiteral("btnAutoFixUp"));
   btnAutoFixUp->setToolTip(QStringLiteral("Auto fix up"));
-  for (QPushButton* b : {btnAddJoint, btnCopyJoint, btnDeleteJoint, btnSelectAll, btnUnSelectAll, btnAutoFixUp})
-    buttons->addWidget(b);
+  int at = 0;
+  for (QPushButton* b : {btnAddJoint, btnCopyJoint, btnDeleteJoint, btnSelectAll, btnUnSelectAll, btnAutoFixUp}) {
+    buttons->addWidget(b, at / 3, at % 3);
+    ++at;
+  }
   layout->addLayout(buttons);
   StringGridJoints = new QTableWidget(1, 3, group);
   StringGridJoints->setObjectName(QStringLiteral("StringGridJoints"));

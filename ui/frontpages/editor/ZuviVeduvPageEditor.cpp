@@ -2,6 +2,7 @@
 #include "ZuviVeduvPageVariable.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -230,12 +231,15 @@ void TFormZuviVeduvPageEditor::BuildControls() {
   toolLayout->setContentsMargins(0, 0, 0, 0);
   tools = new QButtonGroup(this);
   tools->setExclusive(true);
+  // At least 80 px, and never narrower than the caption: a least width
+  // alone let the row squeeze "Spreadsheet" below its text.
+  const auto setLeastWidth = [](QToolButton* b) { b->setMinimumWidth(std::max(80, b->sizeHint().width())); };
   for (const ToolRow& t : kTools) {
     auto* b = new QToolButton(toolColumn);
     b->setText(t.caption ? QString::fromLatin1(t.caption) : QStringLiteral("Select"));
     b->setCheckable(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(80);
+    setLeastWidth(b);
     tools->addButton(b, int(t.mode));
     toolLayout->addWidget(b);
   }
@@ -246,7 +250,7 @@ void TFormZuviVeduvPageEditor::BuildControls() {
   for (QAction* a : {ActionGroup, ActionUngroup}) {
     auto* b = new QToolButton(toolColumn);
     b->setDefaultAction(a);
-    b->setMinimumWidth(80);
+    setLeastWidth(b);
     toolLayout->addWidget(b);
   }
   toolLayout->addStretch(1);

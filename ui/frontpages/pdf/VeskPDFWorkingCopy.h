@@ -3,12 +3,15 @@
 // folder of its own, removed with the copy, so two frames never share a
 // copy whatever their files are called. Every page edit writes a new copy
 // beside the old and replaces it only when the write succeeded; the file
-// itself changes only on Save, which replaces it in one step.
+// itself changes only on Save, which replaces it in one step. The page edits
+// are made by the module of VeskPdfPageEdits.h.
 #include <QList>
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
+
+#include "VeskPdfPageEdits.h"
 
 class QTemporaryDir;
 
@@ -21,7 +24,7 @@ class TVeskPDFWorkingCopy {
 
   // Page trees nested deeper are refused as damaged (real files nest a few
   // levels; qpdf's walk would overflow the stack).
-  static constexpr int kMaxPageTreeDepth = 256;
+  static constexpr int kMaxPageTreeDepth = kVeskMaxPdfPageTreeDepth;
   // A4 portrait in points, the page of a document without pages.
   static QSizeF A4Portrait() { return {595.0, 842.0}; }
 

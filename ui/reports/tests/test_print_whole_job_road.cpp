@@ -77,7 +77,7 @@ class WholeJobPrint : public PrintJobRoadTest {
     ASSERT_TRUE(road->HasJob());
     VeskModelClass& job = *road->model();
     // The concrete example beam's precast section, saved into the database.
-    comp_test_job::AddPrecastLibraryData(*job.materialLibraries());
+    comp_test_job::AddExampleConcreteSection(*job.materialLibraries());
     job.SaveJobLibraries(nullptr);
     MakeMarks(job);
     ASSERT_TRUE(road->SaveJob());

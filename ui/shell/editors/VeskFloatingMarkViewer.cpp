@@ -260,9 +260,13 @@ void TFormVeskFloatingMarkViewer::SaveFormProperties() {
 
 void TFormVeskFloatingMarkViewer::showEvent(QShowEvent* event) {
   TFormVeskBaseEmptyEditor::showEvent(event);
+  // Wide enough for every caption of its rows, which a module's list adds
+  // to: at 500 the beam/column list cut "Reactions applied to".
+  const QSize least = QSize(500, 500).expandedTo(layout() ? layout()->minimumSize() : QSize());
+  setMinimumSize(least);
   if (p_ListSettings)
-    setGeometry(p_ListSettings->listLeft(), p_ListSettings->listTop(), std::max(p_ListSettings->listWidth(), 500),
-                std::max(p_ListSettings->listHeight(), 500));
+    setGeometry(p_ListSettings->listLeft(), p_ListSettings->listTop(),
+                std::max(p_ListSettings->listWidth(), least.width()), std::max(p_ListSettings->listHeight(), least.height()));
 }
 
 void TFormVeskFloatingMarkViewer::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include "VeskMessageForm.h"
 #include "VeskMessages.h"
 #include "VeskSystemData.h"
+#include "VeskWindowPlacement.h"
 
 namespace {
 QString ProgramFolder() { return QCoreApplication::applicationDirPath() + u'/'; }
@@ -123,6 +124,12 @@ void TFormVeskBaseEmptyEditor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!p_MenuHintHook) p_MenuHintHook = std::make_unique<VeskPopupMenuHintHook>(p_MenuItemHint);
   PlaceFormOnMainMonitor(this, VeskMainWindow(), 7, Qt::WindowNoState, parentWidget());
+}
+
+void TFormVeskBaseEmptyEditor::setVisible(bool visible) {
+  if (visible && !isVisible() && (windowState() & Qt::WindowMaximized))
+    setGeometry(VeskLargeOpeningRect(VeskWorkAreaFor(parentWidget())));
+  QDialog::setVisible(visible);
 }
 
 void TFormVeskBaseEmptyEditor::ShowDimmer() {

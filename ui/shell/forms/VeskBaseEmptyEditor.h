@@ -69,6 +69,9 @@ class TFormVeskBaseEmptyEditor : public QDialog {
  protected:
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
+  // A dialog shown maximised is first given most of its owner's screen: where
+  // no window manager maximises it, that is the size it shows at.
+  void setVisible(bool visible) override;
   // Page Up and Page Down pressed on a scrolled page move it a page; true
   // when the event was one of them.
   static bool PageScrollKey(QScrollArea* area, QEvent* event);

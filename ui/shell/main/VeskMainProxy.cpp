@@ -23,9 +23,11 @@
 #include "VeskMessageForm.h"
 #include "VeskRecentFiles.h"
 #include "VeskStatusBarProgress.h"
+#include "VeskStockIconEngine.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "VeskUserDetailsViewer.h"
+#include "VeskWindowPlacement.h"
 #include "VeskWindowState.h"
 
 namespace {
@@ -79,7 +81,7 @@ QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which) {
   static auto* icons = new QHash<QString, QIcon>;
   const QString key = style->name() + QLatin1Char('/') + QString::number(int(which));
   auto it = icons->find(key);
-  if (it == icons->end()) it = icons->insert(key, style->standardIcon(which));
+  if (it == icons->end()) it = icons->insert(key, VeskStandardIcon(style, which));
   return *it;
 }
 
@@ -167,7 +169,9 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   auto* saveRule = new QTimer(this);
   saveRule->setInterval(500);
   connect(saveRule, &QTimer::timeout, this, [this] {
-    if (isVisible() && !QApplication::activeModalWidget()) ActionSave->setEnabled(SaveWanted(*this));
+    // Not under a dialog; a module window runs application-modal itself.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (isVisible() && (!modal || modal == this)) ActionSave->setEnabled(SaveWanted(*this));
   });
   saveRule->start();
   menuJob = menuBar()->addMenu(QStringLiteral("&Job"));
@@ -420,13 +424,20 @@ void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
   // A rectangle smaller than the window's own least size is the record's
   // default, never a size the user left it at.
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  const VeskLastScreenPositionSaveDataType never;
-  const bool unplaced = !p->formMaximized() && p->formLeft() == never.FormLeft && p->formTop() == never.FormTop &&
-                        p->formWidth() == never.FormWidth && p->formHeight() == never.FormHeight;
+  const bool unplaced = VeskNeverPlaced(*p);
   const bool maximise = maximiseUnplaced && unplaced;
-  if (SetFormDimensions && !maximise && wanted.width() >= least.width() && wanted.height() >= least.height() &&
-      (FixedFormSize || !p->formMaximized()))
-    setGeometry(wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
+  const bool usable = !unplaced && wanted.width() >= least.width() && wanted.height() >= least.height();
+  // A module window opens inside its screen's work area.
+  const bool inside = maximiseUnplaced && isWindow();
+  if (SetFormDimensions && !maximise && usable && (FixedFormSize || !p->formMaximized())) {
+    setGeometry(inside ? VeskFitIntoWorkArea(wanted, work)
+                       : wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
+  } else if (SetFormDimensions && inside && !FixedFormSize) {
+    // Maximised: the rectangle it goes back to when restored, and all it
+    // has where no window manager maximises it (its own size hint made the
+    // beam/column window a strip of 538 x 208).
+    setGeometry(usable ? VeskFitIntoWorkArea(wanted, work) : VeskLargeOpeningRect(work));
+  }
   if (FixedFormSize) {
     setWindowState(Qt::WindowNoState);
   } else if (p->formMaximized() || maximise || wanted.width() >= work.width() || wanted.height() >= work.height()) {

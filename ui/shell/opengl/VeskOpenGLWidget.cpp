@@ -7,7 +7,41 @@
 
 #include <cmath>
 
+// Qt Gui's setter of the context every later context shares with; Qt offers
+// only its getter (QOpenGLContext::globalShareContext) in the public API.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace {
+// The display lists one 3D view compiles are called by the others, in other
+// windows too: every window that shows a view composes with a context sharing
+// this one. Qt would make it before the first window (AA_ShareOpenGLContexts),
+// which doubled the suite's start-up; made with the first view, only a window
+// that shows 3D pays for it.
+QOpenGLContext* SharedOpenGLContext() {
+  static QOpenGLContext* const shared = [] {
+    if (QOpenGLContext* ready = QOpenGLContext::globalShareContext()) return ready;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create()) {
+      delete context;
+      return static_cast<QOpenGLContext*>(nullptr);
+    }
+    qt_gl_set_global_share_context(context);
+    // Freed while the platform that made it still exists.
+    qAddPostRoutine([] {
+      QOpenGLContext* own = QOpenGLContext::globalShareContext();
+      qt_gl_set_global_share_context(nullptr);
+      delete own;
+    });
+    return context;
+  }();
+  return shared;
+}
+}  // namespace
+
 TVeskOpenGLWidget::TVeskOpenGLWidget(QWidget* parent) : QOpenGLWidget(parent) {
+  // Before the window composes with OpenGL, so that it shares the lists.
+  if (VeskOpenGLContextsAvailable()) SharedOpenGLContext();
   // Display lists, lights and GL_SELECT need the fixed-function pipeline.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setVersion(2, 1);
@@ -63,8 +97,7 @@ bool VeskOpenGLContextsAvailable() {
     // a display is there) but cannot show a GL widget: its first flush crashes.
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
-    QOpenGLContext context;
-    return context.create();
+    return SharedOpenGLContext() != nullptr;
   }();
   return available;
 }

@@ -103,8 +103,12 @@ void TFormVeskUserListEditor::InitialiseControls() {
     command->SetUndoValue(veskSystemDataCollection);
   }
   FillGrid();
-  // With no user yet the empty row takes no typing: Add is the way in.
-  if (!veskSystemDataCollection || veskSystemDataCollection->numberOfUsers() == 0) btnAdd->setFocus();
+  // A first start: the one row waits for the new user's name, typed at once.
+  if (veskSystemDataCollection && veskSystemDataCollection->numberOfUsers() == 0) {
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+  }
 }
 
 void TFormVeskUserListEditor::FillGrid() {
@@ -119,7 +123,8 @@ void TFormVeskUserListEditor::FillGrid() {
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-      if (c > 0 && u) flags |= Qt::ItemIsEditable;
+      // The row of an empty list takes a name, which makes its user.
+      if ((c > 0 && u) || (c == 1 && users == 0 && veskSystemDataCollection)) flags |= Qt::ItemIsEditable;
       item->setFlags(flags);
       grid->setItem(r, c, item);
     }
@@ -193,9 +198,26 @@ void TFormVeskUserListEditor::DeleteUser() {
 }
 
 bool TFormVeskUserListEditor::SetCell(int row, int column, const QString& text) {
-  if (!veskSystemDataCollection || row < 0 || row >= veskSystemDataCollection->numberOfUsers()) return false;
-  VeskUserDataClass* user = veskSystemDataCollection->GetUser(row + 1);
+  if (!veskSystemDataCollection) return false;
   const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+  if (row == 0 && column == 1 && veskSystemDataCollection->numberOfUsers() == 0) {
+    const QString name = text.trimmed();
+    if (name.isEmpty()) {
+      ShowMessageDialog(this, &dimmer, QStringLiteral("The User name can no be empty string."));
+      return false;
+    }
+    veskSystemDataCollection->CreateAndAddUserData()->setName(name);
+    // The row now holds the user: its other cells take typing too (the
+    // items stay, as this runs inside the edit of one of them).
+    p_Filling = true;
+    for (int c = 2; c < grid->columnCount(); ++c)
+      if (QTableWidgetItem* item = grid->item(0, c)) item->setFlags(item->flags() | Qt::ItemIsEditable);
+    p_Filling = false;
+    UpdateButtons();
+    return true;
+  }
+  if (row < 0 || row >= veskSystemDataCollection->numberOfUsers()) return false;
+  VeskUserDataClass* user = veskSystemDataCollection->GetUser(row + 1);
   switch (column) {
     case 1: {
       const QString name = text.trimmed();

@@ -22,6 +22,7 @@
 
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
+#include "VeskTradeWords.h"
 #include "VeskZip.h"
 
 namespace {
@@ -127,6 +128,7 @@ std::unique_ptr<TVeskSpellChecker::Dictionary> TVeskSpellChecker::ReadDictionary
       d->Latin1 = QString::fromStdString(d->Speller->get_dict_encoding()).compare(QStringLiteral("UTF-8"),
                                                                                   Qt::CaseInsensitive) != 0;
       d->Name = name;
+      for (const QString& word : VeskTradeWords()) d->Speller->add(d->Encode(word));
       // The user's own words belong to every dictionary the user loads.
       QFile words(request.WordList);
       if (!request.WordList.isEmpty() && words.open(QIODevice::ReadOnly | QIODevice::Text)) {

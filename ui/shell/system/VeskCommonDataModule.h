@@ -44,8 +44,11 @@ enum VeskSpellOption : std::uint16_t {
   so_DoubledCapitals = 1u << 10,    // "THe" is reported
 };
 using VeskSpellOptions = std::uint16_t;
+// Words of letters and digits ("R1", "C1", "MGP10") are mark names, sizes
+// and grades, never misspelt: they are not checked unless the user asks.
 inline constexpr VeskSpellOptions kDefaultSpellOptions = so_LiveSpelling | so_LiveCorrection | so_IgnoreInternet |
-                                                         so_AllowAbbreviations | so_RepeatedWords | so_DoubledCapitals;
+                                                         so_AllowAbbreviations | so_RepeatedWords | so_DoubledCapitals |
+                                                         so_IgnoreNumberWords;
 
 enum class VeskSpellLanguage : std::uint8_t { enAU, enNZ };
 

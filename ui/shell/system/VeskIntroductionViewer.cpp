@@ -45,9 +45,9 @@ TFormVeskIntroductionViewer::TFormVeskIntroductionViewer(QWidget* parent) : TFor
   title->setFont(f);
   text->addWidget(title);
   for (const char* line : {" When running ZURIruvoz for the first time, you will need to create",
-                           "a new job.  Fill in all relevant client details and save this data do",
+                           "a new job.  Fill in all relevant client details and save this data to",
                            "disk when asked.  Once this has been completed you will be able",
-                           "to enter in and analyize as many members as you wish. "})
+                           "to enter and analyse as many members as you wish."})
     text->addWidget(new QLabel(QString::fromLatin1(line), this));
   text->addStretch(1);
   top->addLayout(text);

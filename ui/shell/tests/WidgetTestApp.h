@@ -1,18 +1,19 @@
 #pragma once
 // The QApplication of the widget tests, created on first use (the offscreen
-// platform unless the environment names another) and kept for the process.
+// platform on a 1280 x 1024 screen unless the environment names another) and
+// kept for the process.
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 
 inline QApplication* WidgetTestApp() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The test main's 1280 x 1024 offscreen screen (cmake/ZuriTestMain.cpp).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("ZURI_TEST_SCREEN") ? qgetenv("ZURI_TEST_SCREEN") : "offscreen");
   static int argc = 1;
   static char name[] = "ui_shell_tests";
   static char* argv[] = {name, nullptr};
-  // As the suite's main: one model's display lists serve all its 3D views.
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   static QApplication* app = new QApplication(argc, argv);
   return app;
 }

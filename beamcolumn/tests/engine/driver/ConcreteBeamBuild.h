@@ -72,8 +72,10 @@ inline std::unique_ptr<VeskCompMemberClass> MakeConcreteBeam(VeskObjectClass* jo
   return m;
 }
 
-// 4N20 (1256.6 mm2) each side, d = 540 either way.
-inline void ReinforceConcreteSection(VeskCompMaterialDataClass& d) {
+// 4N20 (1256.6 mm2) each side, d = 540 either way, of the job's "Bars" or
+// of the bar material and grade named.
+inline void ReinforceConcreteSection(VeskCompMaterialDataClass& d, const QString& material = QStringLiteral("Bars"),
+                                     const QString& grade = QStringLiteral("500")) {
   VeskCompReinforcementClass* r = d.concreteData()->reinforcement();
   LongitudinalBarGroupClass* g = r->CreateAndAddBarGroup();
   g->setShapeType(bgt_Line);
@@ -83,9 +85,9 @@ inline void ReinforceConcreteSection(VeskCompMaterialDataClass& d) {
       LongitudinalBarClass* bar = face->CreateAndAddLongitudinalBar();
       bar->setName(face->GetNextLongitudinalBarName(QStringLiteral("Bar")));
       bar->setReferencePoint({x, y});
-      bar->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Bars"));
+      bar->reinforcementMaterialData.MaterialName.Assign(material);
       bar->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N20"));
-      bar->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("500"));
+      bar->reinforcementMaterialData.MaterialGradeName.Assign(grade);
       bar->FixUp();
     }
   r->UpdateBarList();

@@ -14,7 +14,15 @@
 #include "CompWindowTestSupport.h"
 #include "FormVeskCompHaunchEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "ConcreteMaterialGrade.h"
+#include "ConcreteMaterialSize.h"
+#include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "VeskCompReinforcement.h"
+#include "VeskCompReinforcementBar.h"
 #include "VeskCompHaunchEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpanMaterialEditor.h"
@@ -287,6 +295,26 @@ TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) 
   // Each beam is back on its library section.
   for (int i = 1; i <= 3; ++i)
     EXPECT_FALSE(dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->materialData()->hasMissingData()) << i;
+  // B3 stands on the library's N32 (f'c 32; its section's Ec 30 100 MPa, AS
+  // 3600 Table 3.1.2) and is reinforced with the library's 8 N20 bars of
+  // D500N: 314 mm2 each, fsy 500 MPa.
+  const MemberSpanConcreteDataClass* b3 =
+      dynamic_cast<VeskCompMemberClass*>(comp->GetMember(3))->materialData()->concreteData();
+  ASSERT_TRUE(b3 && b3->materialSize() && b3->materialGrade());
+  EXPECT_EQ(b3->materialGrade()->name(), QStringLiteral("N32"));
+  EXPECT_EQ(b3->materialGrade()->strength(), 32);
+  EXPECT_EQ(b3->materialSize()->ymod(), 30100);
+  const VeskCompReinforcementClass* bars = b3->reinforcement();
+  ASSERT_EQ(bars->numberOfBars(), 8);
+  for (int i = 1; i <= bars->numberOfBars(); ++i) {
+    const LongitudinalBarClass* bar = bars->GetBar(i);
+    ASSERT_TRUE(bar->isSet()) << i;
+    EXPECT_EQ(bar->material()->name(), QLatin1String(kDefaultBarMaterialName)) << i;
+    EXPECT_EQ(bar->materialSize()->name(), QStringLiteral("N20")) << i;
+    EXPECT_EQ(bar->materialSize()->csa(), 314) << i;
+    EXPECT_EQ(bar->materialGrade()->name(), QStringLiteral("D500N")) << i;
+    EXPECT_EQ(bar->materialGrade()->gradeValues(), 500) << i;
+  }
   road->model()->setCurrentModel(comp);
   auto* editor = OpenWindow();
   ASSERT_TRUE(editor);

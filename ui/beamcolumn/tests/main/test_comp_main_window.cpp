@@ -56,6 +56,18 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
 }
 
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen, not as the strip of menus its own size
+// hint made, and Save follows the deletion of a mark.
+TEST_F(CompMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterVeskCompWindow();
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("VESKcomp"), [this] { return model->numberOfMembers(); });
+  RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+  for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
+}
+
 TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
   Add(QStringLiteral("B1"));
   Window();
@@ -122,8 +134,12 @@ TEST_F(CompMainWindowTest, PrintingAMarkWithoutItsReportSaysSoAndPutsThePrintSca
   ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
   Window().UpdateCompMenuItems();
   EXPECT_TRUE(Window().CompAction(QStringLiteral("ActionPrintCalcSummaryToPrinter"))->isEnabled());
-  if (ReportDispatchTable().IsActive(rt_CompCalculation))
-    GTEST_SKIP() << "the calculation summary report is plugged in: the PDF test covers printing";
+  // Without its drawer, whatever an earlier test of the process plugged in.
+  struct Unplugged {
+    TReportDrawer kept = ReportDispatchTable().Find(rt_CompCalculation)->drawer;
+    Unplugged() { ReportDispatchTable().SetDrawer(rt_CompCalculation, nullptr); }
+    ~Unplugged() { ReportDispatchTable().SetDrawer(rt_CompCalculation, kept); }
+  } unplugged;
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(Window().compEditor()->PrintCurrentMark(rt_CompCalculation, false));
   ASSERT_FALSE(VeskHeadlessMessages().records().isEmpty());

@@ -243,6 +243,11 @@ TEST_F(CompWindowCommandsTest, TheFloatingListShowsWhatTakesAMarksReactionsAndWh
   EXPECT_EQ(cell(0, 3), QStringLiteral("B2"));
   EXPECT_EQ(cell(1, 3), QString());
 
+  // Opened at its least width, every caption shows whole.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  const QList<QAbstractButton*> captioned{list->chbShowReactions, list->chbShowFrameSets, list->rbReactionsApplied,
+                                          list->rbMarkDependentOn};
+  for (QAbstractButton* b : captioned) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
   QTest::mouseClick(list->chbShowReactions, Qt::LeftButton);
   EXPECT_TRUE(settings->showReactions());
   EXPECT_TRUE(list->gbShow->isEnabled());

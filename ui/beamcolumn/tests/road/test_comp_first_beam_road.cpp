@@ -368,6 +368,12 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   editor->CalculateMember();
   ASSERT_TRUE(B4()->calculated());
   ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  // Told with the results, before any gate stops: the gate's message never
+  // comes after the fact.
+  EXPECT_TRUE(editor->lbHeadingNotice->isVisibleTo(editor));
+  for (const char* expected : {"Combination Case 2", "mark B4 cannot be printed or saved"})
+    EXPECT_TRUE(editor->lbHeadingNotice->text().contains(QLatin1String(expected)))
+        << expected << "\n" << editor->lbHeadingNotice->text().toStdString();
   const int setCombinations = B4()->calculationDataX()->LCCollection()->numberOfSetLoadCombinations();
   ASSERT_GT(setCombinations, 0);
 
@@ -403,6 +409,9 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   ASSERT_FALSE(told.isEmpty());
   for (const char* expected : {"Mark B4 ", "Combination Case 2 is named", "\"Set headings\""})
     EXPECT_TRUE(told.first().contains(QLatin1String(expected))) << expected << "\n" << told.first().toStdString();
+  // B4 was calculated: the gate does not say it cannot be.
+  EXPECT_FALSE(told.first().contains(QLatin1String("calculated"))) << told.first().toStdString();
+  EXPECT_FALSE(editor->lbHeadingNotice->isVisibleTo(editor)) << "named: nothing left to tell";
 
   const VeskCompLoadCombinationFactorsClass* upper =
       model->compCommonDataCollection()->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("Upper floor"));

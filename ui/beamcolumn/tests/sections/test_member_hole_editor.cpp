@@ -323,10 +323,8 @@ TEST_F(MemberHoleEditorTest, AFastenerHoleKeepsItsPlaceAndCancelRestoresTheHole)
 }
 
 TEST_F(MemberHoleEditorTest, TheReinforcementListsOfferOnlyFlatPlatesAndPlateTimbers) {
-  // A flat-plate family beside the default open sections.
-  SteelMaterialClass* flats = Libraries().steelCollection()->CreateAndAddMaterial();
-  flats->setName(QStringLiteral("Flats"));
-  flats->setTypeOfSteel(MSF);
+  // The default flats beside the open sections and bars.
+  ASSERT_TRUE(Libraries().steelCollection()->GetMaterialByName(QStringLiteral("Flats")));
   VeskCompMemberHoleClass* h = b1->CreateAndAddMemberHole(TPoint3D{});
   h->setName(QStringLiteral("Hole 1"));
   TFormVeskCompMemberHolePropertiesEditor p;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -424,12 +425,20 @@ TEST_F(CompDiagramViewersTest, ViewDetailedCalcsOpensForACalculatedDesignedMark)
   b2->compData.AnalyseLoadsOnly = false;
   frame.RefreshControls();
   bool opened = false;
+  QRect normal, work;
   WhenDialogAppears<TFormVeskCompResultsViewer>([&](TFormVeskCompResultsViewer* viewer) {
     opened = viewer->veskCompMember() == b2;
+    normal = viewer->normalGeometry();
+    work = viewer->screen()->availableGeometry();
     viewer->btnClose->click();
   });
   frame.btnViewDetailedCalcs->click();
   EXPECT_TRUE(opened);
+  // Maximised, with a rectangle of most of the screen for where no window
+  // manager maximises it (it opened as a strip of 919 x 122).
+  EXPECT_GE(normal.width(), 900) << normal.width() << " x " << normal.height();
+  EXPECT_GE(normal.height(), 650) << normal.width() << " x " << normal.height();
+  EXPECT_TRUE(work.contains(normal));
 }
 
 // The calculation page on screen: the critical combination first, one

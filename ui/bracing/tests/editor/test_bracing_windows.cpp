@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 
@@ -96,6 +97,34 @@ TEST_F(BracingWindowsTest, TheSuiteRunsBothPlanWindowsModallyOnTheJobsPlan) {
   EXPECT_EQ(draft.draftRunning, before + 1);
   EXPECT_EQ(Settings()->systemData.DraftRunningCount, before) << "back after the window closed";
   EXPECT_TRUE(draft.closed);
+}
+
+// Run by the launcher (application-modal) on a first start, both plan
+// windows open large inside the screen and their Save tool button follows
+// a plan edit (a panel added to the south wall, as the wall dialogs record
+// it) without the File menu being opened.
+TEST_F(BracingWindowsTest, RunModalBothPlanWindowsOpenLargeAndSaveFollowsAPlanEdit) {
+  RegisterVeskBracingWindows();
+  AddFloorAndWalls();
+  for (const char* module : {"VESKbracing", "VESKdraft"}) {
+    SCOPED_TRACE(module);
+    ASSERT_TRUE(road->SaveJob());
+    bool recorded = false;
+    const ModalRun run = RunModuleAndEdit(QLatin1String(module), [&](TFormVeskMainApplicationProxy& w) {
+      auto* editor = dynamic_cast<TFrameVeskCommonDraftInputEditor*>(w.GetInputEditor());
+      ASSERT_TRUE(editor);
+      recorded = editor->RecordEdit(uret_BracingModel, [](VeskBracingModelClass& p) {
+        VeskBracingWallBracingClass* panel = p.GetWallData(1)->CreateAndAddWallBracing();
+        panel->setLength(1200);
+        panel->setPositionX(600);
+        return true;
+      });
+    });
+    ExpectOpenedLarge(run);
+    EXPECT_FALSE(run.saveBefore) << "nothing to save on opening";
+    EXPECT_TRUE(recorded);
+    EXPECT_TRUE(run.saveAfter) << "the tool button after the edit";
+  }
 }
 
 TEST_F(BracingWindowsTest, TheFramingPlanCountGoesBackAfterCancelAndAfterAnException) {
@@ -365,6 +394,9 @@ TEST_F(BracingWindowTest, BackupFor3DViewerPacksTheJobsPlanFilesIntoTheViewerFol
   EXPECT_FALSE(QFileInfo::exists(folder.filePath(ViewerProgramFileName()))) << "no viewer program is copied";
 }
 
+// The first time it opens large enough to see the model, inside the screen
+// (the position record's default made it a strip of 324 x 200); later where
+// and as large as the user left it.
 TEST_F(BracingWindowTest, TheModelViewerReopensWhereItClosedAndItsCloseButtonUnticksTheMenu) {
   AddFloorAndWalls();
   TFormVeskBracingMain& w = Window();
@@ -372,6 +404,10 @@ TEST_F(BracingWindowTest, TheModelViewerReopensWhereItClosedAndItsCloseButtonUnt
   show->setChecked(true);
   ASSERT_TRUE(w.modelViewer());
   EXPECT_TRUE(Settings()->bracingSystemData()->bracingData.ShowModelView);
+  const QRect first = w.modelViewer()->geometry();
+  EXPECT_GE(first.width(), 900) << first.width() << " x " << first.height();
+  EXPECT_GE(first.height(), 650) << first.width() << " x " << first.height();
+  EXPECT_TRUE(w.modelViewer()->screen()->availableGeometry().contains(first));
   w.modelViewer()->setGeometry(120, 140, 420, 380);
   QCoreApplication::processEvents();
   const QRect placed = w.modelViewer()->geometry();

@@ -1,4 +1,5 @@
-// The floor data editor's fastener lists: the library's groups in order
+// The floor data editor's fastener lists, chosen with the mouse (one click
+// opens a list, one on an entry takes it): the library's groups in order
 // with the floor's chosen, the chosen group's fasteners with the floor's
 // chosen; another group refills the list (the stored fastener chosen only
 // where the group has it, an empty group an empty list); Cancel puts the
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BracingPlanEditFixture.h"
+#include "MouseChoices.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
@@ -18,10 +20,8 @@
 namespace floor_fastener_lists_test {
 namespace {
 
-void Choose(QComboBox* list, const QString& entry) {
-  list->setCurrentIndex(list->findText(entry));
-  emit list->activated(list->currentIndex());
-}
+// As a user chooses: a click opens the list, one on the entry takes it.
+void Choose(QComboBox* list, const QString& entry) { EXPECT_TRUE(ChooseByMouse(list, entry)) << entry.toStdString(); }
 
 QStringList Entries(const QComboBox* list) {
   QStringList entries;
@@ -61,6 +61,8 @@ TEST(FloorFastenerListsTest, TheGroupChosenFillsItsFastenersAndCancelPutsTheChoi
     d.setFloorData(p.floor);
     d.setEditingType(cet_Edit);
     d.InitialiseData(&p.job, &p.job, &p.settings);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     EXPECT_EQ(Entries(d.cbFastenerGroup).mid(p.first),
               (QStringList{QStringLiteral("Nails"), QStringLiteral("Screws"), QStringLiteral("Empty")}));
     EXPECT_EQ(d.cbFastenerGroup->currentText(), QStringLiteral("Nails"));

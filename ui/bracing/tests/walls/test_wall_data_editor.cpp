@@ -478,8 +478,10 @@ TEST_F(WallDataEditorTest, TheValidationReportSaysWhatIsWrongAndWrapsItsLines) {
     if (d->StringGridErrors->CellText(r, 0) == line) row = r;
   ASSERT_GE(row, 0);
   EXPECT_EQ(d->StringGridErrors->item(row, 0)->toolTip(), line);
+  // The report across the dialog's upper half is wide; made as narrow as
+  // the dialog's least width left it beside the grids.
   d->showNormal();
-  d->resize(520, 700);
+  d->pcDrawing->setMaximumWidth(360);
   d->pcDrawing->setCurrentIndex(at);
   QCoreApplication::processEvents();
   const QFontMetrics metrics(d->StringGridErrors->font());

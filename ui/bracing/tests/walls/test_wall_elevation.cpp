@@ -63,6 +63,9 @@ class WallElevationTest : public wall_editor_test::WallEditorFixture {
 
 TEST_F(WallElevationTest, APlainClickPicksOnePanelAndShiftTogglesOne) {
   auto d = Open();
+  // The elevation runs across the dialog, so its span and point labels
+  // stand apart (beside the grids it had a third of the width).
+  EXPECT_GT(d->pbMain->width(), d->width() * 3 / 4) << d->pbMain->width() << " of " << d->width();
   Click(*d, 21, 1);
   Click(*d, 21, 2);
   EXPECT_FALSE(Panel(1)->selected()) << "a plain click on a second panel leaves the first";

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
@@ -68,6 +69,9 @@ QTableWidget* MakeGrid(QWidget* parent, const QStringList& headings) {
 
 // One kind of item: its lists on both sides and how it is shown and matched.
 struct TFormVeskSelectMaterialDataToImport::Kind {
+  // The page and its columns; the functions are set one by one after.
+  Kind(QString pageName, QStringList columnNames, bool pref, ResetImportFlagTypeSet resetKind)
+      : page(std::move(pageName)), columns(std::move(columnNames)), hasPref(pref), reset(resetKind) {}
   QString page;
   QStringList columns;  // after the number, before "Pref" and "Import"
   bool hasPref = true;

@@ -3,6 +3,7 @@
 // OK and Cancel, and the library file they write.
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QTest>
 
 #include "BracingJobTestSupport.h"
@@ -347,6 +348,17 @@ TEST_F(BracingLibraryEditorsTest, TheOpeningsGridHasNoRatingAndOffersTheThreeOpe
   EXPECT_EQ(b->StringGrid->horizontalHeaderItem(3)->text(), QStringLiteral("Rating (kN/m)"));
   EXPECT_EQ(b->cbBracingVoidType->count(), 5);
   Shot(b.get(), "wall_bracings");
+  // Every heading shows whole, and the two sorts say which way they go.
+  for (auto* list : {d.get(), b.get()}) {
+    const QHeaderView* header = list->StringGrid->horizontalHeader();
+    for (int c = 1; c < list->StringGrid->columnCount(); ++c) {
+      const QTableWidgetItem* h = list->StringGrid->horizontalHeaderItem(c);
+      if (list->StringGrid->isColumnHidden(c) || !h || h->text().isEmpty() || c == 1) continue;
+      EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(h->text())) << h->text().toStdString();
+    }
+    EXPECT_EQ(list->btnSortAsc->text(), QStringLiteral("Sort A-Z"));
+    EXPECT_EQ(list->btnSortDes->text(), QStringLiteral("Sort Z-A"));
+  }
 }
 
 TEST_F(BracingLibraryEditorsTest, AddedPanelsTakeTheDefaultsOfTheirKind) {

@@ -42,6 +42,31 @@ TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
   RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
 }
 
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows the deletion of a mark.
+TEST_F(ConnectMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterZoziRuvururWindow();
+  Add(QStringLiteral("C1"));
+  Add(QStringLiteral("C2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("ZOZIruvurur"),
+                                                  [this] { return connect->numberOfMembers(); });
+  RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
+}
+
+// The joint buttons stand in the fixed-width left panel: each shows its
+// caption whole ("Unselect all" read "nselect a" with six in one row).
+TEST_F(ConnectMainWindowTest, TheJointButtonsShowTheirCaptionsWhole) {
+  Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  QCoreApplication::processEvents();
+  for (QPushButton* b : {e.btnAddJoint, e.btnCopyJoint, e.btnDeleteJoint, e.btnSelectAll, e.btnUnSelectAll,
+                         e.btnAutoFixUp}) {
+    ASSERT_TRUE(b->isVisible()) << b->text().toStdString();
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+  }
+  SaveReviewShot(&Window(), "connection_joint_buttons");
+}
+
 TEST_F(ConnectMainWindowTest, TheJointGridAddsRetypesAndDeletesJointsOneUndoEach) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   TFrameZoziRuvururInputEditor& e = Editor();

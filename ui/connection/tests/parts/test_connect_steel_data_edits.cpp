@@ -43,11 +43,11 @@ class ConnectSteelEdits : public ConnectPartEditsTest {
 };
 
 // The default library holds UB, UC, PFC (channels), WB (beams), WC
-// (columns), hollow sections and equal and unequal angles; flats are added
-// as a user adds them.
+// (columns), hollow sections, equal and unequal angles, flats and the
+// reinforcing bars, which no frame lists.
 TEST_F(ConnectSteelEdits, EachFrameListsItsFamiliesAndEditsItsSection) {
-  ASSERT_TRUE(Material("Equal Angles") && Material("Unequal Angles"));
-  AddAngles(MSF, QStringLiteral("Flats"), QStringLiteral("150x10FL"), 150, 10, 10);
+  ASSERT_TRUE(Material("Equal Angles") && Material("Unequal Angles") && Material("Flats"));
+  ASSERT_TRUE(Material("Reinforcing Bars"));
   const QStringList members = {QStringLiteral("Universal Beams"),
                                QStringLiteral("Universal Columns"),
                                QStringLiteral("Parallel Flange Channels"),

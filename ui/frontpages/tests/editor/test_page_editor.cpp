@@ -4,6 +4,8 @@
 // "No" or saving a module's extra forms.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -487,6 +489,9 @@ TEST_F(PageEditor, TheWindowOpensOnTheScreen) {
   EXPECT_TRUE(work.contains(f.geometry())) << f.geometry().x() << "," << f.geometry().y() << " " << f.width() << "x"
                                           << f.height() << " on " << work.width() << "x" << work.height();
   EXPECT_EQ(f.size(), QSize(place->formWidth(), place->formHeight()));
+  // Near its least size, each tool shows its caption whole.
+  for (QAbstractButton* b : f.tools->buttons())
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
   f.ActionExit->trigger();
 }
 

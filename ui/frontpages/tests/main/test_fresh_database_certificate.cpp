@@ -12,6 +12,7 @@
 #include "FreshDatabaseTestSupport.h"
 #include "FrontLibraryTestSupport.h"
 #include "ModuleTestSupport.h"
+#include "MouseChoices.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskCellGrid.h"
 #include "VeskClientData.h"
@@ -121,10 +122,7 @@ TEST_F(FreshDatabaseCertificate, AFirstFrontPagePrintsTheCodesDocumentsAndCertif
     e.addButton(FrontGrid::DocumentsUsed)->click();
     TypeIntoGridCell(used, 0, 1, QStringLiteral("Geotechnical report"));
     TypeIntoGridCell(used, 0, 2, QStringLiteral("G-7"));
-    const int designer = e.cbCertifiedBy->findText(QStringLiteral("Designer"));
-    EXPECT_GE(designer, 0);
-    e.cbCertifiedBy->setCurrentIndex(designer);
-    emit e.cbCertifiedBy->activated(designer);
+    EXPECT_TRUE(ChooseByMouse(e.cbCertifiedBy, QStringLiteral("Designer"))) << "on the first click";
     e.runDialog = [](QDialog& d) {
       dynamic_cast<TFormVeskSelectDate&>(d).currentDate = QDateToDateTime(QDate(2026, 12, 24));
       return int(QDialog::Accepted);

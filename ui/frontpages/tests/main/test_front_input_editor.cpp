@@ -394,6 +394,22 @@ namespace {
 
 // The suite runs the front module through the module launcher: its window
 // on the job's front model, the codes ticked on the screen.
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows a code ticked in its grid.
+TEST_F(FrontWindow, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterZuviVeduvWindow();
+  ASSERT_TRUE(road->SaveJob());
+  const ModalRun run = RunModuleAndEdit(QStringLiteral("ZUVIveduv"), [this](TFormVeskMainApplicationProxy& w) {
+    auto* main = qobject_cast<TFormZuviVeduvMain*>(&w);
+    ASSERT_TRUE(main);
+    ClickCell(main->frontEditor()->grid(FrontGrid::Codes), 0, 1);
+  });
+  ExpectOpenedLarge(run);
+  EXPECT_FALSE(run.saveBefore) << "nothing to save on opening";
+  EXPECT_EQ(SavedCodes(), QStringList{}) << "No on closing put the job back";
+  EXPECT_TRUE(run.saveAfter) << "the tool button after the tick";
+}
+
 TEST_F(FrontWindow, TheSuiteRunsTheFrontModule) {
   RegisterZuviVeduvWindow();
   ASSERT_TRUE(HasModuleWindow(QStringLiteral("zuviveduv")));

@@ -10,11 +10,16 @@
 
 #include <poppler/qt6/poppler-qt6.h>
 
+#include "WidgetTestApp.h"
+
 #include <memory>
 
 // pages of A4 portrait, page 1 of firstSize when given.
 inline void WriteTestPdf(const QString& fileName, int pages, const QString& label = QStringLiteral("Doc"),
                          const QPageSize& firstSize = QPageSize(QPageSize::A4)) {
+  // The page texts need fonts, which need the application: a test run
+  // alone has made none yet.
+  WidgetTestApp();
   QPdfWriter writer(fileName);
   writer.setPageSize(firstSize);
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));

@@ -10,6 +10,10 @@
 
 #include <unistd.h>
 
+// As the working copy's own file: qpdf's pointer holder in its final form.
+#ifndef POINTERHOLDER_TRANSITION
+#define POINTERHOLDER_TRANSITION 4
+#endif
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>

@@ -53,7 +53,7 @@ class MarkSnapshotTest : public ::testing::Test {
     CreateDefaultLibraryFiles(db);
     model.LoadJobLibraries(db, false, &settings, nullptr);
     ASSERT_TRUE(model.materialLibraries());
-    comp_test_job::AddPrecastLibraryData(*model.materialLibraries());
+    comp_test_job::AddExampleConcreteSection(*model.materialLibraries());
     model.FixUpMaterialData(nullptr);
     Comp()->FixUpAfterLoading(db, nullptr, false, &settings);
   }

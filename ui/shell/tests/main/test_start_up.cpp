@@ -2,11 +2,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "LoadMaterialCollectionRecord.h"
 #include "StartUpTestSupport.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskBoltCollection.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskConnectionRegistration.h"
 #include "VeskDefaultDatabase.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
+#include "VeskMaterialsRegistration.h"
 #include "VeskRecentFiles.h"
+#include "VeskSteelMaterialCollection.h"
 
 namespace {
 const QString kFailed = QStringLiteral("Program failed to start (on show).");
@@ -62,9 +70,25 @@ TEST_F(StartUpFixture, FirstStartCreatesSettingsAndDefaultDatabase) {
   EXPECT_EQ(startUp->dataBaseSystemPath, paths.DefaultDataBasePath);
   for (const QString& sub : DataBaseSubFolders())
     EXPECT_TRUE(QDir(paths.DefaultDataBasePath + sub).exists()) << sub.toStdString();
-  // with the default steel and timber libraries
-  for (const char* library : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta"})
+  // with the default steel (Australian and New Zealand) and timber libraries
+  for (const char* library : {"VeskSteelMaterial.3dta", "VeskSteelMaterialNZ.3dta", "VeskTimberMaterial.3dta"})
     EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 100000) << library;
+  // Read from disk as a job reads them: the flats a cleat takes, AS 3600's
+  // concrete grades and bolts long enough to hold down into concrete.
+  RegisterMaterialsClasses();
+  RegisterConnectionClasses();
+  LoadMaterialCollectionRecord record;
+  auto steel = LoadSteelMaterialCollection(nullptr, paths.DefaultDataBasePath, record, nullptr);
+  steel->FixUp();
+  SteelMaterialClass* flats = steel->GetMaterialByName(QStringLiteral("Flats"));
+  ASSERT_TRUE(flats && flats->GetSizeByName(QStringLiteral("150x10FL")));
+  EXPECT_EQ(flats->typeOfSteel(), MSF);
+  auto concrete = LoadConcreteMaterialCollection(nullptr, paths.DefaultDataBasePath, record, nullptr);
+  ASSERT_TRUE(concrete->GetGradeByName(QStringLiteral("N32")));
+  EXPECT_EQ(concrete->GetGradeByName(QStringLiteral("N32"))->strength(), 32);
+  auto bolts = LoadBoltCollection(paths.DefaultDataBasePath);
+  ASSERT_TRUE(bolts->GetBoltGroupByName(QStringLiteral("4.6/S")));
+  EXPECT_EQ(bolts->GetBoltGroupByName(QStringLiteral("4.6/S"))->GetBoltByName(QStringLiteral("M24"))->maximumLengthSize(), 400);
   // and the default bolt and weld libraries, and, the folder being new, the
   // bracing, dead-load and front-page libraries
   for (const char* library : {"VeskBolt.3dta", "VeskWeld.3dta", "VeskBracingCommonData.3dta",
@@ -95,7 +119,7 @@ TEST(DefaultDatabase, AFolderInUseGetsOnlyTheMaterialAndConnectionLibrariesItLac
     EXPECT_FALSE(QFileInfo::exists(folder + QLatin1String(library))) << library;
   // A second start on a new folder writes nothing more.
   QTemporaryDir fresh;
-  EXPECT_EQ(CreateDefaultDatabaseFiles(fresh.path()).written.size(), 7);
+  EXPECT_EQ(CreateDefaultDatabaseFiles(fresh.path()).written.size(), 9);
   EXPECT_TRUE(CreateDefaultDatabaseFiles(fresh.path()).written.isEmpty());
 }
 

@@ -335,7 +335,9 @@ TEST_F(DialogFixture, ReturnInTheNewNameDialogPressesOKNotSpelling) {
   }
 }
 
-TEST_F(DialogFixture, FirstStartUserListOffersAddAndShowsEveryHeading) {
+// A first start: the list's one row waits for the new user's name, typed
+// at once; Return makes the user, whose other cells then take typing.
+TEST_F(DialogFixture, FirstStartUserListStartsWithARowToTypeTheNameIn) {
   auto empty = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
   TFormVeskUserListEditor editor;
   editor.veskSystemDataCollection = empty.get();
@@ -343,16 +345,26 @@ TEST_F(DialogFixture, FirstStartUserListOffersAddAndShowsEveryHeading) {
   WhenModal([](QWidget* w) {
     auto* e = qobject_cast<TFormVeskUserListEditor*>(w);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->focusWidget(), e->btnAdd);
     QHeaderView* header = e->grid->horizontalHeader();
     for (int c : {2, 3, 4}) EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    ASSERT_EQ(e->grid->currentRow(), 0);
+    ASSERT_EQ(e->grid->currentColumn(), 1);
     SaveReviewShot(e, "user-list-first-start");
-    // Space on the focused Add makes the first user.
-    QTest::keyClick(e->focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(e->veskSystemDataCollection->numberOfUsers(), 1);
+    QWidget* typing = e->focusWidget();
+    ASSERT_TRUE(typing && e->grid->isAncestorOf(typing)) << "the name cell is open for typing";
+    QTest::keyClicks(typing, QStringLiteral("Jane Citizen"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the grid commits the cell queued
+    ASSERT_EQ(e->veskSystemDataCollection->numberOfUsers(), 1);
+    EXPECT_EQ(e->veskSystemDataCollection->GetUser(1)->name(), QStringLiteral("Jane Citizen"));
+    EXPECT_TRUE(e->grid->item(0, 4)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(e->SetCell(0, 4, QStringLiteral("BE (Civil)")));
+    EXPECT_EQ(e->veskSystemDataCollection->GetUser(1)->qualification(), QStringLiteral("BE (Civil)"));
     e->reject();
   });
   editor.exec();
+  // Cancel takes the new user back.
+  EXPECT_EQ(empty->numberOfUsers(), 0);
 }
 
 TEST(DialogPlacement, AFormPlacedOnItsOwnerStaysInsideTheWorkArea) {

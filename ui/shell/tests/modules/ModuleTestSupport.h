@@ -4,9 +4,12 @@
 // and the module window base.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -17,10 +20,12 @@
 #include "ModelTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskModel.h"
+#include "VeskInputEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSavingInProgress.h"
+#include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "WidgetTestApp.h"
 
@@ -153,6 +158,75 @@ class ModuleFixture : public road_test::JobRoadTest {
     window.setVeskModel(road->model());
   }
   VeskSystemDataClass* Settings() const { return settingsOf; }
+  // What a module window showed when run as the launcher runs it
+  // (application-modal), on settings that never placed it (a first start).
+  struct ModalRun {
+    bool shown = false, modal = false, saveBefore = true, saveAfter = false;
+    QRect normal, frame, work;
+  };
+  // Runs the module, waits for its window to stand alone, notes where it
+  // opened, makes the edit, waits (at most ten seconds, processing events)
+  // for its Save button to follow and closes it without saving.
+  ModalRun RunModuleAndEdit(const QString& module, const std::function<void(TFormVeskMainApplicationProxy&)>& edit) {
+    ModalRun run;
+    WhenModuleWindowIdle<TFormVeskMainApplicationProxy>([] { return true; }, [&](TFormVeskMainApplicationProxy& w) {
+      run.shown = true;
+      run.modal = w.windowModality() == Qt::ApplicationModal;
+      run.normal = w.normalGeometry();
+      run.frame = w.frameGeometry();
+      run.work = w.screen()->availableGeometry();
+      run.saveBefore = w.ActionSave->isEnabled();
+      SaveReviewShot(&w, ("first_start_" + module.toLower()).toUtf8().constData());
+      edit(w);
+      QElapsedTimer waited;
+      waited.start();
+      while (!w.ActionSave->isEnabled() && waited.elapsed() < 10000) QTest::qWait(20);
+      run.saveAfter = w.ActionSave->isEnabled();
+      VeskHeadlessMessages().queueResult(mrNo);
+      w.close();
+    });
+    launcher->show();
+    RunModule(*launcher, module);
+    return run;
+  }
+  // The edit most module windows share: "Delete current mark", confirmed,
+  // with deleted marks not kept (keeping one asks for its new name).
+  static void DeleteCurrentMark(TFormVeskMainApplicationProxy& w) {
+    TFrameVeskInputEditor* editor = w.GetInputEditor();
+    ASSERT_TRUE(editor);
+    VeskSystemDataClass* s = w.GetCurrentSystemData();
+    ASSERT_TRUE(s);
+    s->systemData.SaveDeletedMarks = false;
+    QAction* remove = editor->Action(QStringLiteral("ActionDeleteCurrentMember"));
+    ASSERT_TRUE(remove);
+    if (s->systemData.ConfirmToDelete) VeskHeadlessMessages().queueResult(mrYes);
+    remove->trigger();
+  }
+  // The module run modal on a first start opens large inside the screen,
+  // and its Save tool button follows the deletion of a mark (Marks counts
+  // the module model's marks).
+  void ExpectModalRunOpensLargeAndSaveFollowsADeletion(const QString& module, const std::function<int()>& marks) {
+    ASSERT_TRUE(road->SaveJob());
+    const int before = marks();
+    int after = -1;
+    const ModalRun run = RunModuleAndEdit(module, [&](TFormVeskMainApplicationProxy& w) {
+      DeleteCurrentMark(w);
+      after = marks();
+    });
+    ExpectOpenedLarge(run);
+    EXPECT_FALSE(run.saveBefore) << "nothing to save on opening";
+    EXPECT_EQ(after, before - 1) << "the mark was deleted";
+    EXPECT_TRUE(run.saveAfter) << "the tool button after the deletion";
+  }
+  // The window opened inside its screen, with room for its content: where
+  // no window manager maximises it, its rectangle is all it has.
+  static void ExpectOpenedLarge(const ModalRun& run) {
+    ASSERT_TRUE(run.shown) << "the window never stood alone";
+    EXPECT_TRUE(run.modal) << "the launcher runs it application-modal";
+    EXPECT_GE(run.normal.width(), 900) << run.normal.width() << " x " << run.normal.height();
+    EXPECT_GE(run.normal.height(), 650) << run.normal.width() << " x " << run.normal.height();
+    EXPECT_TRUE(run.work.contains(run.normal)) << "on " << run.work.width() << " x " << run.work.height();
+  }
   // The timber, steel and concrete libraries a first start writes into the
   // database folder, read into the job as a user's job reads them.
   void ReadDefaultMaterialLibraries() {

@@ -317,4 +317,21 @@ TEST_F(ModuleWindowTest, AWindowNeverPlacedOpensOnTheWholeScreenAPlacedOneWhereI
   }
 }
 
+// Run as the launcher runs it, application-modal, on a first start: the
+// window opens large and inside the screen, and its Save tool button
+// follows an edit on its own beat (the rule once skipped every window that
+// was itself the modal one).
+TEST_F(ModuleWindowTest, RunModalAWindowOpensLargeAndItsSaveButtonFollowsAnEdit) {
+  window.reset();
+  const VeskModuleWindowRegistration plug(QStringLiteral("VESKcomp"), [] {
+    return std::unique_ptr<TFormVeskMainApplicationProxy>(std::make_unique<PlacedModuleWindow>(QStringLiteral("VESKcomp")));
+  });
+  const ModalRun run = RunModuleAndEdit(QStringLiteral("VESKcomp"), [this](TFormVeskMainApplicationProxy&) {
+    road->model()->compModel()->SetModified();
+  });
+  ExpectOpenedLarge(run);
+  EXPECT_FALSE(run.saveBefore) << "nothing to save on opening";
+  EXPECT_TRUE(run.saveAfter) << "the tool button after the edit";
+}
+
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(CommonDataModuleTest, SpellCheckerFindsMisspeltRepeatedAndDoubledCapitalW
   EXPECT_TRUE(spell.Suggest("collour").contains("colour"));
 
   const QString text = QStringLiteral("The the beam has a collour. THe notes at www.exampel.com and J2 joints.");
+  spell.setOptions(kDefaultSpellOptions & ~so_IgnoreNumberWords);
   const QList<VeskSpellError> errors = spell.CheckText(text);
   ASSERT_EQ(errors.size(), 4);
   EXPECT_EQ(errors[0].Problem, VeskSpellProblem::Repeated);
@@ -77,15 +78,26 @@ TEST_F(CommonDataModuleTest, SpellCheckerFindsMisspeltRepeatedAndDoubledCapitalW
   EXPECT_EQ(errors[1].Word, "collour");
   EXPECT_EQ(text.mid(errors[1].Position, errors[1].Length), "collour");
   EXPECT_EQ(errors[2].Problem, VeskSpellProblem::DoubledCapitals);
-  EXPECT_EQ(errors[3].Word, "J2");  // words with numbers are checked by default
+  EXPECT_EQ(errors[3].Word, "J2");  // checked only when the user asks
 
-  spell.setOptions(kDefaultSpellOptions | so_IgnoreNumberWords);
+  spell.setOptions(kDefaultSpellOptions);
   EXPECT_EQ(spell.CheckText(text).size(), 3);
   EXPECT_TRUE(spell.CheckText(QStringLiteral("see www.exampel.com, or mail to a.b@exampel.com")).isEmpty());
   spell.setOptions(kDefaultSpellOptions & ~so_IgnoreInternet);
   EXPECT_FALSE(spell.CheckText(QStringLiteral("see www.exampel.com")).isEmpty());
 
+  // A designer's description: the trade's words and the marks are known, a
+  // slip of the keys is not.
+  spell.setOptions(kDefaultSpellOptions);
+  EXPECT_TRUE(spell.CheckText(QStringLiteral("Purlins over R1 and C1, girts and noggins at 1200 centres, a lintel on "
+                                             "battens, joists on bearers, MGP10 and LVL, 2.5 kPa"))
+                  .isEmpty());
+  const QList<VeskSpellError> slip = spell.CheckText(QStringLiteral("Purlinz over R1"));
+  ASSERT_EQ(slip.size(), 1);
+  EXPECT_EQ(slip[0].Word, "Purlinz");
+
   ASSERT_TRUE(spell.LoadDictionary(VeskSpellLanguage::enNZ));
+  EXPECT_TRUE(spell.CheckWord("purlins")) << "every dictionary takes the trade's words";
   EXPECT_TRUE(spell.dictionaryName() == "en_NZ" || spell.dictionaryName() == "en_GB");
   EXPECT_TRUE(spell.CheckWord("metre"));
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <QCheckBox>
 #include <QTest>
 
 #include "FrameEditorTestSupport.h"
@@ -118,11 +119,10 @@ namespace {
 
 using namespace frame_editor_test;
 
-// The member paste dialog as the user sees it after "Select all"; saved
-// only when a folder for pictures is given.
+// The member paste dialog as the user sees it after "Select all": every
+// box it offers ticked but "Add load data", which "Replace load data"
+// excludes; its picture saved when a folder for pictures is given.
 TEST_F(FramePickingTest, ThePasteDialogAfterSelectAll) {
-  const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "no picture folder";
   VeskCompMemberClass* from = Add(QStringLiteral("B1"));
   model->setCurrentMember(Add(QStringLiteral("B2")));
   model->setCopyFromMember(from);
@@ -132,7 +132,18 @@ TEST_F(FramePickingTest, ThePasteDialogAfterSelectAll) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   dialog.btnSelectAll->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("paste_member.png"))));
+  int ticked = 0;
+  for (const QCheckBox* box : dialog.findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^cbKind")))) {
+    if (box->text() == QStringLiteral("Add load data")) {
+      EXPECT_FALSE(box->isChecked());
+      EXPECT_FALSE(box->isEnabled());
+    } else if (box->isEnabled()) {
+      EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
+      ++ticked;
+    }
+  }
+  EXPECT_GT(ticked, 0);
+  SaveReviewShot(&dialog, "paste_member");
 }
 
 }  // namespace

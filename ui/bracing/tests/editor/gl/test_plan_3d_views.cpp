@@ -1,11 +1,13 @@
 // The bracing model in the module's 3D views on X (Xvfb): the plan's 3D
 // page and the floating "Show model 3D..." viewer draw its walls, panel
-// and span, not only the axes.
+// and span, not only the axes, whichever of the two compiles the model's
+// display lists first.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QTabBar>
 #include <QTest>
+#include <QOpenGLContext>
 
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingModelViewer.h"
@@ -82,6 +84,24 @@ class Plan3DViewsTest : public BracingWindowTest {
     }
     return picture;
   }
+  // The plan's 3D page shown through its tab, as the user clicks it.
+  QImage PagePicture(int least = 0) {
+    TFrameVeskBracingInputEditor& e = Editor();
+    QTabBar* tabs = e.pcDrawing->tabBar();
+    const int at = e.pcDrawing->indexOf(e.ts3DView);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
+    EXPECT_EQ(e.pcDrawing->currentWidget(), e.ts3DView);
+    return PictureInked(e.FrameOpenGLViewer, least);
+  }
+  // "Show model 3D..." from the View menu; null when it did not open.
+  TFormVeskBracingModelViewer* ShowModelViewer() {
+    QAction* show = Window().findChild<QAction*>(QStringLiteral("MenuItemViewModel3D"));
+    if (!show) return nullptr;
+    show->trigger();
+    TFormVeskBracingModelViewer* viewer = Window().modelViewer();
+    return viewer && QTest::qWaitForWindowExposed(viewer) ? viewer : nullptr;
+  }
 };
 
 TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
@@ -117,7 +137,29 @@ TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
   const QImage floating = PictureInked(viewer->FrameOpenGLViewer);
   SaveReviewShot(viewer, "bracing_model_viewer");
   EXPECT_GT(Inked(floating), floating.width() * floating.height() / 20);
+  EXPECT_TRUE(QOpenGLContext::areSharing(viewer->FrameOpenGLViewer->oglMain()->context(),
+                                         e.FrameOpenGLViewer->oglMain()->context()));
   show->trigger();
+}
+
+// The viewer opened first compiles the walls' display lists in its own
+// window; the plan's 3D page, in the module window, calls the same lists.
+TEST_F(Plan3DViewsTest, TheModelViewerFirstAndThenThePlansThreeDPageDrawTheSameWalls) {
+  if (!QTest::qWaitForWindowExposed(&Window())) GTEST_SKIP() << "no window";
+  AddHouse();
+  Editor().RefreshControls();
+  TFormVeskBracingModelViewer* viewer = ShowModelViewer();
+  ASSERT_TRUE(viewer);
+  if (!viewer->FrameOpenGLViewer->oglMain()->HasUsableContext()) GTEST_SKIP() << "no OpenGL context";
+  const QImage floating = PictureInked(viewer->FrameOpenGLViewer);
+  EXPECT_GT(Inked(floating), floating.width() * floating.height() / 20) << "the viewer";
+  const QImage page = PagePicture();
+  SaveReviewShot(&Window(), "bracing_plan_3d_page_after_viewer");
+  EXPECT_GT(Inked(page), page.width() * page.height() / 20) << "the page, after the viewer";
+  // A list compiled in one view is one the other may call.
+  EXPECT_TRUE(QOpenGLContext::areSharing(viewer->FrameOpenGLViewer->oglMain()->context(),
+                                         Editor().FrameOpenGLViewer->oglMain()->context()));
+  Window().findChild<QAction*>(QStringLiteral("MenuItemViewModel3D"))->trigger();
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(ConcreteImportTest, AValueTheSizeFieldRefusesIsRefusedAtOk) {
     f.write("Member Size,Mass (kg/m)\r\nBAD1,-40\r\n");
   }
   const QByteArray xml = XmlOf(holder->concreteCollection());
-  WhenDialogAppears<TFormVeskConcreteMaterialImportEditor>([=](TFormVeskConcreteMaterialImportEditor* i) {
+  WhenDialogAppears<TFormVeskConcreteMaterialImportEditor>([=, this](TFormVeskConcreteMaterialImportEditor* i) {
     ASSERT_TRUE(i->OpenSourceFile(csv));
     i->AutoLink();
     i->ImportData();

@@ -180,13 +180,10 @@ TEST_F(ConnectUpdateDataPresenterTest, EachMatchFixesWhatItNames) {
 }
 
 TEST_F(ConnectUpdateDataPresenterTest, TabsSkipWhatTheyDoNotRepairAndOfferTheirKindsOfSteel) {
-  // The default library holds the angles but no flats; an office's does.
+  // The default library holds the angles and the flats.
   ASSERT_TRUE(steel()->GetMaterialByName(QStringLiteral("Equal Angles")));
   ASSERT_TRUE(steel()->GetMaterialByName(QStringLiteral("Unequal Angles")));
-  SteelMaterialClass* flats = steel()->CreateAndAddMaterial();
-  flats->setName(QStringLiteral("Flats"));
-  flats->setTypeOfSteel(MSF);
-  flats->CreateAndAddSize()->setName(QStringLiteral("75x6"));
+  ASSERT_TRUE(steel()->GetMaterialByName(QStringLiteral("Flats")));
   ZoziRuvururMemberClass* own = Member("C1");
   ZoziRuvururMemberClass* linked = Member("C2");
   ZoziRuvururJointClass* plain = Joint(own);

@@ -17,6 +17,7 @@
 #include "DodeDizuRegistration.h"
 #include "DodeDizuSoilStrataData.h"
 #include "ModalCloser.h"
+#include "MouseChoices.h"
 #include "VeskCellGrid.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessages.h"
@@ -95,16 +96,10 @@ class FootLoadsTest : public ::testing::Test {
     // A refusal reopens the editor: leave it as Escape does.
     g->CancelEditing();
   }
-  // Opens a drop-down cell and picks the item.
+  // Picks an item of a drop-down cell as a user does: a click on the cell
+  // opens its list, one on the item takes it.
   static void Pick(TVeskCellGrid* g, int row, int column, int item) {
-    g->SelectCell(row, column);
-    g->setFocus();
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(At(g, row, column)));
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(item);
-    QTest::keyClick(combo, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(ChooseInGridCellByMouse(g, row, column, item)) << "row " << row << ", column " << column;
   }
 
   comp_test_job::CompTestJob job{0, false};

@@ -88,6 +88,15 @@ TEST_F(FootMainWindowTest, TheSuiteRunsDodeDizuAndScheduleOpensTheScheduleViewer
 // The window opens inside a 1280 x 1024 screen with its title bar and a
 // panel; there, the drawing's "2D view " and "3D view " tabs show without
 // scrolling the window.
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows the deletion of a mark.
+TEST_F(FootMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterDodeDizuWindow();
+  Add(QStringLiteral("F1"));
+  Add(QStringLiteral("F2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("DODEdizu"), [this] { return foot->numberOfMembers(); });
+}
+
 TEST_F(FootMainWindowTest, TheDrawingTabsShowWithoutScrolling) {
   const QSize opens = TFormDodeDizuMain().size();
   EXPECT_LE(opens.width(), 1280 - 16) << opens.width() << " x " << opens.height();

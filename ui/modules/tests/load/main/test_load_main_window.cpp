@@ -170,6 +170,15 @@ TEST_F(LoadMainWindowTest, TheSuiteRunsVeskLoadOnTheJobsMarksByLocation) {
 // After the window closes the job's beams take the marks' new totals: a
 // 0.5 kPa sloping dead load on a roof set to 60 degrees in the window is
 // 0.5 / cos 60 = 1.00 kPa on plan.
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows the deletion of a mark.
+TEST_F(LoadMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterVeskLoadWindow();
+  Mark("R1", lt_Roof);
+  Mark("R2", lt_Roof);
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("VESKload"), [this] { return load->numberOfMembers(); });
+}
+
 TEST_F(LoadMainWindowTest, AfterTheWindowClosesTheBeamsOfferTheRoofMarkAtItsNewTotal) {
   RegisterVeskLoadWindow();
   VeskModelClass* job = road->model();

@@ -62,6 +62,15 @@ TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
   EXPECT_TRUE(seen.closed);
 }
 
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows the deletion of a mark.
+TEST_F(SlabMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterZudoVevezoWindow();
+  Add(QStringLiteral("S1"));
+  Add(QStringLiteral("S2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("ZUDOvevezo"), [this] { return slabs->numberOfMembers(); });
+}
+
 TEST_F(SlabMainWindowTest, AnEmptyModelDisablesBothPrintMenus) {
   TFormZudoVevezoMain& w = Window();
   EXPECT_EQ(w.GetReportType(), rt_Didudi);

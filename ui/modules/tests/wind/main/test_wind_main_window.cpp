@@ -122,6 +122,14 @@ TEST_F(WindMainWindowTest, TheSuiteRunsViviDaviOnTheJobsBuildings) {
   RegisterModuleWindow(QStringLiteral("VIVIdavi"), nullptr);
 }
 
+// Run by the launcher (application-modal) on a first start, the window
+// opens large inside the screen and Save follows the deletion of a mark.
+TEST_F(WindMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit) {
+  RegisterViviDaviWindow();
+  wind->CreateAndAddMember(false)->setMarkName(QStringLiteral("W2"));
+  ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("VIVIdavi"), [this] { return wind->numberOfMembers(); });
+}
+
 TEST_F(WindMainWindowTest, ThePrintMenuFollowsTheMarksAndTheBays) {
   wind->RemoveMember(mark, false);
   mark = nullptr;

@@ -1,0 +1,36 @@
+#pragma once
+// Choosing from a drop-down as a user does, with the mouse: one click opens
+// the list (on a grid's drop-down cell too), one click on the item takes it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTest>
+
+#include "VeskCellGrid.h"
+
+// Clicks item at (from 0) of a list being opened; false when the list did
+// not open or did not close on the click.
+inline bool ClickListItem(QComboBox* combo, int at) {
+  QAbstractItemView* view = combo->view();
+  if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000) || at < 0 || at >= combo->count()) return false;
+  const QPoint centre = view->visualRect(combo->model()->index(at, 0)).center();
+  QTest::mouseMove(view->viewport(), centre);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  QCoreApplication::processEvents();
+  return !view->isVisible();
+}
+
+inline bool ChooseByMouse(QComboBox* combo, const QString& item) {
+  QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+  return ClickListItem(combo, combo->findText(item));
+}
+
+// row and column from 0.
+inline bool ChooseInGridCellByMouse(TVeskCellGrid* grid, int row, int column, int item) {
+  const QModelIndex cell = grid->model()->index(row, column);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  auto* combo = qobject_cast<QComboBox*>(grid->indexWidget(cell));
+  return combo && ClickListItem(combo, item);
+}
