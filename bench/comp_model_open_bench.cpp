@@ -4,8 +4,11 @@
 // the default libraries: at most 1 s and 200 MB, and 10,000 marks at most
 // 2.1 times 5,000, paired round by round.
 // Also prints what one default member holds in memory (at most 20 KB), a
-// calculated typical mark after "Calculate all" (at most 60 KB) and the
-// time of adding 1,000 marks one by one against 500 (at most 2.2 times).
+// calculated typical mark after "Calculate all" (at most 60 KB), the time
+// of adding 1,000 marks one by one against 500 (at most 2.2 times), what
+// the opening's count of the marks before the parse costs (a second read
+// of the file), and what an empty mark takes against the job's mark memory
+// bound (CompJobLimits.h).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -39,6 +42,7 @@
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompWindData.h"
+#include "VeskReadObject.h"
 
 #include "HeapCounter.h"
 
@@ -97,21 +101,34 @@ struct ModelFiles {
       file.Write(Folder() + Name(n) + QStringLiteral(".3NBM"));
     }
     // Empty member elements, the least a mark takes: what the job's mark
-    // memory bound counts a mark at.
+    // memory bound counts a mark at; and the model without a mark, what
+    // every opening holds besides its marks.
     VeskCompModelClass empty(nullptr);
-    ModelText none(empty.SaveToBytes(nullptr));
-    none.text.insert(none.text.lastIndexOf(QStringLiteral("</")),
-                     QStringLiteral("<veskCompMemberClass/>").repeated(5000));
-    none.Write(Folder() + Name(0) + QStringLiteral(".3NBM"));
+    const ModelText none(empty.SaveToBytes(nullptr));
+    none.Write(Folder() + Name(kNoMarks) + QStringLiteral(".3NBM"));
+    ModelText emptyMarks = none;
+    emptyMarks.text.insert(emptyMarks.text.lastIndexOf(QStringLiteral("</")),
+                           QStringLiteral("<veskCompMemberClass/>").repeated(5000));
+    emptyMarks.Write(Folder() + Name(0) + QStringLiteral(".3NBM"));
   }
   QString Folder() const { return dir.path() + QLatin1Char('/'); }
-  static QString Name(int n) { return QStringLiteral("Job%1").arg(n); }
+  // Name(0): 5,000 empty marks; Name(kNoMarks): none.
+  static constexpr int kNoMarks = -1;
+  static QString Name(int n) { return n == kNoMarks ? QStringLiteral("JobNoMarks") : QStringLiteral("Job%1").arg(n); }
   QTemporaryDir dir;
 };
 
 ModelFiles& Files() {
   static ModelFiles files;
   return files;
+}
+
+// The marks of the file of n marks counted as the opening counts them, in a
+// read of its bytes before the parse.
+int CountMarks(int n) {
+  QFile file(Files().Folder() + ModelFiles::Name(n) + QStringLiteral(".3NBM"));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return comp_model_load::CountMarkElements(file, kXMLPieceBytes);
 }
 
 std::unique_ptr<VeskCompModelClass> Open(int n) {
@@ -247,8 +264,20 @@ int main(int argc, char** argv) {
     const double peak = PeakHeapOf([] { return Open(5000); }, before);
     std::printf("the process's heap before opening: %.1f MB\n", before / (1024 * 1024));
     report("opening 5,000 marks, peak heap of the process", peak / (1024 * 1024), 200, " MB");
-    std::printf("opening 5,000 empty marks, heap: %.1f MB (the job's mark memory bound counts %lld B a mark)\n",
-                HeapOf([] { return Open(0); }) / 1e6, kMarkMemoryBytes);
+    // The count before the parse reads the file a second time: its share
+    // of the opening, paired round by round, and the heap it takes.
+    double countBefore = 0;
+    const double countPeak = PeakHeapOf([] { return CountMarks(5000); }, countBefore);
+    std::printf("opening 5,000 marks: counting them in a read of the file before the parse takes %.3f of the "
+                "opening's time, paired, and %.1f MB of heap\n",
+                PairedMedian(3, [] { return CountMarks(5000); }, [] { return Open(5000); }),
+                (countPeak - countBefore) / (1024 * 1024));
+    // What an empty mark takes, the least of any: the job's mark memory
+    // bound counts a mark at no less.
+    const double perMark =
+        (HeapOf([] { return Open(0); }) - HeapOf([] { return Open(ModelFiles::kNoMarks); })) / 5000;
+    report("an empty mark opened, heap (the job's mark memory bound counts a mark at)", perMark,
+           double(kMarkMemoryBytes), " B");
   }
   if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen10000"))
     report("opening 10,000 / 5,000 marks, paired", PairedMedian(5, [] { return Open(10000); }, [] { return Open(5000); }),

@@ -3,6 +3,7 @@
 // schedules, the current member, links to the module's common library and
 // member-model groups, and the list operations, sorting, persistence,
 // calculation of all members and undo snapshots every module shares.
+#include <QStringList>
 #include <functional>
 
 #include "VeskBaseModel.h"
@@ -43,6 +44,9 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual bool useMemberList() const { return false; }
   virtual bool hasMissingData() const { return false; }
   virtual QString GetCommonDataFileName() const { return QString(); }
+  // The files outside the job's own that the module reads (a frame model's
+  // source file): a backup of the job holds them too.
+  virtual QStringList JobReadFiles() const { return {}; }
   virtual bool hasMemberToCalculate() const;
   virtual bool canTranslate3D() const { return false; }
   // The framing plan's node of that name; only the plan's model has nodes.

@@ -1,3 +1,4 @@
+#include <new>
 #include "VeskCompMemberElement.h"
 
 #include <cmath>
@@ -13,7 +14,10 @@
 
 VESK_CLASS_IMPL(VeskCompMemberElementClass, VeskSelectableObjectClass)
 
-VeskCompMemberElementClass::VeskCompMemberElementClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {}
+VeskCompMemberElementClass::VeskCompMemberElementClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
+  // Zeroed first: a snapshot writes the padding as it lies.
+  ResetRecordBytes(elementData, [](VeskCompMemberElementSaveDataType& r) { ::new (static_cast<void*>(&r)) VeskCompMemberElementSaveDataType(); });
+}
 
 // ---- sizes and place ----
 

@@ -46,6 +46,10 @@ class McKCombinationCaseClass : public VeskObjectClass {
     return p_Facts.GetItem(i);
   }
   int numberOfCombinationFacts() const { return p_DefaultFacts > 0 ? p_DefaultFacts : p_Facts.count(); }
+  // The factors are all 0 and none is made yet.
+  bool factsWaiting() const { return p_DefaultFacts > 0; }
+  // Read back from a snapshot: FixUp adds no factors.
+  bool factsFromSnapshot() const { return p_FactsFromSnapshot; }
   // Factor i, 0 outside the factors; makes none.
   double factAt(int i) const;
   // Factor i set to 0 (1-based, within the factors).

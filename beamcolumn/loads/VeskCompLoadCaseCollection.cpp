@@ -26,6 +26,7 @@ void VeskCompLoadCaseCollectionClass::CreateLists() {
   VeskObjectClass::CreateLists();
   p_Combinations.Clear();
   p_DefaultsPending = p_DefaultsFixedUp = p_DefaultsAdjusted = false;
+  p_PendingFacts.reset();
   p_LoadCases.Clear();
   p_StrengthFactors.Clear();
   p_DeflectionFactors.Clear();
@@ -35,6 +36,7 @@ void VeskCompLoadCaseCollectionClass::CreateLists() {
 void VeskCompLoadCaseCollectionClass::AddDefaultLoadCombinations() {
   p_DefaultsPending = true;
   p_DefaultsFixedUp = p_DefaultsAdjusted = false;
+  p_PendingFacts.reset();
 }
 
 void VeskCompLoadCaseCollectionClass::MakeDefaultLoadCombinations(
@@ -44,7 +46,9 @@ void VeskCompLoadCaseCollectionClass::MakeDefaultLoadCombinations(
     auto* c = list.Add(std::make_unique<VeskCompLoadCombinationDataClass>(self));
     c->setSaveNumber(i);
     c->setNumber(i);
+    if (p_PendingFacts) c->SetUnmadeFacts(p_PendingFacts->count, p_PendingFacts->defaults);
   }
+  if (p_PendingFacts) return;
   if (p_DefaultsAdjusted) {
     int n = kLoadCombinationCount;
     for (const auto& c : list) n = std::max(n, c->combinationFactsCount());
@@ -61,6 +65,7 @@ VeskOwningList<VeskCompLoadCombinationDataClass>& VeskCompLoadCaseCollectionClas
   if (p_DefaultsPending) {
     p_DefaultsPending = false;
     MakeDefaultLoadCombinations(p_Combinations);
+    p_PendingFacts.reset();
   }
   return p_Combinations;
 }
@@ -177,8 +182,8 @@ void VeskCompLoadCaseCollectionClass::ClearLoadCombinationDataDefaults() {
 
 void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
   // Waiting defaults are fifteen in order: what the adjustment does to them
-  // waits with them.
-  if (p_DefaultsPending) {
+  // waits with them (those that went back to waiting are made first).
+  if (p_DefaultsPending && !p_PendingFacts) {
     p_DefaultsAdjusted = true;
     FixUp();
     RenumberComponents();
@@ -191,6 +196,26 @@ void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
   for (const auto& c : p_Combinations) c->setCombinationFactsCount(n);
   FixUp();
   RenumberComponents();
+}
+
+void VeskCompLoadCaseCollectionClass::ParkCombinations() {
+  if (p_DefaultsPending) return;
+  for (const auto& c : p_Combinations) c->ParkParts();
+  if (p_Combinations.count() != kLoadCombinationCount) return;
+  PendingFacts facts;
+  int i = 0;
+  for (const auto& c : p_Combinations) {
+    PendingFacts these;
+    if (c->number() != ++i || c->saveNumber() != i || !c->IsBareDefault(these.count, these.defaults)) return;
+    if (i == 1)
+      facts = these;
+    else if (these.count != facts.count || these.defaults != facts.defaults)
+      return;
+  }
+  p_Combinations.Clear();
+  p_DefaultsPending = true;
+  p_DefaultsFixedUp = p_DefaultsAdjusted = false;
+  p_PendingFacts = facts;
 }
 
 bool VeskCompLoadCaseCollectionClass::VariableUsed(Variables variable, bool& applied) const {
@@ -389,10 +414,10 @@ void VeskCompLoadCaseCollectionClass::SetPropertiesFromDLD(const DynamicLoadData
 
 void VeskCompLoadCaseCollectionClass::FixUp() {
   VeskObjectClass::FixUp();
-  if (p_DefaultsPending)
+  if (p_DefaultsPending && !p_PendingFacts)
     p_DefaultsFixedUp = true;
   else
-    for (const auto& c : p_Combinations) c->FixUp();
+    for (const auto& c : Combinations()) c->FixUp();
 }
 
 void VeskCompLoadCaseCollectionClass::RenumberComponents() {

@@ -4,6 +4,8 @@
 // a design case ("PS1", "LS1", "LS2") through the look-ups here. The
 // default combinations are made when first asked for; until then the
 // collection answers, saves and copies as if it held them.
+#include <optional>
+
 #include "SystemFactors.h"
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCombinationData.h"
@@ -76,6 +78,10 @@ class VeskCompLoadCaseCollectionClass : public VeskObjectClass {
   void ClearLoadCombinationDataDefaults();
   // Combinations 1 to 15 in number order, each case with as many factors.
   void AdjustNumberOfLoadCombinations();
+  // Each combination parks the parts it can make again exactly
+  // (VeskCompLoadCombinationDataClass::ParkParts); fifteen that hold no
+  // more than default ones go back to waiting as defaults.
+  void ParkCombinations();
   bool VariableUsed(Variables variable, bool& applied) const;
 
   // ---- factor look-ups; lComb and lCase 1-based within the counts ----
@@ -138,6 +144,12 @@ class VeskCompLoadCaseCollectionClass : public VeskObjectClass {
   // them when they are made.
   bool p_DefaultsFixedUp = false;
   bool p_DefaultsAdjusted = false;
+  // Defaults that went back to waiting: what each case not made held.
+  struct PendingFacts {
+    std::int32_t count = 0;
+    int defaults = 0;
+  };
+  mutable std::optional<PendingFacts> p_PendingFacts;
   VeskOwningList<StrengthFactorsClass> p_StrengthFactors;
   VeskOwningList<DeflectionFactorsClass> p_DeflectionFactors;
 };

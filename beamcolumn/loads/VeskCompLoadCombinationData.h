@@ -5,6 +5,9 @@
 // member. Written with its number ("SaveNumber"), because only changed
 // combinations are written.
 #include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "McKCombinationCase.h"
 #include "Variable.h"
@@ -30,19 +33,31 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
 
   // The two limits are made when first asked for; until then the
   // combination answers, saves and copies as if it held default ones.
-  Deflection1MagnitudeClass* deflectionLim1() const { return MadeLimit(p_DeflectionLim1); }
-  Deflection2MagnitudeClass* deflectionLim2() const { return MadeLimit(p_DeflectionLim2); }
+  Deflection1MagnitudeClass* deflectionLim1() const { return MadeLimit(0, p_DeflectionLim1); }
+  Deflection2MagnitudeClass* deflectionLim2() const { return MadeLimit(1, p_DeflectionLim2); }
   // The three cases are made when first asked for, like the limits.
-  WorkingMcKCombinationCaseClass* combFactors() const { return MadeCase(p_CombFactors); }
-  StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return MadeCase(p_LSStrengthCombFactors); }
-  ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return MadeCase(p_LSServiceCombFactors); }
+  WorkingMcKCombinationCaseClass* combFactors() const { return MadeCase(0, p_CombFactors); }
+  StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return MadeCase(1, p_LSStrengthCombFactors); }
+  ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return MadeCase(2, p_LSServiceCombFactors); }
   // The three cases in working, strength, serviceability order.
   std::array<McKCombinationCaseClass*, 3> combinationCases() const {
     return {combFactors(), LSStrengthCombFactors(), LSServiceCombFactors()};
   }
   // Case d (0 working, 1 strength, 2 serviceability) when it is made, else
-  // null; makes none.
+  // null (also while it is parked); makes none.
   McKCombinationCaseClass* madeCase(size_t d) const;
+  // The cases and limits a compact copy of their values makes again exactly
+  // are freed, to be made again from it when next asked for; until then the
+  // combination answers, saves and copies as if it held them. A part another
+  // object refers to, or that names a system factor, stays.
+  void ParkParts();
+  bool hasParkedParts() const { return p_Parked != nullptr; }
+  // Holds nothing but its number and what its cases not made hold (a
+  // factors count and default factors, given back): as a default
+  // combination is made with those.
+  bool IsBareDefault(std::int32_t& factsCount, int& defaultFacts) const;
+  // The cases not made hold that count and so many default factors.
+  void SetUnmadeFacts(std::int32_t factsCount, int defaultFacts);
   // The case the look-ups read for a design text: "PS1" working stress,
   // "LS1" limit-state strength, any other serviceability (compared ignoring
   // case).
@@ -109,17 +124,57 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
  private:
   // Limit-state strength for limit states, else working stress.
   const McKCombinationCaseClass* CaseOfDesignMethod(DesignMethodTypeSet method) const;
+  // A parked case or limit: what it is made again from (the flags of
+  // VeskObjectSaveDataType as bits; a part parks only when its name,
+  // numbers and colour are those it is made with).
+  struct ParkedCase {
+    McKCombinationCaseSaveDataType record;
+    std::uint8_t flags = 0;
+    int waitingFacts = 0;  // factors of 0 not made, or else their values
+    std::vector<double> facts;
+    std::vector<std::uint8_t> factFlags;
+  };
+  struct ParkedLimit {
+    DeflectionMagnitudeSaveDataType record;
+    std::uint8_t flags = 0;
+  };
+  struct ParkedParts {
+    std::optional<ParkedCase> cases[3];
+    std::optional<ParkedLimit> limits[2];
+  };
   template <class T>
-  T* MadeLimit(std::unique_ptr<T>& limit) const {
-    if (!limit) limit = std::make_unique<T>(const_cast<VeskCompLoadCombinationDataClass*>(this));
+  std::unique_ptr<T> CaseFrom(const ParkedCase& parked) const;
+  std::unique_ptr<McKCombinationCaseClass> CaseFrom(size_t d, const ParkedCase& parked) const;
+  template <class T>
+  std::unique_ptr<T> LimitFrom(const ParkedLimit& parked) const;
+  template <class T>
+  bool ParkCase(size_t d, std::unique_ptr<T>& c);
+  template <class T>
+  bool ParkLimit(int k, std::unique_ptr<T>& limit);
+  // The parked case or limit of the slot made again; none when not parked.
+  std::unique_ptr<McKCombinationCaseClass> UnparkCase(size_t d) const;
+  std::unique_ptr<DeflectionMagnitudeClass> UnparkLimit(int k) const;
+  const ParkedCase* parkedCase(size_t d) const;
+  // Every parked part made again.
+  void UnparkParts() const;
+  template <class T>
+  T* MadeLimit(int k, std::unique_ptr<T>& limit) const {
+    if (!limit) {
+      if (std::unique_ptr<DeflectionMagnitudeClass> parked = UnparkLimit(k))
+        limit.reset(static_cast<T*>(parked.release()));
+      else
+        limit = std::make_unique<T>(const_cast<VeskCompLoadCombinationDataClass*>(this));
+    }
     return limit.get();
   }
-  template <class T>
-  static T& LimitOrDefault(const std::unique_ptr<T>& limit);
+  // Saves limit k, or one as it would be made.
+  template <class T, class Save>
+  void SaveLimit(int k, const std::unique_ptr<T>& limit, Save save) const;
   template <class T>
   static void TakeLimit(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& limit);
   template <class T>
-  void PasteLimit(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) const;
+  static void PasteLimit(const std::unique_ptr<T>& from, VeskCompLoadCombinationDataClass& target, int k,
+                         std::unique_ptr<T>& to);
   // Not yet made: null.
   mutable std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
   mutable std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
@@ -132,8 +187,13 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
     return c;
   }
   template <class T>
-  T* MadeCase(std::unique_ptr<T>& c) const {
-    if (!c) c = NewCase<T>();
+  T* MadeCase(size_t d, std::unique_ptr<T>& c) const {
+    if (!c) {
+      if (std::unique_ptr<McKCombinationCaseClass> parked = UnparkCase(d))
+        c.reset(static_cast<T*>(parked.release()));
+      else
+        c = NewCase<T>();
+    }
     return c.get();
   }
   // Case d, made if it is not yet.
@@ -154,6 +214,8 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
   int p_UnmadeDefaultFacts = 0;
   // A variable of the member's collection; never owned.
   VeskObjectLink<DimensionVariableClass> p_DimensionVariable;
+  // Parts parked by ParkParts; none while every part is made or unmade.
+  mutable std::unique_ptr<ParkedParts> p_Parked;
 };
 
 // "DL", or "BC"/"LC" followed by 1 to 15, ignoring case.

@@ -1,12 +1,15 @@
 #include "CalcMemberRigidData.h"
 
+#include "ResultRecordIO.h"
 #include "VeskCompLoadTypes.h"  // kLoadCombinationCount
 #include "VeskStream.h"
 
 VESK_CLASS_IMPL(CombCalcMemberRigidDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(CalcMemberRigidDataClass, VeskObjectClass)
 
-CombCalcMemberRigidDataClass::CombCalcMemberRigidDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+CombCalcMemberRigidDataClass::CombCalcMemberRigidDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(combData);
+}
 
 void CombCalcMemberRigidDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
@@ -18,7 +21,9 @@ void CombCalcMemberRigidDataClass::RestoreIt(VeskObjectClass* parent, VeskMemory
   ReadSaveRecord(stream, combData, "CombCalcMemberRigidDataClass");
 }
 
-CalcMemberRigidDataClass::CalcMemberRigidDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+CalcMemberRigidDataClass::CalcMemberRigidDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(calcData);
+}
 
 std::unique_ptr<CalcMemberRigidDataClass> CalcMemberRigidDataClass::CreateMemberRigidData(VeskObjectClass* parent) {
   auto r = std::make_unique<CalcMemberRigidDataClass>(parent);

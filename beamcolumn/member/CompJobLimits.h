@@ -8,14 +8,18 @@
 inline constexpr int kMaxJobMarks = 20000;
 inline constexpr int kMaxJobSchedules = 1000;
 // The memory a job file's marks may take, so that a file of a few hundred
-// kilobytes cannot make gigabytes: about 500 MB, at the least a mark takes
-// (5,000 empty marks took 144.6 MB: 28,920 bytes a mark), 17,289 marks.
-inline constexpr long long kMarkMemoryBytes = 144'600'000 / 5'000;
+// kilobytes cannot make gigabytes: about 500 MB, each mark counted at the
+// least a mark takes. An empty mark opened takes 13,760 bytes of heap
+// (comp_model_open_bench prints it); a mark is counted at 16,000, 16 % more,
+// so that a build or platform whose marks take somewhat more stays within
+// the bounds stated here: 31,250 marks, more than a job holds, whose count
+// then refuses first.
+inline constexpr long long kMarkMemoryBytes = 16'000;
 inline constexpr long long kMaxJobMarkMemory = 500'000'000;
 inline constexpr int kMaxJobMarksInMemory = int(kMaxJobMarkMemory / kMarkMemoryBytes);
 // The memory a file's marks may take grows with the file: a file under 1 MB
-// makes at most about 200 MB of marks (6,915), one of 2 MB twice that, up
-// to the job's bound. A mark saved takes some 6 KB and 120 KB in memory, far
+// makes at most about 200 MB of marks (12,500), one of 2 MB twice that, up
+// to the job's bound. A mark saved takes some 10 KB and 60 KB in memory, far
 // below 200 bytes of marks for each byte of the file.
 inline constexpr long long kSmallFileBytes = 1'000'000;
 inline constexpr long long kMarkMemoryPerFileByte = 200;

@@ -25,7 +25,8 @@ bool RealsDiffer(double a, double b) { return std::fabs(a - b) > 1e-6; }
 }  // namespace comp_fastener
 
 VeskCompFastenerClass::VeskCompFastenerClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
-  VeskCompFastenerSaveDataTypeFields().ResetToDefaults(&fastenerData);
+  // Zeroed first: a snapshot writes the padding as it lies.
+  ResetRecordBytes(fastenerData, [](auto& r) { VeskCompFastenerSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 void VeskCompFastenerClass::setFastenerType(CompFastenerTypeSet value) {

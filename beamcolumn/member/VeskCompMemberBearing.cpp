@@ -31,7 +31,8 @@ QString General(double value) { return QString::number(value, 'g', 15); }
 
 VeskCompMemberBearingClass::VeskCompMemberBearingClass(VeskObjectClass* parent)
     : VeskCompMemberElementClass(parent), p_Fastener(std::make_unique<VeskCompFastenerClass>(this)) {
-  VeskCompMemberBearingSaveDataTypeFields().ResetToDefaults(&bearingData);
+  // Zeroed first: a snapshot writes the padding as it lies.
+  ResetRecordBytes(bearingData, [](auto& r) { VeskCompMemberBearingSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 VeskCompMemberBearingClass::~VeskCompMemberBearingClass() = default;

@@ -1,5 +1,8 @@
 #include "VeskCompMemberRigidData.h"
 
+#include <QSet>
+#include <mutex>
+
 #include "VeskMaterialSystemData.h"
 #include "VeskSystemData.h"
 
@@ -41,12 +44,128 @@ std::unique_ptr<VeskCompMemberRigidDataClass> VeskCompMemberRigidDataClass::Crea
   return rigid;
 }
 
-std::array<VeskCompMemberElementClass*, 3> VeskCompMemberRigidDataClass::parts() const {
+std::array<VeskCompMemberElementClass*, 3> VeskCompMemberRigidDataClass::madeParts() const {
   return {p_BearingUp.get(), p_BearingDown.get(), p_WebStiffner.get()};
 }
 
-VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingUp() const { return p_BearingUp.get(); }
-VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingDown() const { return p_BearingDown.get(); }
+std::array<VeskCompMemberElementClass*, 3> VeskCompMemberRigidDataClass::parts() const {
+  for (size_t k = 0; k < 3; ++k) Unpark(k);
+  return madeParts();
+}
+
+VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingUp() const {
+  Unpark(0);
+  return p_BearingUp.get();
+}
+VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingDown() const {
+  Unpark(1);
+  return p_BearingDown.get();
+}
+VeskCompMemberWebStiffnerClass* VeskCompMemberRigidDataClass::webStiffner() const {
+  Unpark(2);
+  return p_WebStiffner.get();
+}
+
+// ---- parked parts ----
+
+namespace {
+
+QByteArray SnapshotOf(VeskObjectClass& object) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  return stream.data();
+}
+
+// One copy of each parked snapshot in the process: the parts of a job's
+// points are mostly alike. A snapshot is kept only once a part made again
+// from it gave it back (remakes), so one already kept needs no second try.
+// Copies no part holds any more go when the table has grown.
+template <class Remakes>
+QByteArray SharedSnapshot(const QByteArray& bytes, Remakes remakes) {
+  static std::mutex lock;
+  static QSet<QByteArray> held;
+  static qsizetype pruneAt = 1024;
+  {
+    const std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = held.constFind(bytes); it != held.cend()) return *it;
+  }
+  if (!remakes()) return QByteArray();
+  const std::lock_guard<std::mutex> guard(lock);
+  if (held.size() >= pruneAt) {
+    for (auto it = held.begin(); it != held.end();) it = it->isDetached() ? held.erase(it) : std::next(it);
+    pruneAt = std::max<qsizetype>(1024, 2 * held.size());
+  }
+  return *held.insert(bytes);
+}
+
+}  // namespace
+
+std::unique_ptr<VeskCompMemberElementClass> VeskCompMemberRigidDataClass::PartFrom(const QByteArray& snapshot,
+                                                                                   bool referenced) const {
+  VeskMemoryStream stream(snapshot);
+  std::unique_ptr<VeskObjectClass> made =
+      VeskObjectClass::RestoreFromStream(stream, const_cast<VeskCompMemberRigidDataClass*>(this), true);
+  if (!made || !made->IsA(VeskCompMemberElementClass::StaticClassInfo())) return nullptr;
+  std::unique_ptr<VeskCompMemberElementClass> part = TakeAs<VeskCompMemberElementClass>(made);
+  part->ClearNodeReferences();
+  VeskNodeClass* n = p_ParkedNode.get();
+  part->setNode(n);
+  if (n && referenced) n->AddReference(part.get());
+  return part;
+}
+
+void VeskCompMemberRigidDataClass::Unpark(size_t k) const {
+  if (p_Parked[k].isEmpty()) return;
+  std::unique_ptr<VeskCompMemberElementClass> part = PartFrom(p_Parked[k], p_ParkedReferenced[k]);
+  p_Parked[k] = QByteArray();
+  if (!hasParkedParts()) p_ParkedNode = nullptr;
+  if (!part) return;
+  if (k == 0)
+    p_BearingUp.reset(static_cast<VeskCompMemberBearingUpClass*>(part.release()));
+  else if (k == 1)
+    p_BearingDown.reset(static_cast<VeskCompMemberBearingDownClass*>(part.release()));
+  else
+    p_WebStiffner.reset(static_cast<VeskCompMemberWebStiffnerClass*>(part.release()));
+}
+
+template <class F>
+void VeskCompMemberRigidDataClass::WithPart(size_t k, F f) const {
+  if (VeskCompMemberElementClass* made = madeParts()[k]) return f(*made);
+  if (p_Parked[k].isEmpty()) return;
+  if (std::unique_ptr<VeskCompMemberElementClass> part = PartFrom(p_Parked[k], false)) f(*part);
+}
+
+bool VeskCompMemberRigidDataClass::hasParkedParts() const {
+  return std::any_of(p_Parked.begin(), p_Parked.end(), [](const QByteArray& b) { return !b.isEmpty(); });
+}
+
+void VeskCompMemberRigidDataClass::ParkParts() {
+  // The parts parked together hang on one node.
+  VeskNodeClass* n = node();
+  if (!n || p_CurrentBearing || (hasParkedParts() && p_ParkedNode.get() != n)) return;
+  const std::array<VeskCompMemberElementClass*, 3> made = madeParts();
+  for (size_t k = 0; k < 3; ++k) {
+    VeskCompMemberElementClass* part = made[k];
+    if (!part || part->node() != n || part->numberOfReferences() > 0) continue;
+    const QByteArray bytes = SnapshotOf(*part);
+    p_ParkedNode = n;
+    QByteArray shared = SharedSnapshot(bytes, [&] {
+      std::unique_ptr<VeskCompMemberElementClass> again = PartFrom(bytes, false);
+      return again && SnapshotOf(*again) == bytes;
+    });
+    if (shared.isEmpty()) continue;
+    p_ParkedReferenced[k] = n->HasAsReference(part);
+    part->ClearNodeReferences();
+    p_Parked[k] = std::move(shared);
+    if (k == 0)
+      p_BearingUp.reset();
+    else if (k == 1)
+      p_BearingDown.reset();
+    else
+      p_WebStiffner.reset();
+  }
+  if (!hasParkedParts()) p_ParkedNode = nullptr;
+}
 
 void VeskCompMemberRigidDataClass::setRigidDataType(MemberRigidDataTypeSet value) {
   if (value == rigidData.RigidDataType) return;
@@ -63,17 +182,20 @@ void VeskCompMemberRigidDataClass::setSpanMaterialType(SpanMaterialTypeSet value
 }
 
 void VeskCompMemberRigidDataClass::UpdateDefaultData(bool xAxis, const VeskSystemDataClass* settings) {
+  parts();
   if (p_BearingUp) p_BearingUp->UpdateDefaultData(xAxis, settings);
   if (p_BearingDown) p_BearingDown->UpdateDefaultData(xAxis, settings);
   if (p_WebStiffner) p_WebStiffner->UpdateDefaultData(xAxis, settings);
 }
 
 void VeskCompMemberRigidDataClass::UpdateModelVersion55() {
+  parts();
   p_BearingDown = std::make_unique<VeskCompMemberBearingDownClass>(this);
   if (p_BearingUp) p_BearingUp->PastePropertiesTo(p_BearingDown.get(), true);
 }
 
 void VeskCompMemberRigidDataClass::SetPropertiesFromRecord(const TBeamDetails& record, bool firstOrLast) {
+  parts();
   if (!p_BearingUp || !p_BearingDown || !p_WebStiffner) return;
   const QStringList items = record.Bearing.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   double length = 0;
@@ -113,6 +235,7 @@ bool VeskCompMemberRigidDataClass::Validate(const VeskObjectClass* owner, const 
     }
   }
   const QString n = QString::number(number());
+  parts();
   if (rigidData.RigidDataType != mrd_Spring) {
     if (p_BearingUp &&
         !p_BearingUp->Validate(owner, settings, showMessages, prefix + QStringLiteral("Rigid data ") + n + QStringLiteral(" (up) - ")))
@@ -137,13 +260,13 @@ bool VeskCompMemberRigidDataClass::Validate(const VeskObjectClass* owner, const 
 
 void VeskCompMemberRigidDataClass::ClearNodeReferences() {
   VeskCompMemberElementClass::ClearNodeReferences();
-  for (VeskCompMemberElementClass* part : parts())
+  for (VeskCompMemberElementClass* part : madeParts())
     if (part) part->ClearNodeReferences();
 }
 
 void VeskCompMemberRigidDataClass::UpdateSaveData() {
   VeskCompMemberElementClass::UpdateSaveData();
-  for (VeskCompMemberElementClass* part : parts())
+  for (VeskCompMemberElementClass* part : madeParts())
     if (part) part->UpdateSaveData();
 }
 
@@ -164,7 +287,7 @@ void VeskCompMemberRigidDataClass::SetToRedraw() {
   VeskCompMemberElementClass::SetToRedraw();
   // The parts redraw without passing the request back up.
   setModifySelf(false);
-  for (VeskCompMemberElementClass* part : parts())
+  for (VeskCompMemberElementClass* part : madeParts())
     if (part) {
       part->setModifyParent(false);
       part->SetToRedraw();
@@ -175,6 +298,7 @@ void VeskCompMemberRigidDataClass::SetToRedraw() {
 
 void VeskCompMemberRigidDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                           VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  parts();
   for (VeskCompMemberBearingClass* b : {bearingUp(), bearingDown()})
     if (b && b->toApply() && b->bearingType() != bst_Fastener) b->DrawTo(pb, settings, selectedObject, cadData);
   const IVeskCompMemberGeometry* geometry = memberGeometry();
@@ -185,6 +309,7 @@ void VeskCompMemberRigidDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSett
 
 void VeskCompMemberRigidDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   VeskCompMemberElementClass::BuildOpenGL(gl, settings);
+  parts();
   const IVeskCompMemberGeometry* geometry = memberGeometry();
   const VeskNodeClass* n = node();
   for (VeskCompMemberBearingClass* b : {bearingUp(), bearingDown()}) {
@@ -223,8 +348,10 @@ void VeskCompMemberRigidDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawS
 
 void VeskCompMemberRigidDataClass::FixUp() {
   VeskCompMemberElementClass::FixUp();
-  for (VeskCompMemberElementClass* part : parts())
+  for (VeskCompMemberElementClass* part : madeParts())
     if (part) part->setNode(node());
+  // Parked parts follow the point as held ones do.
+  if (hasParkedParts()) p_ParkedNode = node();
 }
 
 void VeskCompMemberRigidDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -232,6 +359,8 @@ void VeskCompMemberRigidDataClass::PastePropertiesTo(VeskObjectClass* target, bo
   auto* t = dynamic_cast<VeskCompMemberRigidDataClass*>(target);
   if (!t || t == this) return;
   PasteElementDataFrom(t);
+  parts();
+  t->parts();
   t->setRigidDataType(rigidDataType());
   t->setSpanMaterialType(spanMaterialType());
   if (p_BearingUp && t->p_BearingUp) p_BearingUp->PastePropertiesTo(t->p_BearingUp.get(), copyName);
@@ -250,8 +379,7 @@ void VeskCompMemberRigidDataClass::RestoreIt(VeskObjectClass* parent, VeskMemory
 }
 
 void VeskCompMemberRigidDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (VeskCompMemberElementClass* part : parts())
-    if (part) part->SaveIt(stream);
+  for (size_t k = 0; k < 3; ++k) WithPart(k, [&stream](VeskCompMemberElementClass& part) { part.SaveIt(stream); });
   VeskCompMemberElementClass::SaveItObjects(stream);
 }
 
@@ -269,12 +397,15 @@ void VeskCompMemberRigidDataClass::RestoreAttribute(const QString& name, const Q
 }
 
 void VeskCompMemberRigidDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  for (VeskCompMemberElementClass* part : parts())
-    if (part) part->SaveToXML(writer);
+  for (size_t k = 0; k < 3; ++k) WithPart(k, [&writer](VeskCompMemberElementClass& part) { part.SaveToXML(writer); });
   VeskCompMemberElementClass::SaveXMLObjects(writer, progress);
 }
 
 void VeskCompMemberRigidDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  // A part read takes the place of one parked.
+  if (child && child->IsA(VeskCompMemberBearingUpClass::StaticClassInfo())) p_Parked[0] = QByteArray();
+  if (child && child->IsA(VeskCompMemberBearingDownClass::StaticClassInfo())) p_Parked[1] = QByteArray();
+  if (child && child->IsA(VeskCompMemberWebStiffnerClass::StaticClassInfo())) p_Parked[2] = QByteArray();
   if (feature_xml::TakeRestored(child, p_BearingUp, this)) return;
   if (feature_xml::TakeRestored(child, p_BearingDown, this)) return;
   if (feature_xml::TakeRestored(child, p_WebStiffner, this)) return;

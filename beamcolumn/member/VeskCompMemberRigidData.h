@@ -3,6 +3,7 @@
 // carries a point load: a top ("up") bearing, a bottom ("down") bearing and a
 // web stiffener, all on the rigid data's node. The X and Y forms tell which
 // axis it belongs to.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "VeskCompMemberElement.h"
 #include "VeskCompMemberTypes.h"
 #include "VeskFieldTable.h"
+#include "VeskObjectLink.h"
 
 class VeskCompMemberBearingClass;
 class VeskCompMemberBearingUpClass;
@@ -37,9 +39,19 @@ class VeskCompMemberRigidDataClass : public VeskCompMemberElementClass {
   static std::unique_ptr<VeskCompMemberRigidDataClass> CreateMemberRigidData(const VeskClassInfo& kind,
                                                                              VeskObjectClass* parent);
 
+  // A parked part is made again when asked for.
   VeskCompMemberBearingClass* bearingUp() const;
   VeskCompMemberBearingClass* bearingDown() const;
-  VeskCompMemberWebStiffnerClass* webStiffner() const { return p_WebStiffner.get(); }
+  VeskCompMemberWebStiffnerClass* webStiffner() const;
+  // Each part that its snapshot makes again exactly, that nothing refers to
+  // and no editor works on, is freed and kept as that snapshot (one copy for
+  // the parts of the process that are alike); until asked for, the point
+  // saves and copies as if it held it.
+  void ParkParts();
+  bool hasParkedParts() const;
+  // Up bearing, down bearing, web stiffener as they are held: none while
+  // missing or parked.
+  std::array<VeskCompMemberElementClass*, 3> madeParts() const;
   // The bearing an editor works on; not owned.
   VeskCompMemberBearingClass* currentBearing() const { return p_CurrentBearing; }
   void setCurrentBearing(VeskCompMemberBearingClass* value) { p_CurrentBearing = value; }
@@ -92,11 +104,25 @@ class VeskCompMemberRigidDataClass : public VeskCompMemberElementClass {
   VeskCompMemberRigidDataSaveDataType rigidData;
 
  private:
-  // Up bearing, down bearing, web stiffener; none while missing.
+  // Up bearing, down bearing, web stiffener, parked ones made again; none
+  // while missing.
   std::array<VeskCompMemberElementClass*, 3> parts() const;
-  std::unique_ptr<VeskCompMemberBearingUpClass> p_BearingUp;
-  std::unique_ptr<VeskCompMemberBearingDownClass> p_BearingDown;
-  std::unique_ptr<VeskCompMemberWebStiffnerClass> p_WebStiffner;
+  // A part made from its parked snapshot, on the node it was parked on and
+  // in that node's references when it was.
+  std::unique_ptr<VeskCompMemberElementClass> PartFrom(const QByteArray& snapshot, bool referenced) const;
+  // Part k, made again if parked.
+  void Unpark(size_t k) const;
+  // Part k as it is held or would be made again from its snapshot.
+  template <class F>
+  void WithPart(size_t k, F f) const;
+  mutable std::unique_ptr<VeskCompMemberBearingUpClass> p_BearingUp;
+  mutable std::unique_ptr<VeskCompMemberBearingDownClass> p_BearingDown;
+  mutable std::unique_ptr<VeskCompMemberWebStiffnerClass> p_WebStiffner;
+  // The snapshots of parked parts (up, down, stiffener); empty when not.
+  mutable std::array<QByteArray, 3> p_Parked;
+  // The node the parked parts hung on, and which of them its references held.
+  mutable VeskObjectLink<VeskNodeClass> p_ParkedNode;
+  mutable std::array<bool, 3> p_ParkedReferenced{};
   VeskCompMemberBearingClass* p_CurrentBearing = nullptr;
 };
 

@@ -16,7 +16,8 @@ VESK_CLASS_IMPL(VeskCompMemberWebStiffnerClass, VeskCompMemberElementClass)
 
 VeskCompMemberWebStiffnerClass::VeskCompMemberWebStiffnerClass(VeskObjectClass* parent)
     : VeskCompMemberElementClass(parent) {
-  VeskCompMemberWebStiffnerSaveDataTypeFields().ResetToDefaults(&stiffnerData);
+  // Zeroed first: a snapshot writes the padding as it lies.
+  ResetRecordBytes(stiffnerData, [](auto& r) { VeskCompMemberWebStiffnerSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 VeskCompMemberRigidDataClass* VeskCompMemberWebStiffnerClass::rigidData() const {

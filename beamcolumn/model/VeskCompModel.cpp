@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "VeskCompCommonDataCollection.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskCoordinateSystem.h"
@@ -39,6 +40,14 @@ VeskCompModelClass::~VeskCompModelClass() {
 bool VeskCompModelClass::hasMissingData() const {
   return hasMissingMemberData() || hasMissingMemberSpanData() || hasMissingMemberSupportData() ||
          hasMissingLoadData();
+}
+
+QStringList VeskCompModelClass::JobReadFiles() const {
+  QStringList files;
+  for (int i = 1; i <= numberOfFrameModels(); ++i)
+    if (const VeskCompFrameModelClass* frame = GetFrameModel(i); frame && !frame->sourceFile().isEmpty())
+      files << frame->sourceFile();
+  return files;
 }
 
 IVeskCompResultMember* VeskCompModelClass::GetResultMemberByMarkName(const QString& mark) const {

@@ -54,6 +54,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   // ---- answers to the base ----
   bool useMemberList() const override { return true; }
   QString GetCommonDataFileName() const override { return QStringLiteral("VeskCompCommonData.3dta"); }
+  // The source file of each frame model.
+  QStringList JobReadFiles() const override;
   ReportTypeSet GetReportType() const override { return rt_Comp; }
   QString dataExtensionXML() const override { return QStringLiteral(".3NBM"); }
   bool hasMissingData() const override;

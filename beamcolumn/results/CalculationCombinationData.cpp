@@ -6,6 +6,7 @@ VESK_CLASS_IMPL(CalculationCombinationDataClass, VeskObjectClass)
 
 CalculationCombinationDataClass::CalculationCombinationDataClass(VeskObjectClass* parent)
     : VeskObjectClass(parent), p_MaxCriticalValues(std::make_unique<SingleCriticalValuesClass>(this)) {
+  ZeroRecord(combinationData);
   for (int type = 0; type < kActionTypeCount; ++type)
     p_CriticalValues.Add(std::make_unique<CriticalValuesClass>(this))->setActionType(ActionTypeSet(type));
 }

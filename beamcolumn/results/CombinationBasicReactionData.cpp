@@ -7,7 +7,9 @@ VESK_CLASS_IMPL(CombinationLocalReactionDataClass, CombinationBasicReactionDataC
 VESK_CLASS_IMPL(CombinationGlobalReactionDataClass, CombinationBasicReactionDataClass)
 
 CombinationBasicReactionDataClass::CombinationBasicReactionDataClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent) {}
+    : VeskObjectClass(parent) {
+  ZeroRecord(reactionData);
+}
 
 void CombinationBasicReactionDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);

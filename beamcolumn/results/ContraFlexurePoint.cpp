@@ -4,6 +4,8 @@
 
 VESK_CLASS_IMPL(ContraFlexurePointClass, VeskObjectClass)
 
-ContraFlexurePointClass::ContraFlexurePointClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+ContraFlexurePointClass::ContraFlexurePointClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(pointData);
+}
 
 VESK_RESULT_RECORD_IO(ContraFlexurePointClass, VeskObjectClass, pointData)

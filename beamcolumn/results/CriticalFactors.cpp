@@ -4,6 +4,8 @@
 
 VESK_CLASS_IMPL(CriticalFactorsClass, VeskObjectClass)
 
-CriticalFactorsClass::CriticalFactorsClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+CriticalFactorsClass::CriticalFactorsClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(factorsData);
+}
 
 VESK_RESULT_RECORD_IO(CriticalFactorsClass, VeskObjectClass, factorsData)

@@ -4,7 +4,9 @@
 
 VESK_CLASS_IMPL(LoadReductionClass, VeskObjectClass)
 
-LoadReductionClass::LoadReductionClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+LoadReductionClass::LoadReductionClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(reductionData);
+}
 
 LoadReductionDataClass* LoadReductionClass::CreateAndAddLoadReductData() {
   return p_Data.Add(std::make_unique<LoadReductionDataClass>(this));
@@ -17,7 +19,7 @@ LoadReductionDataClass* LoadReductionClass::FindDataForType(ReductionTypeSet typ
 }
 
 void LoadReductionClass::ClearData() {
-  reductionData = LoadReductionSaveDataType{};
+  ZeroRecord(reductionData);
   p_Data.Clear();
 }
 

@@ -4,6 +4,8 @@
 
 VESK_CLASS_IMPL(LoadReductionDataClass, VeskObjectClass)
 
-LoadReductionDataClass::LoadReductionDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+LoadReductionDataClass::LoadReductionDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(reductionData);
+}
 
 VESK_RESULT_RECORD_IO(LoadReductionDataClass, VeskObjectClass, reductionData)

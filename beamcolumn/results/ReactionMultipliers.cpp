@@ -4,7 +4,9 @@
 
 VESK_CLASS_IMPL(ReactionMultipliersClass, VeskObjectClass)
 
-ReactionMultipliersClass::ReactionMultipliersClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+ReactionMultipliersClass::ReactionMultipliersClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(multiplierData);
+}
 
 double ReactionMultipliersClass::GetMultiplier(int combination) const {
   return result_io::ValueAt(multiplierData.Multiplier, combination);

@@ -3,9 +3,22 @@
 // written after the base's, children written and filed back by class. The
 // containers are rebuilt by each calculation and never written to a file;
 // snapshots only copy them within one run.
+#include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 #include "VeskObject.h"
+
+// A record zeroed, padding too, then given its defaults: a snapshot writes
+// the record's bytes as they lie, so the memory an earlier object left must
+// not show in it. The same results then give the same snapshot.
+template <class R>
+void ZeroRecord(R& record) {
+  static_assert(std::is_trivially_copyable_v<R>, "result records copy as bytes");
+  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+  ::new (static_cast<void*>(&record)) R();
+}
 
 // SaveIt and RestoreIt of a class level that adds one record; a record of
 // another size raises EDBBlobSize naming this level's class.

@@ -11,11 +11,15 @@ VESK_CLASS_IMPL(SpanMaterialDataClass, BasicSpanMaterialDataClass)
 // by reference and the sizes are those the snapshots check.
 static_assert(sizeof(BasicSpanMaterialDataSaveDataType) == 136);
 
-BasicSpanMaterialDataClass::BasicSpanMaterialDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+BasicSpanMaterialDataClass::BasicSpanMaterialDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(basicData);
+}
 
 VESK_RESULT_RECORD_IO(BasicSpanMaterialDataClass, VeskObjectClass, basicData)
 
-SpanMaterialDataClass::SpanMaterialDataClass(VeskObjectClass* parent) : BasicSpanMaterialDataClass(parent) {}
+SpanMaterialDataClass::SpanMaterialDataClass(VeskObjectClass* parent) : BasicSpanMaterialDataClass(parent) {
+  ZeroRecord(spanData);
+}
 
 void SpanMaterialDataClass::UpdateDesignVals(VariablesArray& values) const {
   values[DEP] = basicData.Depth;

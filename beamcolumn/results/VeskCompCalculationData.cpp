@@ -57,6 +57,7 @@ void VeskCompCalculationDataClass::SetDefaultData() {
     p_CalcLCCollection->ClearLoadCases();
   else
     p_CalcLCCollection = std::make_unique<VeskCompCalcLoadCaseCollectionClass>(this);
+  p_PointLoadPlaces.clear();
   p_NotchData.Clear();
   p_CopeData.Clear();
   p_Reactions.Clear();
@@ -90,6 +91,13 @@ void VeskCompCalculationDataClass::ClearCheckResults() {
   ClearUnusedResults();
   for (const auto& reaction : p_Reactions) reaction->ClearCombinationChecks();
   p_MemberRigidData.Clear();
+  // Only the bearing checks read a support's grade record.
+  p_SupportMaterials.Clear();
+  if (p_CalcLCCollection && p_CalcLCCollection->numberOfLoadCases() > 0) {
+    p_PointLoadPlaces = PointLoadPlaces();
+    p_CalcLCCollection->ClearLoadCases();
+  }
+  if (p_LCCollection) p_LCCollection->ParkCombinations();
 }
 
 void VeskCompCalculationDataClass::ClearDrawingResults() {
@@ -456,6 +464,16 @@ CalcMemberRigidDataClass* VeskCompCalculationDataClass::FindMemberRigidDataAtDis
         std::find(types.begin(), types.end(), item->rigidDataType()) != types.end())
       return item.get();
   return nullptr;
+}
+
+std::vector<double> VeskCompCalculationDataClass::PointLoadPlaces() const {
+  if (!p_CalcLCCollection || p_CalcLCCollection->numberOfLoadCases() == 0) return p_PointLoadPlaces;
+  std::vector<double> places;
+  for (int i = 1; i <= p_CalcLCCollection->numberOfLoadCases(); ++i) {
+    const VeskCompCalcLoadCaseClass* c = p_CalcLCCollection->GetLoadCase(i);
+    for (int j = 1; j <= c->numberOfPointLoads(); ++j) places.push_back(c->GetPointLoad(j)->pointData.Ptloc);
+  }
+  return places;
 }
 
 CalcReactionClass* VeskCompCalculationDataClass::FindReactionAtDistance(double distance) const {

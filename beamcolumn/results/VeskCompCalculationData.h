@@ -91,9 +91,11 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // reactions, the load cases, the summary and the product results stay.
   void ClearUnusedResults();
   // Besides those, what only pages, diagrams and detailed views read: the
-  // reactions' checks per combination and the rigid points' results. The
-  // summary, the reactions, the combinations' reactions, the load cases and
-  // the support materials stay.
+  // reactions' checks per combination, the rigid points' results, the
+  // support materials (the member's supports let go of them first) and the
+  // calculation load cases, of which the places of their point loads stay.
+  // The summary, the reactions, the combinations' reactions and the load
+  // cases stay.
   void ClearCheckResults();
   void ClearDrawingResults();
   void ClearDrawingCheckPoint() { p_DrawingPoints.Clear(); }
@@ -165,6 +167,10 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   CalcMemberRigidDataClass* FindMemberRigidDataAtDistanceByType(std::initializer_list<MemberRigidDataTypeSet> types,
                                                                 double distance) const;
   CalcReactionClass* FindReactionAtDistance(double distance) const;
+  // The places of the calculation load cases' point loads, case by case in
+  // order, also once the cases went with the check results: a restraint
+  // rule lays restraints there.
+  std::vector<double> PointLoadPlaces() const;
   TimberCrossLamResultsClass* FindCrossLamResult(double designLength) const;
   TimberZorIredResultsClass* FindZorIredResult(double designLength) const;
   TimberWebbedBeamResultsClass* FindWebbedBeamResult(double designLength) const;
@@ -274,6 +280,8 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   std::unique_ptr<LoadReductionClass> p_LoadReduction;
   std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
   std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;
+  // PointLoadPlaces of the calculation load cases freed.
+  std::vector<double> p_PointLoadPlaces;
   CalcNotchDataListClass p_NotchData;
   CalcCopeDataListClass p_CopeData;
   CalcMemberRigidDataListClass p_MemberRigidData;

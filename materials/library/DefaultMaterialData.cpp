@@ -598,17 +598,27 @@ struct DefaultTimberLine {
   int seasoned;            // -1 any, 0 unseasoned, 1 seasoned
   const char* nameSuffix;  // the data's name ends with it ("" for any)
   const char* sizes;       // material of the section data ("" for none)
+  // kN/m3 where the data gives no density: AS/NZS 1170.1 Appendix A, Table
+  // A1, "Timber, Australian hardwood" 11.0 and "Timber, softwood" 7.8 (the
+  // unit weights the load module offers); 0 takes the data's.
+  double unitWeight;
 };
 
+constexpr double kAustralianHardwoodWeight = 11.0, kSoftwoodWeight = 7.8;
+
 const DefaultTimberLine kDefaultTimberLines[] = {
-    {"Seasoned Softwood", SST, true, false, "F", 1, " Seasoned Softwood", "seasoned softwood"},
+    {"Seasoned Softwood", SST, true, false, "F", 1, " Seasoned Softwood", "seasoned softwood", kSoftwoodWeight},
     // The data lists no sizes of these two: each takes the range nearest to
     // it, dressed seasoned sizes and sawn unseasoned ones.
-    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", "seasoned softwood"},
-    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", "unseasoned hardwood"},
-    {"Unseasoned Hardwood", SST, false, false, "F", 0, " Unseasoned Hardwood", "unseasoned hardwood"},
-    {"MGP Pine", SST, true, true, "MGP", 1, "", "seasoned softwood"},
-    {"Glulam", GLB, true, false, "GL", 1, "", "glulam"},
+    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", "seasoned softwood",
+     kAustralianHardwoodWeight},
+    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", "unseasoned hardwood", kSoftwoodWeight},
+    {"Unseasoned Hardwood", SST, false, false, "F", 0, " Unseasoned Hardwood", "unseasoned hardwood",
+     kAustralianHardwoodWeight},
+    // The machine-graded pine of the data carries its own densities.
+    {"MGP Pine", SST, true, true, "MGP", 1, "", "seasoned softwood", 0},
+    // Laminated from softwood.
+    {"Glulam", GLB, true, false, "GL", 1, "", "glulam", kSoftwoodWeight},
 };
 
 // Moisture content given to unseasoned grades: above 15 % the calculations
@@ -634,6 +644,8 @@ void AddDefaultDimensions(TimberMaterialClass& material, const DefaultDataTable&
 }
 
 }  // namespace
+
+int DefaultTimberDensity(double unitWeight) { return int(std::lround(unitWeight * 1000 / 9.80665)); }
 
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(const QByteArray& gradeBytes,
                                                                             const QByteArray& sectionBytes,
@@ -674,6 +686,7 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
       // The glued-laminated rows carry the shear modulus in their density
       // column (E / 15): no timber is that dense, so those are not taken.
       if (density > 0 && line.kind != GLB) grade->setDensity(int(std::lround(density)));
+      else if (line.unitWeight > 0) grade->setDensity(DefaultTimberDensity(line.unitWeight));
       if (!seasoned) grade->setMoisture(kDefaultUnseasonedMoisture);
       grade->setUseInGrade(line.inGrade);
     }

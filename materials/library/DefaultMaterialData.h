@@ -143,6 +143,10 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
                                                                           VeskObjectClass* parent);
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent);
 
+// The density (kg/m3) of a unit weight (kN/m3) under standard gravity,
+// 9.80665 m/s2, the one the self weights are worked with.
+int DefaultTimberDensity(double unitWeight);
+
 // The default timber materials: seasoned and unseasoned softwood and
 // hardwood with the F-grades, machine-graded pine with the MGP grades and
 // glued-laminated timber with the GL grades, each with the depths and widths

@@ -335,6 +335,33 @@ void BackupJob(const QString& jobFolder, const QString& jobName, const QString& 
   if (zipped) DeleteFileWithMessage(JobFilePath(jobFolder, jobName) + QStringLiteral(".zip"));
 }
 
+namespace {
+// The plain file name of a path: never a folder, never a way out of the
+// folder it is joined to.
+QString ReadFileName(const QString& path) {
+  const QString name = QString(path).replace(u'\\', u'/').section(u'/', -1);
+  return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
+}
+}  // namespace
+
+void BackupJobReadFiles(const QStringList& files, const QString& targetFolder) {
+  for (const QString& path : files) {
+    const QString name = ReadFileName(path);
+    if (!name.isEmpty() && QFileInfo(path).isFile()) CopyFileWithMessage(path, JobFilePath(targetFolder, name), true);
+  }
+}
+
+int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder) {
+  int copied = 0;
+  for (const QString& path : files) {
+    const QString name = ReadFileName(path);
+    const QString saved = JobFilePath(backupFolder, name);
+    if (name.isEmpty() || QFileInfo(path).isFile() || !QFileInfo(saved).isFile()) continue;
+    if (CopyFileWithMessage(saved, JobFilePath(jobFolder, name), true)) ++copied;
+  }
+  return copied;
+}
+
 void BackupJobFor3DViewer(const QString& jobFolder, const QString& jobName, const QString& targetFolder,
                           bool zipped) {
   if (zipped) PackJobFor3DViewer(jobFolder, jobName, false, false);

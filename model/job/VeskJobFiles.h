@@ -62,6 +62,13 @@ void CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QSt
 void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
                              bool zipped);
 void BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped);
+// The files the job reads from outside its own (Files, full paths) copied
+// into TargetFolder by their file names; those not there are left out.
+void BackupJobReadFiles(const QStringList& files, const QString& targetFolder);
+// Those of Files missing at their paths that BackupFolder holds by name,
+// copied into JobFolder, where opening the job looks for a moved file: how
+// many were copied.
+int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder);
 void BackupJobFor3DViewer(const QString& jobFolder, const QString& jobName, const QString& targetFolder,
                           bool zipped);
 // Copies the viewer program of ProgramFolder and the libraries it reads

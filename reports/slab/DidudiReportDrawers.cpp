@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DidudiInputChecks.h"
+#include "DidudiSlabDesign.h"
 #include "DidudiSlabSketch.h"
 #include "ReportTextPrimitives.h"
 #include "VeskDrawText.h"
@@ -41,6 +42,9 @@ class DidudiReportText {
   void Recommendations();
   void NotDesigned();
 
+  // The width a long line is broken to (0: not broken).
+  int wrapWidth = 0;
+
  private:
   TReportCursor& rc;
   const ZudoVevezoMemberClass& m;
@@ -58,6 +62,26 @@ class DidudiReportText {
   QString Stress(double v) const { return RoundedText(st, VeskRoundingRule::Stress, v); }
 
   void Line(const QString& text) { DrawReportLine(rc, text, QString(), kSymbol); }
+  // The width a line of the text takes as Line draws it.
+  int LineWidth(const QString& text) const {
+    VeskDrawTextClass item(nullptr);
+    item.SetData(text, QString(), kSymbol);
+    return MeasureDrawTextWidth(rc.canvas, item);
+  }
+  // A text broken between words into lines of at most wrapWidth.
+  void WrappedLines(const QString& text) {
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (wrapWidth > 0 && !line.isEmpty() && LineWidth(longer) > wrapWidth) {
+        Line(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    if (!line.isEmpty()) Line(line);
+  }
   void Blank() { DrawBlankReportLine(rc); }
   void Indented(const QString& text) {
     rc.rect.p_Tab = -2;
@@ -77,9 +101,7 @@ class DidudiReportText {
   // for FAIL (black without colours, FAIL bold).
   void StatusLine(const QString& label, bool fail) {
     const int top = rc.rect.Top, x = LineLeft();
-    VeskDrawTextClass item(nullptr);
-    item.SetData(label, QString(), kSymbol);
-    const int w = MeasureDrawTextWidth(rc.canvas, item);
+    const int w = LineWidth(label);
     Line(label);
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFontColor(ReportColour(st, fail ? kReportRed : kReportBlue));
@@ -95,7 +117,7 @@ class DidudiReportText {
 
 void DidudiReportText::InputBlock() {
   Styled(QStringLiteral("Calculation of Didudi slab based on:"), kStyleBold, 2);
-  for (const char* text : {"     Didudi II Composite Slabs.", "     Design Manual for Masonary Wall & Steel-Frame Construction",
+  for (const char* text : {"     Didudi II Composite Slabs.", "     Design Manual for Masonry Wall & Steel-Frame Construction",
                            "     Part A Composite Design Manual.", "     Produced by ZUR"})
     Styled(QString::fromLatin1(text), kStyleBold, 0);
   Blank();
@@ -121,12 +143,12 @@ void DidudiReportText::InputBlock() {
            QString::number(m.spanLength()) + QStringLiteral(" mm, Number of spans = ") + QString::number(m.numberOf()) +
            QStringLiteral(", Thickness of Dazade (tbm) = ") + D21(m.Tbm()) + QStringLiteral(" mm"));
   if (m.numberOf() > 1) {
-    Line(QStringLiteral("For Continous Spans"));
+    Line(QStringLiteral("For Continuous Spans"));
     Indented(QStringLiteral("Top reinforcement = Y") + QString::number(m.reoDiameter()) + QStringLiteral(" @ ") +
              QString::number(m.reoCenters()) + QStringLiteral(" c/c max with ") + QString::number(m.reoCover()) +
              QStringLiteral(" mm cover"));
   }
-  Line(QStringLiteral("Duribility"));
+  Line(QStringLiteral("Durability"));
   Indented(QStringLiteral("Exposure Classification = ") + ExposureText(m.exposureType()) +
            QStringLiteral(", Degree of Cracking Control is ") + CrackingText(m.crackingType()));
 }
@@ -136,12 +158,25 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
   Blank();
   Styled(title, kStyleHeading, 2);
   Blank();
+  if (t != 3 && SectionValuesComputed(m)) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, kReportBlue));
+    Line(QStringLiteral("Note: section properties for this depth computed from the decking's mechanics (see the README), "
+                        "not the maker's table"));
+  }
   if (t != 3) {
     Line(QStringLiteral("UDL's : with a total DL of ") + Stress(d.TotalDL) + QStringLiteral(" kPa and Live Load of ") +
          Stress(m.liveLoad()) + QStringLiteral(" kPa"));
     Line(QStringLiteral("            (FÈdÈ)ÈlsÈ = g+q = ") + Stress(d.Dls) + QStringLiteral(" kPa"));
-    Line(QStringLiteral("            (FÈdÈ)ÈfÈ = 1.25g+1.5q = ") + Stress(d.Df) + QStringLiteral(" kPa"));
-    if (t > 1) Line(QStringLiteral("            (FÈdÈ)ÈvsÈ = 1.25g+1.5q = ") + Stress(d.Dvs) + QStringLiteral(" kPa"));
+    // The combination the strength load took, the other beside it.
+    const DidudiStrengthLoad strength = StrengthLoad(d.TotalDL, m.liveLoad());
+    const bool deadOnly = strength.DeadOnlyGoverns();
+    const QString withLiveText = QStringLiteral("1.25g+1.5q"), deadOnlyText = QStringLiteral("1.35g");
+    const QString other = QStringLiteral(" kPa  (>= ") + (deadOnly ? withLiveText : deadOnlyText) + QStringLiteral(" = ") +
+                          Stress(deadOnly ? strength.withLive : strength.deadOnly) + QStringLiteral(" kPa)");
+    const QString used = (deadOnly ? deadOnlyText : withLiveText) + QStringLiteral(" = ");
+    Line(QStringLiteral("            (FÈdÈ)ÈfÈ = ") + used + Stress(d.Df) + other);
+    if (t > 1) Line(QStringLiteral("            (FÈdÈ)ÈvsÈ = ") + used + Stress(d.Dvs) + other);
     Line(QStringLiteral("            (FÈd.efÈ)ÈimmÈ = g+ÞyÞÈsÈq = ") + Stress(d.DefImm) + QStringLiteral(" kPa"));
     Line(QStringLiteral("            (FÈd.efÈ)ÈtotÈ = (1.0+kÈcsÈ)g+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Stress(d.DefTotF) +
          QStringLiteral(" kPa"));
@@ -154,7 +189,7 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
     Blank();
   }
   const QString factor = t == 2 ? QStringLiteral("0.8528") : t == 3 ? QStringLiteral("0.7071") : QString();
-  Line(QStringLiteral("Check Longitudonal Slip"));
+  Line(QStringLiteral("Check Longitudinal Slip"));
   rc.rect.p_Tab = -2;
   Line(QStringLiteral("V*ÈlsÈ = (FÈdÈ)ÈlsÈ") + factor + QStringLiteral("L/2 = ") + Force(r.VlsDes) + QStringLiteral(" kN/m  "));
   Line(QStringLiteral("VÈlsÈ = UÞSÞÈoÈlÈbÈ = ") + Force(r.Vls) + QStringLiteral(" kN/m (U = 0.6 MPa, ÞSÞÈoÈ = 700mm/m, lÈbÈ = ") +
@@ -171,7 +206,7 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
   Line(QStringLiteral("ÞFÞM^*^ÈuoÈ = ") + Moment(r.MomPos) + QStringLiteral(" kNm/m"));
   Check(QStringLiteral("M^* ^"), QStringLiteral(" ÞFÞM^*^ÈuoÈ"), r.MomDesPos, r.MomPos);
   rc.rect.p_Tab = 0;
-  Line(QStringLiteral("Check Minimium Strength in Bending"));
+  Line(QStringLiteral("Check Minimum Strength in Bending"));
   rc.rect.p_Tab = -2;
   const double as = 1678 * m.Tbm();
   Line(QStringLiteral("AÈst.BIIÈ = 1678tÈbmÈ = ") + Area(as) + QStringLiteral(" mm^2^/m"));
@@ -216,7 +251,7 @@ void DidudiReportText::NegativeSection(int t) {
   Line(QStringLiteral("with ") + Distance(m.reoCover()) + QStringLiteral(" mm top cover gives A^-^ÈstÈ = ") + Area(d.AstNeg) +
        QStringLiteral(" mm^2^/m"));
   Blank();
-  Line(QStringLiteral("Check Verticial Shear"));
+  Line(QStringLiteral("Check Vertical Shear"));
   const QString shearFactor = t == 2 ? QStringLiteral("1.15") : QStringLiteral("1.0");
   Line(QStringLiteral("V^*^ÈvsÈ = ") + shearFactor + QStringLiteral("(FÈdÈ)ÈvsÈL/2 = ") + Force(r.Vvs) + QStringLiteral(" kN/m"));
   Line(QStringLiteral("ÞbÞÈ1È = 1.4-d/2000 > 1.1 = ") + D(1, r.Beta));
@@ -241,7 +276,7 @@ void DidudiReportText::NegativeSection(int t) {
        QStringLiteral(" kNm/m"));
   Check(QStringLiteral("M^*-^ "), QStringLiteral("ÞFÞM^-^ÈuoÈ"), r.MomDesNeg, r.MomNeg);
   rc.rect.p_Tab = 0;
-  Line(QStringLiteral("Check Minimium Strength in Bending"));
+  Line(QStringLiteral("Check Minimum Strength in Bending"));
   rc.rect.p_Tab = -2;
   const double depth = d.Dcs - m.reoCover();
   const double p = depth > 0 ? d.AstNeg / 1000 / depth : 0, q = m.fsy() > 0 ? 1.4 / m.fsy() : 0;
@@ -298,7 +333,7 @@ void DidudiReportText::DeflectionSection(int t) {
   Line(QStringLiteral("ÞDÞÈincÈ = kÈ3È(FÈd.efÈ)ÈincÈL^4^/(1000EÈcÈIÈefÈ) = ") + Distance(r.DefInc) + QStringLiteral(" mm"));
   Check(QStringLiteral("ÞDÞÈincÈ "), QStringLiteral(" L/") + QString::number(m.DLIncremental()), r.DefInc,
         m.spanLength() / double(std::max(1, m.DLIncremental())));
-  Line(QStringLiteral("Min Tranverse Reinforcement = ") + Area(d.AstCrack) + QStringLiteral(" mm^2^/m"));
+  Line(QStringLiteral("Min Transverse Reinforcement = ") + Area(d.AstCrack) + QStringLiteral(" mm^2^/m"));
   if (d.MeshBottom == 0) {
     // No mesh of the list gives the area: nothing to adopt.
     StatusLine(QStringLiteral("No mesh of the list provides this area    "), true);
@@ -327,7 +362,7 @@ void DidudiReportText::Recommendations() {
        D21(m.Tbm()) + QStringLiteral("mm Didudi II tray"));
   QString span = m.numberOf() == 1
                      ? QStringLiteral("for a span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm")
-                     : QStringLiteral("for a continous span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm");
+                     : QStringLiteral("for a continuous span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm");
   if (m.numberOf() == 2) span += QStringLiteral(" (2 spans only)");
   Line(QStringLiteral("with f'c of ") + QString::number(m.fc()) + QStringLiteral(" MPa ") + span + QStringLiteral("."));
   if (d.MeshTop != 0)
@@ -340,7 +375,7 @@ void DidudiReportText::Recommendations() {
          QString::number(m.reoCenters()) + QStringLiteral(" mm c/c, ") + QString::number(m.reoCover()) +
          QStringLiteral(" mm cover over center supports."));
   Line(DidudiZincCoatingLine(m));
-  Line(QStringLiteral("NOTE: Proping has not been considered as part of this design.  Refer to Didudi manuals for proping information."));
+  Line(QStringLiteral("NOTE: Propping has not been considered as part of this design.  Refer to Didudi manuals for propping information."));
 }
 
 void DidudiReportText::NotDesigned() {
@@ -350,7 +385,7 @@ void DidudiReportText::NotDesigned() {
   if (!why.isEmpty()) {
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFontColor(ReportColour(st, kReportRed));
-    Line(why);
+    WrappedLines(why);
   }
 }
 
@@ -395,6 +430,7 @@ class DidudiPrintRun {
     TReportCursor rc(canvas);
     rc.rect = cursor;
     DidudiReportText text(rc, m, st);
+    text.wrapWidth = pageRight - cursor.Left;
     if (sd.PrintToPrinter) {
       text.InputBlock();
       DrawBlankReportLine(rc);
@@ -439,6 +475,7 @@ class DidudiPrintRun {
   TVeskCanvas scratch;
   TVeskRect cursor;
   int usableBottom = 0;
+  int pageRight = 0;
 
   void StartPage() {
     // The run's first page is the one the dispatcher opened.
@@ -446,6 +483,7 @@ class DidudiPrintRun {
     TVeskRect area;
     DrawReportPageBorder(run, area);
     usableBottom = area.Bottom - 15;
+    pageRight = area.Right - GetOutputTextWidth(canvas, QStringLiteral("W"));
     cursor = TVeskRect{};
     cursor.Left = area.Left + GetOutputTextWidth(canvas, QStringLiteral("W"));
     cursor.Top = cursor.Bottom = area.Top;
@@ -500,11 +538,12 @@ void PrintDidudiCalculation(TReportRun& run, ZudoVevezoModelClass& model, ZudoVe
 }
 
 void DrawDidudiMemberSummary(TVeskCanvas& canvas, ZudoVevezoMemberClass& member, const VeskSystemDataClass& settings,
-                             TVeskRect& area) {
+                             TVeskRect& area, int wrapWidth) {
   TReportCanvasState keep(canvas);
   TReportCursor rc(canvas);
   rc.rect = TVeskRect{};
   DidudiReportText text(rc, member, settings);
+  text.wrapWidth = wrapWidth;
   if (!member.calculated()) {
     text.NotDesigned();
   } else {

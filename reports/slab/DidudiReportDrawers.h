@@ -24,7 +24,9 @@ void PrintDidudiCalculation(TReportRun& run, ZudoVevezoModelClass& model, ZudoVe
 
 // The mark's results from the canvas origin, without pages; Area gets the
 // text rectangle after drawing (its right the width, its bottom the height).
+// The reason a mark is not designed is broken into lines of at most
+// wrapWidth (0: one line).
 void DrawDidudiMemberSummary(TVeskCanvas& canvas, ZudoVevezoMemberClass& member, const VeskSystemDataClass& settings,
-                             TVeskRect& area);
+                             TVeskRect& area, int wrapWidth = 0);
 
 void RegisterDidudiReportDrawers(TReportDispatchTable& table = ReportDispatchTable());

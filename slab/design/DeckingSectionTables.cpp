@@ -1,8 +1,13 @@
 #include "DeckingSectionTables.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "DeckingMechanics.h"
+#include "VeskMessages.h"
 
 namespace {
 
@@ -25,6 +30,14 @@ std::shared_ptr<const DeckingSectionTables>& InstalledTables() {
   return tables;
 }
 
+// The maker's table of the database folder in use; none: the program's.
+std::shared_ptr<const DeckingSectionTables>& FolderTables() {
+  static std::shared_ptr<const DeckingSectionTables> tables;
+  return tables;
+}
+
+constexpr double kFcOfColumn[DeckingFcColumns] = {20, 25, 32, 40};
+
 }  // namespace
 
 QString DeckingTableName(DeckingTableKind kind) {
@@ -40,6 +53,12 @@ const std::array<int, DeckingTableDepths>& DeckingTableKeys() {
     return k;
   }();
   return keys;
+}
+
+int DeckingTableSet(double tray) {
+  if (std::fabs(tray - 0.75) <= 1e-6) return 0;
+  if (std::fabs(tray - kDeckingOtherTrayThickness) <= 1e-6) return 1;
+  return -1;
 }
 
 int GetFcColumn(double fc) {
@@ -71,22 +90,49 @@ void DeckingSectionTables::SetValue(DeckingTableKind kind, int set, int row, int
       column < 0 || column >= DeckingFcColumns)
     return;
   p_Values[size_t(Index(kind, set, row, column))] = value;
+  p_Computed[size_t(Index(kind, set, row, column))] = false;
+}
+
+bool DeckingSectionTables::Computed(DeckingTableKind kind, int set, int row, int column) const {
+  if (!Value(kind, set, row, column)) return false;
+  return p_Computed[size_t(Index(kind, set, row, column))];
+}
+
+bool DeckingSectionTables::LookupRows(double key, int& lower, int& upper, double& fraction) {
+  const auto& keys = DeckingTableKeys();
+  if (!std::isfinite(key) || key < keys.front() || key > keys.back()) return false;
+  fraction = 0;
+  if (key == keys.back()) {
+    lower = upper = DeckingTableDepths - 1;
+    return true;
+  }
+  upper = 1;
+  while (upper < DeckingTableDepths && keys[size_t(upper)] <= key) ++upper;
+  lower = upper - 1;
+  if (key == keys[size_t(lower)]) {
+    upper = lower;
+    return true;
+  }
+  fraction = (key - keys[size_t(lower)]) / double(keys[size_t(upper)] - keys[size_t(lower)]);
+  return true;
 }
 
 std::optional<double> DeckingSectionTables::Lookup(DeckingTableKind kind, int set, double key, int column) const {
-  const auto& keys = DeckingTableKeys();
-  if (!std::isfinite(key) || key < keys.front() || key > keys.back()) return std::nullopt;
-  if (key == keys.back()) return Value(kind, set, DeckingTableDepths - 1, column);
-  int upper = 1;
-  while (upper < DeckingTableDepths && keys[size_t(upper)] <= key) ++upper;
-  const int lower = upper - 1;
+  int lower = 0, upper = 0;
+  double t = 0;
+  if (!LookupRows(key, lower, upper, t)) return std::nullopt;
   const std::optional<double> low = Value(kind, set, lower, column);
   if (!low) return std::nullopt;
-  if (key == keys[size_t(lower)]) return low;
+  if (upper == lower) return low;
   const std::optional<double> high = Value(kind, set, upper, column);
   if (!high) return std::nullopt;
-  const double t = (key - keys[size_t(lower)]) / double(keys[size_t(upper)] - keys[size_t(lower)]);
   return *low + (*high - *low) * t;
+}
+
+bool DeckingSectionTables::LookupComputed(DeckingTableKind kind, int set, double key, int column) const {
+  int lower = 0, upper = 0;
+  double t = 0;
+  return LookupRows(key, lower, upper, t) && (Computed(kind, set, lower, column) || Computed(kind, set, upper, column));
 }
 
 QList<int> DeckingSectionTables::DepthsHeld(DeckingTableKind kind, int set, int column) const {
@@ -100,6 +146,8 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   DeckingSectionTables result;
   std::array<bool, DeckingTableKinds * 2 * DeckingTableDepths> seen{};
+  std::array<const DefaultDataRow*, DeckingTableKinds * 2 * DeckingTableDepths> rowOf{};
+  std::array<bool, kValues> toCompute{};
   for (const DefaultDataRow& row : table.rows) {
     const QString name = table.Text(row, QStringLiteral("table"));
     int kind = -1;
@@ -116,6 +164,7 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
     bool& once = seen[size_t((kind * 2 + set) * DeckingTableDepths + r)];
     if (once) table.Fail(row, QStringLiteral("the depth %1 of this table is listed twice.").arg(depth));
     once = true;
+    rowOf[size_t((kind * 2 + set) * DeckingTableDepths + r)] = &row;
     const int columns = kind == dtk_GrossInertia ? 1 : DeckingFcColumns;
     for (int c = 0; c < DeckingFcColumns; ++c) {
       const QString heading = QString::fromLatin1(kFcHeadings[c]);
@@ -125,6 +174,10 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
         continue;
       }
       if (text == QLatin1String("missing")) continue;
+      if (text == QLatin1String("computed")) {
+        toCompute[size_t(Index(DeckingTableKind(kind), set, r, c))] = true;
+        continue;
+      }
       const double value = table.Number(row, heading);
       if (!(value > 0)) table.Fail(row, QStringLiteral("the value for %1 must be greater than 0.").arg(heading));
       result.SetValue(DeckingTableKind(kind), set, r, c, value);
@@ -138,12 +191,47 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
                                       .arg(fileName)
                                       .arg(DeckingTableKeys()[size_t(r)])
                                       .arg(QLatin1String(kTableNames[k]),
-                                           set == 0 ? QStringLiteral("0.75 mm tray") : QStringLiteral("other trays")));
+                                           set == 0 ? QStringLiteral("0.75 mm tray") : QStringLiteral("1.0 mm tray")));
+  // The computed values, each between the values the file gives around it.
+  const auto& keys = DeckingTableKeys();
+  for (int k = 0; k < DeckingTableKinds; ++k)
+    for (int set = 0; set < 2; ++set)
+      for (int c = 0; c < (k == dtk_GrossInertia ? 1 : DeckingFcColumns); ++c)
+        for (int r = 0; r < DeckingTableDepths; ++r) {
+          const auto kind = DeckingTableKind(k);
+          if (!toCompute[size_t(Index(kind, set, r, c))]) continue;
+          auto given = [&](int row) { return !toCompute[size_t(Index(kind, set, row, c))] && result.Value(kind, set, row, c); };
+          int low = r, high = r;
+          while (low >= 0 && !given(low)) --low;
+          while (high < DeckingTableDepths && !given(high)) ++high;
+          if (low < 0 || high >= DeckingTableDepths)
+            table.Fail(*rowOf[size_t((k * 2 + set) * DeckingTableDepths + r)],
+                       QStringLiteral("a computed value of %1 needs a value given at a depth below it and one above it.")
+                           .arg(QString::fromLatin1(kFcHeadings[c])));
+          const double tray = DeckingSetTray(set), fc = kFcOfColumn[c];
+          auto mechanics = [&](int row) { return DeckingMechanicsValue(kind, keys[size_t(row)], tray, fc); };
+          const double value = HeldMechanicsValue(mechanics(r), keys[size_t(low)], *result.Value(kind, set, low, c),
+                                                  mechanics(low), keys[size_t(high)], *result.Value(kind, set, high, c),
+                                                  mechanics(high), keys[size_t(r)]);
+          result.SetValue(kind, set, r, c, value);
+          result.p_Computed[size_t(Index(kind, set, r, c))] = true;
+        }
   return result;
+}
+
+double HeldMechanicsValue(double mechanics, double lowerDepth, double lowerValue, double lowerMechanics,
+                          double upperDepth, double upperValue, double upperMechanics, double depth) {
+  const double span = upperDepth - lowerDepth;
+  const double f = span > 0 ? (depth - lowerDepth) / span : 0;
+  const double line = lowerValue + (upperValue - lowerValue) * f;
+  if (!(lowerMechanics > 0) || !(upperMechanics > 0) || !std::isfinite(mechanics)) return line;
+  const double ratio = lowerValue / lowerMechanics + (upperValue / upperMechanics - lowerValue / lowerMechanics) * f;
+  return std::min(mechanics * ratio, line);
 }
 
 const DeckingSectionTables& CurrentDeckingTables() {
   if (const auto& installed = InstalledTables()) return *installed;
+  if (const auto& folder = FolderTables()) return *folder;
   static const DeckingSectionTables shipped = [] {
     const QString name = QStringLiteral("decking_sections.csv");
     QFile file(QStringLiteral(":/slab/data/") + name);
@@ -156,4 +244,23 @@ const DeckingSectionTables& CurrentDeckingTables() {
 
 void InstallDeckingTables(std::shared_ptr<const DeckingSectionTables> tables) {
   InstalledTables() = std::move(tables);
+}
+
+QString DeckingTableFileName() { return QStringLiteral("decking_sections.csv"); }
+
+bool UseDeckingTablesOfFolder(const QString& databaseFolder) {
+  FolderTables().reset();
+  if (databaseFolder.trimmed().isEmpty()) return false;
+  const QString file = databaseFolder + DeckingTableFileName();
+  if (!QFileInfo(file).isFile()) return false;
+  QFile in(file);
+  try {
+    if (!in.open(QIODevice::ReadOnly))
+      throw EDefaultDataError(QStringLiteral("The data file \"%1\" cannot be read.").arg(file));
+    FolderTables() = std::make_shared<const DeckingSectionTables>(DeckingSectionTables::Parse(in.readAll(), file));
+    return true;
+  } catch (const EDefaultDataError& e) {
+    ShowErrorMessage(e.message() + QStringLiteral(" The decking tables of the program are used instead."));
+    return false;
+  }
 }

@@ -53,22 +53,23 @@ QString DidudiInputProblem(const ZudoVevezoMemberClass& m) {
   const int exposure = m.exposureType() <= ect_B2 ? int(m.exposureType()) : 0;
   const QString classText = ExposureText(m.exposureType());
   if (m.fc() < kMinimumFc[exposure])
-    return QStringLiteral("For exposure classification %1, the minimium f'c is %2 MPa").arg(classText).arg(kMinimumFc[exposure]);
+    return QStringLiteral("For exposure classification %1, the minimum f'c is %2 MPa").arg(classText).arg(kMinimumFc[exposure]);
   const int band = StrengthBand(m.fc());
   if (m.thickness() < kMinimumThickness[exposure][band])
-    return QStringLiteral("For exposure classification %1 and f'c of %2 MPa,  the minimium slab thickness is %3 mm")
+    return QStringLiteral("For exposure classification %1 and f'c of %2 MPa,  the minimum slab thickness is %3 mm")
         .arg(classText)
         .arg(m.fc())
         .arg(kMinimumThickness[exposure][band]);
   const bool continuous = m.numberOf() >= 2;
   if (continuous && m.reoCover() < kMinimumTopCover[exposure][band])
-    return QStringLiteral("For exposure classification %1 and f'c of %2 MPa,  the minimium top reinforcement cover is %3 mm")
+    return QStringLiteral("For exposure classification %1 and f'c of %2 MPa,  the minimum top reinforcement cover is %3 mm")
         .arg(classText)
         .arg(m.fc())
         .arg(kMinimumTopCover[exposure][band]);
   // The decking tables run from 90 to 540 mm of slab thickness.
   const double dcs = m.thickness() + m.Tbm();
-  if (!Within(m.thickness(), 90, 540)) return Between("Slab thickness of the decking tables", 90, 540);
+  if (!Within(m.thickness(), 90, 540))
+    return QStringLiteral("The decking tables run from 90 to 540 mm: choose a slab thickness between 90 and 540 mm.");
   if (continuous) {
     if (m.reoDiameter() <= 0) return Above("Bar diameter", 0);
     if (m.reoCenters() <= 0) return Above("Bar spacing", 0);

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "DeckingMechanics.h"
 #include "DeckingSectionTables.h"
 #include "DidudiMeshTables.h"
 #include "ZudoVevezoMember.h"
 
 namespace {
 
-constexpr double kSheetArea = 1678;       // As of the sheet per mm of base-metal thickness, mm2/m
-constexpr double kSheetYield = 550;       // fsy.BII, MPa
-constexpr double kSheetDepthLoss = 15;    // dcb.BII: d = D - 15 for the sheet, mm
+// The sheet's area per mm of base-metal thickness (1678 mm2/m), its yield
+// fsy.BII (550 MPa) and its centroid dcb.BII (d = D - 15 mm) are the
+// decking mechanics' (DeckingMechanics.h).
 constexpr double kRibHeight = 54;         // of the Didudi II profile, mm
 constexpr double kBarModulus = 200000;    // Es, MPa
 constexpr double kShearBondStress = 420;  // U x So: 0.6 MPa x 700 mm/m, N/mm per mm of lb
@@ -20,23 +21,29 @@ constexpr double kShearBondStress = 420;  // U x So: 0.6 MPa x 700 mm/m, N/mm pe
 using Data = ZudoVevezoCalculationDataSaveDataType;
 using Record = ZudoVevezoCalculationRecordSaveDataType;
 
-int TableSet(const ZudoVevezoMemberClass& m) { return std::fabs(m.Tbm() - 0.75) <= 1e-6 ? 0 : 1; }
+int TableSet(const ZudoVevezoMemberClass& m) { return DeckingTableSet(m.Tbm()); }
+
+// The tables hold two trays; the values of one for a thinner or a thicker
+// tray would overstate its strength or its shear bond.
+QString TrayMessage(const ZudoVevezoMemberClass& m) {
+  return QStringLiteral("The decking tables are for the 0.75 and 1.0 mm trays, not a %1 mm tray: choose a T_bm of 0.75 "
+                        "or 1.0 mm.")
+      .arg(QString::number(m.Tbm()));
+}
 
 QString MissingMessage(const ZudoVevezoMemberClass& m, DeckingTableKind kind, double key) {
-  const QString tray = TableSet(m) == 0 ? QStringLiteral("0.75") : QString::number(m.Tbm());
-  QString message = QStringLiteral("No decking section data for a slab depth of %1 mm (%2, %3 mm tray).")
-                        .arg(QString::number(key), DeckingTableName(kind), tray);
-  // Which depths the table does hold, so that the user knows what designs.
+  const QString tray = QString::number(DeckingSetTray(TableSet(m)), 'f', TableSet(m) == 0 ? 2 : 1);
+  const QString message = QStringLiteral("No decking section data for a slab depth of %1 mm (%2, %3 mm tray)")
+                              .arg(QString::number(key), DeckingTableName(kind), tray);
+  // What designs instead: the depths the table does hold.
   const QList<int> held = CurrentDeckingTables().DepthsHeld(kind, TableSet(m), GetFcColumn(m.fc()));
-  if (!held.isEmpty() && held.size() < DeckingTableDepths) {
-    QStringList depths;
-    for (int d : held) depths << QString::number(d);
-    const QString list = depths.size() == 1 ? depths.first()
-                                            : depths.mid(0, depths.size() - 1).join(QStringLiteral(", ")) +
-                                                  QStringLiteral(" and ") + depths.last();
-    message += QStringLiteral(" Decking data for %1 mm only: see slab/data/README.md.").arg(list);
-  }
-  return message;
+  if (held.isEmpty()) return message + QStringLiteral(": choose another tray or f'c.");
+  QStringList depths;
+  for (int d : held) depths << QString::number(d);
+  const QString list = depths.size() == 1 ? depths.first()
+                                          : depths.mid(0, depths.size() - 1).join(QStringLiteral(", ")) +
+                                                QStringLiteral(" or ") + depths.last();
+  return message + QStringLiteral(": choose a slab thickness of %1 mm.").arg(list);
 }
 
 // The look-ups of the design in the order it makes them: the positive
@@ -49,6 +56,7 @@ constexpr DeckingTableKind kLookups[] = {dtk_CrackingMoment, dtk_CrackedInertia,
 double LookupKey(const ZudoVevezoMemberClass& m) { return m.thickness(); }
 
 double SectionValue(const ZudoVevezoMemberClass& m, DeckingTableKind kind) {
+  if (TableSet(m) < 0) throw EDidudiDesignHalted(TrayMessage(m));
   const double key = LookupKey(m);
   const std::optional<double> v = CurrentDeckingTables().Lookup(kind, TableSet(m), key, GetFcColumn(m.fc()));
   if (!v) throw EDidudiDesignHalted(MissingMessage(m, kind, key));
@@ -97,8 +105,7 @@ class SlabDesign {
     data.Ec = std::pow(double(m.density()), 1.5) * 0.043 * std::sqrt(fc);
     data.TotalDL = m.density() * 0.0098 * m.thickness() / 1000.0 + m.deadLoad();
     data.Gamma = GetGamma(fc);
-    // AS/NZS 1170.0: 1.25 G + 1.5 Q for strength.
-    data.Df = data.Dvs = 1.25 * data.TotalDL + 1.5 * m.liveLoad();
+    data.Df = data.Dvs = StrengthLoad(data.TotalDL, m.liveLoad()).Value();
     data.Dls = data.TotalDL + m.liveLoad();
     data.DefImm = data.TotalDL + m.lambdaS() * m.liveLoad();
     data.DefTotF = (1 + m.Kcs()) * data.TotalDL + (m.lambdaS() + m.Kcs() * m.lambdaL()) * m.liveLoad();
@@ -163,14 +170,14 @@ class SlabDesign {
     // 0.7 times the shear-span factor of the case: 1, 2 sqrt(2/11) = 0.8528,
     // sqrt(1/2) = 0.7071).
     const double c = spanCase == dsc_Single ? 0.7 : spanCase == dsc_End ? 0.7 * 2 * std::sqrt(2.0 / 11.0) : 0.7 * std::sqrt(0.5);
-    const double as = kSheetArea * m.Tbm();
+    const double as = kDeckingSheetAreaPerMm * m.Tbm();
     r.AstBIIeff = as * (m.spanLength() * c / (m.Tbm() * 6000) + 0.3);
     const bool sheetNotFullyEffective = r.AstBIIeff <= as;
     if (sheetNotFullyEffective) {
-      r.DPos = m.thickness() - kSheetDepthLoss;
+      r.DPos = m.thickness() - kDeckingSheetCentroid;
       const double p = r.AstBIIeff / (r.DPos * 1000);
-      r.KuPos = (1 / (0.85 * data.Gamma)) * p * kSheetYield / fc;
-      r.Mup = r.AstBIIeff * kSheetYield * r.DPos * (1 - 0.6 * p * kSheetYield / fc) / 1e6;
+      r.KuPos = (1 / (0.85 * data.Gamma)) * p * kDeckingSheetYield / fc;
+      r.Mup = r.AstBIIeff * kDeckingSheetYield * r.DPos * (1 - 0.6 * p * kDeckingSheetYield / fc) / 1e6;
     } else {
       r.Mup = r.MomPos / 0.8;
     }
@@ -280,6 +287,8 @@ DidudiSpanCoefficients SpanCoefficients(int numberOf, int spanCase) {
   return {};
 }
 
+DidudiStrengthLoad StrengthLoad(double totalDead, double live) { return {1.25 * totalDead + 1.5 * live, 1.35 * totalDead}; }
+
 double GetGamma(double fc) { return std::clamp(0.85 - 0.007 * (fc - 28), 0.65, 0.85); }
 
 int ClearSpan(const ZudoVevezoMemberClass& m, int spanCase) {
@@ -308,12 +317,21 @@ double SearchNeutralAxisDepth(double d, double n, double ast) {
 }
 
 QString MissingSectionDataMessage(const ZudoVevezoMemberClass& member) {
+  if (TableSet(member) < 0) return TrayMessage(member);
   const DeckingSectionTables& tables = CurrentDeckingTables();
   for (DeckingTableKind kind : kLookups) {
     const double key = LookupKey(member);
     if (!tables.Lookup(kind, TableSet(member), key, GetFcColumn(member.fc()))) return MissingMessage(member, kind, key);
   }
   return QString();
+}
+
+bool SectionValuesComputed(const ZudoVevezoMemberClass& member) {
+  if (TableSet(member) < 0) return false;
+  const DeckingSectionTables& tables = CurrentDeckingTables();
+  return std::any_of(std::begin(kLookups), std::end(kLookups), [&](DeckingTableKind kind) {
+    return tables.LookupComputed(kind, TableSet(member), LookupKey(member), GetFcColumn(member.fc()));
+  });
 }
 
 void DesignSlab(ZudoVevezoMemberClass& member) {

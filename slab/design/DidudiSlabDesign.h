@@ -30,6 +30,18 @@ struct DidudiSpanCoefficients {
 // a pairing that does not exist.
 DidudiSpanCoefficients SpanCoefficients(int numberOf, int spanCase);
 
+// The strength load of a slab, kPa: the decking manual's 1.25 G + 1.5 Q
+// (AS 1170.1-1989, above AS/NZS 1170.0 Cl 4.2.2 (b)'s 1.2 G + 1.5 Q), but
+// never below AS/NZS 1170.0 Cl 4.2.2 (a)'s 1.35 G, which governs a slab
+// with little or no live load.
+struct DidudiStrengthLoad {
+  double withLive = 0;  // 1.25 G + 1.5 Q
+  double deadOnly = 0;  // 1.35 G
+  bool DeadOnlyGoverns() const { return deadOnly > withLive; }
+  double Value() const { return DeadOnlyGoverns() ? deadOnly : withLive; }
+};
+DidudiStrengthLoad StrengthLoad(double totalDead, double live);
+
 // Stress-block factor gamma = 0.85 - 0.007 (f'c - 28), within 0.65 .. 0.85
 // (AS 3600 Cl 8.1.2.2).
 double GetGamma(double fc);
@@ -45,8 +57,11 @@ double GetEffectiveSpan(const ZudoVevezoMemberClass& member, int clearSpan);
 double SearchNeutralAxisDepth(double d, double n, double ast);
 
 // The message of the first section value the design would need and the
-// tables lack, in the design's order of look-ups; empty when none is.
+// tables lack, in the design's order of look-ups (a tray they do not hold
+// first); empty when none is.
 QString MissingSectionDataMessage(const ZudoVevezoMemberClass& member);
+// Whether a section value of the design comes from a computed row.
+bool SectionValuesComputed(const ZudoVevezoMemberClass& member);
 
 // Designs the member's span cases and sets its status: pass, or failed
 // when any check fails. Raises EDidudiDesignHalted when it cannot go on.

@@ -37,6 +37,10 @@ void ZudoVevezoMemberClass::ClearCalculationResults() {
 void ZudoVevezoMemberClass::ClearUnusedResults() {
   VeskMemberClass::ClearUnusedResults();
   ClearCalculationResults();
+  // Its results are gone: the next calculation (a print of the slab) makes
+  // them again instead of taking the empty ones for its design. The status
+  // stays, so the mark's icon still shows how it came out.
+  setCalculated(false);
 }
 
 void ZudoVevezoMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

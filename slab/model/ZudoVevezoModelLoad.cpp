@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "DeckingSectionTables.h"
 #include "DidudiBdxFile.h"
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
@@ -113,6 +114,10 @@ std::unique_ptr<ZudoVevezoCommonModelCollectionClass> LoadDidudiCommonModelData(
 
 void ZudoVevezoModelClass::LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
                                                  VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  // A maker's decking table in the job's database folder is read instead of
+  // the program's (not that of a folder a library is imported from).
+  if (autoSave)
+    UseDeckingTablesOfFolder(databaseFolder.trimmed().isEmpty() ? QString() : FolderWithSeparator(databaseFolder));
   // Without a database folder there is nothing to read, and nothing may be
   // written into the working directory.
   if (databaseFolder.trimmed().isEmpty()) {

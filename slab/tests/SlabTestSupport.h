@@ -1,7 +1,7 @@
 #pragma once
 // What the slab tests share, header only (the report tests include it by
-// path): the classes registered, a complete fictional decking table
-// installed for a test's life, and reading a file back.
+// path): the classes registered, decking tables of a test's own installed
+// for its life, and writing and reading a file whole.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,28 +14,6 @@
 inline void RegisterSlabTestClasses() {
   RegisterMaterialsClasses();
   RegisterSlabClasses();
-}
-
-// A complete table of made-up values: the rows 90, 200 and 540 of the
-// shipped file, every other value on the straight line between the given
-// rows either side of it. Never shipped; only tests design with it.
-inline DeckingSectionTables FictionalDeckingTables() {
-  DeckingSectionTables t = CurrentDeckingTables();
-  const auto& keys = DeckingTableKeys();
-  for (int kind = 0; kind < DeckingTableKinds; ++kind)
-    for (int set = 0; set < 2; ++set)
-      for (int column = 0; column < DeckingFcColumns; ++column)
-        for (int row = 0; row < DeckingTableDepths; ++row) {
-          const auto k = DeckingTableKind(kind);
-          if (t.Value(k, set, row, column)) continue;
-          int low = row, high = row;
-          while (low > 0 && !t.Value(k, set, low, column)) --low;
-          while (high < DeckingTableDepths - 1 && !t.Value(k, set, high, column)) ++high;
-          const double a = *t.Value(k, set, low, column), b = *t.Value(k, set, high, column);
-          const double f = double(keys[size_t(row)] - keys[size_t(low)]) / (keys[size_t(high)] - keys[size_t(low)]);
-          t.SetValue(k, set, row, column, a + (b - a) * f);
-        }
-  return t;
 }
 
 // Installs tables while it lives; the shipped ones afterwards.
@@ -53,4 +31,9 @@ class ScopedDeckingTables {
 inline QByteArray ReadFileBytes(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// Writes a file whole; false when it cannot be written.
+inline bool WriteFileBytes(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }

@@ -98,10 +98,6 @@ double FrameCreepFactor(const VeskCompMemberClass& member) {
   return std::isfinite(c) ? c : 1;
 }
 
-bool IsFrameMember(const VeskCompMemberClass& member) {
-  return member.memberType() == mt_CompFrame || member.memberType() == mt_CompFrameAltGeo;
-}
-
 bool IsTimber(const VeskCompBasicCheckPointClass& point) {
   return point.spanMaterialData && point.spanMaterialData->basicData.MaterialType == smt_Timber;
 }
@@ -213,9 +209,11 @@ double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCa
   return axis_combination_actions::FactOf(axis_combination_actions::FactorSet(member, collection, type, lComb), lCase);
 }
 
+// A frame member's cases creep by their duration data as a typed member's
+// do (a dead case from the frame is permanent); the frame's creep factor
+// is the frame's own, on its node movements (FrameCorrectedDeflection).
 double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                               const VeskCompBasicCheckPointClass& point, int lComb, int lCase) {
-  if (axis_combination_actions::IsFrameMember(member)) return axis_combination_actions::FrameCreepFactor(member);
   if (!axis_combination_actions::IsTimber(point)) return 1;
   if (lComb > 1 && axis_combination_actions::DeadLoadOnly(member, lComb)) lCase = 1;
   const VeskCompLoadCaseClass* lc = axis_combination_actions::LoadCaseAt(collection, lCase);
@@ -225,7 +223,6 @@ double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompL
 
 double GetAxialCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                            const VeskCompBasicCheckPointClass& point, int lCase, int lComb, bool positiveAxial) {
-  if (axis_combination_actions::IsFrameMember(member)) return axis_combination_actions::FrameCreepFactor(member);
   if (!axis_combination_actions::IsTimber(point)) return 1;
   if (lComb > 1 && axis_combination_actions::DeadLoadOnly(member, lComb)) lCase = 1;
   const VeskCompLoadCaseClass* lc = axis_combination_actions::LoadCaseAt(collection, lCase);
@@ -456,13 +453,16 @@ std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member
   const bool same = ms->INode() && VeskSameText(ms->INode()->name(), fs->INode()->name());
   const auto* start = static_cast<const VeskCompFrameNodeClass*>(same ? fs->INode() : fs->JNode());
   const auto* end = static_cast<const VeskCompFrameNodeClass*>(same ? fs->JNode() : fs->INode());
+  // The frame's creep factor multiplies the node movements of the loads of
+  // combination 1; the member's own deflection has crept by its cases.
+  const double creep = lComb == 1 ? axis_combination_actions::FrameCreepFactor(member) : 1.0;
   const auto moved = [&](const VeskCompFrameNodeClass* node) {
     if (member.compData.CheckLocalDeflection) return 0.0;
     std::array<double, 3> u{};
     for (int c = 0; c < 3; ++c)
       u[size_t(c)] = lCase > 0 ? frame->GetResult(member, axis, lComb, lCase, node, FrameActionTypeSet(c), true)
                                : frame->GetTotalResultSum(member, axis, lComb, node, FrameActionTypeSet(c), true, false);
-    return axis_combination_actions::FrameTransverseMovement(start->point(), end->point(), u, xAxis);
+    return creep * axis_combination_actions::FrameTransverseMovement(start->point(), end->point(), u, xAxis);
   };
   FrameDeflectionPoint p;
   p.x = point.distance();
@@ -476,8 +476,7 @@ std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member
   p.value = value;
   p.d1 = storedAt(1);
   p.dn = storedAt(data.numberOfCheckPoints());
-  const double result = lCase > 0 ? FrameLoadCaseDeflection(p) : FrameCombinationDeflection(p);
-  return lComb == 1 ? result * axis_combination_actions::FrameCreepFactor(member) : result;
+  return lCase > 0 ? FrameLoadCaseDeflection(p) : FrameCombinationDeflection(p);
 }
 
 double GetCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,

@@ -44,7 +44,7 @@ QString TimberZeroFactorMessage(int slot, int combination) {
     text = QStringLiteral("k12 about the Y-Axis was calculated or entered as 0");
   else
     text = QStringLiteral("k%1 was calculated or entered as 0 for LCC = %2").arg(slot).arg(combination);
-  return text + QStringLiteral("\r\nCalculation process halted. Module VeskComapCalcTimber1720.1148");
+  return text + QStringLiteral("\r\nThe checks that need it are not made: check the member's factors.");
 }
 
 double TimberKFactorProduct(const SpanMaterialDataClass& span, StressTypeSet kind, bool limitState, int combination,

@@ -21,6 +21,17 @@ double TimberBreadth(const SpanMaterialDataClass& span) {
 
 int TimberPieces(const SpanMaterialDataClass& span) { return std::max(span.basicData.NumberOf, 1); }
 
+
+double TimberLamFactor(const SpanMaterialDataClass& span) {
+  return std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
+}
+
+// Joined pieces buckle over their restraint spacing times the lamination
+// factor of their joining; pieces apart or a single piece over the spacing.
+double TimberJoinedLength(const SpanMaterialDataClass& span, double spacing) {
+  return span.spanData.LamType != lt_None && !span.spanData.NoLam ? spacing * TimberLamFactor(span) : spacing;
+}
+
 double TimberRhoOf(const SpanMaterialDataClass& span, bool limitState, bool bending, double e, double f,
                    double loadRatio) {
   if (auto named = TimberNamedGradeRho(span.grade(), bending, static_cast<int>(span.spanData.Moisture))) return *named;
@@ -33,31 +44,26 @@ double TimberK12(const TimberCheckFactors& k, const SpanMaterialDataClass& span,
 }
 
 // S1 by restraint case (Cl 3.2.3.2).
-double TimberSimpleBeamSlenderness(const TimberBendingResult& r, const TimberBendingInput& in, double d, double b,
-                                   bool tensionEdgeContinuous) {
+double TimberSimpleBeamSlenderness(const SpanMaterialDataClass& span, const TimberBendingResult& r,
+                                   const TimberBendingInput& in, double d, double b) {
   if (b <= 1e-6 || d <= 1e-6) return 0.0;
-  if (r.continuousRest) return 0.0;
-  if (in.loadOnTensionFace && tensionEdgeContinuous) {
-    // Tension edge held, compression edge held against twist at Lcomp.
-    const bool whole = r.LTens > 1e-6 && r.Lcomp > 1e-6 && in.span >= r.Lcomp &&
-                       std::fabs(r.Lcomp / r.LTens - std::round(r.Lcomp / r.LTens)) < 1e-6;
-    if (whole) {
+  switch (TimberRestraintCaseOf(span, r.Rho, r.Lcomp, r.LTens, in.loadOnTensionFace, in.span)) {
+    case TimberRestraintCase::HeldAlong: return 0.0;
+    case TimberRestraintCase::HeldTensionEdgeTwistRestrained: {
       const double a = std::numbers::pi * d / r.Lcomp;
       return 1.5 * (d / b) / std::sqrt(a * a + 0.4);
     }
-    return 2.25 * d / b;
+    case TimberRestraintCase::HeldTensionEdge: return 2.25 * d / b;
+    case TimberRestraintCase::LoadOnTensionEdge:
+      return r.LTens > 1e-6 ? std::pow(d / b, 1.35) * std::pow(TimberJoinedLength(span, r.LTens) / d, 0.25) : 0.0;
+    case TimberRestraintCase::HeldCloseEnough:
+    case TimberRestraintCase::CompressionEdge: break;
   }
-  if (in.loadOnTensionFace)
-    return r.LTens > 1e-6 ? std::pow(d / b, 1.35) * std::pow(r.LTens / d, 0.25) : 0.0;
-  return 1.25 * (d / b) * std::sqrt(r.Lcomp / d);
+  return 1.25 * (d / b) * std::sqrt(TimberJoinedLength(span, r.Lcomp) / d);
 }
 
 TimberBucklingSection TimberSectionForBuckling(const SpanMaterialDataClass& span, double d, double b) {
   return {span.basicData.EIxx, span.spanData.EIyy, span.spanData.GJxx, d, b};
-}
-
-double TimberLamFactor(const SpanMaterialDataClass& span) {
-  return std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
 }
 
 bool TimberLimitedSection(const SpanMaterialDataClass& span) {
@@ -156,6 +162,35 @@ double TimberHeldTensionEdgeSlenderness(TimberBendingResult& r, const SpanMateri
 
 }  // namespace
 
+TimberRestraintCase TimberRestraintCaseOf(const SpanMaterialDataClass& span, double rho, double lComp, double lTens,
+                                          bool loadOnTensionFace, double spanLength) {
+  const double d = TimberDesignDepth(span), b = TimberStabilityBreadth(span);
+  if (TimberCompressionEdgeContinuous(TimberJoinedLength(span, lComp), d, b, rho))
+    return lComp <= 1e-6 ? TimberRestraintCase::HeldAlong : TimberRestraintCase::HeldCloseEnough;
+  if (loadOnTensionFace && TimberCompressionEdgeContinuous(TimberJoinedLength(span, lTens), d, b, rho)) {
+    // Tension edge held, compression edge held against twist at lComp.
+    const bool whole = lTens > 1e-6 && lComp > 1e-6 && spanLength >= lComp &&
+                       std::fabs(lComp / lTens - std::round(lComp / lTens)) < 1e-6;
+    return whole ? TimberRestraintCase::HeldTensionEdgeTwistRestrained : TimberRestraintCase::HeldTensionEdge;
+  }
+  return loadOnTensionFace ? TimberRestraintCase::LoadOnTensionEdge : TimberRestraintCase::CompressionEdge;
+}
+
+bool TimberPiecesApart(const SpanMaterialDataClass& span) {
+  return span.spanData.NoLam || (span.spanData.LamType == lt_None && TimberPieces(span) > 1);
+}
+
+double TimberStabilityBreadth(const SpanMaterialDataClass& span) {
+  if (TimberPiecesApart(span) && span.basicData.Width > 1e-6) return span.basicData.Width;
+  return TimberBreadth(span);
+}
+
+double TimberBucklingDepth(const SpanMaterialDataClass& span) {
+  // About y of a member, the depth of the record runs across the pieces.
+  if (TimberPiecesApart(span) && span.basicData.Depth > 1e-6) return span.basicData.Depth;
+  return span.spanData.EffectiveDepth > 1e-6 ? span.spanData.EffectiveDepth : TimberDesignDepth(span);
+}
+
 TimberRestraintPair TimberHalfRestraintPair(double x, double left, double right) {
   const auto half = [](double length) { return std::trunc(std::nearbyint(length) / 2); };
   return {left + half(x - left), right - half(right - x)};
@@ -178,18 +213,20 @@ bool TimberCompressionEdgeContinuous(double spacing, double designDepth, double 
 TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
                                           const TimberCheckFactors& k, const TimberBendingInput& in) {
   TimberBendingResult r;
-  const double d = TimberDesignDepth(span), b = TimberBreadth(span);
+  const double d = TimberDesignDepth(span), b = TimberStabilityBreadth(span);
   // The edge in compression decides: the top under a positive moment.
   const bool topInCompression = in.moment >= 0;
   r.Lcomp = std::round(topInCompression ? in.topSpacing : in.bottomSpacing);
   r.LTens = std::round(topInCompression ? in.bottomSpacing : in.topSpacing);
   r.Rho = TimberRhoOf(span, in.limitState, true, f.e, f.fb, in.loadRatio);
   if (std::fabs(in.moment) > 1e-6) {
-    r.continuousRest = TimberCompressionEdgeContinuous(r.Lcomp, d, b, r.Rho);
-    const bool tensionEdgeContinuous = TimberCompressionEdgeContinuous(r.LTens, d, b, r.Rho);
-    r.s1_simple = TimberSimpleBeamSlenderness(r, in, d, b, tensionEdgeContinuous);
+    r.continuousRest = TimberCompressionEdgeContinuous(TimberJoinedLength(span, r.Lcomp), d, b, r.Rho);
+    const bool tensionEdgeContinuous = TimberCompressionEdgeContinuous(TimberJoinedLength(span, r.LTens), d, b, r.Rho);
+    r.s1_simple = TimberSimpleBeamSlenderness(span, r, in, d, b);
     r.s1 = r.s1_complex = r.s1_simple;
-    if (in.useCriticalMoment && !r.continuousRest) {
+    // Pieces apart take S1 of one piece by its restraint case: the
+    // critical moment of Appendix E is of a section that turns as one.
+    if (in.useCriticalMoment && !r.continuousRest && !TimberPiecesApart(span)) {
       r.heights = TimberLoadHeightOffsets(in.loadHeight, d, topInCompression);
       const bool half = tensionEdgeContinuous && in.halfRestraint.applies;
       TimberBendingInput segment = in;
@@ -231,14 +268,21 @@ TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& s
                                                   const TimberCheckFactors& k, const TimberCompressionInput& in) {
   TimberCompressionResult r;
   const double d = TimberDesignDepth(span);
-  const double depthX = span.spanData.EffectiveDepth > 1e-6 ? span.spanData.EffectiveDepth : d;
+  const double depthX = TimberBucklingDepth(span);
   auto slenderness = [](double length, double dimension) {
     length = std::fabs(length);
     if (length < 1e-6) return 1.0;
     return dimension > 1e-6 ? length / dimension : 0.0;
   };
+  // Joined pieces: the effective dimension across them, their slenderness
+  // times the lamination factor of their joining; pieces apart buckle one
+  // by one about the minor axis (Cl 3.3.2.2).
+  const bool joined = span.spanData.LamType != lt_None && !span.spanData.NoLam;
   r.s2 = slenderness(in.lengthX, depthX);
-  r.s3 = slenderness(in.lengthY, TimberBreadth(span));
+  if (joined && std::fabs(in.lengthX) >= 1e-6 && depthX > d + 1e-6) r.s2 *= TimberLamFactor(span);
+  const double breadth = TimberStabilityBreadth(span);
+  r.s3 = slenderness(in.lengthY, breadth);
+  if (joined && std::fabs(in.lengthY) >= 1e-6 && breadth > span.basicData.Width + 1e-6) r.s3 *= TimberLamFactor(span);
   r.RhoC = TimberRhoOf(span, in.limitState, false, f.e, f.fc, in.loadRatio);
   r.K12X = TimberK12(k, span, r.RhoC, r.s2);
   r.K12Y = TimberK12(k, span, r.RhoC, r.s3);

@@ -33,9 +33,33 @@ double TimberCheckRatio(double action, double capacity);
 inline constexpr const char* kTimberRatioNotWorkedOut =
     "Timber checks not made where an action or a capacity is not a number";
 
+// Pieces side by side that are not joined act apart (Cl 3.2.3.2, 3.3.2.2):
+// each buckles sideways over its own breadth.
+bool TimberPiecesApart(const SpanMaterialDataClass& span);
+// The breadth b of the slenderness: one piece's where the pieces act apart,
+// the effective breadth across the pieces joined.
+double TimberStabilityBreadth(const SpanMaterialDataClass& span);
+// The depth d of the slenderness about the record's x axis: one piece's
+// where the pieces act apart, else the effective depth across them.
+double TimberBucklingDepth(const SpanMaterialDataClass& span);
+
 // Cl 3.2.3.2: the compression edge counts as continuously restrained when
 // L/d <= 64 (b / (rho_b d))^2; a spacing of 0 is continuous restraint.
 bool TimberCompressionEdgeContinuous(double spacing, double designDepth, double breadth, double rhoB);
+
+// How S1 is found by the restraint of the edges (Cl 3.2.3.2), from the
+// compression- and tension-edge spacings (0 held along the edge), the load
+// face and the span; the check and its page take the same case.
+enum class TimberRestraintCase {
+  HeldAlong,                       // compression edge held along its length: S1 = 0
+  HeldCloseEnough,                 // L/d <= 64 (b/(rho d))^2: Eq 3.2(4), k12 1
+  HeldTensionEdgeTwistRestrained,  // Eq 3.2(8)
+  HeldTensionEdge,                 // Eq 3.2(7)
+  LoadOnTensionEdge,               // Eq 3.2(5)
+  CompressionEdge,                 // Eq 3.2(4)
+};
+TimberRestraintCase TimberRestraintCaseOf(const SpanMaterialDataClass& span, double rho, double lComp, double lTens,
+                                          bool loadOnTensionFace, double spanLength);
 
 struct TimberBendingInput {
   bool limitState = true;  // the rho table of the design method

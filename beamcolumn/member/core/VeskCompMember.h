@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QString>
+#include <vector>
 #include <array>
 #include <functional>
 #include <memory>
@@ -578,7 +579,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // as the layout drops it; true when one was.
   bool DropRuleRestraintsAtFreeEnds();
   // Without a load case the point-load restraints of the index go.
-  void RecalculatePointLoadRestraint(int index, const VeskCompCalcLoadCaseClass* loadCase);
+  // Restraints of a rule that lays them at point loads at the places given;
+  // none given: those restraints go.
+  void RecalculatePointLoadRestraint(int index, const std::vector<double>* places);
   void RecalculateAllPointLoadRestraints(int index);
   void RecalculatePointLoadRestraints(LoadAxisTypeSet axis);
   void RecalculatePointLoadRigidData(LoadAxisTypeSet axis, const VeskSystemDataClass* settings);
@@ -765,6 +768,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ClearRestraints(int listIndex);
   void ClearCalculationResults();
   void InitializeCalculationData();
+  // The supports let go of the calculation's bearing records before they go.
+  void ForgetSupportSpanRecords();
 
   // ---- the check-point results ----
   // A calculated member keeps its summaries (status, the checks not made,
@@ -772,6 +777,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // its check-point results are freed here unless a page, diagram or view
   // holds them, and made again by RestoreDetailResults when one asks.
   void ClearUnusedResults() override;
+  // The bearings and stiffeners of its points kept as their snapshots until
+  // asked for (VeskCompMemberRigidDataClass::ParkParts).
+  void ParkRigidParts();
   bool detailResultsFreed() const { return p_DetailResultsFreed; }
   // Calculates the member again, as its last calculation ran, when its
   // check-point results were freed; what it saves and shows stays as it

@@ -112,9 +112,20 @@ void VeskCompMemberClass::ClearUnusedResults() {
   if (p_DetailHolds > 0 || p_DetailResultsFreed || !p_DetailResultsMade || !calculated()) return;
   const MemberTypeSet type = memberType();
   if (type == mt_CompFrame || type == mt_CompAnc) return;
+  ForgetSupportSpanRecords();
   p_CalculationDataX->ClearCheckResults();
   p_CalculationDataY->ClearCheckResults();
+  // The combinations the calculation wrote keep only what makes them again.
+  p_LCCollectionX->ParkCombinations();
+  p_LCCollectionY->ParkCombinations();
+  // So do the bearings and stiffeners of its points.
+  ParkRigidParts();
   p_DetailResultsFreed = true;
+}
+
+void VeskCompMemberClass::ParkRigidParts() {
+  for (const auto& r : p_XRigidData) r->ParkParts();
+  for (const auto& r : p_YRigidData) r->ParkParts();
 }
 
 namespace {
@@ -143,8 +154,8 @@ void VeskCompMemberClass::ReleaseDetailResults() {
     for (const auto& s : x ? p_XSupports : p_YSupports) FreeDrawnFaces(s.get());
     for (const auto& r : x ? p_XRigidData : p_YRigidData) {
       FreeDrawnFaces(r.get());
-      FreeDrawnFaces(r->bearingUp());
-      FreeDrawnFaces(r->bearingDown());
+      // Parked parts hold no faces.
+      for (VeskCompMemberElementClass* part : r->madeParts()) FreeDrawnFaces(part);
     }
   }
   for (const auto& h : p_HoleList) FreeDrawnFaces(h.get());

@@ -654,6 +654,7 @@ void VeskCompMemberClass::SetToRedrawDraft() {
 // ---- calculation results ----
 
 void VeskCompMemberClass::ClearCalculationResults() {
+  ForgetSupportSpanRecords();
   for (VeskCompCalculationDataClass* c : {p_CalculationDataX.get(), p_CalculationDataY.get()}) {
     c->SetDefaultData();
     c->LCCollection()->setMarkDesignMethod(compData.MarkDesignMethod);
@@ -661,6 +662,11 @@ void VeskCompMemberClass::ClearCalculationResults() {
   InitializeCalculationData();
   for (const auto* items : {&p_XRigidData, &p_YRigidData})
     for (const auto& r : *items) r->clearRigidLoadTypes();
+}
+
+void VeskCompMemberClass::ForgetSupportSpanRecords() {
+  for (const auto* supports : {&p_XSupports, &p_YSupports})
+    for (const auto& s : *supports) s->setSpanMaterialData(nullptr);
 }
 
 void VeskCompMemberClass::InitializeCalculationData() {

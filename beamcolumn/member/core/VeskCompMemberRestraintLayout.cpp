@@ -422,10 +422,10 @@ void VeskCompMemberClass::LayRestraintRule(int index, CommonRestraintDataClass* 
 
 // ---- point loads ----
 
-void VeskCompMemberClass::RecalculatePointLoadRestraint(int index, const VeskCompCalcLoadCaseClass* loadCase) {
+void VeskCompMemberClass::RecalculatePointLoadRestraint(int index, const std::vector<double>* places) {
   const MemberRestraintSourceTypeSet source = PointLoadSource(index);
   auto& list = RestraintList(index);
-  if (!loadCase) {
+  if (!places) {
     for (int i = list.count(); i >= 1; --i) {
       VeskCompMemberRestraintClass* r = list.GetItem(i);
       RemoveSource(*r, source);
@@ -446,20 +446,22 @@ void VeskCompMemberClass::RecalculatePointLoadRestraint(int index, const VeskCom
   // Against the length along the member: the same test as the base lengths
   // for a beam, and a leaning column's base is its height.
   const double limit = memberLength() + 1e-6;
-  for (int j = 1; j <= loadCase->numberOfPointLoads(); ++j) {
-    const double location = loadCase->GetPointLoad(j)->pointData.Ptloc;
+  for (const double location : *places)
     if (location <= limit)
       PlaceRestraintAtDistance(start, DefaultRestraintTopType(index), location, DefaultRestraintBottomType(index), index,
                                source);
-  }
 }
 
+// The places of the last calculation's point loads: its load cases or, once
+// they went with its check results, the places they left.
 void VeskCompMemberClass::RecalculateAllPointLoadRestraints(int index) {
   ResteRestraintType(index, true);
   const bool x = index == 1 || index == 3 || index == 5;
-  VeskCompCalculationDataClass* data = x ? p_CalculationDataX.get() : p_CalculationDataY.get();
-  if (VeskCompCalcLoadCaseCollectionClass* cases = data ? data->calcLCCollection() : nullptr)
-    for (int i = 1; i <= cases->numberOfLoadCases(); ++i) RecalculatePointLoadRestraint(index, cases->GetLoadCase(i));
+  const VeskCompCalculationDataClass* data = x ? p_CalculationDataX.get() : p_CalculationDataY.get();
+  if (data) {
+    const std::vector<double> places = data->PointLoadPlaces();
+    RecalculatePointLoadRestraint(index, &places);
+  }
   UpdateRestraintList(index, false);
 }
 

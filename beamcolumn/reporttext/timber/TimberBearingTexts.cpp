@@ -188,8 +188,10 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
     }
     if (!bd) return true;
     const auto& b = bd->bearingData;
-    DrawKlist(rc, ctx.member, ctx.settings, ctx.axis, ctx.point, at_SupportBearing, ctx.combination, cft_None, b.K7,
-              b.Ktot, true);
+    // A bearing without load was never worked out: it has no factors to list.
+    if (b.CombReact != 0 || b.Ktot != 0)
+      DrawKlist(rc, ctx.member, ctx.settings, ctx.axis, ctx.point, at_SupportBearing, ctx.combination, cft_None, b.K7,
+                b.Ktot, true);
     DrawReportLine(rc, QStringLiteral("Support R") + QString::number(reaction->number()) + QStringLiteral(", (") +
                            ReactionValueText(b.CombReact) + QStringLiteral(" kN for Load comb.case ") +
                            QString::number(ctx.combination) + QLatin1Char(')'));

@@ -17,6 +17,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskSystemData.h"
+#include "VeskTimberMemberCapacity.h"
 #include "WorkStress.h"
 
 double ReportAxialStress(bool limitState, double axial, double area) {
@@ -34,13 +35,6 @@ double ReportShearStress(bool limitState, double shear, double area, double roun
 double ReportBendingStress(bool limitState, double moment, double modulus) {
   if (limitState) return moment;
   return modulus > 1e-6 ? std::fabs(moment) * 1e6 / modulus : 0.0;
-}
-
-bool UsesEquallySpacedTorsionalRestraints(const BeamRestraintInput& in) {
-  if (in.Lcomp == 0 || !(in.spanLength > in.Lcomp)) return false;
-  const long long comp = RoundedCount(in.Lcomp), tens = RoundedCount(in.LTens);
-  if (tens == 0 || in.LTens == 0) return false;
-  return static_cast<double>(comp / tens) == in.Lcomp / in.LTens;
 }
 
 namespace {
@@ -169,7 +163,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                              DecimalsText(2, c.K12X));
     } else {
       DrawReportLine(rc, restraintLine(true));
-      DrawReportLine(rc, QStringLiteral("With effective depth = ") + GeneralNumberText(s.EffectiveDepth) +
+      DrawReportLine(rc, QStringLiteral("With effective depth = ") + GeneralNumberText(TimberBucklingDepth(*span)) +
                              QStringLiteral("mm, S\u00C83\u00C8 = ") + DecimalsText(2, p.s2) +
                              QStringLiteral(" => k\u00C812x\u00C8 = ") + DecimalsText(2, c.K12X));
     }
@@ -182,13 +176,16 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                              QStringLiteral("mm^2^"));
     }
     const double phi = CapacityFactors(ctx).F_c;
+    // The area of every piece, as the capacity takes it.
+    const int pieces = std::max(b.NumberOf, 1);
     const auto capacityLine = [&](double k12) {
       const double kprod = comb->GetKprod(at_Axial);
       DrawReportLine(rc, QStringLiteral("Now, ") + DecimalsText(2, kprod) + QStringLiteral(" * ") + DecimalsText(2, k12) +
                              QStringLiteral(" * ") + DecimalsText(2, phi) + QStringLiteral(" * ") +
-                             R(RR::StressRatio, f.F_c) + QStringLiteral(" * ") + R(RR::Area, b.CSA) +
-                             QStringLiteral("/1000 => ") + R(RR::Force, kprod * k12 * phi * f.F_c * b.CSA / 1000.0) +
-                             QStringLiteral(" kN"));
+                             R(RR::StressRatio, f.F_c) + QStringLiteral(" * ") +
+                             (pieces > 1 ? QString::number(pieces) + QStringLiteral(" x ") : QString()) +
+                             R(RR::Area, b.CSA) + QStringLiteral("/1000 => ") +
+                             R(RR::Force, kprod * k12 * phi * f.F_c * pieces * b.CSA / 1000.0) + QStringLiteral(" kN"));
     };
     if (ls) {
       capacityLine(c.K12X);
@@ -205,7 +202,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                              DecimalsText(2, c.K12Y));
     } else {
       DrawReportLine(rc, restraintLine(false));
-      const double width = s.LamType == lt_None ? b.Width : s.EffectiveWidth;
+      const double width = TimberStabilityBreadth(*span);
       QString line = QStringLiteral("With effective buckle width = ") + R(RR::Distance, width) + QStringLiteral("mm ");
       if (b.NumberOfLams > 1 && s.LamType != lt_None) {
         DrawReportLine(rc, line + QStringLiteral("and with lamination factor = ") + DecimalsText(2, s.LamFactor));
@@ -464,7 +461,8 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   }
   AdvanceLineFraction(rc, 2);
   DrawReportLine(rc, QStringLiteral("Considering member stability"));
-  if (b.Complex || b.UseInGrade) {
+  // Pieces apart take S1 of one piece by restraint case, whatever the grade.
+  if ((b.Complex || b.UseInGrade) && !TimberPiecesApart(*span)) {
     WriteMaterialConstantText(rc, ctx);
     AdvanceLineFraction(rc, 2);
     WriteComplexStabilityText(rc, ctx);
@@ -477,34 +475,40 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
     DrawReportLine(rc, p.LBtop > p.LBbot ? QStringLiteral("Load applied on the bottom face")
                                          : QStringLiteral("Load applied on the top face"),
                    eq);
-    MaterialConstantLine(rc, comb->GetLoadRatio(at_Moment), c.RhoC, eq);
+    MaterialConstantLine(rc, comb->GetLoadRatio(at_Moment), c.Rho, eq);
     const QString who = ctx.member.isColumn() ? QStringLiteral("Column") : QStringLiteral("Beam");
     const QString S1 = DecimalsText(2, p.s1);
     const bool tensionFace = comb->complex() && comb->complex()->complexData.LoadAppliedTensionFace;
+    // The breadth and length the check took: one piece's where the pieces
+    // act apart, the spacing times the lamination factor of joined ones.
     const auto lamLines = [&] {
-      if (b.NumberOf <= 1) return;
+      if (b.NumberOf <= 1 && s.LamType == lt_None) return;
+      const bool apart = TimberPiecesApart(*span);
       DrawReportLine(rc,
-                     (s.NoLam ? QStringLiteral("No effective connection between laminations")
-                              : QStringLiteral("with L\u00C8ay\u00C8 multiplied by lamination factor, ") +
-                                    DecimalsText(1, s.LamFactor)) +
-                         QStringLiteral(", b = ") + GeneralNumberText(s.EffectiveWidth) + QStringLiteral(" mm"),
+                     (apart ? QStringLiteral("No effective connection between laminations")
+                            : QStringLiteral("with L\u00C8ay\u00C8 multiplied by lamination factor, ") +
+                                  DecimalsText(1, s.LamFactor)) +
+                         QStringLiteral(", b = ") + GeneralNumberText(TimberStabilityBreadth(*span)) +
+                         (apart ? QStringLiteral(" mm (one piece)") : QStringLiteral(" mm")),
                      eq);
     };
     const VeskCompMemberSpanClass* ms = ctx.member.GetMemberXYSpan(ctx.member.usesXLists(ctx.axis), ctx.point.spanIndex());
-    BeamRestraintInput in{p.ContinuousRest, tensionFace, ms ? ms->spanLength() : 0, c.Lcomp, c.Ltens};
-    if (p.ContinuousRest && tensionFace) {
+    // The restraint case the check took.
+    using RC = TimberRestraintCase;
+    const RC route = TimberRestraintCaseOf(*span, c.Rho, c.Lcomp, c.Ltens, tensionFace, ms ? ms->spanLength() : 0);
+    if (route == RC::HeldTensionEdge || route == RC::HeldTensionEdgeTwistRestrained) {
       DrawReportLine(rc, who + QStringLiteral(" is effectively continously restraint on the tension edge"), eq);
-      if (UsesEquallySpacedTorsionalRestraints(in)) {
+      if (route == RC::HeldTensionEdgeTwistRestrained) {
         DrawReportLine(rc, QStringLiteral("as well as having equally spaced torsional restraints L\u00C8ao\u00C8 apart"), eq);
         DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(8)  S\u00C81\u00C8 = (1.5*d/b)/[(pi*d/L\u00C8ao\u00C8)^2^+0.4]^0.5^ = ") + S1,
                        eq);
       } else {
         DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(7)  S\u00C81\u00C8 = 2.25*d/b = ") + S1, eq);
       }
-    } else if (p.ContinuousRest) {
-      DrawReportLine(rc, who + QStringLiteral(" is effectively continously restraint on the compression edge"), eq);
+    } else if (route == RC::HeldAlong) {
+      DrawReportLine(rc, who + QStringLiteral(" is continuously restrained along the compression edge"), eq);
       DrawReportLine(rc, QStringLiteral("Therefore S\u00C81\u00C8 = 0"), eq);
-    } else if (tensionFace) {
+    } else if (route == RC::LoadOnTensionEdge) {
       DrawReportLine(rc, who + QStringLiteral(" is restraint along the tension edge at L\u00C8ay\u00C8 = ") +
                              WholeNumberText(c.Ltens) + QStringLiteral(" mm apart"),
                      eq);
@@ -516,6 +520,9 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
                      eq);
       lamLines();
       DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(4)  S\u00C81\u00C8 = 1.25*(d/b)(L\u00C8ay\u00C8/d)^0.5^ = ") + S1, eq);
+      if (route == RC::HeldCloseEnough)
+        DrawReportLine(rc, QStringLiteral("L\u00C8ay\u00C8/d <= 64(b/(\u00DEr\u00DEd))^2^: counts as continuously restrained"),
+                       eq, kSymbolFont);
     }
   }
   SetEqualsColumn(rc, ls ? QStringLiteral("with Characteristic strength for bending F'\u00C8b\u00C8 = ")

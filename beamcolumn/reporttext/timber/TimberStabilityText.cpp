@@ -10,6 +10,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
 #include "VeskSystemData.h"
+#include "VeskTimberMemberCapacity.h"
 
 namespace {
 
@@ -129,12 +130,29 @@ void WriteLaminationText(TReportCursor& rc, const SpanMaterialDataClass& span) {
           QStringLiteral(" x 10^9^") + QStringLiteral("  GJ\u00C8xx\u00C8 = ") + DecimalsText(2, s.GJxx / 1e9) +
           QStringLiteral(" x 10^9^)");
     } else {
-      t += QStringLiteral(", b = ") + GeneralNumberText(s.EffectiveWidth) + QStringLiteral(" mm");
+      t += QStringLiteral(", b = ") + GeneralNumberText(TimberStabilityBreadth(span)) + QStringLiteral(" mm");
     }
     DrawReportLine(rc, t, QStringLiteral("="));
   } else if (span.basicData.NumberOfLams > 1) {
-    DrawReportLine(rc, QStringLiteral("with NO effective connection between laminations"), QStringLiteral("="));
+    DrawReportLine(rc,
+                   QStringLiteral("with NO effective connection between laminations, b = ") +
+                       GeneralNumberText(TimberStabilityBreadth(span)) + QStringLiteral(" mm (one piece)"),
+                   QStringLiteral("="));
   }
+}
+
+// S1 by restraint case, Eqn 3.2(4), over the compression edge's spacing
+// (times the lamination factor of joined pieces), as the check works it.
+void WriteRestraintCaseS1Line(TReportCursor& rc, const CalcTextContext& ctx) {
+  const SpanMaterialDataClass* span = ctx.span();
+  const CheckPointCombinationDataClass* c = ctx.comb();
+  if (!span || !c) return;
+  DrawReportLine(rc,
+                 QStringLiteral("Compression edge restrained at L\u00C8ay\u00C8 = ") + WholeNumberText(c->combData.Lcomp) +
+                     QStringLiteral(" mm, b = ") + GeneralNumberText(TimberStabilityBreadth(*span)) +
+                     QStringLiteral(" mm: Eqn. 3.2(4) S\u00C81\u00C8 = 1.25*(d/b)(L\u00C8ay\u00C8/d)^0.5^ = ") +
+                     DecimalsText(2, ctx.point.checkData.S1_simple),
+                 QStringLiteral("="));
 }
 
 QString FormatK12BendText(TReportCursor& rc, const CalcTextContext& ctx, const QString& lead, double rho, double s1) {
@@ -147,6 +165,23 @@ QString FormatK12BendText(TReportCursor& rc, const CalcTextContext& ctx, const Q
   return QStringLiteral("so, as ") + parts.condition + QStringLiteral(" then k\u00C812bend\u00C8 = ") + parts.formula +
          DecimalsText(2, c ? c->combData.K12Bend : 0);
 }
+
+namespace {
+
+// The closing k12 text on the S1 the check took: the derived one, or, when
+// the restraint case gave the smaller, that one, said so.
+QString AdoptedK12BendText(TReportCursor& rc, const CalcTextContext& ctx, const QString& lead, double rho,
+                           double derived) {
+  const double used = ctx.point.checkData.s1;
+  if (std::fabs(used - derived) <= 0.005) return FormatK12BendText(rc, ctx, lead, rho, derived);
+  DrawReportLine(rc, lead, QStringLiteral("="));
+  WriteRestraintCaseS1Line(rc, ctx);
+  return FormatK12BendText(rc, ctx, QStringLiteral("Adopting the smaller S\u00C81\u00C8 = ") + DecimalsText(2, used) +
+                                        QStringLiteral(","),
+                           rho, used);
+}
+
+}  // namespace
 
 void WriteComplexStabilityText(TReportCursor& rc, const CalcTextContext& ctx) {
   const int savedTab = rc.rect.p_Tab;
@@ -193,7 +228,7 @@ void WriteComplexStabilityText(TReportCursor& rc, const CalcTextContext& ctx) {
     const QString s1 = ls ? QStringLiteral("Using Eqn. ") + (nz ? QStringLiteral("Eq C1") : QStringLiteral("E6(1)")) +
                                 QStringLiteral(" gives S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E61)
                           : QStringLiteral("Using Cl. C3.1,  (C5) S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E61);
-    closing = FormatK12BendText(rc, ctx, s1, rho, C.S1E61);
+    closing = AdoptedK12BendText(rc, ctx, s1, rho, C.S1E61);
     closingAlign = QStringLiteral("|=");
   } else if (C.H2 != 0 && C.H3 != 0) {
     const QString ending = QStringLiteral(" and with L\u00C8ay\u00C8= ") +
@@ -222,26 +257,33 @@ void WriteComplexStabilityText(TReportCursor& rc, const CalcTextContext& ctx) {
         DrawReportLine(rc, QStringLiteral("(Using Eqn ") + (nz ? QStringLiteral("C6") : QStringLiteral("E6(3)")) +
                                QStringLiteral(" : S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E63) +
                                QStringLiteral(" < Approx check for Rect Solid Timber)"));
-        if (C.S1E61 > C.S1E63)
-          DrawReportLine(rc, QStringLiteral("As E6(3)<E6(1) then use S1 = ") + DecimalsText(2, C.S1E63) +
-                                 QStringLiteral(" as given by E6(3) - See Note in Cl E6.1 AS1720-2010)"));
       }
     } else {
       DrawReportLine(rc, QStringLiteral("Using Cl. ") + (nz ? QStringLiteral("C2.2,(C4)") : QStringLiteral("C3.1,(C5)")) +
                              QStringLiteral(" S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E61) + QStringLiteral("<- Adopt"));
     }
-    const double s1 = C.S1E61 > C.S1E63 ? C.S1E63 : C.S1E61;
-    closing = FormatK12BendText(rc, ctx, nz ? QStringLiteral("Using C2.10 k\u00C88\u00C8  =") : QStringLiteral("Using Cl 3.2.4, "),
-                                rho, s1);
+    closing = AdoptedK12BendText(rc, ctx,
+                                 nz ? QStringLiteral("Using C2.10 k\u00C88\u00C8  =") : QStringLiteral("Using Cl 3.2.4, "),
+                                 rho, C.S1E61);
   } else {
     const double EIy = span ? span->spanData.EIyy : 0, GJ = span ? span->spanData.GJxx : 0;
     const int n = span ? span->basicData.NumberOf : 1;
     const auto dist = [&](double v) { return ctx.Rule(VeskRoundingRule::Distance, v); };
     if (p.ContinuousRest) {
-      DrawReportLine(rc, QStringLiteral("member considered continuously restrained on the ") +
-                             (C.LoadAppliedTensionFace ? QStringLiteral("Tension edge") : QStringLiteral("Compression Edge")));
-      DrawReportLine(rc, QStringLiteral("Lateral ties to be provided at ") + dist(C.Lao) +
-                             QStringLiteral(" mm to non loaded edge"));
+      // No critical moment was worked: S1 by restraint case, or 0 along
+      // a compression edge held over its length.
+      const double lcomp = comb ? comb->combData.Lcomp : 0;
+      if (span && lcomp > 1e-6) {
+        WriteRestraintCaseS1Line(rc, ctx);
+        DrawReportLine(rc, QStringLiteral("L\u00C8ay\u00C8/d <= 64(b/(\u00DEr\u00DEd))^2^: the compression edge counts as "
+                                          "continuously restrained (Cl 3.2.3.2)"),
+                       QStringLiteral("="), kSymbolFont);
+      } else {
+        DrawReportLine(rc, QStringLiteral("member continuously restrained along the ") +
+                               (C.LoadAppliedTensionFace ? QStringLiteral("Tension edge") : QStringLiteral("Compression Edge")) +
+                               QStringLiteral(": S\u00C81\u00C8 = 0 (Cl 3.2.3.2)"));
+      }
+      closing = FormatK12BendText(rc, ctx, QStringLiteral("Using Cl 3.2.4, "), rho, p.s1);
     } else {
       DrawReportLine(rc, QStringLiteral("with d = ") + GeneralNumberText(span ? span->designDepth() : 0) +
                              QStringLiteral(", y\u00C80\u00C8 = ") + dist(C.Yo) + QStringLiteral(", y\u00C8h\u00C8 = ") +
@@ -251,17 +293,17 @@ void WriteComplexStabilityText(TReportCursor& rc, const CalcTextContext& ctx) {
                              QStringLiteral(" x 10^6^ & GJ\u00C8xx\u00C8 = ") +
                              ctx.Rule(VeskRoundingRule::Inertia, n * GJ * 1e-6) + QStringLiteral(" x 10^6^"));
       if (span) WriteLaminationText(rc, *span);
+      AdvanceLineFraction(rc, 2);
+      const QString infinite = QString(QChar(0x221E));
+      DrawReportLine(rc, (!ls  ? QStringLiteral("From C10 M\u00C8cr\u00C8 = ")
+                          : nz ? QStringLiteral("From Eqn C7 M\u00C8E\u00C8 = ")
+                               : QStringLiteral("From Eqn E6(6) M\u00C8cr\u00C8 = ")) +
+                             (C.MLocCrit < 0 || C.MLocCrit > 1e10 ? infinite : moment + QStringLiteral(" kN.m")));
+      const QString s1 = ls ? QStringLiteral("From Eqn ") + (nz ? QStringLiteral("C1") : QStringLiteral("E6(1)")) +
+                                  QStringLiteral(", S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E66)
+                            : QStringLiteral("From C5, S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E66);
+      closing = AdoptedK12BendText(rc, ctx, s1, rho, C.S1E66);
     }
-    AdvanceLineFraction(rc, 2);
-    const QString infinite = QString(QChar(0x221E));
-    DrawReportLine(rc, (!ls  ? QStringLiteral("From C10 M\u00C8cr\u00C8 = ")
-                        : nz ? QStringLiteral("From Eqn C7 M\u00C8E\u00C8 = ")
-                             : QStringLiteral("From Eqn E6(6) M\u00C8cr\u00C8 = ")) +
-                           (C.MLocCrit < 0 || C.MLocCrit > 1e10 ? infinite : moment + QStringLiteral(" kN.m")));
-    const QString s1 = ls ? QStringLiteral("From Eqn ") + (nz ? QStringLiteral("C1") : QStringLiteral("E6(1)")) +
-                                QStringLiteral(", S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E66)
-                          : QStringLiteral("From C5, S\u00C81\u00C8 = ") + DecimalsText(2, C.S1E66);
-    closing = FormatK12BendText(rc, ctx, s1, rho, C.S1E66);
   }
   DrawReportLine(rc, closing, closingAlign, kSymbolFont);
   if (p.SupportTorsion)

@@ -7,7 +7,9 @@
 
 VESK_CLASS_IMPL(CalcPointLoadClass, VeskObjectClass)
 
-CalcPointLoadClass::CalcPointLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+CalcPointLoadClass::CalcPointLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(pointData);
+}
 
 void CalcPointLoadClass::CreateLists() {
   VeskObjectClass::CreateLists();

@@ -6,7 +6,9 @@
 VESK_CLASS_IMPL(CalcReactionClass, VeskObjectClass)
 
 CalcReactionClass::CalcReactionClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent), p_WebStiffner(std::make_unique<WebStiffnerClass>(this)) {}
+    : VeskObjectClass(parent), p_WebStiffner(std::make_unique<WebStiffnerClass>(this)) {
+  ZeroRecord(reactionData);
+}
 
 CalcReactionClass::~CalcReactionClass() = default;
 

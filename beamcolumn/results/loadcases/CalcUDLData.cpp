@@ -4,7 +4,9 @@
 
 VESK_CLASS_IMPL(CalcUDLDataClass, VeskObjectClass)
 
-CalcUDLDataClass::CalcUDLDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+CalcUDLDataClass::CalcUDLDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(udlData);
+}
 
 void CalcUDLDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);

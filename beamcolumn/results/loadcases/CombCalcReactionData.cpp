@@ -8,7 +8,9 @@ CombCalcReactionDataClass::CombCalcReactionDataClass(VeskObjectClass* parent)
     : VeskObjectClass(parent),
       p_LateralBearing(std::make_unique<LateralReactionBearingDataClass>(this)),
       p_SupportChrushing(std::make_unique<SupportReactionBearingDataClass>(this)),
-      p_AxialBearing(std::make_unique<AxialReactionBearingDataClass>(this)) {}
+      p_AxialBearing(std::make_unique<AxialReactionBearingDataClass>(this)) {
+  ZeroRecord(combData);
+}
 
 CombCalcReactionDataClass::~CombCalcReactionDataClass() = default;
 

@@ -9,7 +9,9 @@
 
 VESK_CLASS_IMPL(VeskCompCalcLoadCaseClass, VeskObjectClass)
 
-VeskCompCalcLoadCaseClass::VeskCompCalcLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+VeskCompCalcLoadCaseClass::VeskCompCalcLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ZeroRecord(calcData);
+}
 
 bool VeskCompCalcLoadCaseClass::centreLoads() const { return location().toUpper().startsWith(u'C'); }
 

@@ -467,3 +467,131 @@ TEST_F(LoadCombinationTest, DefaultCombinationsWaitAndAnswerAndSaveAsMadeOnes) {
 }
 
 }  // namespace load_combination_test
+
+namespace load_combination_test {
+
+namespace {
+// What the readers of a collection take of it, in numbers.
+std::vector<double> Answers(const VeskCompLoadCaseCollectionClass& c) {
+  std::vector<double> v{double(c.numberOfLoadCombinations()), double(c.indexOfLastAppliedLoadCombination()),
+                        double(c.numberOfSetLoadCombinations()), double(c.indexOfLastSetLoadCombination())};
+  for (int k = 1; k <= c.numberOfLoadCombinations(); ++k) {
+    const VeskCompLoadCombinationDataClass* comb = c.GetLoadCombination(k);
+    v.push_back(comb->combinationFactsCount());
+    v.push_back(comb->isSet());
+    for (int i = 1; i <= 4; ++i) v.push_back(comb->GetFact(i));
+  }
+  return v;
+}
+}  // namespace
+
+// A calculated axis's combinations park their cases and limits: a parked
+// collection answers, writes and copies exactly as the same collection held
+// whole, goes through the same changes to the same bytes, and makes none of
+// what it parked for reading its factors. Fifteen combinations that hold no
+// more than defaults go back to waiting.
+TEST_F(LoadCombinationTest, ParkedCombinationsAnswerSaveAndChangeAsHeldOnes) {
+  // As a calculation leaves an axis of four load cases under two applied
+  // combinations, the others with the K1 and limit of their heading.
+  for (int i = 0; i < 4; ++i) collection->CreateAndAddLoadCase11();
+  collection->setMarkDesignMethod(dmt_LimitState);
+  collection->SetLoadCombinationDataDefaults();
+  for (int k = 1; k <= 15; ++k) {
+    VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(k);
+    c->LSStrengthCombFactors()->setK1Beam(0.57);
+    c->deflectionLim1()->setMaximum(12.5);
+    c->deflectionLim1()->setRatio(300);
+    c->combinationData.LSServiceDeflectionNumber = k;
+  }
+  for (int k : {1, 2}) {
+    VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(k);
+    c->setAppliedAxis(true);
+    c->setName(k == 1 ? QStringLiteral("DL") : QStringLiteral("BC2"));
+    for (int i = 1; i <= 4; ++i) {
+      c->LSStrengthCombFactors()->GetCombinationFact(i)->setFact(k == 1 ? 1.35 : (i % 2 ? 1.2 : 1.5));
+      c->combFactors()->GetCombinationFact(i)->setFact(1.0);
+      c->LSServiceCombFactors()->GetCombinationFact(i)->setFact(i % 2 ? 1.0 : 0.7);
+    }
+  }
+  auto parked = SnapshotCopy<VeskCompLoadCaseXCollectionClass>(*collection, nullptr);
+  auto held = SnapshotCopy<VeskCompLoadCaseXCollectionClass>(*collection, nullptr);
+  ASSERT_TRUE(parked && held);
+  parked->setMarkDesignMethod(dmt_LimitState);
+  held->setMarkDesignMethod(dmt_LimitState);
+  parked->ParkCombinations();
+  for (int k = 1; k <= 15; ++k) ASSERT_TRUE(parked->GetLoadCombination(k)->hasParkedParts()) << k;
+  EXPECT_EQ(Answers(*parked), Answers(*held));
+  EXPECT_DOUBLE_EQ(parked->GetLoadCombination(2)->GetFact(2), 1.5);
+  EXPECT_TRUE(parked->GetLoadCombination(2)->hasParkedParts()) << "reading its factors makes none";
+
+  // Each change made to both, the parked one parked again after it.
+  using Step = std::function<void(VeskCompLoadCaseCollectionClass&)>;
+  const struct {
+    const char* what;
+    Step step;
+  } steps[] = {
+      {"parked", [](auto&) {}},
+      {"renumbered", [](auto& c) { c.RenumberComponents(); }},
+      {"pasted onto a new collection and back",
+       [](auto& c) {
+         auto other = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+         c.PastePropertiesTo(other.get(), true);
+         other->PastePropertiesTo(&c, true);
+       }},
+      {"fixed up", [](auto& c) { c.FixUp(); }},
+      {"a load case added", [](auto& c) { c.CreateAndAddLoadCase11(); }},
+      {"a factor set", [](auto& c) { c.GetLoadCombination(2)->LSStrengthCombFactors()->GetCombinationFact(5)->setFact(0.4); }},
+      {"adjusted", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }},
+      {"cleared as an axis without loads",
+       [](auto& c) {
+         c.ClearLoadCases1();
+         c.ClearLoadCombinationDataDefaults();
+       }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.step(*parked);
+    s.step(*held);
+    parked->ParkCombinations();
+    EXPECT_EQ(ToXML(*parked), ToXML(*held));
+    EXPECT_EQ(SnapshotBytes(*parked), SnapshotBytes(*held));
+    EXPECT_EQ(Answers(*parked), Answers(*held));
+  }
+}
+
+// Fifteen combinations made by asking and holding no more than defaults
+// go back to waiting, and are made again alike; an applied axis keeps them
+// made.
+TEST_F(LoadCombinationTest, BareCombinationsGoBackToWaiting) {
+  collection->CreateAndAddLoadCase11();
+  ASSERT_EQ(collection->GetLoadCombination(3)->GetFact(1), 0);
+  ASSERT_TRUE(collection->loadCombinationsMade());
+  // Writing XML marks the collection saved: it goes first.
+  const QString xml = ToXML(*collection);
+  const QByteArray bytes = SnapshotBytes(*collection);
+  const std::vector<double> answers = Answers(*collection);
+  collection->ParkCombinations();
+  EXPECT_FALSE(collection->loadCombinationsMade());
+  EXPECT_EQ(ToXML(*collection), xml);
+  EXPECT_EQ(SnapshotBytes(*collection), bytes);
+  EXPECT_EQ(Answers(*collection), answers);
+  EXPECT_TRUE(collection->loadCombinationsMade()) << "asked for, they are made";
+  EXPECT_EQ(SnapshotBytes(*collection), bytes);
+  // One that holds more keeps them made.
+  collection->GetLoadCombination(7)->setAppliedAxis(true);
+  collection->ParkCombinations();
+  EXPECT_TRUE(collection->loadCombinationsMade());
+}
+
+// A limit pasted onto a combination that had none is the target's own.
+TEST_F(LoadCombinationTest, APastedLimitBelongsToTheCombinationItWasPastedOnto) {
+  VeskCompLoadCombinationDataClass* from = collection->GetLoadCombination(1);
+  from->deflectionLim1()->setMaximum(20);
+  auto other = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  VeskCompLoadCombinationDataClass* to = other->GetLoadCombination(1);
+  from->PastePropertiesTo(to, false);
+  EXPECT_DOUBLE_EQ(to->deflectionLim1()->maximum(), 20);
+  EXPECT_EQ(to->deflectionLim1()->parent(), to);
+}
+
+}  // namespace load_combination_test

@@ -348,6 +348,74 @@ TEST_F(MemberPartsTest, RigidDataKeepsItsPartsThroughFilesAndSnapshots) {
   EXPECT_EQ(kept->GetCombData(16), nullptr);
 }
 
+// A point's parts parked after a calculation save, copy and hang on the
+// node as held ones; asked for, each is made again on the point's node and
+// takes edits. A part an editor works on stays.
+TEST_F(MemberPartsTest, ParkedRigidPartsSaveAndComeBackAsHeldOnes) {
+  VeskCompMemberRigidDataClass* r = member.AddRigidData(n1);
+  VeskCompMemberRigidDataClass* held = member.AddRigidData(n2);
+  for (VeskCompMemberRigidDataClass* p : {r, held}) {
+    p->setRigidDataType(mrd_PointLoad);
+    p->bearingDown()->setToApply(true);
+    p->bearingDown()->setLength(90);
+    p->webStiffner()->setToApply(true);
+  }
+  held->setNode(n1);  // both on one node: the same writing
+  held->FixUp();
+  r->bearingUp()->setNode(nullptr);  // as a node update hangs a part, in the node's references
+  n1->AddReference(r->bearingUp());
+  r->bearingUp()->setNode(n1);
+  held->bearingUp()->setNode(n1);
+  n1->AddReference(held->bearingUp());
+  const QString xml = ToXML(*held);
+  const QByteArray bytes = SnapshotBytes(*r);
+  const int references = n1->numberOfReferences();
+  r->ParkParts();
+  ASSERT_TRUE(r->hasParkedParts());
+  EXPECT_EQ(r->madeParts(), (std::array<VeskCompMemberElementClass*, 3>{}));
+  EXPECT_EQ(n1->numberOfReferences(), references - 1) << "a parked part holds no node";
+  // Writing XML marks the parts saved: the snapshot goes first.
+  EXPECT_EQ(SnapshotBytes(*r), bytes);
+  EXPECT_EQ(ToXML(*r), xml);
+  EXPECT_EQ(n1->numberOfReferences(), references - 1) << "writing makes none";
+
+  // Renumbered nodes: the parked parts write the node's new number.
+  const int number = n1->number();
+  n1->setNumber(7);
+  held->UpdateSaveData();
+  EXPECT_EQ(ToXML(*r), ToXML(*held));
+  n1->setNumber(number);
+
+  // Fixed up on another node, they follow the point.
+  r->setNode(n2);
+  r->FixUp();
+  ASSERT_TRUE(r->webStiffner());
+  EXPECT_EQ(r->webStiffner()->node(), n2);
+  r->setNode(n1);
+  r->FixUp();
+  ASSERT_TRUE(r->bearingDown() && r->bearingUp());
+  EXPECT_EQ(r->bearingDown()->node(), n1);
+  EXPECT_DOUBLE_EQ(r->bearingDown()->length(), 90);
+  EXPECT_TRUE(r->webStiffner()->toApply());
+  EXPECT_FALSE(r->hasParkedParts());
+  EXPECT_EQ(n1->numberOfReferences(), references);
+  EXPECT_TRUE(n1->HasAsReference(r->bearingUp()));
+  r->bearingUp()->setLength(120);
+  r->ParkParts();
+  EXPECT_DOUBLE_EQ(r->bearingUp()->length(), 120);
+
+  r->ParkParts();
+  auto copy = SnapshotCopy<VeskCompMemberRigidDataClass>(*r, &member);
+  ASSERT_TRUE(copy && copy->bearingDown());
+  EXPECT_DOUBLE_EQ(copy->bearingDown()->length(), 90);
+  EXPECT_DOUBLE_EQ(copy->bearingUp()->length(), 120);
+
+  r->setCurrentBearing(r->bearingUp());
+  ASSERT_TRUE(r->bearingDown() && r->webStiffner());
+  r->ParkParts();
+  EXPECT_FALSE(r->hasParkedParts());
+}
+
 TEST_F(MemberPartsTest, EndStiffenersStayInsideTheEndCuts) {
   VeskCompMemberRigidDataClass* start = member.AddRigidData(member.GetNode(1));
   VeskCompMemberRigidDataClass* middle = member.AddRigidData(n1);

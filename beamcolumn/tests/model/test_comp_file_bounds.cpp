@@ -117,10 +117,8 @@ TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
   // As many records as the count, past what a job holds, are refused before
   // a member is made.
   WriteAncillary(kMaxJobMarks, kMaxJobMarks);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
-  WriteAncillary(kMaxJobMarksInMemory, kMaxJobMarksInMemory);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("17290 marks with its ancillary members"),
-                 QStringLiteral("about 500 MB")});
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1),
+                 QStringLiteral("marks with its ancillary members")});
   WriteAncillary(3, 3, 1);
   EXPECT_EQ(Load()->numberOfMembers(), 4);
 }
@@ -136,15 +134,12 @@ TEST_F(CompFileBoundsTest, AnAncillaryScheduleNumberOutsideTheJobsSchedulesIsRef
 TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIsRead) {
   // Empty member elements, in the writer's UTF-16, one past the limit.
   auto write = [&](int members) { WriteEmptyMarks(members); };
+  // The job's count refuses first: 20,001 empty marks at 16,000 bytes each
+  // are within the 500 MB a job's marks may take (31,250 marks).
+  ASSERT_EQ(kMaxJobMarksInMemory, 31250);
   write(kMaxJobMarks + 1);
-  ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
-  // Within the count, but past the memory: 17,290 empty marks at 28,920
-  // bytes each take 500.0 MB, from a file of 761 KB.
-  ASSERT_EQ(kMaxJobMarksInMemory, 17289);
-  write(kMaxJobMarksInMemory + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"),
-                 QStringLiteral("it gives 17290 marks, more than the memory a job may take holds (about 500 MB, "
-                                "17289 marks).")});
+                 QStringLiteral("it gives 20001 marks, more than a job can hold (20000).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
 }
@@ -179,38 +174,38 @@ TEST_F(CompFileBoundsTest, MarksAreCountedWhereverAPieceOfTheFileEnds) {
 }
 
 // The memory a file's marks may take grows with the file: 200 bytes of marks
-// for a byte of file, at the least 1 MB of file counted, at 28,920 bytes a
-// mark, up to the job's 17,289 marks.
+// for a byte of file, at the least 1 MB of file counted, at 16,000 bytes a
+// mark, up to the 31,250 marks of the job's 500 MB.
 TEST_F(CompFileBoundsTest, TheMarksAFileMayMakeGrowWithTheFile) {
   struct Case {
     long long fileBytes, marks;
   };
-  // 1,000,000 x 200 / 28,920 = 6,915.6; 2,000,000 x 200 / 28,920 = 13,831.3;
+  // 1,000,000 x 200 / 16,000 = 12,500; 2,000,000 x 200 / 16,000 = 25,000;
   // 2,500,000 x 200 = 500 MB: the job's bound.
-  for (const Case& c : {Case{0, 6915}, Case{999'999, 6915}, Case{1'000'000, 6915}, Case{2'000'000, 13831},
-                        Case{2'500'000, 17289}, Case{1LL << 62, 17289}})
+  for (const Case& c : {Case{0, 12500}, Case{999'999, 12500}, Case{1'000'000, 12500}, Case{2'000'000, 25000},
+                        Case{2'000'001, 25000}, Case{2'500'000, 31250}, Case{1LL << 62, 31250}})
     EXPECT_EQ(MarksAFileMayMake(c.fileBytes), c.marks) << c.fileBytes;
-  // About 200 MB from a file under 1 MB: 6,915 x 28,920 = 199.98 MB.
+  // 200 MB from a file under 1 MB: 12,500 x 16,000.
   EXPECT_LE(MarksAFileMayMake(999'999) * kMarkMemoryBytes, 200'000'000);
 }
 
 TEST_F(CompFileBoundsTest, AFileUnder1MBOfMoreMarksThanItMayMakeIsRefused) {
-  // 6,916 empty marks of 44 bytes: 304 KB, within the job's count and
-  // memory, but past the 6,915 marks (200 MB) a file under 1 MB may make.
-  const qsizetype bytes = WriteEmptyMarks(6916);
+  // 12,501 empty marks of 44 bytes: 550 KB, within the job's count and
+  // memory, but past the 12,500 marks (200 MB) a file under 1 MB may make.
+  const qsizetype bytes = WriteEmptyMarks(12501);
   ASSERT_LT(bytes, 1'000'000);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"),
-                 QStringLiteral("it gives 6916 marks, more than a file of %1 bytes may make (about 200 MB of marks, "
-                                "6915 marks).")
+                 QStringLiteral("it gives 12501 marks, more than a file of %1 bytes may make (about 200 MB of marks, "
+                                "12500 marks).")
                      .arg(bytes)});
 }
 
 TEST_F(CompFileBoundsTest, AnAncillaryFileOfMoreMarksThanItMayMakeIsRefused) {
   WriteMarks(32, 1);
-  // 6,916 records of 10 bytes: 69 KB.
-  WriteAncillary(6916, 6916);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("it gives 6916 ancillary members"),
-                 QStringLiteral("6915 marks")});
+  // 12,501 records of 10 bytes: 125 KB.
+  WriteAncillary(12501, 12501);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("it gives 12501 ancillary members"),
+                 QStringLiteral("12500 marks")});
 }
 
 TEST_F(CompFileBoundsTest, AMarkFileOfALaterVersionLeavesTheModuleNotLoaded) {

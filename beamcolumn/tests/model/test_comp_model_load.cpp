@@ -570,7 +570,9 @@ TEST_F(CompModelLoadTest, FrameMembersOfFilesBefore3024LoseOrphanRestraintsAndFi
     EXPECT_EQ(frame->applySameSpan(), !old);
     EXPECT_TRUE(plain->applySameSpan());
     EXPECT_EQ(frame->BM_lengthYAxis().trimmed(), old ? QStringLiteral("4800") : QString());
-    EXPECT_EQ(moved->sourceFile(), old ? folder + QStringLiteral("Portal.txt") : QStringLiteral("C:\\Jobs\\Old\\Portal.txt"));
+    // A file of any version finds its moved frame file (a job restored from
+    // its backup); only the old ones read it again.
+    EXPECT_EQ(moved->sourceFile(), folder + QStringLiteral("Portal.txt"));
     EXPECT_EQ(gone->sourceFile(), QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
     EXPECT_EQ(VeskHeadlessMessages().count(), old ? 1 : 0);
   }

@@ -2,8 +2,9 @@
 // The typical mark a designer enters: two spans of a 310UB40.4 grade 300
 // ("4200 4200") on steel supports of the library's first support grade,
 // G 5 kN/m (load case A) and Q 10 kN/m (case 2) along it, and two point
-// loads, G 8 kN at 2100 and Q 12 kN at 6300; restraints defined. Made in
-// the beam/column model of a job whose default libraries are loaded.
+// loads, G 8 kN at 2100 and Q 12 kN at 6300; restrained at both flanges
+// at each support, as the restraint editor leaves a beam. Made in the
+// beam/column model of a job whose default libraries are loaded.
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
@@ -47,6 +49,11 @@ inline VeskCompMemberClass* AddTypicalMark(VeskModelClass& job, VeskCompModelCla
   auto made = VeskCompMemberClass::CreateMember(&comp);
   made->compData.BM_lengthXAxis = QStringLiteral("4200 4200");
   made->RecalculateSpans(lat_XAxis);
+  for (double x : {0.0, 4200.0, 8400.0}) {
+    VeskCompMemberRestraintClass* r = made->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+    r->setTopType(mrt_Full);
+    r->setBottomType(mrt_Full);
+  }
   made->restraintData()->setIsDefined(true);
   auto* m = dynamic_cast<VeskCompMemberClass*>(comp.AddMember(std::move(made)));
   m->setMarkName(QStringLiteral("B%1").arg(i));

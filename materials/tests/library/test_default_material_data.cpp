@@ -486,6 +486,46 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   EXPECT_LT(gl18->density(), 1000);
 }
 
+// Each default timber takes the density of its source: the F-grades and
+// glulam the unit weights of AS/NZS 1170.1 Appendix A Table A1 under
+// standard gravity, hardwood 11.0 kN/m3 = 11000 / 9.80665 = 1122 kg/m3 and
+// softwood 7.8 kN/m3 = 795 kg/m3; machine-graded pine the data's own (MGP10
+// 500, MGP12 540, MGP15 570). 290x45 F17 seasoned hardwood then weighs
+// 1122 x 0.01305 = 14.6 kg/m, 0.144 kN/m, twice the 0.064 of MGP10.
+TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
+  const auto timber = BuildDefaultTimberMaterials(nullptr);
+  EXPECT_EQ(DefaultTimberDensity(11.0), 1122);
+  EXPECT_EQ(DefaultTimberDensity(7.8), 795);
+  const struct {
+    const char* material;
+    int density;  // of every grade, 0 for the data's own
+  } expected[] = {{"Seasoned Softwood", 795}, {"Seasoned Hardwood", 1122}, {"Unseasoned Softwood", 795},
+                  {"Unseasoned Hardwood", 1122}, {"Glulam", 795}, {"MGP Pine", 0}};
+  ASSERT_EQ(timber.size(), std::size(expected));
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.material);
+    const TimberMaterialClass* m = nullptr;
+    for (const auto& t : timber)
+      if (t->name() == QLatin1String(e.material)) m = t.get();
+    ASSERT_TRUE(m);
+    ASSERT_GT(m->numberOfGrades(), 0);
+    for (int i = 1; i <= m->numberOfGrades(); ++i) {
+      const TimberGradeClass* g = m->GetGrade(i);
+      if (e.density > 0) {
+        EXPECT_EQ(g->density(), e.density) << g->name().toStdString();
+        continue;
+      }
+      const int data = g->name() == QLatin1String("MGP10") ? 500 : g->name() == QLatin1String("MGP12") ? 540 : 570;
+      EXPECT_EQ(g->density(), data) << g->name().toStdString();
+    }
+  }
+  const TimberGradeClass* f17 = nullptr;
+  for (const auto& t : timber)
+    if (t->name() == QLatin1String("Seasoned Hardwood")) f17 = t->GetGradeByName(QStringLiteral("F17"));
+  ASSERT_TRUE(f17);
+  EXPECT_NEAR(f17->density() * 0.290 * 0.045 * 9.80665 / 1000, 0.144, 0.0005);
+}
+
 }  // namespace
 
 // ---- the library files of a new database folder ----

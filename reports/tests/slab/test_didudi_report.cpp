@@ -2,7 +2,10 @@
 // results view, and the slab sketch's geometry on a page and as DXF.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QRegularExpression>
+#include <limits>
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
@@ -17,6 +20,7 @@
 #include "VeskReportSummaryItem.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
+#include "ZudoVevezoModelLoad.h"
 
 using namespace reports_test;
 
@@ -27,7 +31,6 @@ QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('
 class DidudiReport : public ::testing::Test, public ReportRunFixture {
  protected:
   void SetUp() override { RegisterSlabTestClasses(); }
-  ScopedDeckingTables tables{FictionalDeckingTables()};
   ZudoVevezoModelClass model{nullptr};
 
   ZudoVevezoMemberClass* Mark(const QString& name) {
@@ -83,7 +86,8 @@ TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
   // The run names the mark and why; its contents entry says it.
   ASSERT_EQ(messages.count(), 1);
   EXPECT_TRUE(messages.records().last().Text.endsWith(
-      QStringLiteral("\r\nS9: No decking section data for a slab depth of 200 mm (cracking moment, 0.75 mm tray).")))
+      QStringLiteral("\r\nS9: No decking section data for a slab depth of 200 mm (cracking moment, 0.75 mm tray): "
+                     "choose another tray or f'c.")))
       << messages.records().last().Text.toStdString();
   VeskReportSummaryItemClass* entry = summary.FindApplicationSummaryGroup(rt_DidudiCalculation)
                                           ->FindSummaryGroup(rt_DidudiCalculation)
@@ -91,6 +95,33 @@ TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
   EXPECT_EQ(entry->description(), QStringLiteral("not calculated"));
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("No decking section data for a slab depth of 200 mm (cracking moment"))));
   EXPECT_FALSE(text.contains(QStringLiteral("RECOMMENDATIONS")));
+}
+
+// A long reason is broken between words: every word of the page lies
+// inside it, and the reason names the thicknesses that design.
+TEST_F(DidudiReport, TheReasonAMarkIsNotDesignedStaysInsideThePage) {
+  DeckingSectionTables gap = CurrentDeckingTables();
+  gap.SetValue(dtk_CrackingMoment, 0, 6, 1, std::numeric_limits<double>::quiet_NaN());  // 150 mm, f'c 25
+  ScopedDeckingTables held{gap};
+  Mark(QStringLiteral("S9"))->setThickness(150);
+  const QString text = PrintAll(false);
+  EXPECT_TRUE(text.contains(Flat(QStringLiteral("(cracking moment, 0.75 mm tray): choose a slab thickness of 90, 100"))))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(Flat(QStringLiteral("140, 160, 170"))));
+  EXPECT_TRUE(text.contains(Flat(QStringLiteral("520 or 540 mm."))));
+  EXPECT_FALSE(text.contains(QStringLiteral("README")));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(document);
+  int words = 0;
+  for (int i = 0; i < document->numPages(); ++i) {
+    std::unique_ptr<Poppler::Page> page = document->page(i);
+    const double width = page->pageSizeF().width();
+    for (const std::unique_ptr<Poppler::TextBox>& box : page->textList()) {
+      ++words;
+      EXPECT_LE(box->boundingBox().right(), width) << box->text().toStdString();
+    }
+  }
+  EXPECT_GT(words, 40);
 }
 
 TEST_F(DidudiReport, TheResultsViewDrawsTheChecksOrTheNotDesignedLine) {
@@ -106,6 +137,38 @@ TEST_F(DidudiReport, TheResultsViewDrawsTheChecksOrTheNotDesignedLine) {
   DrawDidudiMemberSummary(canvas, *m, settings, area);
   EXPECT_GT(area.Bottom, 10 * notDesigned);
   EXPECT_GT(area.Right, 0);
+}
+
+// The example job's slabs (90, 200 and 540 mm, the rows the maker
+// publishes; one single and one continuous 200 mm slab, one failing 540 mm
+// slab), read from the file as a user's job reads it, print exactly what
+// they printed before the decking tables were completed: the text of every
+// page without its frame, as kept in the tests' data.
+TEST_F(DidudiReport, TheExampleJobsSlabsPrintAsBefore) {
+  const QString job = dir.filePath(QStringLiteral("job/"));
+  ASSERT_TRUE(QDir().mkpath(job));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/Slabs/Slabs.3BDK"), job + QStringLiteral("Slabs.3BDK")));
+  std::unique_ptr<ZudoVevezoModelClass> slabs =
+      LoadDidudiModelFile(nullptr, dir.filePath(QStringLiteral("db/")), job, nullptr, nullptr, QStringLiteral("Slabs"));
+  ASSERT_EQ(slabs->numberOfMembers(), 4);
+  table.SetDrawer(rt_DidudiCalculation,
+                  [&](TReportRun& run, VeskReportSelectItemClass&) { PrintDidudiCalculation(run, *slabs, nullptr); });
+  AddItem(rt_Didudi, rt_DidudiCalculation, QStringLiteral("Didudi calculations"));
+  EXPECT_TRUE(Print());
+  QStringList printed;
+  static const QRegularExpression frame(QStringLiteral("^(Page :|Engineer :|Ver \\. )"));
+  for (const QString& page : ReadPdf(PdfPath()).texts) {
+    QStringList lines;
+    for (const QString& line : page.split(QLatin1Char('\n')))
+      if (const QString text = line.trimmed(); !text.isEmpty() && !frame.match(text).hasMatch()) lines << text;
+    printed << lines.join(QLatin1Char('\n'));
+  }
+  const QStringList got = (printed.join(QStringLiteral("\n\f\n")) + QLatin1Char('\n')).split(QLatin1Char('\n'));
+  const QStringList want =
+      QString::fromUtf8(ReadFileBytes(QStringLiteral(ZURI_TEST_DATA_DIR "/slab-example-job-printed.txt"))).split(QLatin1Char('\n'));
+  ASSERT_GT(want.size(), 400);
+  for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i)
+    ASSERT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
 }
 
 class DidudiSketchTest : public DidudiReport {

@@ -1,49 +1,180 @@
-// The decking tables: the shipped file's given rows and missing marks, the
-// look-up rules, and data files that are refused.
+// The decking tables: the maker's published rows kept as published and met
+// by the section's mechanics within 5 %, every other row computed from the
+// mechanics and held to them (worked by hand for one depth), the look-up
+// rules, and data files that are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "DeckingMechanics.h"
 #include "DeckingSectionTables.h"
 #include "SlabTestSupport.h"
 
 namespace {
 
-TEST(DeckingTables, TheShippedFileHoldsThePartsRowsAndNothingElse) {
+constexpr int kPublishedRows[] = {0, 11, 28};  // 90, 200 and 540 mm
+constexpr double kFc[] = {20, 25, 32, 40};
+
+bool Published(int row) { return row == 0 || row == 11 || row == 28; }
+int Columns(int kind) { return kind == dtk_GrossInertia ? 1 : DeckingFcColumns; }
+
+// The tables the program carries, read from its file.
+DeckingSectionTables Shipped() {
   RegisterSlabTestClasses();
-  const DeckingSectionTables& t = CurrentDeckingTables();
-  // Rows 90, 200 and 540 are rows 0, 11 and 28.
+  return DeckingSectionTables::Parse(ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv")),
+                                     QStringLiteral("decking_sections.csv"));
+}
+
+TEST(DeckingTables, TheMechanicsMeetEveryPublishedValueWithin5Percent) {
+  const DeckingSectionTables t = Shipped();
   EXPECT_EQ(t.Value(dtk_PositiveMoment, 0, 0, 3), 35.6);
-  EXPECT_EQ(t.Value(dtk_PositiveMoment, 1, 11, 0), 115.7);
   EXPECT_EQ(t.Value(dtk_CrackedInertia, 1, 28, 3), 2226.1);
   EXPECT_EQ(t.Value(dtk_GrossInertia, 0, 11, 2), 708.1);  // one value for every f'c
-  int given = 0;
+  std::printf("%-30s %-5s %5s %4s %10s %10s %7s\n", "table", "tray", "depth", "f'c", "published", "computed", "diff %");
+  int values = 0;
+  double worst = 0;
   for (int kind = 0; kind < DeckingTableKinds; ++kind)
     for (int set = 0; set < 2; ++set)
-      for (int row = 0; row < DeckingTableDepths; ++row)
-        for (int c = 0; c < (kind == dtk_GrossInertia ? 1 : DeckingFcColumns); ++c)
-          if (t.Value(DeckingTableKind(kind), set, row, c)) {
-            ++given;
-            EXPECT_TRUE(row == 0 || row == 11 || row == 28) << kind << " " << row;
+      for (int row : kPublishedRows)
+        for (int c = 0; c < Columns(kind); ++c) {
+          const auto k = DeckingTableKind(kind);
+          const int depth = DeckingTableKeys()[size_t(row)];
+          ASSERT_TRUE(t.Value(k, set, row, c));
+          EXPECT_FALSE(t.Computed(k, set, row, c));
+          const double published = *t.Value(k, set, row, c);
+          const double computed = DeckingMechanicsValue(k, depth, DeckingSetTray(set), kFc[c]);
+          const double difference = 100 * (computed / published - 1);
+          std::printf("%-30s %-5s %5d %4.0f %10.1f %10.1f %+7.2f\n", DeckingTableName(k).toLatin1().constData(),
+                      set == 0 ? "0.75" : "1.0", depth, kind == dtk_GrossInertia ? kDeckingGrossInertiaFc : kFc[c],
+                      published, computed, difference);
+          EXPECT_LE(std::fabs(difference), 5.0) << DeckingTableName(k).toStdString() << " " << set << " " << depth;
+          worst = std::max(worst, std::fabs(difference));
+          ++values;
+        }
+  EXPECT_EQ(values, 4 * 2 * 3 * 4 + 2 * 3);
+  std::printf("%d published values, the largest difference %.2f %%\n", values, worst);
+}
+
+// Every other row is marked computed and lies at or below both the straight
+// line between the published rows either side and the mechanics' value
+// corrected to them. As in the maker's rows, every column rises with the
+// depth, and across a row the cracked second moment falls as f'c rises
+// while the other values rise.
+TEST(DeckingTables, EveryOtherRowIsComputedAtOrBelowTheStraightLine) {
+  const DeckingSectionTables t = Shipped();
+  const auto& keys = DeckingTableKeys();
+  int computed = 0;
+  for (int kind = 0; kind < DeckingTableKinds; ++kind)
+    for (int set = 0; set < 2; ++set)
+      for (int c = 0; c < Columns(kind); ++c)
+        for (int row = 0; row < DeckingTableDepths; ++row) {
+          if (Published(row)) continue;
+          const auto k = DeckingTableKind(kind);
+          SCOPED_TRACE(DeckingTableName(k).toStdString() + " set " + std::to_string(set) + " depth " +
+                       std::to_string(keys[size_t(row)]) + " column " + std::to_string(c));
+          ASSERT_TRUE(t.Value(k, set, row, c));
+          EXPECT_TRUE(t.Computed(k, set, row, c));
+          const int low = row < 11 ? 0 : 11, high = row < 11 ? 11 : 28;
+          const double f = double(keys[size_t(row)] - keys[size_t(low)]) / (keys[size_t(high)] - keys[size_t(low)]);
+          const double line = *t.Value(k, set, low, c) + (*t.Value(k, set, high, c) - *t.Value(k, set, low, c)) * f;
+          auto mechanics = [&](int r) { return DeckingMechanicsValue(k, keys[size_t(r)], DeckingSetTray(set), kFc[c]); };
+          const double ratio = *t.Value(k, set, low, c) / mechanics(low) +
+                               (*t.Value(k, set, high, c) / mechanics(high) - *t.Value(k, set, low, c) / mechanics(low)) * f;
+          const double value = *t.Value(k, set, row, c);
+          EXPECT_TRUE(std::isfinite(value) && value > 0);
+          EXPECT_LE(value, line + 1e-9);
+          EXPECT_LE(value, mechanics(row) * ratio + 1e-9);
+          EXPECT_GT(value, *t.Value(k, set, row - 1, c));
+          EXPECT_LT(value, *t.Value(k, set, row + 1, c));
+          if (c > 0) {
+            const double before = *t.Value(k, set, row, c - 1);
+            if (k == dtk_CrackedInertia)
+              EXPECT_LT(value, before);
+            else
+              EXPECT_GE(value, before);
           }
-  EXPECT_EQ(given, 8 * 3 * 4 + 2 * 3);
+          ++computed;
+        }
+  EXPECT_EQ(computed, (4 * 2 * 4 + 2) * 26);
+}
+
+// 150 mm on the 0.75 mm tray at f'c 25, by the README's formulas.
+TEST(DeckingTables, A150MmSlabOnThe075TrayWorkedByHand) {
+  const DeckingSectionTables t = Shipped();
+  // Ec = 2400^1.5 x 0.043 x 5 = 25278.7 MPa, n = 200000 / 25278.7 = 7.9118;
+  // As = 1678 x 0.75 = 1258.5 mm2/m, (n - 1) As = 8698.5, d = 150 - 15 = 135.
+  const DeckingSection s = DeckingSectionOf(150, 0.75, 25);
+  EXPECT_NEAR(s.n, 7.9118, 1e-4);
+  // Gross: A = 150000 - 4200 + 8698.5 = 154498.5 mm2/m; its centroid above
+  // the soffit (150000 x 75 - 4200 x 25 + 8698.5 x 15) / 154498.5 = 72.981;
+  // Ig = 150^3 / 12 x 1000 + 150000 x 2.019^2 - 4200 x 47.981^2
+  //      + 8698.5 x 57.981^2 + 7.9118 x 0.65e6 x 0.75
+  //    = 281.250e6 + 0.611e6 - 9.669e6 + 29.243e6 + 3.857e6 = 305.29e6.
+  EXPECT_NEAR(s.centroid, 72.981, 5e-4);
+  EXPECT_NEAR(s.Ig, 305.29, 0.01);
+  // Mcr = 0.6 sqrt(25) x 305.29e6 / 72.981 = 12.549 kNm/m.
+  EXPECT_NEAR(s.Mcr, 12.549, 5e-4);
+  // Cracked: n As = 9957.0; kd = (-9957.0 + sqrt(9957.0^2 + 2000 x 9957.0 x
+  // 135)) / 1000 = 42.840; Icr = 1000 x 42.84^3 / 3 + 9957.0 x 92.16^2
+  // + 3.857e6 = 26.21e6 + 84.57e6 + 3.86e6 = 114.63e6.
+  EXPECT_NEAR(s.kd, 42.840, 5e-4);
+  EXPECT_NEAR(s.Icr, 114.63, 0.01);
+  // Stress block: T = 550 x 1258.5 = 692.2 kN, a = 692175 / (0.85 x 25 x
+  // 1000) = 32.573, ku = 32.573 / (0.85 x 135) = 0.284 <= 0.4; phi Muo = 0.8
+  // x 692.2 x (135 - 16.29) / 1000 = 65.74 kNm/m.
+  EXPECT_NEAR(s.ku, 0.2839, 1e-4);
+  EXPECT_NEAR(s.phiMuo, 65.736, 5e-4);
+  // The same at the published rows: 90 mm Ig 70.424, Icr 33.020, Mcr 4.8988,
+  // phi Muo 26.985 (ku 0.511 > 0.4: C = 0.85 x 25 x 1000 x 0.85 x 0.4 x 75 =
+  // 541.9 kN, 0.8 x 541.9 x (75 - 12.75)); 200 mm Ig 708.86, Icr 226.84,
+  // Mcr 21.717, phi Muo 93.423.
+  const DeckingSection at90 = DeckingSectionOf(90, 0.75, 25), at200 = DeckingSectionOf(200, 0.75, 25);
+  EXPECT_NEAR(at90.phiMuo, 0.8 * 541875 * (75 - 12.75) / 1e6, 1e-9);
+  EXPECT_NEAR(at200.Ig, 708.86, 0.01);
+  // Row 150 is 60/110 = 0.54545 of the way from 90 to 200. The ratios
+  // published / mechanics on that line and the straight line of the rows:
+  //   Ig:  69.8/70.424 = 0.99114, 708.1/708.86 = 0.99892 -> 0.99538;
+  //        305.29 x 0.99538 = 303.88 against 69.8 + 638.3 x 0.54545 = 417.96
+  //   Icr: 32.8/33.020 = 0.99334, 226.0/226.84 = 0.99628 -> 0.99495;
+  //        114.63 x 0.99495 = 114.05 against 138.18
+  //   Mcr: 4.9/4.8988 = 1.00024, 21.7/21.717 = 0.99924 -> 0.99969;
+  //        12.549 x 0.99969 = 12.546 against 14.064
+  //   phi Muo: 26.9/26.985 = 0.99684, 92.8/93.423 = 0.99333 -> 0.99492;
+  //        65.736 x 0.99492 = 65.40 against 26.9 + 65.9 x 0.54545 = 62.845,
+  //        so the straight line holds it.
+  const int row150 = 6, fc25 = 1;
+  EXPECT_NEAR(*t.Value(dtk_GrossInertia, 0, row150, 0), 303.88, 0.01);
+  EXPECT_NEAR(*t.Value(dtk_CrackedInertia, 0, row150, fc25), 114.05, 0.01);
+  EXPECT_NEAR(*t.Value(dtk_CrackingMoment, 0, row150, fc25), 12.546, 5e-4);
+  EXPECT_NEAR(*t.Value(dtk_PositiveMoment, 0, row150, fc25), 26.9 + 65.9 * 60 / 110, 1e-9);
 }
 
 TEST(DeckingTables, LookUpsNeedEveryValueTheyUse) {
-  RegisterSlabTestClasses();
-  const DeckingSectionTables& t = CurrentDeckingTables();
-  // A key on a given row needs that row alone; 540 takes the last row.
+  const DeckingSectionTables t = Shipped();
+  // A key on a row needs that row alone; 540 takes the last row.
   EXPECT_EQ(t.Lookup(dtk_CrackingMoment, 0, 200, 1), 21.7);
   EXPECT_EQ(t.Lookup(dtk_CrackingMoment, 0, 540, 1), 150.2);
-  // Between a given row and a missing one there is nothing.
-  EXPECT_FALSE(t.Lookup(dtk_CrackingMoment, 0, 200.75, 1));
-  EXPECT_FALSE(t.Lookup(dtk_CrackingMoment, 0, 100, 1));
+  EXPECT_FALSE(t.LookupComputed(dtk_CrackingMoment, 0, 200, 1));
+  // Between rows the straight line: 155 between the computed 150 and 160.
+  const double a = *t.Value(dtk_CrackingMoment, 0, 6, 1), b = *t.Value(dtk_CrackingMoment, 0, 7, 1);
+  EXPECT_NEAR(*t.Lookup(dtk_CrackingMoment, 0, 155, 1), (a + b) / 2, 1e-12);
+  EXPECT_TRUE(t.LookupComputed(dtk_CrackingMoment, 0, 155, 1));
+  EXPECT_TRUE(t.LookupComputed(dtk_CrackingMoment, 0, 195, 1));  // 190 is computed
   EXPECT_FALSE(t.Lookup(dtk_CrackingMoment, 0, 89, 1));
   EXPECT_FALSE(t.Lookup(dtk_CrackingMoment, 0, 540.75, 1));
-  // A complete table interpolates on a straight line: at 100.75 between the
-  // fictional rows 100 and 110 of f'c 25, 26.9 + 65.9 x 10.75 / 110 = 33.34.
-  const DeckingSectionTables full = FictionalDeckingTables();
-  EXPECT_NEAR(*full.Lookup(dtk_PositiveMoment, 0, 100.75, 1), 26.9 + 65.9 * 10.75 / 110, 1e-9);
+  // Next to a missing value there is nothing.
+  DeckingSectionTables gap = t;
+  gap.SetValue(dtk_CrackingMoment, 0, 1, 1, std::numeric_limits<double>::quiet_NaN());
+  EXPECT_FALSE(gap.Lookup(dtk_CrackingMoment, 0, 100, 1));
+  EXPECT_FALSE(gap.Lookup(dtk_CrackingMoment, 0, 95, 1));
+  EXPECT_TRUE(gap.Lookup(dtk_CrackingMoment, 0, 110, 1));
   EXPECT_EQ(GetFcColumn(32), 2);
   EXPECT_EQ(GetFcColumn(30), 0);
+  EXPECT_EQ(DeckingTableSet(0.75), 0);
+  EXPECT_EQ(DeckingTableSet(1.0), 1);
+  EXPECT_EQ(DeckingTableSet(0.6), -1);
 }
 
 TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
@@ -53,13 +184,13 @@ TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
     const char* row;
     const char* says;
   } cases[] = {
-      {"stiffness,0.75,90,1,2,3,4\n", "is not a decking table"},
+      {"stiffness,0.75,90,1,2,3,4\n", "Line 2 of the data file \"decking_sections.csv\": \"stiffness\" is not a decking table"},
       {"cracking moment,0.8,90,1,2,3,4\n", "neither 0.75 nor other"},
       {"cracking moment,0.75,95,1,2,3,4\n", "not a depth of the tables"},
       {"cracking moment,0.75,90,1,-2,3,4\n", "must be greater than 0"},
       {"cracking moment,0.75,90,1,x,3,4\n", "is not a number"},
       {"gross second moment of area,0.75,90,1,2,,\n", "one value, in fc20"},
-      {"cracking moment,0.75,90,1,2,3,4\ncracking moment,0.75,90,1,2,3,4\n", "listed twice"},
+      {"cracking moment,0.75,90,1,2,3,4\ncracking moment,0.75,90,1,2,3,4\n", "Line 3 of the data file"},
       {"cracking moment,0.75,90,1,2,3,4\n", "has no row for depth"},
   };
   for (const auto& c : cases) {
@@ -69,6 +200,25 @@ TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
     } catch (const EDefaultDataError& e) {
       EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
     }
+  }
+  // A computed value needs given values above and below it: the shipped
+  // file with its row 540 computed is refused at the first row then left
+  // without a given value above it, 220.
+  QByteArray shipped = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
+  ASSERT_FALSE(shipped.isEmpty());
+  const QByteArray row540 = "cracking moment,0.75,540,135.4,150.2,168.6,187.4";
+  ASSERT_TRUE(shipped.contains(row540));
+  shipped.replace(row540, "cracking moment,0.75,540,135.4,computed,168.6,187.4");
+  const int line = int(shipped.left(shipped.indexOf("cracking moment,0.75,220,")).count('\n')) + 1;
+  try {
+    DeckingSectionTables::Parse(shipped, QStringLiteral("decking_sections.csv"));
+    ADD_FAILURE() << "a computed value without a given one above it";
+  } catch (const EDefaultDataError& e) {
+    EXPECT_EQ(e.message().toStdString(),
+              QStringLiteral("Line %1 of the data file \"decking_sections.csv\": a computed value of fc25 needs a value "
+                             "given at a depth below it and one above it.")
+                  .arg(line)
+                  .toStdString());
   }
 }
 

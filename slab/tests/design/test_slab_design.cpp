@@ -1,6 +1,7 @@
-// The slab design against hand calculations. The section values come from
-// the tests' fictional decking table (the Part's rows 90, 200 and 540, the
-// rows between on straight lines); the hand values beside each case.
+// The slab design against hand calculations, on the decking tables the
+// program carries (the maker's rows 90, 200 and 540, the rows between
+// computed; their hand working is in the decking tables' tests); the hand
+// values beside each case.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +17,6 @@ namespace {
 class SlabDesign : public ::testing::Test {
  protected:
   void SetUp() override { RegisterSlabTestClasses(); }
-  ScopedDeckingTables tables{FictionalDeckingTables()};
   const ZudoVevezoCalculationDataSaveDataType& Data(const ZudoVevezoMemberClass& m) {
     return m.calculationData()->calculationData;
   }
@@ -60,13 +60,18 @@ TEST_F(SlabDesign, TheDefaultMarkMatchesTheHandCalculation) {
   EXPECT_NEAR(d.AstCrack, 72.72, 5e-3);
   EXPECT_EQ(d.MeshTop, 0);
   EXPECT_EQ(d.MeshBottom, 62);
-  // The fictional table at 100 mm: Mcr 4.9 + 16.8 x 10/110 = 6.427, Icr
-  // 50.36, Ig 127.83; Ief = 50.36 + 77.46 (6.427 / 7.7085)^3 = 95.27.
-  // Dtot = 13 x 17.556 x 3000^4 / (1000 x 25278.7 x 95.27e6) = 7.68 <= 12;
-  // Dinc = 7.68 x 14.204 / 17.556 = 6.21 > 3000 / 500 = 6: fails.
-  EXPECT_NEAR(d.IefPos, 95.27, 0.02);
-  EXPECT_NEAR(d.DefTot, 7.676, 0.005);
-  EXPECT_NEAR(d.DefInc, 6.211, 0.005);
+  // The computed row 100: the mechanics' Mcr 5.9163, Icr 42.743 and Ig
+  // 94.840 corrected by 1.00015, 0.99361 and 0.99184 to Mcr 5.917, Icr
+  // 42.47, Ig 94.07 (each below the straight line of the rows: 6.427, 50.36,
+  // 127.83); Ief = 42.47 + 51.60 (5.917 / 7.7085)^3 = 65.81.
+  // Dtot = 13 x 17.556 x 3000^4 / (1000 x 25278.7 x 65.81e6) = 11.11 <= 12;
+  // Dinc = 11.11 x 14.204 / 17.556 = 8.99 > 3000 / 500 = 6: fails.
+  EXPECT_NEAR(d.McrPos, 5.917, 5e-4);
+  EXPECT_NEAR(d.IcrPos, 42.47, 0.005);
+  EXPECT_NEAR(d.IgPos, 94.07, 0.005);
+  EXPECT_NEAR(d.IefPos, 65.81, 0.005);
+  EXPECT_NEAR(d.DefTot, 11.113, 0.005);
+  EXPECT_NEAR(d.DefInc, 8.991, 0.005);
   EXPECT_EQ(m.calculationStatus(), cst_CalculationFailed);
   m.setDLIncremental(300);  // limit 10 mm: every check passes
   DesignSlab(m);
@@ -96,6 +101,44 @@ TEST_F(SlabDesign, A200MmSingleSpanOnTheGivenRows) {
   EXPECT_NEAR(d.AstCrack, 228.28, 5e-3);
   EXPECT_EQ(d.MeshBottom, 82);
   EXPECT_EQ(m.calculationStatus(), cst_CalculationPass);
+}
+
+// The strength load is the larger of 1.25G + 1.5Q and 1.35G (AS/NZS 1170.0
+// Cl 4.2.2 (a)): a 200 mm slab has G = 2400 x 0.0098 x 0.2 + 1 = 5.704 kPa.
+TEST_F(SlabDesign, TheStrengthLoadIsNeverBelow135G) {
+  const struct {
+    double live, load;
+    bool deadOnly;
+  } cases[] = {
+      {0, 1.35 * 5.704, true},              // 7.700 against 1.25 x 5.704 = 7.130
+      {0.1, 1.35 * 5.704, true},            // 7.130 + 0.15 = 7.280 still below
+      {5, 1.25 * 5.704 + 1.5 * 5, false},   // 14.630 against 7.700
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.live);
+    ZudoVevezoMemberClass m(nullptr);
+    m.setThickness(200);
+    m.setLiveLoad(c.live);
+    DesignSlab(m);
+    EXPECT_NEAR(Data(m).TotalDL, 5.704, 1e-9);
+    EXPECT_NEAR(Data(m).Df, c.load, 1e-9);
+    EXPECT_NEAR(Data(m).Dvs, c.load, 1e-9);
+    EXPECT_EQ(StrengthLoad(Data(m).TotalDL, c.live).DeadOnlyGoverns(), c.deadOnly);
+  }
+  // 90 mm without live load over 7400 (L = 7300): G = 2.1168 + 1 = 3.1168;
+  // M* = 1.35 x 3.1168 x 7.3^2 / 8 = 28.03 > phi Muo 26.9 fails, where
+  // 1.25G would give 25.95 and pass.
+  ZudoVevezoMemberClass m(nullptr);
+  m.setThickness(90);
+  m.setLiveLoad(0);
+  m.setSpanLength(7400);
+  DesignSlab(m);
+  EXPECT_NEAR(Case(m, 1).MomDesPos, 1.35 * 3.1168 * 7.3 * 7.3 / 8, 1e-9);
+  EXPECT_NEAR(Case(m, 1).MomDesPos, 28.03, 0.005);
+  EXPECT_DOUBLE_EQ(Case(m, 1).MomPos, 26.9);
+  EXPECT_GT(Case(m, 1).MomDesPos, Case(m, 1).MomPos);
+  EXPECT_LT(1.25 * 3.1168 * 7.3 * 7.3 / 8, Case(m, 1).MomPos);
+  EXPECT_EQ(m.calculationStatus(), cst_CalculationFailed);
 }
 
 TEST_F(SlabDesign, TheEndSpanOfThreeSpansHasItsDeflectionChecked) {
@@ -232,13 +275,21 @@ TEST(SlabDesignRules, GammaAndTheNeutralAxisSearch) {
   EXPECT_NEAR(root, 44.77, 0.01);
 }
 
-TEST(SlabCalculate, TheShippedTablesHoldTheMarkWithCode66) {
+// A new mark designs at its defaults; a tray the tables lack holds the mark
+// with code 66, whether its entries are checked first or the design stops.
+TEST(SlabCalculate, TheDefaultsDesignAndATrayTheTablesLackIsHeldWithCode66) {
   RegisterSlabTestClasses();
   for (bool validate : {true, false}) {
     ZudoVevezoMemberClass m(nullptr);
     m.Calculate(true, validate, false, nullptr, nullptr);
-    EXPECT_FALSE(m.calculated()) << validate;
-    EXPECT_EQ(m.calculationStatus(), cst_CalculationHeld) << validate;
+    EXPECT_TRUE(m.calculated()) << validate;
+    EXPECT_EQ(m.calculationStatus(), cst_CalculationFailed) << validate;  // its incremental deflection, above
+    EXPECT_TRUE(InputErrorCodes.IsEmpty()) << validate;
+    ZudoVevezoMemberClass thin(nullptr);
+    thin.setTbm(0.6);
+    thin.Calculate(true, validate, false, nullptr, nullptr);
+    EXPECT_FALSE(thin.calculated()) << validate;
+    EXPECT_EQ(thin.calculationStatus(), cst_CalculationHeld) << validate;
     EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << validate;
   }
 }

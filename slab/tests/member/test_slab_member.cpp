@@ -84,8 +84,18 @@ TEST_F(SlabMember, AttributesAndSnapshotsRoundTrip) {
   m.PastePropertiesTo(&target, true);
   EXPECT_EQ(target.numberOf(), 3);
   EXPECT_EQ(target.crackingType(), dct_Strong);
+  // Emptied results are no design: the mark is to be calculated again, its
+  // status kept for its icon, and its next calculation makes them again.
+  c->setThickness(200);
+  c->setCalculated(true);
+  c->setCalculationStatus(cst_CalculationPass);
   c->ClearUnusedResults();
   EXPECT_DOUBLE_EQ(c->calculationData()->calculationData.Dcs, 0);
+  EXPECT_FALSE(c->calculated());
+  EXPECT_EQ(c->calculationStatus(), cst_CalculationPass);
+  c->Calculate(true, true, false, nullptr, nullptr);
+  EXPECT_TRUE(c->calculated());
+  EXPECT_DOUBLE_EQ(c->calculationData()->calculationData.Dcs, 200.75);
 }
 
 }  // namespace

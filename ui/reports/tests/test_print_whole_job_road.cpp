@@ -137,10 +137,11 @@ class WholeJobPrint : public PrintJobRoadTest {
     reaction->setUseGravityForce(true);
     // F2: 1500 square before any load is given to it.
     pad("F2", 1500);
-    // S1: a slab of the default 100 mm; the shipped decking tables hold no
-    // section data.
+    // S1: a slab 600 mm thick, beyond the decking tables' 540 mm.
     auto* slab = static_cast<ZudoVevezoModelClass*>(job.didudiModel());
-    slab->CreateAndAddSlabMember()->setMarkName(QStringLiteral("S1"));
+    ZudoVevezoMemberClass* s1 = slab->CreateAndAddSlabMember();
+    s1->setMarkName(QStringLiteral("S1"));
+    s1->setThickness(600);
     for (VeskCommonBaseModelClass* m :
          {job.windModel(), job.loadModel(), job.connectModel(), job.footModel(), job.didudiModel()})
       for (int i = 1; i <= m->numberOfMembers(); ++i) {
@@ -260,7 +261,7 @@ class WholeJobPrint : public PrintJobRoadTest {
 }  // namespace
 
 // The slab S1 cannot be designed (the decking tables hold no section for
-// its depth) and the footing F2 has no load yet: every other report prints,
+// its thickness) and the footing F2 has no load yet: every other report prints,
 // each of the two prints on a page of its own as not designed and is listed
 // "not calculated", one message names both, and each contents entry gives
 // the page its report starts on, with no blank page anywhere.
@@ -273,9 +274,8 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
   EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
                                                       "calculated and are printed as not calculated:")));
-  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: No decking section data "
-                                                    "for a slab depth of 100 mm (cracking moment, 0.75 mm tray). Decking data "
-                                                    "for 90, 200 and 540 mm only: see slab/data/README.md.")))
+  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: The decking tables run "
+                                                    "from 90 to 540 mm: choose a slab thickness between 90 and 540 mm.")))
       << Messages()[0].toStdString();
 
   // The printed pages, the contents first, numbered C1, C2, ... in turn, none

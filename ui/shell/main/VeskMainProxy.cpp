@@ -137,6 +137,7 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   ActionOpenExistingJob->setStatusTip(QStringLiteral("Open existing job"));
   ActionSave = new QAction(StockIcon(s, QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this);
   ActionSave->setStatusTip(QStringLiteral("Save current job"));
+  ActionSave->setShortcut(QKeySequence::Save);
   ActionSaveAs = new QAction(QStringLiteral("Save As..."), this);
   ActionExit = new QAction(StockIcon(s, QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), this);
   ActionExit->setStatusTip(QStringLiteral("Exit the program"));

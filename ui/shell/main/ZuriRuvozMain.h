@@ -158,6 +158,10 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   bool jobOpen() const;
   bool DragButton(QPushButton* button, class QMouseEvent* event);
   std::unique_ptr<VeskJobRoadClass> p_OwnRoad;
+  // Where this session's last project backup went.
+  QString p_LastProjectBackup;
+  // The files the job's modules read from outside the job.
+  QStringList JobReadFiles() const;
   std::unique_ptr<ZuriRuvozStartUpClass> p_StartUp;
   QPoint p_DragStart;
 };

@@ -725,8 +725,12 @@ void TFormZuriRuvozMain::BackupProject() {
   VeskJobClass* job = p_OwnRoad ? p_OwnRoad->job() : nullptr;
   if (!s || !job) return;
   const QString folder = s->lastDataPath(), name = s->lastFileName();
-  const QString start = folder + name + QStringLiteral("(user backup)/");
-  CreateFolder(start);
+  // The chooser opens where the last backup went, else on the job's own
+  // backup folder where it is there; it makes no folder the user did not
+  // choose.
+  QString start = folder + name + QStringLiteral("(user backup)/");
+  if (!p_LastProjectBackup.isEmpty() && QDir(p_LastProjectBackup).exists()) start = p_LastProjectBackup;
+  else if (!QDir(start).exists()) start = folder;
   QString chosen = chooseFolder(QStringLiteral("Backup current project"), start);
   if (chosen.isEmpty()) return;
   chosen = FolderWithSeparator(chosen);
@@ -734,8 +738,19 @@ void TFormZuriRuvozMain::BackupProject() {
     ShowMessageNoDimmer(QStringLiteral("You can not backup the Project Data into the current Project directory."));
     return;
   }
+  CreateFolder(chosen);
   BackupJob(folder, name, chosen, job->zipJobFiles());
+  BackupJobReadFiles(JobReadFiles(), chosen);
+  p_LastProjectBackup = chosen;
   ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up."));
+}
+
+QStringList TFormZuriRuvozMain::JobReadFiles() const {
+  QStringList files;
+  if (const VeskModelClass* model = p_OwnRoad ? p_OwnRoad->model() : nullptr)
+    for (VeskJobModuleSet module : JobModuleReadOrder)
+      if (const VeskCommonBaseModelClass* m = model->moduleModel(module)) files << m->JobReadFiles();
+  return files;
 }
 
 void TFormZuriRuvozMain::RestoreDataBases() {
@@ -793,8 +808,11 @@ void TFormZuriRuvozMain::RestoreProject() {
   if (!s || !p_OwnRoad || !p_OwnRoad->job()) return;
   const QString folder = s->lastDataPath(), name = s->lastFileName();
   const QString db = FolderWithSeparator(s->dataBaseSystemPath());
-  const QString userBackup = folder + name + QStringLiteral("(user backup)/");
-  QString chosen = chooseFolder(QStringLiteral("Restore to current project"), QDir(userBackup).exists() ? userBackup : db);
+  // It opens where the last backup went, else on the job's own backup folder.
+  QString start = folder + name + QStringLiteral("(user backup)/");
+  if (!p_LastProjectBackup.isEmpty() && QDir(p_LastProjectBackup).exists()) start = p_LastProjectBackup;
+  else if (!QDir(start).exists()) start = db;
+  QString chosen = chooseFolder(QStringLiteral("Restore to current project"), start);
   if (chosen.isEmpty()) return;
   chosen = FolderWithSeparator(chosen);
   if (IsSameFolder(chosen, {db})) {
@@ -809,6 +827,9 @@ void TFormZuriRuvozMain::RestoreProject() {
     const std::unique_ptr<VeskJobClass> backup = LoadJobFile(db, chosen, name, s, nullptr);
     CopyJobFiles(chosen, name, folder, backup->zipJobFiles());
     p_OwnRoad->LoadJobAndModel(true, false);
+    // The files it reads from outside the job, missing where they were, come
+    // from the backup into the job's folder, where opening it finds them.
+    if (RestoreJobReadFiles(JobReadFiles(), chosen, folder) > 0) p_OwnRoad->LoadJobAndModel(true, false);
   } catch (const EVeskException&) {
     QApplication::restoreOverrideCursor();
     ShowMessageNoDimmer(QStringLiteral("Program failed to open existing job."));

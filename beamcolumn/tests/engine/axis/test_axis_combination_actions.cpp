@@ -181,34 +181,40 @@ TEST_F(AxisCombinationActionsTest, TheMostSevereHeightOfTheAppliedCasesGoverns) 
   }
 }
 
-TEST_F(AxisCombinationActionsTest, AFrameMemberCreepsAsItsFrameModelSays) {
-  TwoCaseBeam b(&job, smt_Timber);  // dead 1 kN/m, live 3 kN/m
-  b.f.SetFactor(1, 1, 1);
-  b.f.SetFactor(1, 2, 1);
-  VeskCompMemberClass& m = *b.f.member;
-  m.setMemberType(mt_CompFrame);
-  b.f.Analyse();
-  const VeskCompLoadCaseCollectionClass& lcs = *b.f.data()->LCCollection();
-  const VeskCompCheckPointClass* mid = nullptr;
-  for (int i = 1; i <= b.f.data()->numberOfCheckPoints(); ++i)
-    if (b.f.data()->GetCheckPoint(i)->distance() == 3000) mid = b.f.data()->GetCheckPoint(i);
-  ASSERT_NE(mid, nullptr);
-  // 5 w L⁴ / 384 E I per kN/m: 5 x 6000⁴ / 3.84e14 = 16.875 mm.
-  const double perKn = 5 * std::pow(6000.0, 4) / (384 * kAxisEI);
-  // Without its frame model a frame member does not creep.
-  EXPECT_DOUBLE_EQ(GetLoadCaseCreepFactor(m, lcs, *mid, 1, 2), 1);
-  EXPECT_NEAR(GetCombinationAction(m, at_Deflect, *b.f.data(), *mid, 1), 4 * perKn, 1e-9);
-  VeskCompFrameModelClass frame(nullptr);
-  frame.setFrameCreepFactor(1.8);
-  m.setFrameModel(&frame);
-  // Every case takes the frame's 1.8, the live one too: (1 + 3) x 16.875 x
-  // 1.8 = 121.5 mm.
-  for (int lCase : {1, 2}) {
-    EXPECT_DOUBLE_EQ(GetLoadCaseCreepFactor(m, lcs, *mid, 1, lCase), 1.8);
-    EXPECT_DOUBLE_EQ(GetAxialCreepFactor(m, lcs, *mid, lCase, 1, true), 1.8);
+// A frame member's cases creep by their duration data, as a typed member's
+// do: the dead case from the frame is permanent (j2 2), the live one short
+// term (1), whatever the frame's creep factor, which is the frame's node
+// movements' own. Combination 1 of G 3 and Q 1 kN/m on 6 m: (2 x 3 + 1) x
+// 16.875 = 118.125 mm, and r = 1/4 = 0.25 (not 1, all short term).
+TEST_F(AxisCombinationActionsTest, AFrameMemberCreepsByItsCasesDurationData) {
+  for (const double frameCreep : {1.0, 1.8}) {
+    SCOPED_TRACE(frameCreep);
+    TwoCaseBeam b(&job, smt_Timber, 3, 1);
+    b.f.SetFactor(1, 1, 1);
+    b.f.SetFactor(1, 2, 1);
+    VeskCompMemberClass& m = *b.f.member;
+    m.setMemberType(mt_CompFrame);
+    VeskCompLoadCaseCollectionClass* lcs = b.f.data()->LCCollection();
+    lcs->GetLoadCase(1)->UpdateSpanData(1)->setCreep(2);
+    lcs->GetLoadCase(2)->UpdateSpanData(1)->setCreep(1);
+    VeskCompFrameModelClass frame(nullptr);
+    frame.setFrameCreepFactor(frameCreep);
+    m.setFrameModel(&frame);
+    b.f.Analyse();
+    VeskCompCheckPointClass* mid = nullptr;
+    for (int i = 1; i <= b.f.data()->numberOfCheckPoints(); ++i)
+      if (b.f.data()->GetCheckPoint(i)->distance() == 3000) mid = b.f.data()->GetCheckPoint(i);
+    ASSERT_NE(mid, nullptr);
+    // 5 w L⁴ / 384 E I per kN/m: 5 x 6000⁴ / 3.84e14 = 16.875 mm.
+    const double perKn = 5 * std::pow(6000.0, 4) / (384 * kAxisEI);
+    EXPECT_DOUBLE_EQ(GetLoadCaseCreepFactor(m, *lcs, *mid, 1, 1), 2);
+    EXPECT_DOUBLE_EQ(GetLoadCaseCreepFactor(m, *lcs, *mid, 1, 2), 1);
+    EXPECT_DOUBLE_EQ(GetAxialCreepFactor(m, *lcs, *mid, 1, 1, false), 2);
+    EXPECT_NEAR(GetCombinationAction(m, at_Deflect, *b.f.data(), *mid, 1), 7 * perKn, 1e-9);
+    UpdateCombinationLoadRatio(m, at_Moment, *b.f.data(), *mid, 1);
+    EXPECT_NEAR(mid->GetCombinationData(1)->GetLoadRatio(at_Moment), 0.25, 1e-9);
+    m.setFrameModel(nullptr);
   }
-  EXPECT_NEAR(GetCombinationAction(m, at_Deflect, *b.f.data(), *mid, 1), 121.5, 1e-9);
-  m.setFrameModel(nullptr);
 }
 
 TEST_F(AxisCombinationActionsTest, DeflectionLimitsOfACombination) {
@@ -380,9 +386,11 @@ TEST_F(AxisCombinationActionsTest, AMemberTakenFromAFrameMovesWithItsFrameNodes)
   // combination, -3 - v for the load case (creep factor 1).
   EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), -3 + v, 1e-9);
   EXPECT_NEAR(GetCheckPointDeflection(m, lat_XAxis, nullptr, mid, 1, 1), -3 - vCase, 1e-9);
-  // Combination 1 creeps by the frame's factor: 2 x (-3 + v).
+  // The frame's creep factor multiplies the node movements of combination
+  // 1: 2 x -3 + v; the member's own stored deflection has crept already.
   b.frame.setFrameCreepFactor(2);
-  EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), 2 * (-3 + v), 1e-9);
+  EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), 2 * -3 + v, 1e-9);
+  EXPECT_NEAR(GetCheckPointDeflection(m, lat_XAxis, nullptr, mid, 1, 1), 2 * -3 - vCase, 1e-9);
   // Checked locally the frame's movement is left out.
   b.frame.setFrameCreepFactor(1);
   b.f.member->compData.CheckLocalDeflection = true;

@@ -219,9 +219,10 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
       // 0.7696 x 42 x 432000 = 9.495 kNm; 9.72 fails, 1.024.
       {"held at 1200, top load", {1200, 2400}, 14.907, 0.76955, 9.4947, 1.0237, lht_Top},
       // Held every 100: 100/240 <= 64 (45/(0.98 x 240))^2 = 2.34, so
-      // continuously restrained (Cl 3.2.3.2): k12 1, phi Md = 0.85 x 0.8 x
-      // 42 x 432000 = 12.34 kNm, ratio 9.72/12.338 = 0.788.
-      {"held along the edge", every100, 0, 1, 12.338, 0.7878},
+      // continuously restrained (Cl 3.2.3.2): S1 = 1.25 x 5.333 x
+      // (100/240)^0.5 = 4.303 worked, k12 1, phi Md = 0.85 x 0.8 x 42 x
+      // 432000 = 12.34 kNm, ratio 9.72/12.338 = 0.788.
+      {"held along the edge", every100, 4.303, 1, 12.338, 0.7878},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

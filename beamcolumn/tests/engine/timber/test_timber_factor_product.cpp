@@ -87,8 +87,8 @@ TEST_F(TimberFactorProductTest, AZeroFactorHaltsWithItsName) {
   EXPECT_EQ(TimberKFactorProduct(span, st_Bend, true, 1, context), 0.0);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_EQ(materials_test::LastMessage(),
-            QStringLiteral("k9 was calculated or entered as 0 for LCC = 1\r\nCalculation process halted. Module "
-                           "VeskComapCalcTimber1720.1148"));
+            QStringLiteral("k9 was calculated or entered as 0 for LCC = 1\r\nThe checks that need it are not made: "
+                           "check the member's factors."));
   ClearInputErrors();
   VeskHeadlessMessages().clear();
   span.SetK(1, 9, 1.16);

@@ -547,8 +547,9 @@ TEST_F(LoadedSegmentTest, TheLintelHeldOnlyAtItsSupportsFailsByBothRoutes) {
 
 TEST_F(LoadedSegmentTest, AShortRestraintSpacingLeavesTheFullCapacity) {
   // Restrained at 300 along the top: 300/290 = 1.03 <= 64 (45 / (1.08 x
-  // 290))^2 = 1.32 (Cl 3.2.3.2): continuous, S1 = 0 and k12 = 1 by either
-  // route: phi Md = 32.117 kNm, 9.30 passes at 0.290.
+  // 290))^2 = 1.32 (Cl 3.2.3.2): continuous, k12 = 1 by either route, with
+  // S1 = 1.25 (290/45) (300/290)^0.5 = 8.193 worked (rho S1 8.85 <= 10):
+  // phi Md = 32.117 kNm, 9.30 passes at 0.290.
   in.topSpacing = 300;
   in.segmentLeft = in.segmentRight = 150;
   in.momentLeft = in.momentRight = 9.30 - 4.65 * 0.15 * 0.15 / 2;
@@ -557,11 +558,189 @@ TEST_F(LoadedSegmentTest, AShortRestraintSpacingLeavesTheFullCapacity) {
     in.useCriticalMoment = critical;
     const TimberBendingResult b = TimberBendingCapacity(span, f, k, in);
     EXPECT_TRUE(b.continuousRest);
-    EXPECT_EQ(b.s1, 0);
+    EXPECT_NEAR(b.s1, 8.193, 0.001);
     EXPECT_DOUBLE_EQ(b.K12Bend, 1);
     EXPECT_NEAR(b.Fbx, 32.117, 0.001);
     EXPECT_NEAR(b.ratio, 0.28956, 1e-5);
   }
+}
+
+}  // namespace timber_member_capacity_test
+
+namespace timber_member_capacity_test {
+
+// Two pieces side by side, as a beam/column mark hands them over: not
+// joined, each piece is its own section (NumberOf 2, NoLam, the record's
+// effective breadth across both); joined, one section of both (NumberOf 1,
+// the lamination type and factor of the library: nailed 1.8, glued 1.0).
+enum class Pieces { One, Apart, Nailed, Glued };
+void MakePieces(SpanMaterialDataClass& s, Pieces p) {
+  const double b = s.basicData.Width, d = s.basicData.Depth;
+  if (p == Pieces::One) return;
+  s.spanData.EffectiveWidth = 2 * b;
+  if (p == Pieces::Apart) {
+    s.basicData.NumberOf = 2;
+    s.spanData.NoLam = true;
+    return;
+  }
+  s.basicData.CSA = 2 * b * d;
+  s.basicData.Zxx = 2 * b * d * d / 6;
+  s.spanData.LamType = p == Pieces::Nailed ? lt_Nailed : lt_Glued;
+  s.spanData.LamFactor = p == Pieces::Nailed ? 1.8 : 1.0;
+}
+
+// The lintel L1 of the timber house: 2/190x45 MGP10 over 2400, held at its
+// supports only, 1.35G of G 3.0 kN/m and its self weight: M* = 3.00 kNm.
+// MGP10: f'b 17 MPa, rho_b 0.75 (Appendix E); phi 0.95, k1 0.57 (Table
+// 2.3, permanent), k9 1.14 (Cl 2.4.5.3, two pieces, 1.475 - 0.475/sqrt 2).
+TEST(TimberBuiltUpPieces, ALintelOfTwoPiecesBucklesAsItsPiecesDo) {
+  struct Row {
+    const char* name;
+    Pieces pieces;
+    double s1, k12, phiM;
+  } const rows[] = {
+      // Apart: one piece of b 45 (Cl 3.2.3.2 Eq 3.2(4)): S1 = 1.25 x
+      // (190/45) x (2400/190)^0.5 = 18.757; L/d 12.6 > 64 (45/(0.75 x
+      // 190))^2 = 6.38, not continuous; rho S1 = 14.068, k12 = 1.5 - 0.05 x
+      // 14.068 = 0.7966; phi k1 k9 k12 f'b Z = 0.95 x 0.57 x 1.14 x 0.7966
+      // x 17 x 541,500 = 4.527 kNm.
+      {"apart", Pieces::Apart, 18.758, 0.79659, 4.5267},
+      // Nailed: b 90, Lay 2400 x 1.8: S1 = 1.25 x (190/90) x (4320/190)^0.5
+      // = 12.583, rho S1 = 9.44 <= 10: k12 1 (phi M 5.683 kNm).
+      {"nailed", Pieces::Nailed, 12.583, 1.0, 5.6826},
+      // Glued: b 90, Lay 2400: S1 = 1.25 x (190/90) x (2400/190)^0.5 = 9.379.
+      {"glued", Pieces::Glued, 9.379, 1.0, 5.6826},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpanMaterialDataClass span{nullptr};
+    timber_test::FillMGP10Section(span);
+    MakePieces(span, r.pieces);
+    TimberStrengthValues f;
+    f.fb = 17;
+    f.phiB = 0.95;
+    f.e = 10000;
+    TimberCheckFactors k;
+    k.k1 = 0.57;
+    k.k9 = 1.14;
+    TimberBendingInput in;
+    in.moment = 3.00;
+    in.topSpacing = in.bottomSpacing = 2400;
+    in.span = 2400;
+    in.loadHeight = lht_Top;
+    in.segmentLeft = in.segmentRight = 1200;
+    // MGP is in-grade, which asks for the critical moment too: pieces apart
+    // and restraints close enough to count as continuous leave S1 by
+    // restraint case.
+    for (const bool critical : {false, true}) {
+      in.useCriticalMoment = critical;
+      const TimberBendingResult b = TimberBendingCapacity(span, f, k, in);
+      EXPECT_DOUBLE_EQ(b.Rho, 0.75);
+      EXPECT_NEAR(b.s1, r.s1, 0.001) << critical;
+      EXPECT_NEAR(b.K12Bend, r.k12, 1e-5) << critical;
+      EXPECT_NEAR(b.Fbx, r.phiM, 0.001) << critical;
+      EXPECT_EQ(b.continuousRest, r.k12 == 1.0);
+    }
+  }
+}
+
+// Posts of 90x45 F17 seasoned hardwood 2400 high, pinned: S3 about x over
+// the depth, S4 about y over the breadth (Cl 3.3.2.2), rho_c 1.08 (Appendix
+// E), k12 = 200/(rho S)^2 above 20 (Cl 3.3.3); phi 0.95, k1 0.57, f'c 34:
+// phi Nc = 0.95 x 0.57 x 34 x A x k12.
+// The post's compression capacity under N* 5.12 kN, pinned over 2400.
+TimberCompressionResult PostCapacity(const SpanMaterialDataClass& span) {
+  TimberStrengthValues f;
+  f.fc = 34;
+  f.phiC = 0.95;
+  f.e = 14000;
+  TimberCheckFactors k;
+  k.k1 = 0.57;
+  TimberCompressionInput in;
+  in.axial = -5.12;
+  in.lengthX = in.lengthY = 2400;
+  return TimberCompressionCapacity(span, f, k, in);
+}
+
+TEST(TimberBuiltUpPieces, PostsOfOneAndTwoPiecesBuckleAboutBothAxes) {
+  struct Row {
+    const char* name;
+    Pieces pieces;
+    double s3, s4, k12x, k12y, area;
+  } const rows[] = {
+      // One piece: 2400/90 = 26.67, 2400/45 = 53.33; 200/28.8^2 = 0.24113,
+      // 200/57.6^2 = 0.060282.
+      {"one piece", Pieces::One, 26.667, 53.333, 0.241127, 0.060282, 4050},
+      // Two pieces apart: each buckles about its own minor axis, 2400/45;
+      // phi Nc y = 0.95 x 0.57 x 34 x 8100 x 0.060282 = 8.996 kN, the post
+      // C1's N* 5.12 kN at 0.57.
+      {"two apart", Pieces::Apart, 26.667, 53.333, 0.241127, 0.060282, 8100},
+      // Nailed: 2400/90 x 1.8 = 48.0; 200/51.84^2 = 0.074421.
+      {"two nailed", Pieces::Nailed, 26.667, 48.0, 0.241127, 0.074421, 8100},
+      // Glued: 2400/90 = 26.67 about both axes.
+      {"two glued", Pieces::Glued, 26.667, 26.667, 0.241127, 0.241127, 8100},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpanMaterialDataClass span{nullptr};
+    timber_test::FillSawnSection(span, 90, 45, 14000, 930, "F17");
+    MakePieces(span, r.pieces);
+    const TimberCompressionResult c = PostCapacity(span);
+    EXPECT_DOUBLE_EQ(c.RhoC, 1.08);
+    EXPECT_NEAR(c.s2, r.s3, 0.001);
+    EXPECT_NEAR(c.s3, r.s4, 0.001);
+    EXPECT_NEAR(c.K12X, r.k12x, 1e-5);
+    EXPECT_NEAR(c.K12Y, r.k12y, 1e-6);
+    const double phiN = 0.95 * 0.57 * 34 * r.area / 1000;
+    EXPECT_NEAR(c.Fcx, phiN * r.k12x, 0.001);
+    EXPECT_NEAR(c.Fcy, phiN * r.k12y, 0.001);
+    EXPECT_NEAR(c.ratio, 5.12 / (phiN * r.k12y), 0.001);
+    if (r.pieces == Pieces::Apart) EXPECT_NEAR(c.ratio, 0.569, 0.001);
+  }
+  // The same two pieces apart as the analysis about the member's y axis
+  // hands them over: the record's depth runs across the pieces (2 x 45 =
+  // 90 effective), its breadth is a piece's 90. Each piece still buckles
+  // over its own 45: about the record's x 2400/45 = 53.33, k12 0.060282;
+  // about its y 2400/90 = 26.67, k12 0.241127.
+  SpanMaterialDataClass y{nullptr};
+  timber_test::FillSawnSection(y, 45, 90, 14000, 930, "F17");
+  y.basicData.NumberOf = y.basicData.NumHoriLams = 2;
+  y.spanData.EffectiveDepth = 90;
+  y.spanData.EffectiveWidth = 90;
+  const TimberCompressionResult c = PostCapacity(y);
+  EXPECT_NEAR(c.s2, 53.333, 0.001);
+  EXPECT_NEAR(c.s3, 26.667, 0.001);
+  EXPECT_NEAR(c.K12X, 0.060282, 1e-6);
+  EXPECT_NEAR(c.Fc, 0.95 * 0.57 * 34 * 8100 / 1000 * 0.060282, 0.001);
+}
+
+}  // namespace timber_member_capacity_test
+
+namespace timber_member_capacity_test {
+
+// Cl 3.2.3.2 on 240 x 45 F17 (rho_b 0.98): an edge held at no more than 64
+// (45/(0.98 x 240))^2 d = 562 mm counts as held along its length.
+TEST(TimberRestraintCases, TheCaseFollowsTheEdgesTheLoadFaceAndTheSpan) {
+  SpanMaterialDataClass span{nullptr};
+  timber_test::FillF17Section(span);
+  struct Row {
+    double lComp, lTens, spanLength;
+    bool tensionFace;
+    TimberRestraintCase expected;
+  } const rows[] = {
+      {0, 3600, 3600, false, TimberRestraintCase::HeldAlong},
+      {560, 3600, 3600, false, TimberRestraintCase::HeldCloseEnough},
+      {1200, 3600, 3600, false, TimberRestraintCase::CompressionEdge},
+      {3000, 1000, 3600, true, TimberRestraintCase::LoadOnTensionEdge},  // 1000 not held
+      {3000, 500, 3600, true, TimberRestraintCase::HeldTensionEdgeTwistRestrained},  // 3000 / 500 = 6
+      {3000, 520, 3600, true, TimberRestraintCase::HeldTensionEdge},   // 3000 / 520 = 5.77
+      {3000, 0, 3600, true, TimberRestraintCase::HeldTensionEdge},     // no spacing to divide by
+      {3000, 500, 2900, true, TimberRestraintCase::HeldTensionEdge},   // span shorter than Lcomp
+      {3000, 500, 3600, false, TimberRestraintCase::CompressionEdge},  // load on the compression face
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(TimberRestraintCaseOf(span, 0.98, r.lComp, r.lTens, r.tensionFace, r.spanLength), r.expected)
+        << r.lComp << " " << r.lTens << " " << r.spanLength << " " << r.tensionFace;
 }
 
 }  // namespace timber_member_capacity_test

@@ -15,7 +15,9 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskInputCheck.h"
+#include "VeskStream.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -123,24 +125,83 @@ TEST_F(MemberDetailResultsTest, CalculateAllKeepsSummariesAndTheDetailsComeBackA
   EXPECT_GT(b1->calculationDataX()->numberOfCheckPoints(), 10);
 }
 
-// The typical mark fails in bending (M* of the two spans over the
-// capacity of its unrestrained segments): made again, it still fails with
-// the same ratio and check, and its support crushing is still a check not
-// made.
+// Without its restraints the typical mark is one segment restrained at
+// neither end over its 8,400 mm and fails in bending: made again, it still
+// fails with the same ratio, check and results, and its support crushing
+// is still a check not made.
 TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
   VeskCompMemberClass* b3 = Mark(3);
-  ASSERT_EQ(b3->calculationStatus(), Mark(1)->calculationStatus());
-  const std::vector<double> summaries = Summaries(*b3);
+  for (int i = b3->GetNumberOfRestraints(1); i >= 1; --i) b3->RemoveRestraint(1, b3->GetRestraint(i, 1));
+  comp->setCurrentMember(b3);
+  ClearInputErrors();
+  comp->CalculateAllMembers(true, true, false, settings, nullptr);
+  ASSERT_TRUE(b3->calculated());
+  ASSERT_FALSE(b3->detailResultsFreed()) << "the current mark keeps its results";
   const VeskCompCalculationDataClass* d = b3->calculationDataX();
   ASSERT_GT(d->summary().MaxRatio, 1.0);
+  const std::vector<double> summaries = Summaries(*b3), details = Details(*b3);
   const QChar check = d->GetFailStr(d->criticalComb());
   const QStringList notMade = b3->checksNotMade();
   ASSERT_FALSE(notMade.isEmpty());
+  comp->setCurrentMember(Mark(1));
+  b3->ClearUnusedResults();
+  ASSERT_TRUE(b3->detailResultsFreed());
   ASSERT_TRUE(b3->RestoreDetailResults(settings));
   EXPECT_EQ(Summaries(*b3), summaries);
   EXPECT_EQ(b3->checksNotMade(), notMade);
   EXPECT_EQ(d->GetFailStr(d->criticalComb()), check);
-  EXPECT_EQ(Details(*b3), Details(*Mark(1)));
+  EXPECT_EQ(Details(*b3), details);
+}
+
+// The same mark calculated again gives its results' records byte for byte
+// as before, whatever the memory they take held: a snapshot of results is
+// reproducible. Another mark's other results are made and freed in between.
+TEST_F(MemberDetailResultsTest, AMarkCalculatedAgainSnapshotsItsResultsAlike) {
+  VeskCompMemberClass* b1 = Mark(1);
+  ASSERT_FALSE(b1->detailResultsFreed());
+  const auto snapshot = [b1] {
+    QByteArray bytes;
+    for (VeskCompCalculationDataClass* d : {b1->calculationDataX(), b1->calculationDataY()}) {
+      VeskMemoryStream stream;
+      d->SaveIt(stream);
+      bytes += stream.data();
+    }
+    return bytes;
+  };
+  const QByteArray first = snapshot();
+  ASSERT_GT(first.size(), 100'000) << "the current mark's full results";
+  VeskCompMemberClass* other = comp_typical_mark::AddTypicalMark(*user->job, *comp, 4);
+  comp_typical_mark::AddLoad(*other, "2", "P", "37.5", "1234");
+  ClearInputErrors();
+  other->Calculate(true, true, false, settings, nullptr);
+  ASSERT_TRUE(other->calculated());
+  comp->RemoveMember(other, false);
+  b1->SetToCalculate();
+  ClearInputErrors();
+  b1->Calculate(true, true, false, settings, nullptr);
+  ASSERT_TRUE(b1->calculated());
+  EXPECT_TRUE(snapshot() == first);
+}
+
+// A freed mark keeps the places of its point loads: a rule that restrains
+// the top flange at point loads, laid again as a restraint edit lays it,
+// still restrains the top at 2100 and 6300 besides the three supports.
+TEST_F(MemberDetailResultsTest, AFreedMarkLaysARulesRestraintsAtItsPointLoadsAgain) {
+  VeskCompMemberClass* b2 = Mark(2);
+  b2->restraintXData()->setApplyAtPointLoadTop(true);
+  b2->RecalculateRestraints();
+  ClearInputErrors();
+  comp->CalculateAllMembers(true, true, false, settings, nullptr);
+  ASSERT_TRUE(b2->detailResultsFreed());
+  const auto places = [b2] {
+    std::vector<double> at;
+    for (int i = 1; i <= b2->GetNumberOfRestraints(1); ++i) at.push_back(b2->GetRestraint(i, 1)->distance());
+    return at;
+  };
+  const std::vector<double> laid{0, 2100, 4200, 6300, 8400};
+  ASSERT_EQ(places(), laid);
+  b2->RecalculateRestraints();
+  EXPECT_EQ(places(), laid);
 }
 
 // Results of a mark that another road filled, or that waits to be

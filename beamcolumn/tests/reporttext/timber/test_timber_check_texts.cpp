@@ -85,39 +85,30 @@ TEST_F(TimberCheckTextsTest, ShearNotCheckedNearASupport) {
   for (const QString& t : Texts()) EXPECT_FALSE(t.contains(QStringLiteral("Stress ratio"))) << t.toStdString();
 }
 
-TEST(TimberRestraintEquation, TensionEdgeHeldUsesEqn38WhenRestraintsShareItsSpacing) {
-  struct Case {
-    double span, Lcomp, LTens;
-    bool eqn38;
-  } const cases[] = {
-      {3600, 3000, 1000, true},   // 3000 / 1000 = 3 exactly
-      {3600, 3000, 700, false},   // 3000 / 700 = 4.29: not equally spaced
-      {3000, 3000, 1000, false},  // span not longer than Lcomp
-      {3600, 0, 1000, false},     // no compression-edge restraint
-      {3600, 3000, 0, false},     // no tension spacing: no division by 0
-  };
-  for (const Case& c : cases) {
-    BeamRestraintInput in{true, true, c.span, c.Lcomp, c.LTens};
-    EXPECT_EQ(UsesEquallySpacedTorsionalRestraints(in), c.eqn38) << c.span << " " << c.Lcomp << " " << c.LTens;
-  }
-}
-
 TEST_F(TimberCheckTextsTest, BendingPrintsTheS1EquationOfItsRestraint) {
   VeskCompCheckPointClass* p = Design();
   ASSERT_TRUE(p);
   p->spanMaterialData->basicData.Complex = false;
-  p->checkData.ContinuousRest = true;
   p->GetCombinationData(1)->complex()->complexData.LoadAppliedTensionFace = true;
   auto& c = p->GetCombinationData(1)->combData;
+  c.Rho = 0.98;
+  // 240 x 45 F17: an edge held at 560 or closer counts as held along its
+  // length (64 (45/(0.98 x 240))^2 d = 562 mm); the compression edge at 3000.
   c.Lcomp = 3000;
-  c.Ltens = 1000;
-  WriteTimberBendingText(rc, Context(*p), 0.56, 9.72);
-  EXPECT_NE(All().find("using Eqn. 3.2(8)"), std::string::npos) << All();
-  device.engine.texts.clear();
-  c.Ltens = 700;
-  WriteTimberBendingText(rc, Context(*p), 0.56, 9.72);
-  EXPECT_NE(All().find("using Eqn. 3.2(7)"), std::string::npos) << All();
-  EXPECT_EQ(All().find("3.2(8)"), std::string::npos) << All();
+  struct Row {
+    double lTens;
+    const char* equation;
+  } const rows[] = {
+      {500, "using Eqn. 3.2(8)"},  // 3000 / 500 = 6: the torsional restraints share its spacing
+      {520, "using Eqn. 3.2(7)"},  // 3000 / 520 = 5.77
+      {700, "using Eqn. 3.2(5)"},  // the tension edge not held
+  };
+  for (const Row& r : rows) {
+    device.engine.texts.clear();
+    c.Ltens = r.lTens;
+    WriteTimberBendingText(rc, Context(*p), 0.56, 9.72);
+    EXPECT_NE(All().find(r.equation), std::string::npos) << r.lTens << All();
+  }
 }
 
 TEST_F(TimberCheckTextsTest, BendingBelowAThousandthNeedsNoCheck) {

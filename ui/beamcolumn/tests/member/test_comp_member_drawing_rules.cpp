@@ -155,6 +155,10 @@ TEST_F(CompMemberDrawingRulesTest, AStudGroupListsItsAppliedLoadsWithTheCritical
   EXPECT_FALSE(PickCompCriticalRow(*model, rows, 3, [&] { ++calculations; }, {}));
   EXPECT_EQ(calculations, 1);
 
+  // A ratio just over its limit never reads as the limit: case 3 at 1.003.
+  static_cast<CriticalFactorsClass*>(s->GetCriticalStressFactor(3))->factorsData.CheckRatio = 1.003;
+  EXPECT_EQ(CompCriticalResultsRows(model, Settings()).rows[2].text, QStringLiteral("4, (1.003)"));
+
   // Without critical factors the rows show the load numbers alone.
   s->ClearCriticalStressFactors();
   EXPECT_EQ(CompCriticalResultsRows(model, Settings()).rows[0].text, QStringLiteral("1"));

@@ -22,19 +22,27 @@ namespace comp_road {
 // The mark with its default load, on a steel section of the job's library,
 // pinned at both ends over Span, restrained at both ends at both flanges;
 // the current mark stays current.
-inline VeskCompMemberClass* AddSteelMark(VeskCompModelClass& comp, VeskSystemDataClass* settings, const QString& mark,
-                                         bool column, double span, const char* library, const char* size) {
-  VeskMemberClass* current = comp.currentMember();
+// A mark as the new-mark form makes it, over Span, with its default load.
+inline VeskCompMemberClass* NewMark(VeskCompModelClass& comp, VeskSystemDataClass* settings, const QString& mark,
+                                    bool column, double span, const QString& description) {
   VeskCompMemberClass* m = comp.CreateAndAddCompMember(false);
   m->setIsColumn(column);
   m->setMarkName(mark);
   m->setMemberType(mt_Comp);
-  m->setDescription(column ? QStringLiteral("Column ") + mark : QStringLiteral("Beam ") + mark);
+  m->setDescription(description);
   m->CreateDefaultLoad();
   m->UpdateDefaultData(settings);
   m->FixUp();
   m->compData.BM_lengthXAxis = QString::number(span);
   m->RecalculateSpans(lat_XAxis);
+  return m;
+}
+
+inline VeskCompMemberClass* AddSteelMark(VeskCompModelClass& comp, VeskSystemDataClass* settings, const QString& mark,
+                                         bool column, double span, const char* library, const char* size) {
+  VeskMemberClass* current = comp.currentMember();
+  VeskCompMemberClass* m =
+      NewMark(comp, settings, mark, column, span, column ? QStringLiteral("Column ") + mark : QStringLiteral("Beam ") + mark);
   VeskCompMaterialDataClass* d = m->materialData();
   d->setSpanMaterialType(smt_Steel);
   d->steelData()->SetNamesFromRecord(QLatin1String(library), QLatin1String(size), QStringLiteral("300"));

@@ -88,7 +88,11 @@ TEST_F(CompNotFullyCheckedRoadTest, TheConcreteBeamIsNotFullyCheckedBeforeAndAft
   // Saved with B1 current, closed and reopened: B3 is chosen again.
   editor->lvAvaliableMarks->setCurrentRow(0);
   ASSERT_EQ(model->currentMember(), Mark(QStringLiteral("B1")));
-  window->ActionSave->trigger();
+  // By the standard shortcut, as the tool bar's Save.
+  EXPECT_TRUE(road->IsModelModified());
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(road->IsModelModified()) << "saved by Ctrl+S";
   window->CloseDown = true;
   window.reset();
   road->FreeJob();

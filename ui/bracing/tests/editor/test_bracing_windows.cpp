@@ -449,7 +449,9 @@ TEST_F(BracingWindowTest, SaveIsEnabledAfterAnEditAndWritesIt) {
   w.ActionSave->setEnabled(false);
   emit w.menuFile->aboutToShow();
   ASSERT_TRUE(w.ActionSave->isEnabled()) << "the File menu";
-  w.ActionSave->trigger();
+  // The standard shortcut saves, as the tool bar's Save does.
+  EXPECT_EQ(w.ActionSave->shortcut(), QKeySequence(QKeySequence::Save));
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
   emit w.menuFile->aboutToShow();
   EXPECT_FALSE(w.ActionSave->isEnabled()) << "saved";
   w.CloseDown = true;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "BracingReportDrawers.h"
 #include "BracingReportModel.h"
 #include "BracingWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskBracingFloorDataEditor.h"
 #include "VeskBracingPrintPreview.h"
 #include "VeskBracingWallBracing.h"
@@ -127,9 +127,8 @@ TEST_F(BracingResultsPanelTest, UndoAndRedoOfTheFloorsForcesShowTheAnswerThePrev
 
   // The floor's editor: both forces typed as 0, then OK.
   bool edited = false;
-  QTimer::singleShot(100, [&] {
-    auto* d = qobject_cast<TFormVeskBracingFloorDataEditor*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(d);
+  // Waits for the editor to be up, however long a busy machine takes to show it.
+  WhenDialogAppears<TFormVeskBracingFloorDataEditor>([&](TFormVeskBracingFloorDataEditor* d) {
     for (QLineEdit* box : {d->ebBracingRequiredNS, d->ebBracingRequiredEW}) {
       box->setFocus();
       box->selectAll();
@@ -185,9 +184,7 @@ TEST_F(BracingResultsPanelTest, UndoAndRedoOfTheFloorsForcesShowTheAnswerThePrev
   QAction* preview = Window().findChild<QAction*>(QStringLiteral("ActionPrintCurrentFloorLayoutPreview"));
   ASSERT_TRUE(preview);
   bool previewed = false;
-  QTimer::singleShot(200, [&] {
-    auto* form = qobject_cast<TFormVeskBracingPrintPreview*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(form);
+  WhenDialogAppears<TFormVeskBracingPrintPreview>([&](TFormVeskBracingPrintPreview* form) {
     previewed = true;
     EXPECT_EQ(PrintedCapacities(*plan, *Settings()).value(0), QStringLiteral("Bracing Capacity N/S = 0.00 kN FAILED"));
     form->resize(1100, 800);

@@ -349,6 +349,7 @@ void TFrameZudoVevezoInputEditor::ShowCurrentMember(int flag) {
     if (!FirstShow) CalculateMember();
   } else {
     lblMarkName->setText(QStringLiteral("No mark"));
+    SetRefusal(QString());
     ClearEntries();
     pbResults->hide();
     DrawResultsBitmap();
@@ -525,11 +526,14 @@ void TFrameZudoVevezoInputEditor::UpdateDescriptionList() {
 void TFrameZudoVevezoInputEditor::CalculateMember() {
   ZudoVevezoMemberClass* m = currentSlab();
   if (!m) return;
+  QString refusal;
   {
     SlabWaitCursor wait;
     ClearInputErrors();
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
-    const bool valid = ValidateDidudiInput(this, *m, &dimmer, !ignoreValidate);
+    // A slab that cannot be designed says why in the results and the status
+    // bar, not in a box over every edit (which took the next keys typed).
+    refusal = DidudiInputProblem(*m);
+    const bool valid = refusal.isEmpty();
     const bool held = settings() && settings()->systemData.HoldCalculation;
     if (valid && !held) {
       m->Calculate(true, false, true, settings(), nullptr);
@@ -539,8 +543,15 @@ void TFrameZudoVevezoInputEditor::CalculateMember() {
       m->setCalculationStatus(cst_CalculationHeld);
     }
   }
+  SetRefusal(refusal);
   DrawResultsBitmap();
   UpdateMarkListIcons();
   RefreshMarkHint();
   DoOnActivateMDTime();
+}
+
+void TFrameZudoVevezoInputEditor::SetRefusal(const QString& reason) {
+  if (reason == p_Refusal) return;
+  p_Refusal = reason;
+  emit refusalChanged(reason);
 }

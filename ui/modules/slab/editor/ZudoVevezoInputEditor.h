@@ -45,8 +45,11 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   void ShowCurrentMember(int flag) override;
   void EnableControls() override;
   // The current slab: checked, then designed or held; the summary, the
-  // icons and the hint follow.
+  // icons and the hint follow. A slab that cannot be designed is held, and
+  // why is shown in the summary and given by refusalChanged, never as a box.
   void CalculateMember() override;
+  // Why the current slab cannot be designed; empty when it can.
+  const QString& refusal() const { return p_Refusal; }
   void SpellCheck() override;
   void InsertNoteLine(const QString& line) override;
   void UpdateDescriptionList() override;
@@ -103,6 +106,10 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   QLabel* lblNotes = nullptr;
   bool p_IgnoreNotifyEvent = false;
 
+ signals:
+  // The reason the current slab cannot be designed changed (empty: it can).
+  void refusalChanged(const QString& reason);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -123,6 +130,7 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   void cbDescriptionExit();
   void rebNotesExit();
   TVeskSpinEditRecorder::Hooks SpinRecorderHooks();
+  void SetRefusal(const QString& reason);
 
   QHash<const TDidudiEntry*, QWidget*> p_Controls;
   QHash<QObject*, const TDidudiEntry*> p_Entries;
@@ -130,4 +138,5 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   QHash<QWidget*, QList<QLabel*>> p_Labels;
   QWidget* p_PropertiesPanel = nullptr;
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
+  QString p_Refusal;
 };

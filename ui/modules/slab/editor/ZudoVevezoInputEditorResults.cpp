@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "DidudiReportDrawers.h"
 #include "VeskJob.h"
@@ -31,8 +34,15 @@ bool TFrameZudoVevezoInputEditor::DrawResultsBitmap() {
     return false;
   }
   s->systemData.PrintToPrinter = false;
+  // Why a slab is not designed is broken to the width of the pane within
+  // the window (a window narrower than the editor hides the rest), room kept
+  // for a scroll bar the picture may bring.
+  const QWidget* viewport = sbMain->viewport();
+  const QRect inWindow = QRect(viewport->mapTo(window(), QPoint(0, 0)), viewport->size()) & window()->rect();
+  const int paneWidth = inWindow.isEmpty() ? viewport->width() : inWindow.width();
+  const int wrap = std::max(200, paneWidth - sbMain->verticalScrollBar()->sizeHint().width() - 20);
   ShowFittedResults(
-      [&](TVeskCanvas& canvas, TVeskRect& extent) { DrawDidudiMemberSummary(canvas, *mark, *s, extent); });
+      [&](TVeskCanvas& canvas, TVeskRect& extent) { DrawDidudiMemberSummary(canvas, *mark, *s, extent, wrap); });
   return true;
 }
 

@@ -28,6 +28,14 @@ TFormZudoVevezoMain::TFormZudoVevezoMain(QWidget* parent) : TFormVeskMainApplica
     UpdateRunActions();
     UpdateActions();
   });
+  // Why the shown slab cannot be designed stands in the status bar until it
+  // can (the results say it too).
+  connect(p_Editor, &TFrameZudoVevezoInputEditor::refusalChanged, this, [this](const QString& reason) {
+    if (reason.isEmpty())
+      StatusBar1->clearMessage();
+    else
+      StatusBar1->showMessage(reason);
+  });
   BuildSlabMenus();
   // Slabs have no alternatives, member schedules or schedule list.
   for (const char* name : {"btnAddAlternativeGeometry", "btnAddAlternativeSize"})

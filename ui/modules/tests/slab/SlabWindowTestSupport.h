@@ -1,6 +1,6 @@
 #pragma once
 // A job on the job road whose slab model holds slabs built in memory,
-// designed on the slab tests' fictional decking table, and the slab module
+// designed on the decking tables the program carries, and the slab module
 // window or its input editor on them.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,11 @@
 
 #include <functional>
 
+#include "../../../../reports/tests/ReportsTestSupport.h"
 #include "../../../../slab/tests/SlabTestSupport.h"
 #include "ModuleTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskPrinters.h"
 #include "VeskInputCheck.h"
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
@@ -88,7 +91,22 @@ class SlabWindowFixture : public module_test::ModuleFixture {
     return *editor;
   }
 
-  ScopedDeckingTables tables{FictionalDeckingTables()};
+  // The text of a PDF file's pages; empty when it cannot be read.
+  static QString PdfText(const QString& file) { return reports_test::ReadPdf(file).texts.join(QString()); }
+  // The window's print command to PDF ("ActionPrintCurrentSlabToPDF"), its
+  // file dialog answered with that file of the test's folder: the text of
+  // the pages it printed.
+  QString PrintToPdf(TFormZudoVevezoMain& w, const char* action, const QString& fileName) {
+    Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    const QString pdf = root.path() + u'/' + fileName;
+    const PdfFileDialogReplacement dialog(pdf);
+    w.UpdateSlabMenuItems();
+    QAction* print = w.SlabAction(QLatin1String(action));
+    EXPECT_TRUE(print && print->isEnabled()) << action;
+    if (print) print->trigger();
+    return PdfText(pdf);
+  }
+
   ZudoVevezoModelClass* slabs = nullptr;
   std::unique_ptr<TFormZudoVevezoMain> window;
   std::unique_ptr<TFrameZudoVevezoInputEditor> editor;

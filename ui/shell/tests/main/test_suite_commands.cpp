@@ -12,6 +12,9 @@
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskClientCollection.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompModel.h"
+#include "VeskJobRoad.h"
 #include "VeskFileUtils.h"
 #include "VeskClientDetails.h"
 #include "VeskJob.h"
@@ -226,6 +229,64 @@ TEST_F(SuiteCommandsTest, BackupsIntoTheDatabaseOrJobFolderAreRefused) {
   run.window.chooseFolder = [target](const QString&, const QString&) { return target; };
   run.window.BackupProject();
   EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("B.3VJB")));
+  run.window.close();
+}
+
+// A project backup holds the frame file the job's frame model reads from
+// another folder; restored where that file is gone, the job reads it from
+// its own folder. The chooser makes no folder the user did not choose, and
+// the restore's opens where the backup went.
+TEST_F(SuiteCommandsTest, AProjectBackupHoldsTheFrameFileItsJobReads) {
+  SuiteRun run(paths);
+  run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("P.3VJB"); };
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("P1"));
+    editor->btnOK->click();
+  });
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  VeskJobRoadClass* road = run.window.veskJobRoad();
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  const QString site = root.path() + QStringLiteral("/site/");
+  QDir().mkpath(site);
+  ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../beamcolumn/tests/data/frame/frame_multi.txt")),
+                          site + QStringLiteral("portal.txt")));
+  VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(fmt_MultiFrame);
+  frame->setSourceFile(site + QStringLiteral("portal.txt"));
+  ASSERT_TRUE(frame->LoadDataFromFile(nullptr));
+  comp->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+
+  const QString target = root.path() + QStringLiteral("/usb/backup/");
+  QString offered;
+  run.window.chooseFolder = [&](const QString&, const QString& start) {
+    offered = start;
+    return target;
+  };
+  VeskHeadlessMessages().clear();
+  run.window.BackupProject();
+  EXPECT_EQ(offered, jobs) << "no backup folder yet: the job's own";
+  EXPECT_FALSE(QDir(jobs + QStringLiteral("P(user backup)")).exists());
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("P.3VJB")));
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("portal.txt")));
+
+  // As on another machine: the frame file's folder is not there.
+  ASSERT_TRUE(QDir(site).removeRecursively());
+  run.window.chooseFolder = [&](const QString&, const QString& start) {
+    offered = start;
+    return target;
+  };
+  run.window.RestoreProject();
+  EXPECT_EQ(FolderWithSeparator(offered), target);
+  comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp && comp->numberOfFrameModels() == 1);
+  frame = comp->GetFrameModel(1);
+  EXPECT_TRUE(QFileInfo::exists(jobs + QStringLiteral("portal.txt")));
+  EXPECT_EQ(frame->sourceFile(), jobs + QStringLiteral("portal.txt"));
+  EXPECT_TRUE(QFileInfo(frame->sourceFile()).isFile());
+  EXPECT_EQ(frame->numberOfNodes(), 4);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().contains(QStringLiteral("Project Data has now been restored.")))
+      << (VeskHeadlessMessages().informations() + VeskHeadlessMessages().dialogs()).join(u'|').toStdString();
   run.window.close();
 }
 

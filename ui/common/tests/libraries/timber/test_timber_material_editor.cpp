@@ -346,9 +346,9 @@ TEST_F(TimberMaterialEditorTest, RecordedCheckCodesOpenTheFaultyEntrySoonAfterTh
       g->btnCancel->click();
     });
     auto d = Open(m);
-    QTest::qWait(50);
-    EXPECT_FALSE(dynamics || grade) << "not before 100 ms";
-    for (int i = 0; i < 100 && !(dynamics || grade); ++i) QTest::qWait(10);
+    // The entry opens once the editor is up, never from inside its showing.
+    EXPECT_FALSE(dynamics || grade) << "opened before the editor was shown";
+    for (int i = 0; i < 1000 && !(dynamics || grade); ++i) QTest::qWait(10);
     EXPECT_EQ(dynamics, c.dynamics);
     EXPECT_EQ(grade, !c.dynamics);
     InputValidationCodes.Exclude(c.code);

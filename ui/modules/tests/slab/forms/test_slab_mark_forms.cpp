@@ -55,6 +55,8 @@ class SlabMarkFormsTest : public ::testing::Test {
     s1->setThickness(180);
     s1->setNumberOf(3);
     s1->setExposureType(ect_B1);
+    s1->setFc(32);        // B1's least f'c
+    s1->setReoCover(40);  // and top cover: a slab that designs
     s1->setLiveLoad(4);
     slabs->setCurrentMember(s1);
   }

@@ -1,24 +1,79 @@
 // A first slab on a fresh database: the first start of a new HOME made the
-// database; a slab given 200 mm in the slab window designs on the decking
-// tables the program carries (their row 200), nothing typed into a library.
+// database; a new mark made with the window's form designs at its defaults
+// on the rows the program computes, and a slab given 200 mm in the slab
+// window designs on the maker's row, nothing typed into a library.
+#include <poppler-qt6.h>
+
 #include <QLineEdit>
 #include <QTest>
 
 #include "DeckingSectionTables.h"
 #include "FreshDatabaseTestSupport.h"
+#include "ModalCloser.h"
 #include "SlabWindowTestSupport.h"
 #include "ZudoVevezoEntries.h"
+#include "ZudoVevezoMarkForms.h"
 
 namespace {
 
-class FreshDatabaseSlabTest : public fresh_database_test::OnFreshDatabase<slab_window_test::SlabWindowFixture> {
- protected:
-  void SetUp() override {
-    OnFreshDatabase::SetUp();
-    // The shipped tables, not the fixture's fictional ones.
-    InstallDeckingTables(nullptr);
+class FreshDatabaseSlabTest : public fresh_database_test::OnFreshDatabase<slab_window_test::SlabWindowFixture> {};
+
+// "Add a new mark...", its form given a name and a description and OK: the defaults (a
+// 100 mm single span of 3000 on the 0.75 mm tray, f'c 25, 1 kPa dead and
+// 5 kPa live) design at once, with no message, on the row 100 computed
+// from the decking's mechanics, and the page says so. phi Muo is the
+// straight line of the rows 90 and 200, 26.9 + 65.9 x 10 / 110 = 32.89
+// kNm/m, below the corrected mechanics' 34.54; Mcr the corrected
+// mechanics' 5.917 kNm/m (the decking tables' and design tests hold the
+// working). Its incremental deflection, 8.99 mm over the span / 500 = 6,
+// fails it: designed, not held.
+TEST_F(FreshDatabaseSlabTest, ANewMarkAtItsDefaultsDesignsAndItsPageSaysWhatIsComputed) {
+  ASSERT_EQ(Settings()->dataBaseSystemPath(), freshDataBase);
+  TFormZudoVevezoMain& w = Window();
+  TFrameZudoVevezoInputEditor& e = *w.slabEditor();
+  VeskHeadlessMessages().clear();
+  bool formShown = false;
+  WhenDialogAppears<TFormZudoVevezoCreateNewMember>([&](TFormZudoVevezoCreateNewMember* form) {
+    formShown = true;
+    form->ebMemberName->clear();
+    QTest::keyClicks(form->ebMemberName, QStringLiteral("S1"));
+    form->cbDescription->setEditText(QStringLiteral("Level 1 floor"));
+    form->btnOK->click();
+    if (form->isVisible()) form->btnCancel->click();
+  });
+  e.Action(QStringLiteral("ActionAddNewMember"))->trigger();
+  ASSERT_TRUE(formShown);
+  ZudoVevezoMemberClass* s1 = Mark(QStringLiteral("S1"));
+  ASSERT_TRUE(s1);
+  EXPECT_EQ(e.currentSlab(), s1);
+  EXPECT_EQ(s1->thickness(), 100);
+  EXPECT_TRUE(s1->calculated());
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationFailed);
+  EXPECT_TRUE(e.refusal().isEmpty()) << e.refusal().toStdString();
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << VeskHeadlessMessages().records().first().Text.toStdString();
+  const auto& d = s1->calculationData()->calculationData;
+  EXPECT_NEAR(s1->calculationData()->GetData(1)->recordData.MomPos, 26.9 + 65.9 * 10 / 110, 1e-9);
+  EXPECT_NEAR(d.McrPos, 5.917, 5e-4);
+  EXPECT_NEAR(d.DefInc, 8.991, 0.005);
+  SaveReviewShot(&w, "slab_fresh_database_new_mark");
+
+  // The note is one line of the page, and every word lies inside the page.
+  const QString printed = PrintToPdf(w, "ActionPrintCurrentSlabToPDF", QStringLiteral("S1.pdf"));
+  EXPECT_TRUE(printed.contains(QStringLiteral("Note: section properties for this depth computed from the decking's "
+                                              "mechanics (see the README), not the maker's table")))
+      << printed.toStdString();
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(root.path() + QStringLiteral("/S1.pdf"));
+  ASSERT_TRUE(document);
+  for (int i = 0; i < document->numPages(); ++i) {
+    std::unique_ptr<Poppler::Page> page = document->page(i);
+    for (const std::unique_ptr<Poppler::TextBox>& box : page->textList())
+      EXPECT_LE(box->boundingBox().right(), page->pageSizeF().width()) << box->text().toStdString();
   }
-};
+  const QString text = QString(printed).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  EXPECT_TRUE(text.contains(QStringLiteral("= 32.9 kNm/m"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Mcr = 5.92 kNm/m"))) << text.toStdString();
+}
 
 TEST_F(FreshDatabaseSlabTest, A200MmSlabTypedInTheWindowDesignsOnTheShippedRow) {
   ASSERT_EQ(Settings()->dataBaseSystemPath(), freshDataBase);

@@ -1,31 +1,24 @@
 // The slab module window: the suite's "ZUDOvevezo" runs it on the job's
 // slabs, its Print menu prints the current slab or every slab, and an empty
 // model leaves nothing to print.
-#include <poppler-qt6.h>
-
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
+#include <QTest>
 
-#include "PdfFileDialogReplacement.h"
 #include "SlabWindowTestSupport.h"
 #include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
 #include "VeskProgressWindow.h"
+#include "ZudoVevezoEntries.h"
 
 namespace {
 
 using namespace slab_window_test;
 
-class SlabMainWindowTest : public SlabWindowFixture {
- protected:
-  QString PdfText(const QString& file) {
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
-    if (!document) return {};
-    QString text;
-    for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF());
-    return text;
-  }
-};
+class SlabMainWindowTest : public SlabWindowFixture {};
 
 TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
   RegisterModuleWindow(QStringLiteral("ZUDOvevezo"), nullptr);
@@ -103,21 +96,113 @@ TEST_F(SlabMainWindowTest, TheCurrentSlabPrintsToPdfWithItsReportLines) {
   s1->setExposureType(ect_B2);
   s1->setFc(40);
   Add(QStringLiteral("S2"));
-  TFormZudoVevezoMain& w = Window();
-  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-  const QString pdf = root.path() + QStringLiteral("/Slab.pdf");
-  const PdfFileDialogReplacement dialog(pdf);
-  w.UpdateSlabMenuItems();
-  QAction* toPdf = w.SlabAction(QStringLiteral("ActionPrintCurrentSlabToPDF"));
-  ASSERT_TRUE(toPdf->isEnabled());
-  toPdf->trigger();
-  ASSERT_GT(QFileInfo(pdf).size(), 0);
-  const QString text = PdfText(pdf).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+  const QString text = PrintToPdf(Window(), "ActionPrintCurrentSlabToPDF", QStringLiteral("Slab.pdf"))
+                           .remove(QLatin1Char(' '))
+                           .remove(QLatin1Char('\n'));
   EXPECT_TRUE(text.contains(QStringLiteral("MARK:S1"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("TraytohaveazinccoatingclassofZ350"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("MARK:S2")));
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+}
+
+// "All slabs" > "To PDF" on the job's slabs, read back: each slab's strength
+// load is the combination its design used, the other beside it, to the
+// job's rounding of stresses. At 200 mm G = 2400 x 0.0098 x 0.2 + 1 = 5.704
+// kPa: without live load 1.35G = 7.70 governs 1.25G = 7.13; with 5 kPa
+// 1.25G + 1.5Q = 14.63 governs 7.70. The slab not shown prints its design,
+// not the results emptied when another became current.
+TEST_F(SlabMainWindowTest, EachSlabPrintsTheStrengthLoadItsDesignUsed) {
+  ZudoVevezoMemberClass* dead = Add(QStringLiteral("S1"));
+  dead->setLiveLoad(0);
+  dead->setNumberOf(2);
+  Add(QStringLiteral("S2"));
+  const QString text = PrintToPdf(Window(), "ActionPrintAllSlabsToPDF", QStringLiteral("Loads.pdf"))
+                           .remove(QLatin1Char(' '))
+                           .remove(QLatin1Char('\n'));
+  const qsizetype s1 = text.indexOf(QStringLiteral("MARK:S1")), s2 = text.indexOf(QStringLiteral("MARK:S2"));
+  ASSERT_GE(s1, 0) << text.toStdString();
+  ASSERT_GT(s2, s1);
+  const QString first = text.mid(s1, s2 - s1), second = text.mid(s2);
+  EXPECT_NEAR(dead->calculationData()->calculationData.Df, 1.35 * 5.704, 1e-9);
+  EXPECT_TRUE(first.contains(QStringLiteral("totalDLof5.7kPa")));
+  EXPECT_TRUE(first.contains(QStringLiteral("(Fd)f=1.35g=7.7kPa(>=1.25g+1.5q=7.1kPa)"))) << first.toStdString();
+  // Two spans: the vertical shear's load is the same.
+  EXPECT_TRUE(first.contains(QStringLiteral("(Fd)vs=1.35g=7.7kPa(>=1.25g+1.5q=7.1kPa)"))) << first.toStdString();
+  EXPECT_TRUE(second.contains(QStringLiteral("totalDLof5.7kPa")));
+  EXPECT_TRUE(second.contains(QStringLiteral("(Fd)f=1.25g+1.5q=15kPa(>=1.35g=7.7kPa)"))) << second.toStdString();
+  for (const char* typo : {"Longitudonal", "Minimium", "Tranverse"}) EXPECT_FALSE(text.contains(QLatin1String(typo))) << typo;
+  EXPECT_TRUE(text.contains(QStringLiteral("CheckLongitudinalSlip")));
+}
+
+// A slab that cannot be designed says why, naming what to change, in the
+// results and the status bar, and nowhere in a box: the keys typed next go
+// where they were typed. Once it can be designed the status bar is clear.
+TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheStatusBar) {
+  ZudoVevezoMemberClass* s1 = Add(QStringLiteral("S1"));
+  TFormZudoVevezoMain& w = Window();
+  TFrameZudoVevezoInputEditor& e = *w.slabEditor();
+  ASSERT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  auto type = [](QWidget* entry, const QString& text) {
+    entry->setFocus();
+    QCoreApplication::processEvents();
+    if (auto* edit = qobject_cast<QLineEdit*>(entry)) edit->selectAll();
+    QTest::keyClicks(entry, text);
+    QTest::keyClick(entry, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  };
+  auto* thickness = qobject_cast<QLineEdit*>(e.EntryControl(*DidudiEntryOf(uret_DidudiThickness)));
+  auto* live = qobject_cast<QLineEdit*>(e.EntryControl(*DidudiEntryOf(uret_DidudiLiveLoad)));
+  auto* tray = qobject_cast<QComboBox*>(e.EntryControl(*DidudiEntryOf(uret_DidudiTbm)));
+  ASSERT_TRUE(thickness && live && tray);
+  VeskHeadlessMessages().clear();
+  const QImage designed = e.ScreenBitMap;
+  type(thickness, QStringLiteral("600"));
+  const QString why = QStringLiteral("The decking tables run from 90 to 540 mm: choose a slab thickness between 90 and 540 mm.");
+  EXPECT_EQ(s1->thickness(), 600);
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(e.refusal(), why);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), why);
+  EXPECT_LT(e.ScreenBitMap.height(), designed.height()) << "the results show the not-designed lines only";
+  SaveReviewShot(&w, "slab_window_refused_thickness");
+  // The next entry takes what is typed into it; the slab stays refused and
+  // nothing ever came up as a box.
+  type(live, QStringLiteral("3.5"));
+  EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), why);
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << VeskHeadlessMessages().records().first().Text.toStdString();
+  // Undo of both edits designs the 200 mm slab again and clears the status
+  // bar; Redo brings the refusal back, as the edits did.
+  w.ActionUnDo->trigger();
+  w.ActionUnDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->thickness(), 200);
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(e.refusal().isEmpty()) << e.refusal().toStdString();
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
+  w.ActionReDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->thickness(), 600);
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), why);
+  w.ActionReDo->trigger();
+  QCoreApplication::processEvents();
+  s1 = Mark(QStringLiteral("S1"));
+  EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+  // A tray the tables do not hold names the trays they do.
+  type(thickness, QStringLiteral("250"));
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
+  EXPECT_TRUE(e.refusal().isEmpty());
+  tray->setFocus();
+  tray->setCurrentIndex(0);
+  emit tray->activated(0);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(s1->Tbm(), 0.6);
+  EXPECT_EQ(w.StatusBar1->currentMessage(), QStringLiteral("The decking tables are for the 0.75 and 1.0 mm trays, not a "
+                                                           "0.6 mm tray: choose a T_bm of 0.75 or 1.0 mm."));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 
 // "All slabs" with the calculation of all slabs cancelled prints nothing.

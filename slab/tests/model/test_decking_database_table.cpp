@@ -1,0 +1,108 @@
+// A maker's decking table in the database folder, read in a new process
+// that opens a job as the job road opens it: its values design the job's
+// slabs instead of the program's; a damaged one is refused naming its line
+// and the program's tables design them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "../../../model/tests/NewProcess.h"
+#include "SlabTestSupport.h"
+#include "VeskJobModules.h"
+#include "VeskMessages.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+
+namespace {
+
+// The program's own table with one published value changed and one
+// computed value given: the maker's phi Muo at 200 mm, 0.75 mm tray, f'c 25
+// of 88.0 instead of 92.8, and 60.0 given at 150 mm.
+QByteArray MakersTable() {
+  QByteArray table = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
+  table.replace("positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,88.0,");
+  table.replace("positive moment capacity,0.75,150,computed,computed,", "positive moment capacity,0.75,150,computed,60.0,");
+  return table;
+}
+
+// A job of slabs S1 (200 mm) and S2 (150 mm) with the database folder
+// beside it; in the new process the job is opened through the job table's
+// row and each slab designed, telling phi Muo of each and the errors shown.
+class DeckingDatabaseTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterSlabTestClasses();
+    if (new_process::InNewProcess().isEmpty()) {
+      ASSERT_TRUE(dir.isValid());
+      folder = dir.path();
+    } else {
+      folder = new_process::InNewProcess();
+    }
+    db = folder + QStringLiteral("/db/");
+    job = folder + QStringLiteral("/job/");
+  }
+  void WriteJob() {
+    QDir().mkpath(db);
+    QDir().mkpath(job);
+    ZudoVevezoModelClass model(nullptr);
+    model.CreateDefaultSchedules(nullptr);
+    for (int thickness : {200, 150}) {
+      ZudoVevezoMemberClass* m = model.CreateAndAddSlabMember();
+      m->setMarkName(QStringLiteral("S%1").arg(thickness == 200 ? 1 : 2));
+      m->setThickness(thickness);
+    }
+    model.SaveToFile(job + QStringLiteral("Job"), nullptr);
+  }
+  void OpenTheJobAndDesign() {
+    VeskHeadlessMessages().clear();
+    std::unique_ptr<VeskCommonBaseModelClass> model =
+        JobModuleInfo(jm_Didudi).loader(nullptr, db, job, nullptr, nullptr, QStringLiteral("Job"));
+    auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(model.get());
+    ASSERT_TRUE(slabs);
+    for (int i = 1; i <= slabs->numberOfMembers(); ++i) {
+      ZudoVevezoMemberClass* m = slabs->GetMember(i);
+      m->Calculate(true, true, false, nullptr, nullptr);
+      new_process::Tell(m->markName(), m->calculated() ? QString::number(m->calculationData()->GetData(1)->recordData.MomPos)
+                                                       : QStringLiteral("not designed"));
+    }
+    new_process::Tell(QStringLiteral("errors"), VeskHeadlessMessages().errors().join(QStringLiteral(" | ")));
+  }
+  QTemporaryDir dir;
+  QString folder, db, job;
+};
+
+TEST_F(DeckingDatabaseTable, TheDatabaseFoldersTableDesignsTheJobsSlabs) {
+  if (!new_process::InNewProcess().isEmpty()) return OpenTheJobAndDesign();
+  WriteJob();
+  // Without a table in the folder: the program's 92.8, and at 150 mm the
+  // straight line of its rows, 26.9 + 65.9 x 60 / 110 = 62.845.
+  QMap<QString, QString> told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
+  EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
+  EXPECT_EQ(told.value(QStringLiteral("errors")), QString());
+  ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), MakersTable()));
+  told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 88.0);
+  EXPECT_EQ(told.value(QStringLiteral("S2")).toDouble(), 60.0);
+  EXPECT_EQ(told.value(QStringLiteral("errors")), QString());
+}
+
+TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesigns) {
+  if (!new_process::InNewProcess().isEmpty()) return OpenTheJobAndDesign();
+  WriteJob();
+  QByteArray damaged = MakersTable();
+  damaged.replace("cracking moment,0.75,200,19.7,21.7,", "cracking moment,0.75,200,19.7,-21.7,");
+  const int line = int(damaged.left(damaged.indexOf("cracking moment,0.75,200,")).count('\n')) + 1;
+  ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), damaged));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
+  EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
+  EXPECT_EQ(told.value(QStringLiteral("errors")),
+            QStringLiteral("Line %1 of the data file \"%2\": the value for fc25 must be greater than 0. The decking tables "
+                           "of the program are used instead.")
+                .arg(line)
+                .arg(db + DeckingTableFileName()));
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+// The timber house on the job road: the carport portal's beam from a frame
+// text file; the lintel L1 of two 190 x 45 MGP10
+// over 2400, held at its supports only, and the verandah post C1 of two
+// 90 x 45 F17 seasoned hardwood 2400 high under L1's reaction, on the
+// default libraries read from disk, calculated by the real engine, the job
+// printed whole, saved, reopened by a fresh road and printed again.
+#include "JobLinksTestSupport.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "../../../../beamcolumn/tests/report/ReportTestSupport.h"
+#include "../../../reports/tests/PrintJobRoadTestSupport.h"
+#include "CalcReaction.h"
+#include "CompLoadGridRules.h"
+#include "VeskCompFrameModel.h"
+#include "TimberBearingTexts.h"
+#include "CheckPointCombinationData.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskReportSelection.h"
+
+namespace {
+
+using namespace job_links_test;
+
+class CompTimberHouseRoadTest : public JobLinksRoadTest {
+ protected:
+  // A timber mark as the new-mark form makes it, pinned over Span on F27
+  // seasoned softwood, both edges held at its ends only.
+  VeskCompMemberClass* AddTimberMark(const QString& mark, bool column, double span, const char* material,
+                                     const char* depth, const char* width, const char* grade, int pieces) {
+    VeskCompModelClass* comp = Comp();
+    VeskMemberClass* current = comp->currentMember();
+    VeskCompMemberClass* m = comp_road::NewMark(*comp, settings.get(), mark, column, span,
+                                                column ? QStringLiteral("Verandah post") : QStringLiteral("Lintel ") + mark);
+    VeskCompMaterialDataClass* d = m->materialData();
+    d->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(QLatin1String(material));
+    t->timberData.TimberGradeName.Assign(QLatin1String(grade));
+    t->timberData.DepthDimensionName.Assign(QLatin1String(depth));
+    t->timberData.WidthDimensionName.Assign(QLatin1String(width));
+    t->setNumberOf(pieces);
+    t->FixUp();
+    SeatOnTimber(*m);
+    for (double x : {0.0, span}) {
+      VeskCompMemberRestraintClass* end = m->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+      end->setTopType(mrt_Full);
+      end->setBottomType(mrt_Full);
+    }
+    m->restraintData()->setIsDefined(true);
+    comp->setCurrentMember(current ? current : m);
+    return m;
+  }
+  // Pinned supports of F27 seasoned softwood.
+  static void SeatOnTimber(VeskCompMemberClass& m) {
+    for (int i = 1; i <= m.GetNumberOfMemberXYSupports(true); ++i) {
+      VeskCompSupportClass* s = m.GetMemberXYSupport(true, i);
+      s->setSupportType(mst_Pin);
+      VeskCompSupportMaterialClass* sm = s->material();
+      sm->supportData.MaterialType = smt_Timber;
+      sm->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
+      sm->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
+      sm->FixUp();
+    }
+  }
+  // L1 under G 3.0 and Q 1.1 kN/m beside its self weight; C1 under L1's
+  // second reaction.
+  void MakeHouse() {
+    VeskCompMemberClass* l1 = AddTimberMark(QStringLiteral("L1"), false, 2400, "MGP Pine", "190", "45", "MGP10", 2);
+    AddLoad(*l1, "A", "U", QStringLiteral("3.0"), QStringLiteral("0"));
+    AddLoad(*l1, "2", "U", QStringLiteral("1.1"), QStringLiteral("0"));
+    VeskCompMemberClass* c1 =
+        AddTimberMark(QStringLiteral("C1"), true, 2400, "Seasoned Hardwood", "90", "45", "F17", 2);
+    AddLoad(*c1, "A", "A", QStringLiteral("R>2L1"), QStringLiteral("0"));
+    for (const char* mark : {"L1", "C1"}) {
+      EXPECT_TRUE(Calculate(*Mark(QLatin1String(mark)))) << mark << " " << Messages().join(u'|').toStdString();
+    }
+  }
+  // The largest of a kind's results over the check points of combination c:
+  // its ratio and the point's combination record.
+  static const CheckPointCombinationDataClass* Critical(const VeskCompMemberClass& m, ActionTypeSet kind, int c,
+                                                        double* ratio, bool aboutY = false) {
+    const VeskCompCalculationDataClass* data = aboutY ? m.calculationDataY() : m.calculationDataX();
+    const CheckPointCombinationDataClass* at = nullptr;
+    *ratio = 0;
+    for (int i = 1; data && i <= data->numberOfCheckPoints(); ++i) {
+      const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+      const InternalActionsClass* a = p->GetIntAct(kind);
+      const CheckPointCombinationDataClass* pc = p->GetCombinationData(c);
+      const InternalActionsCombinationDataClass* ac = a ? a->GetCombinationData(c) : nullptr;
+      if (!ac || !pc) continue;
+      if (const double r = ac->checkRatio(); r > *ratio) {
+        *ratio = r;
+        at = pc;
+      }
+    }
+    return at;
+  }
+  // The whole job through the print window to one PDF: its pages' texts.
+  QStringList PrintJob(const QString& name) {
+    for (VeskJobModuleSet module : JobModuleReadOrder)
+      if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
+        for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
+    settings->reportSelect()->SetDefaults();
+    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    reports_test::FakePrinter fake;
+    fake.system->printers = {{QStringLiteral("Office laser")}};
+    fake.system->defaultName = QStringLiteral("Office laser");
+    const QString pdf = root.path() + QLatin1Char('/') + name;
+    bool printed = false;
+    EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed));
+    EXPECT_TRUE(printed);
+    return reports_test::ReadPdf(pdf).texts;
+  }
+};
+
+TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostAboutItsWeakAxis) {
+  MakeHouse();
+  VeskCompMemberClass* l1 = Mark(QStringLiteral("L1"));
+  VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
+  ASSERT_TRUE(l1 && c1 && l1->calculated() && c1->calculated());
+  // L1, combination 1 (1.35G, k1 0.57): pieces not joined, each 45 wide,
+  // its compression edge held at 2400 (Cl 3.2.3.2 Eq 3.2(4)): S1 = 1.25 x
+  // (190/45) (2400/190)^0.5 = 18.76, rho_b 0.75, k12 = 1.5 - 0.05 x 14.07 =
+  // 0.797; phi 0.85 (MGP, a primary member), k9 1.14: phi M = 0.85 x 0.57 x
+  // 1.14 x 0.797 x 17 x 2 x 45 x 190^2 / 6 = 4.05 kNm. Its self weight 2 x
+  // 0.190 x 0.045 x 500 kg/m3 = 0.084 kN/m: M* = 1.35 (3.0 + 0.084) 2.4^2 / 8
+  // = 3.00 kNm, f/F 0.74 (with k12 1 it would read 0.59).
+  double ratio = 0;
+  const CheckPointCombinationDataClass* bend = Critical(*l1, at_Moment, 1, &ratio);
+  ASSERT_TRUE(bend);
+  EXPECT_NEAR(bend->combData.K12Bend, 0.797, 0.002);
+  EXPECT_NEAR(bend->combData.Fbx, 4.05, 0.02);
+  EXPECT_NEAR(ratio, 0.74, 0.01);
+  // C1: N* = L1's reaction under 1.35G and 1.35 x its own weight, 2 x 0.090
+  // x 0.045 x 11.0 kN/m3 x 2.4 = 0.214 kN. Whichever axis it is analysed
+  // about, each piece buckles about its own minor axis: S = 2400/45 = 53.3,
+  // rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
+  // 34 x 2 x 90 x 45 = 9.00 kN; about its major axis 2400/90 = 26.7, k12 =
+  // 200/28.8^2 = 0.241.
+  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.214;
+  EXPECT_NEAR(nStar, 5.29, 0.02);
+  for (const bool aboutY : {false, true}) {
+    SCOPED_TRACE(aboutY ? "about y" : "about x");
+    const CheckPointCombinationDataClass* axial = Critical(*c1, at_Axial, 1, &ratio, aboutY);
+    ASSERT_TRUE(axial);
+    EXPECT_NEAR(std::min(axial->combData.K12X, axial->combData.K12Y), 0.0603, 0.0005);
+    EXPECT_NEAR(std::max(axial->combData.K12X, axial->combData.K12Y), 0.241, 0.001);
+    EXPECT_NEAR(axial->combData.Fc, 9.00, 0.05);
+    if (!aboutY) EXPECT_NEAR(ratio, nStar / 9.00, 0.01);
+  }
+
+  // The bearing blocks of C1's ends in every combination, its top carrying
+  // no lateral load: none lists a factor it never worked out as 0.
+  for (const bool aboutY : {false, true}) {
+    const VeskCompCalculationDataClass* data = aboutY ? c1->calculationDataY() : c1->calculationDataX();
+    for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+      const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+      if (!data->FindReactionAtDistance(p->distance())) continue;
+      for (int c = 1; c <= 2; ++c) {
+        report_test::MeasuringCanvas page(QFont(QStringLiteral("Arial"), 8));
+        TReportCursor rc(page.canvas);
+        WriteTimberSupportBearingText(rc, CalcTextContext{*c1, aboutY ? lat_YAxis : lat_XAxis, c, *settings, *p});
+        for (const auto& t : page.device.engine.texts)
+          EXPECT_FALSE(t.text.contains(QLatin1String("entered as 0"))) << t.text.toStdString() << " at " << p->distance()
+                                                                        << " combination " << c << " " << aboutY;
+      }
+    }
+  }
+
+  // The pages say what the checks took, and no internal message.
+  const QStringList first = PrintJob(QStringLiteral("house.pdf"));
+  ASSERT_FALSE(first.isEmpty());
+  const QString all = first.join(u'\n');
+  for (const char* absent :
+       {"Module ", "Vesk", "entered as 0", "Mcr = 0.00", "continuously restrained on the Compression"})
+    EXPECT_FALSE(all.contains(QLatin1String(absent))) << absent << "\n" << all.toStdString();
+
+  // Saved, reopened by a fresh road, calculated and printed again: the same.
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  MakeRoad();
+  settings->SetLastFileData(jobs, QStringLiteral("Job"));
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  for (const char* mark : {"L1", "C1"}) ASSERT_TRUE(Calculate(*Mark(QLatin1String(mark)))) << mark;
+  const QStringList again = PrintJob(QStringLiteral("house-again.pdf"));
+  ASSERT_EQ(again.size(), first.size());
+  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "page " << i + 1;
+}
+
+}  // namespace
+
+namespace {
+
+// A UDL row on L1's own user list, chosen in the load grid as a user does,
+// keeps that list when the load module's lists are copied in again (the
+// load window's OK), and the mark keeps its design.
+TEST_F(CompTimberHouseRoadTest, ARowOnTheMarksOwnUserListKeepsItWhenTheLoadListsAreCopiedIn) {
+  AddLoadMarks();
+  VeskCompMemberClass* l1 = AddTimberMark(QStringLiteral("L1"), false, 2400, "MGP Pine", "190", "45", "MGP10", 2);
+  road->model()->setCurrentModel(Comp());
+  Comp()->setCurrentMember(l1);
+  CompLoadGridRules grid;
+  grid.setJobModel(road->model());
+  grid.setSettings(settings.get());
+  VeskCompMemberLoadClass* row = grid.AddUDLoad(0);  // the row's own list
+  ASSERT_TRUE(row && row->UDLoad());
+  ASSERT_EQ(row->UDLoad(), row->userUDLoad());
+  EXPECT_EQ(row->UDLoadName(), QStringLiteral("USER"));
+  Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+  EXPECT_EQ(row->UDLoad(), row->userUDLoad()) << "still its own list";
+  EXPECT_EQ(row->UDLoadName(), QStringLiteral("USER"));
+  // The load module's lists came in beside it.
+  EXPECT_TRUE(l1->GetMemberUDLoadByName(QStringLiteral("RF1")));
+}
+
+}  // namespace
+
+namespace {
+
+// The carport portal read from a frame text file: its beam B1, 391 x 82
+// GL18 over 3600, under the file's DEAD case of 2.0 kN/m, made a mark as
+// the frame model editor makes it and designed in timber.
+TEST_F(CompTimberHouseRoadTest, AFramesDeadCaseIsAPermanentLoad) {
+  const QString file = root.path() + QStringLiteral("/carport.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Carport portal\n"
+            "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
+            "     3       3.600       2.400       0.000\n"
+            "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
+            "    B1     2     3           0        0.00               391x82\n"
+            "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
+            "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
+            "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
+            "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
+            "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n");
+  }
+  VeskCompFrameModelClass* fm = Comp()->CreateAndAddFrameModel(fmt_MultiFrame);
+  fm->setSourceFile(file);
+  ASSERT_TRUE(fm->LoadDataFromFile(nullptr)) << Messages().join(u'|').toStdString();
+  ASSERT_TRUE(fm->GetLoadCombination(1) && fm->GetLoadCombination(1)->GetFrameLoad(1));
+  fm->GetLoadCombination(1)->GetFrameLoad(1)->setApply(true);
+  Comp()->setCurrentFrameModel(fm);
+  fm->SetSpansSelected(false);
+  ASSERT_TRUE(fm->GetMemberSpanByName(QStringLiteral("B1")));
+  fm->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
+  fm->UpdateSelectedItems();
+  VeskCompMemberClass* fb1 = Comp()->CreateAndAddCompMember(false);
+  fb1->setMarkName(QStringLiteral("FB1"));
+  fb1->setMemberType(mt_CompFrameAltGeo);  // a piece of the frame, as the editor lists it
+  fb1->UpdateDefaultData(settings.get());
+  fb1->setFrameModel(fm);
+  fm->UpdateMemberData(fb1, true);
+  // What the frame member editor gives a new mark.
+  fm->UpdateMemberLoadData(*fb1, settings.get());
+  fb1->UpdateDefaultSupportMaterialData(true, settings.get());
+  fb1->UpdateDefaultRestraintsData(true, settings.get());
+  fb1->UpdateDefaultRigidData(true, settings.get());
+  VeskCompMaterialDataClass* d = fb1->materialData();
+  ASSERT_TRUE(d);
+  d->setSpanMaterialType(smt_Timber);
+  ASSERT_TRUE(d->timberData());
+  MemberSpanTimberDataClass* t = d->timberData();
+  t->timberData.TimberMaterialName.Assign(QStringLiteral("Glulam"));
+  t->timberData.TimberGradeName.Assign(QStringLiteral("GL18"));
+  t->timberData.DepthDimensionName.Assign(QStringLiteral("391"));
+  t->timberData.WidthDimensionName.Assign(QStringLiteral("82"));
+  t->FixUp();
+  DeleteSelfWeight(*fb1);
+  SeatOnTimber(*fb1);
+  fb1->restraintData()->setIsDefined(true);
+  Comp()->setCurrentMember(fb1);
+  ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+  // The dead case from the frame is permanent: r = 0 <= 0.25 (AS 1720.1
+  // Cl 2.4.1.2), j2 = 2 (Table 2.7). 5 x 2.0 x 3600^4 / (384 x 18500 x
+  // 408.5e6) = 0.58 mm, crept 1.16 mm.
+  double largest = 0, ratio = 1;
+  const VeskCompCalculationDataClass* data = fb1->calculationDataX();
+  for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+    const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+    if (const InternalActionsClass* a = p->GetIntAct(at_Deflect))
+      if (const InternalActionsCombinationDataClass* c = a->GetCombinationData(1))
+        largest = std::max(largest, std::fabs(c->resultValue()));
+    if (p->GetCombinationData(1) && std::fabs(p->distance() - 1800) < 1)
+      ratio = p->GetCombinationData(1)->GetLoadRatio(at_Moment);
+  }
+  EXPECT_LE(ratio, 0.25);
+  EXPECT_NEAR(largest, 1.16, 0.02);
+}
+
+}  // namespace
