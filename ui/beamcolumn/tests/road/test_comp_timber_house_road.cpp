@@ -153,7 +153,15 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
     EXPECT_NEAR(std::min(axial->combData.K12X, axial->combData.K12Y), 0.0603, 0.0005);
     EXPECT_NEAR(std::max(axial->combData.K12X, axial->combData.K12Y), 0.241, 0.001);
     EXPECT_NEAR(axial->combData.Fc, 9.00, 0.05);
-    if (!aboutY) EXPECT_NEAR(ratio, nStar / 9.00, 0.01);
+    // Both axes carry the whole axial load, the post's own weight with it.
+    EXPECT_NEAR(ratio, nStar / 9.00, 0.01);
+    const VeskCompCalculationDataClass* data = aboutY ? c1->calculationDataY() : c1->calculationDataX();
+    double largest = 0;
+    for (int i = 1; i <= data->numberOfCheckPoints(); ++i)
+      if (const InternalActionsClass* a = data->GetCheckPoint(i)->GetIntAct(at_Axial))
+        if (const InternalActionsCombinationDataClass* ac = a->GetCombinationData(1))
+          largest = std::max(largest, std::fabs(ac->resultValue()));
+    EXPECT_NEAR(largest, nStar, 0.01);
   }
 
   // The bearing blocks of C1's ends in every combination, its top carrying
