@@ -2,7 +2,10 @@
 // ends joined where they meet: one polyline of 50,000 segments (a zigzag, as
 // a long drawing's run of lines) takes at most a second, and ten times the
 // segments take at most 20 times as long (joined by a hash, not a search
-// over every node), paired round by round.
+// over every node), paired round by round. The drawings that cost more to
+// draw than the work limit holds (a 240-letter text met 1,999,000 times, a
+// fill met 700,000 times; each stalled every road for about a minute) are
+// read and refused within a second, as every road reads them.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
@@ -13,6 +16,7 @@
 
 #include "BracingBenchMain.h"
 #include "PairedRounds.h"
+#include "VeskCADData.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingModel.h"
 
@@ -65,5 +69,23 @@ int main(int argc, char** argv) {
     std::printf("Import From CAD, 50,000 segments: %.3f s (at most 1 s: %s)\n", seconds,
                 seconds <= 1 ? "met" : "NOT met");
     std::printf("Import From CAD, 50,000 / 5,000 segments: %.2f (at most 20: %s)\n", r, r <= 20 ? "met" : "NOT met");
+    for (const char* name : {"text-240-letters-met-1999000-times.dxf", "fill-met-700000-times.dxf"}) {
+      const QString file = QStringLiteral(ZURI_BENCH_CAD_DIR "/") + QLatin1String(name);
+      std::vector<double> rounds;
+      bool refused = true;
+      for (int i = 0; i < 5; ++i)
+        rounds.push_back(ThreadTimeOf([&] {
+          TVeskCADImage image(TVeskCADImage::cik_DXF);
+          try {
+            image.LoadFromFile(file);
+            refused = false;
+          } catch (const ECADFileError&) {
+          }
+          return 0;
+        }));
+      std::nth_element(rounds.begin(), rounds.begin() + 2, rounds.end());
+      std::printf("%s: %s in %.3f s (refused within 1 s: %s)\n", name, refused ? "refused" : "read", rounds[2],
+                  refused && rounds[2] <= 1 ? "met" : "NOT met");
+    }
   });
 }

@@ -23,5 +23,7 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/beamcolumn/tests/road/test_comp_plan_mark_road.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
   ui/frontpages/tests/pdf/test_pdf_hostile_files.cpp
+  ui/frontpages/tests/cad/test_cad_hostile_files.cpp
   ui/bracing/tests/dialogs/cad/test_cad_import_corpus.cpp
+  ui/bracing/tests/dialogs/cad/test_cad_import_road.cpp
 )

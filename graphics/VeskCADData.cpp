@@ -129,8 +129,15 @@ namespace {
 // drawing here as well.
 constexpr int kMaxBlockDepth = CADMaxBlockDepth;
 
-// What an entity costs to draw: its points, at least one.
-qint64 Weight(const TVeskCADEntity& e) { return std::max<qint64>(1, e.Points.size()); }
+// What an entity costs to draw however large it is drawn: its points, at
+// least one; a text its letters and the font it is laid out in.
+constexpr qint64 kTextWork = 4;
+constexpr qint64 kCircleWork = 4;  // drawn as four curves
+qint64 Weight(const TVeskCADEntity& e) {
+  if (e.Kind == cek_Text) return kTextWork + e.Text.size();
+  if (e.Kind == cek_Circle) return kCircleWork;
+  return std::max<qint64>(1, e.Points.size());
+}
 
 QTransform ReferenceTransform(const TVeskCADEntity& e) {
   QTransform m;
@@ -311,13 +318,61 @@ QTransform ViewportTransform(const TVeskCADEntity& e, const QPointF& seen) {
   return m;
 }
 
+// A convex region by how far it reaches in each of 32 directions: what a
+// block covers, carried through its references without meeting its
+// entities again. Turned, it is taken a little larger, never smaller.
+struct Reach {
+  static constexpr int kDirections = 32;
+  std::array<double, kDirections> h{};
+  bool any = false;
+  static const std::array<QPointF, kDirections>& Directions() {
+    static const std::array<QPointF, kDirections> d = [] {
+      std::array<QPointF, kDirections> out;
+      for (int k = 0; k < kDirections; ++k)
+        out[size_t(k)] = QPointF(std::cos(2 * std::numbers::pi * k / kDirections),
+                                 std::sin(2 * std::numbers::pi * k / kDirections));
+      return out;
+    }();
+    return d;
+  }
+  void Add(const QPointF& p) {
+    const auto& d = Directions();
+    for (size_t k = 0; k < h.size(); ++k) {
+      const double v = p.x() * d[k].x() + p.y() * d[k].y();
+      h[k] = any ? std::max(h[k], v) : v;
+    }
+    any = true;
+  }
+  // The corners of the region, where each direction's edge meets the next.
+  std::vector<QPointF> Corners() const {
+    std::vector<QPointF> out;
+    if (!any) return out;
+    const auto& d = Directions();
+    const double turn = std::sin(2 * std::numbers::pi / kDirections);
+    for (size_t k = 0; k < h.size(); ++k) {
+      const size_t n = (k + 1) % h.size();
+      out.emplace_back((h[k] * d[n].y() - h[n] * d[k].y()) / turn, (h[n] * d[k].x() - h[k] * d[n].x()) / turn);
+    }
+    return out;
+  }
+  QRectF Box() const {
+    if (!any) return {};
+    constexpr size_t quarter = kDirections / 4;
+    return QRectF(QPointF(-h[2 * quarter], -h[3 * quarter]), QPointF(h[0], h[quarter]));
+  }
+};
+
 struct ExtentBuilder {
   QRectF rect;
   bool any = false;
   qint64 met = 0;
   double zLow = 0, zHigh = 0;
   bool anyZ = false;
+  // Also given every point, when set; block references are then left to
+  // the caller.
+  Reach* reach = nullptr;
   void Add(const QPointF& p) {
+    if (reach) reach->Add(p);
     if (!any) {
       rect = QRectF(p, QSizeF(0, 0));
       any = true;
@@ -384,7 +439,7 @@ struct ExtentBuilder {
         }
         break;
       case cek_Insert:
-        if (e.Block && depth < kMaxBlockDepth) {
+        if (e.Block && depth < kMaxBlockDepth && !reach) {
           const Placement inside = at.Inside(e);
           for (const auto& child : e.Block->Entities) AddEntity(*child, inside, depth + 1);
         }
@@ -396,6 +451,225 @@ struct ExtentBuilder {
     }
   }
 };
+
+// The scale that fits a frame into a rectangle, its proportions kept; a
+// frame of no width or height is fitted by its other side.
+double FitScale(const QRectF& frame, const QRectF& target) {
+  const double w = frame.width(), h = frame.height();
+  if (w > 0 && h > 0) return std::min(target.width() / w, target.height() / h);
+  if (w > 0) return target.width() / w;
+  if (h > 0) return target.height() / h;
+  return 1;
+}
+
+// What drawing costs beyond the points and letters met: the length of the
+// lines stroked and the area filled (fills, the boxes of texts, pictures,
+// wide lines), in drawing units, and how many strokes and fills there are,
+// each of which costs at most the picture it is clipped to. Measured on an
+// antialiased picture, a point met, a few letters, some 16 pixels of a line
+// and some 128 pixels filled each take about half a microsecond; the
+// pixels are those of a layout fitted into a picture 1000 pixels across,
+// as a front page, the CAD file editor and Import From CAD show it.
+constexpr double kWorkPictureSide = 1000;
+constexpr double kStrokePixelsPerWork = 16;
+constexpr double kFillPixelsPerWork = 128;
+
+struct DrawCost {
+  qint64 points = 0;  // as Weight counts them
+  double length = 0, area = 0;
+  qint64 strokes = 0, fills = 0;
+
+  static double Capped(double v) { return v < 1e300 ? v : 1e300; }
+  // Another's cost through a reference that stretches lengths by up to
+  // linear and areas by areal.
+  void Add(const DrawCost& o, double linear = 1, double areal = 1) {
+    points = std::min(points + o.points, CADMaxWork + 1);
+    length = Capped(length + Capped(o.length * linear));
+    area = Capped(area + Capped(o.area * areal));
+    strokes = std::min(strokes + o.strokes, CADMaxWork + 1);
+    fills = std::min(fills + o.fills, CADMaxWork + 1);
+  }
+  // The whole work at a scale (pixels per drawing unit), every stroke and
+  // fill clipped to a picture of that area and diagonal in pixels.
+  qint64 Work(double scale, double clipArea, double clipDiagonal) const {
+    if (!(scale > 0) || !std::isfinite(scale)) return points;
+    const double stroked = std::min(Capped(length * scale), double(strokes) * clipDiagonal);
+    const double filled = std::min(Capped(area * scale * scale), double(fills) * clipArea);
+    const double pixels = std::ceil(stroked / kStrokePixelsPerWork + filled / kFillPixelsPerWork);
+    return std::min(points + qint64(std::min(pixels, double(CADMaxWork + 1))), CADMaxWork + 1);
+  }
+};
+
+// What an entity costs of itself (a reference, what its block costs is
+// added by the caller).
+DrawCost OwnCost(const TVeskCADEntity& e) {
+  DrawCost c;
+  c.points = Weight(e);
+  const auto apart = [&](qsizetype i, qsizetype j) {
+    return std::hypot(e.Points[j].x() - e.Points[i].x(), e.Points[j].y() - e.Points[i].y(), e.ZAt(j) - e.ZAt(i));
+  };
+  const qsizetype n = e.Points.size();
+  switch (e.Kind) {
+    case cek_Polyline:
+      for (qsizetype i = 1; i < n; ++i) c.length += apart(i - 1, i);
+      if (e.Closed && n > 2) c.length += apart(n - 1, 0);
+      c.strokes = std::max<qsizetype>(1, n);
+      if (e.Width > 0) {
+        c.area = c.length * e.Width;
+        c.fills = 1;
+      }
+      break;
+    case cek_Hatch:
+      for (const auto& [from, to] : LoopRanges(e)) {
+        double twice = 0;
+        for (qsizetype i = from; i < to; ++i) {
+          const QPointF& a = e.Points[i];
+          const QPointF& b = e.Points[i + 1 < to ? i + 1 : from];
+          twice += a.x() * b.y() - b.x() * a.y();
+        }
+        c.area += std::fabs(twice) / 2;
+      }
+      c.fills = 1;
+      break;
+    case cek_Circle:
+      c.length = 2 * std::numbers::pi * std::fabs(e.Radius);
+      c.strokes = 4;
+      break;
+    case cek_Text:
+      // Its box, as the extents take it; each letter fills at most the picture.
+      c.area = CADLetterWidth * e.Height * e.Height * double(std::max<qsizetype>(1, e.Text.size()));
+      c.fills = std::max<qsizetype>(1, e.Text.size());
+      break;
+    case cek_Image:
+      if (n == 3) {
+        const QPointF u = e.Points[1] - e.Points[0], v = e.Points[2] - e.Points[0];
+        c.area = std::fabs(u.x() * v.y() - u.y() * v.x());
+        c.fills = 1;
+      }
+      break;
+    case cek_Viewport:
+      if (n == 3) {
+        const QRectF r = QRectF(e.Points[0], e.Points[1]).normalized();
+        c.length = 2 * (r.width() + r.height());
+        c.strokes = 4;
+      }
+      break;
+    case cek_Point:
+    case cek_Insert:
+      break;
+  }
+  return c;
+}
+
+// How much a reference stretches lengths and areas in plan, at most.
+std::pair<double, double> ReferenceStretch(const TVeskCADEntity& e) {
+  const double x = std::fabs(e.ScaleX), y = std::fabs(e.ScaleY);
+  return {std::max(x, y), x * y};
+}
+
+// Counts what a drawing's layouts cost to draw, each block once whatever
+// meets it; a layout is weighed at the scale that fits it into the
+// picture, and a viewport adds the model at the viewport's scale, clipped
+// to it. A block that inserts itself or blocks nested too deeply give an
+// error.
+struct WorkCounter {
+  // What a block costs, what it covers and its range of z.
+  struct BlockWork {
+    DrawCost cost;
+    Reach reach;
+    bool anyZ = false;
+    double zLow = 0, zHigh = 0;
+    bool counting = true;
+    void AddZ(double z) {
+      zLow = anyZ ? std::min(zLow, z) : z;
+      zHigh = anyZ ? std::max(zHigh, z) : z;
+      anyZ = true;
+    }
+  };
+  // The elements of the map stay where they are as it grows.
+  std::unordered_map<const TVeskCADBlock*, BlockWork> blocks;
+  DrawCost model;  // of the first layout, once counted
+  QString error;
+
+  // The work of a layout (the model before any paper layout).
+  qint64 Layout(const TVeskCADDrawing& d, size_t index) {
+    const bool isModel = index == 0;
+    BlockWork all;
+    ExtentBuilder own;
+    own.reach = &all.reach;
+    std::vector<const TVeskCADEntity*> viewports;
+    for (const auto& e : d.layouts[index]->Entities) {
+      Add(*e, all, own, 1);
+      if (!error.isEmpty()) return 0;
+      if (e->Kind == cek_Viewport && !isModel && e->Points.size() == 3 && e->Height > 0) {
+        viewports.push_back(e.get());
+        all.cost.points = std::min(all.cost.points + model.points, CADMaxWork + 1);
+      }
+    }
+    if (isModel) model = all.cost;
+    if (all.cost.points > CADMaxWork) return all.cost.points;
+    const QRectF frame = all.reach.Box();
+    const double scale = FitScale(frame, QRectF(0, 0, kWorkPictureSide, kWorkPictureSide));
+    const auto clip = [](double w, double h) { return std::pair{w * h, std::hypot(w, h)}; };
+    const auto [area, diagonal] = clip(frame.width() * scale, frame.height() * scale);
+    qint64 total = all.cost.Work(scale, area, diagonal);
+    DrawCost seen = model;
+    seen.points = 0;  // counted above
+    for (const TVeskCADEntity* v : viewports) {
+      const QRectF r = QRectF(v->Points[0], v->Points[1]).normalized();
+      const auto [inArea, inDiagonal] = clip(r.width() * scale, r.height() * scale);
+      total = std::min(total + seen.Work(scale * r.height() / v->Height, inArea, inDiagonal), CADMaxWork + 1);
+    }
+    return total;
+  }
+
+  const BlockWork& Block(const TVeskCADBlock* block, int depth) {
+    static const BlockWork none;
+    if (depth > CADMaxBlockDepth) {
+      error = QStringLiteral("its blocks are nested more than %1 deep").arg(CADMaxBlockDepth);
+      return none;
+    }
+    auto [it, first] = blocks.try_emplace(block);
+    BlockWork& w = it->second;
+    if (!first) {
+      if (w.counting) error = QStringLiteral("the block \"%1\" inserts itself").arg(block->Name);
+      return w;
+    }
+    ExtentBuilder own;
+    own.reach = &w.reach;
+    for (const auto& e : block->Entities) {
+      Add(*e, w, own, depth + 1);
+      if (!error.isEmpty()) return none;
+    }
+    w.counting = false;
+    return w;
+  }
+
+ private:
+  // An entity's cost and cover added to a block's or a layout's: its own
+  // points go through `own`, a reference's block through what it covers.
+  void Add(const TVeskCADEntity& e, BlockWork& into, ExtentBuilder& own, int depth) {
+    into.cost.Add(OwnCost(e));
+    if (e.Kind != cek_Insert) {
+      own.AddEntity(e, Placement(), 0);
+      if (own.anyZ) into.AddZ(own.zLow), into.AddZ(own.zHigh);
+      return;
+    }
+    if (!e.Block) return;
+    const BlockWork& inside = Block(e.Block, depth);
+    if (!error.isEmpty()) return;
+    const auto [linear, areal] = ReferenceStretch(e);
+    into.cost.Add(inside.cost, linear, areal);
+    const Affine3 m = e.HasDefaultNormal() ? ReferenceTransform3(e) : NormalFrame(e.Normal) * ReferenceTransform3(e);
+    for (const QPointF& c : inside.reach.Corners())
+      for (const double z : {inside.zLow, inside.zHigh}) {
+        const auto q = m.Map(c.x(), c.y(), z);
+        into.reach.Add(QPointF(q[0], q[1]));
+        into.AddZ(q[2]);
+      }
+  }
+};
+
 
 struct Renderer {
   QPainter& painter;
@@ -748,6 +1022,20 @@ QRectF TVeskCADDrawing::LayoutBox(int layout) const {
   return b.any ? b.rect : QRectF();
 }
 
+qint64 CADLayoutWork(const TVeskCADDrawing& drawing, int layout) {
+  if (layout < 0 || layout >= int(drawing.layouts.size())) return 0;
+  WorkCounter counter;
+  if (layout > 0) counter.Layout(drawing, 0);
+  const qint64 work = counter.Layout(drawing, size_t(layout));
+  return counter.error.isEmpty() ? work : CADMaxWork + 1;
+}
+
+QString CADTooMuchWorkReason() {
+  return QStringLiteral("its blocks and viewports would draw more than %1 entities and points, a text counting its "
+                        "letters and a line or a fill its size in the drawing")
+      .arg(CADMaxWork);
+}
+
 QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
   if (drawing.notDrawn.isEmpty()) return {};
   return QStringLiteral("Not drawn here: %1.").arg(drawing.notDrawn.join(QStringLiteral(", ")));
@@ -784,18 +1072,6 @@ void TVeskCADDrawing::ClipToDrawingBox(QPainter& painter, const QTransform& view
     painter.setClipRect(view.mapRect(drawingBox), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
-namespace {
-// The scale that fits a frame into a rectangle, its proportions kept; a
-// frame of no width or height is fitted by its other side.
-double FitScale(const QRectF& frame, const QRectF& target) {
-  const double w = frame.width(), h = frame.height();
-  if (w > 0 && h > 0) return std::min(target.width() / w, target.height() / h);
-  if (w > 0) return target.width() / w;
-  if (h > 0) return target.height() / h;
-  return 1;
-}
-}  // namespace
-
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   Render(painter, target, TVeskCADRenderOptions());
 }
@@ -812,8 +1088,10 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
   painter.save();
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  // Within whatever the painter maps to its device already (a page's).
+  const QTransform device = view * painter.transform();
   Renderer r{painter, *this, 0, options, currentLayout > 0};
-  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(device), 0);
   painter.restore();
 }
 
@@ -830,8 +1108,9 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   painter.save();
   ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  const QTransform device = view * painter.transform();
   Renderer r{painter, *this, 0, options, currentLayout > 0};
-  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(view), 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, Placement::Of(device), 0);
   painter.restore();
 }
 
@@ -851,7 +1130,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   fit.translate(target.center().x(), target.center().y());
   fit.scale(scale, -scale);
   fit.translate(-frame.center().x(), -frame.center().y());
-  const Placement at{false, {}, Affine3::Of(fit) * turned};
+  const Placement at{false, {}, Affine3::Of(fit * painter.transform()) * turned};
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer renderer{painter, *this, 0, options, currentLayout > 0};
@@ -1691,6 +1970,14 @@ class DXFReader : public DL_CreationAdapter {
   // Every group passes here before dxflib handles it: the counts dxflib
   // allocates arrays for are checked first.
   void processCodeValuePair(unsigned int code, const std::string& value) override {
+    ++p_Groups;
+    // dxflib reads a line into a buffer of DL_DXF_MAXLINE characters: the
+    // rest of a longer one would be read as the groups that follow. No
+    // value of a DXF file is that long.
+    if (value.size() + 2 >= DL_DXF_MAXLINE)
+      Fail(QStringLiteral("it is damaged: line %1 is longer than the %2 characters a line of a DXF file holds")
+               .arg(2 * p_Groups)
+               .arg(DL_DXF_MAXLINE - 3));
     if (!p_Counts.Accept(code, value))
       Fail(QStringLiteral("one %1 declares %2 points").arg(p_Counts.entity(), p_Counts.declared()));
     if (!p_Error.isEmpty()) throw StopReading{};
@@ -1923,6 +2210,8 @@ class DXFReader : public DL_CreationAdapter {
   // radians, the minor axis the major one times the ratio.
   void addEllipse(const DL_EllipseData& d) override {
     if (!Numbers({d.cx, d.cy, d.cz, d.mx, d.my, d.mz, d.ratio, d.angle1, d.angle2})) return;
+    // Its minor axis, as its major one, lies within the drawing's range.
+    if (!Numbers({std::hypot(d.mx, d.my, d.mz) * d.ratio})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
     // In space its minor axis is the normal crossed with the major one.
@@ -2035,18 +2324,30 @@ class DXFReader : public DL_CreationAdapter {
       e->Style = FromCAD(d.style);
     }
   }
+  // A reference of rows and columns (groups 71 and 70, 45 and 44 apart
+  // along the reference's turned axes) is a reference at each place of the
+  // array, each counted, each within the range.
   void addInsert(const DL_InsertData& d) override {
-    if (!Numbers({d.ipx, d.ipy, d.ipz, d.angle}) || !Numbers({d.sx, d.sy, d.sz}, CADMaxScale)) return;
-    if (TVeskCADEntity* e = New(cek_Insert)) {
-      e->Points = {QPointF(d.ipx, d.ipy)};
-      e->ScaleX = d.sx;
-      e->ScaleY = d.sy;
-      e->ScaleZ = d.sz;
-      PlaceInPlane(*e);
-      p_Elevation = d.ipz;
-      e->Angle = std::fmod(d.angle, 360.0);
-      p_References.emplace_back(e, FromCAD(d.name));
-    }
+    if (!Numbers({d.ipx, d.ipy, d.ipz, d.angle, d.colSp, d.rowSp}) || !Numbers({d.sx, d.sy, d.sz}, CADMaxScale))
+      return;
+    const qint64 columns = std::max(1, d.cols), rows = std::max(1, d.rows);
+    if (columns * rows > CADMaxEntities - p_Count)
+      return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+    const double turn = d.angle * std::numbers::pi / 180;
+    const QPointF along(std::cos(turn), std::sin(turn)), across(-along.y(), along.x());
+    for (qint64 row = 0; row < rows; ++row)
+      for (qint64 column = 0; column < columns; ++column) {
+        TVeskCADEntity* e = New(cek_Insert);
+        if (!e) return;
+        e->Points = {QPointF(d.ipx, d.ipy) + along * (double(column) * d.colSp) + across * (double(row) * d.rowSp)};
+        e->ScaleX = d.sx;
+        e->ScaleY = d.sy;
+        e->ScaleZ = d.sz;
+        PlaceInPlane(*e);
+        p_Elevation = d.ipz;
+        e->Angle = std::fmod(d.angle, 360.0);
+        p_References.emplace_back(e, FromCAD(d.name));
+      }
   }
   void addHatch(const DL_HatchData&) override {
     if (TVeskCADEntity* e = New(cek_Hatch)) {
@@ -2304,6 +2605,21 @@ class DXFReader : public DL_CreationAdapter {
   void LinkReferences() {
     FinishEntity();
     if (!p_Error.isEmpty()) return;
+    // What the curves, texts and arrowheads were made into keeps to the
+    // range as the numbers read do.
+    const auto inRange = [this](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
+      for (const auto& e : entities) {
+        for (const QPointF& p : e->Points)
+          if (!Numbers({p.x(), p.y()})) return false;
+        for (const double z : e->Z)
+          if (!Numbers({z})) return false;
+      }
+      return true;
+    };
+    for (const auto& layout : p_Drawing.layouts)
+      if (!inRange(layout->Entities)) return;
+    for (const auto& b : p_Drawing.blocks)
+      if (!inRange(b->Entities)) return;
     LinkImages();
     LinkViewports();
     p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end());
@@ -2315,47 +2631,18 @@ class DXFReader : public DL_CreationAdapter {
       const auto found = byName.find(name.toCaseFolded());
       entity->Block = found == byName.end() ? nullptr : found->second;
     }
-    std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
-    // A viewport draws the model once more: the model's work, counted first.
-    qint64 model = 0;
-    for (const auto& layout : p_Drawing.layouts) {
-      qint64 total = 0;
-      for (const auto& e : layout->Entities) {
-        const qint64 inside = e->Block ? Work(e->Block, work, 1) : e->Kind == cek_Viewport ? model : 0;
-        total = std::min(total + Weight(*e) + inside, CADMaxWork + 1);
-        if (!p_Error.isEmpty()) return;
-      }
-      if (total > CADMaxWork)
-        return Fail(
-            QStringLiteral("its blocks and viewports would draw more than %1 entities and points").arg(CADMaxWork));
-      if (layout == p_Drawing.layouts.front()) model = total;
-    }
+    WorkCounter counter;
+    for (size_t i = 0; i < p_Drawing.layouts.size(); ++i)
+      if (counter.Layout(p_Drawing, i) > CADMaxWork || !counter.error.isEmpty())
+        return Fail(counter.error.isEmpty() ? CADTooMuchWorkReason() : counter.error);
+    // Blocks no layout meets are checked as well.
     for (const auto& b : p_Drawing.blocks) {
-      Work(b.get(), work, 1);
-      if (!p_Error.isEmpty()) return;
+      counter.Block(b.get(), 1);
+      if (!counter.error.isEmpty()) return Fail(counter.error);
     }
   }
 
  private:
-  qint64 Work(const TVeskCADBlock* block, std::unordered_map<const TVeskCADBlock*, qint64>& work, int depth) {
-    if (depth > CADMaxBlockDepth) {
-      Fail(QStringLiteral("its blocks are nested more than %1 deep").arg(CADMaxBlockDepth));
-      return 0;
-    }
-    auto [it, first] = work.try_emplace(block, -1);
-    if (!first) {
-      if (it->second < 0) Fail(QStringLiteral("the block \"%1\" inserts itself").arg(block->Name));
-      return std::max<qint64>(it->second, 0);
-    }
-    qint64 total = 0;
-    for (const auto& e : block->Entities) {
-      total = std::min(total + Weight(*e) + (e->Block ? Work(e->Block, work, depth + 1) : 0), CADMaxWork + 1);
-      if (!p_Error.isEmpty()) return 0;
-    }
-    work[block] = total;
-    return total;
-  }
-
   // A picture is read once however many images show it.
   void LinkImages() {
     std::unordered_map<QString, QImage> read;
@@ -2567,6 +2854,7 @@ class DXFReader : public DL_CreationAdapter {
   QList<double> p_Dashes;
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
+  qint64 p_Groups = 0;  // read so far
   bool p_RecordPlots = true, p_EndedRecordPlots = true;
   int p_AttributeFlags = 0, p_EndedAttributeFlags = 0;
   QString p_Record, p_Section;  // the record being read and its section
@@ -2702,10 +2990,21 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly) {
-  if (!IsReadableNamedFile(fileName)) return nullptr;
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly, QString* whyNot) {
+  const auto refuse = [&](const QString& why) {
+    if (whyNot) *whyNot = QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, why);
+    return nullptr;
+  };
+  const QFileInfo info(fileName);
+  if (!info.exists()) return refuse(QStringLiteral("it does not exist"));
+  if (!info.isFile()) return refuse(QStringLiteral("it is no regular file"));
+  if (!IsReadableNamedFile(fileName))
+    return refuse(QStringLiteral("it is larger than %1 MB").arg(kLibraryFileSizeLimit >> 20));
   auto image = LoadCADImageFile(fileName);
-  if (!image || (drawingsOnly && !image->isDrawing()) || !image->LoadFromFile(fileName)) return nullptr;
+  if (!image || (drawingsOnly && !image->isDrawing()))
+    return refuse(drawingsOnly ? QStringLiteral("only DXF, HP-GL/2 and CGM drawings are read here")
+                               : QStringLiteral("only DXF, HP-GL/2, CGM and SVG drawings are read here"));
+  if (!image->LoadFromFile(fileName)) return refuse(QStringLiteral("it cannot be opened"));
   SelectFirstNonEmptyLayout(image.get());
   return image;
 }

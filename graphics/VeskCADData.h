@@ -75,9 +75,13 @@ inline constexpr double CADMaxCoordinate = 1e10;  // drawing units, also radii, 
 inline constexpr double CADMaxScale = 1e6;        // of a block reference
 inline constexpr int CADMaxBlockDepth = 32;       // block references within block references
 inline constexpr qint64 CADMaxEntities = 1000000;  // entities and vertices read from one file
-// Points met drawing one layout through its blocks and viewports: an entity
-// weighs its points (vertices, boundary, the points a curve is cut into), at
-// least one, and a viewport the model it shows besides.
+// What drawing one layout through its blocks and viewports may cost: an
+// entity weighs its points (vertices, boundary, the points a curve is cut
+// into), at least one, a text its letters and its font, a viewport the
+// model it shows besides; and a line its length and a fill its area at the
+// scale that fits the layout into a picture 1000 pixels across (about 16
+// pixels of a line, or 128 filled, weigh as much as a point). Each unit is
+// about half a microsecond of drawing.
 inline constexpr qint64 CADMaxWork = 4000000;
 inline constexpr int CADMaxLayouts = 256;
 // A text's width is judged, without its font, from its letters: average
@@ -286,7 +290,8 @@ class TVeskCADDrawing {
   // The frame as a view shows it: the frame's box from the lowest to the
   // highest z, turned to the screen (x right, y up); the frame for the plan.
   QRectF ViewFrame(const TVeskCADView& view) const;
-  // Draws the current layout into a rectangle of a painter, y upward, its
+  // Draws the current layout into a rectangle of a painter (in the
+  // painter's own coordinates, whatever it maps them to), y upward, its
   // proportions kept. A paper layout draws the model space through each of
   // its viewports as the viewport looks at it, without the layers frozen
   // in it, clipped to its boundary, and the rectangle as a thin line when
@@ -307,6 +312,12 @@ class TVeskCADDrawing {
  private:
   void ClipToDrawingBox(QPainter& painter, const QTransform& view) const;
 };
+
+// The work of drawing a layout of the drawing, as CADMaxWork counts it;
+// more than CADMaxWork for blocks that insert themselves or nest too deeply.
+qint64 CADLayoutWork(const TVeskCADDrawing& drawing, int layout);
+// Why a drawing beyond CADMaxWork is refused, for the readers' messages.
+QString CADTooMuchWorkReason();
 
 // "Not drawn here: MESH, 3DSOLID." for a drawing of kinds left out;
 // empty when everything it holds is drawn.
@@ -388,8 +399,10 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // A drawing a library or a page names, read whole, with its first layout that
 // holds anything current; none for a file IsReadableNamedFile refuses (over
 // the size limit too), of another kind, or a picture (SVG) when
-// drawingsOnly. A damaged file raises ECADFileError.
-std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly = false);
+// drawingsOnly, and whyNot, when given, hears why, naming the file. A
+// damaged file raises ECADFileError.
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly = false,
+                                                QString* whyNot = nullptr);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over
 // the size limit too), draw nothing. A damaged file raises

@@ -396,7 +396,10 @@ void TVeskOpenGL::SetViewingPositionForVolume(const TVeskVolumeF& vol) {
   const double D = std::sqrt((top - bottom) * (top - bottom) + (left - right) * (left - right) +
                              (front - back) * (front - back));
   const TPoint3D centre = MakePoint3D((left + right) / 2.0, (top + bottom) / 2.0, (front + back) / 2.0);
-  const double b = D * 0.7 / 2.0 / static_cast<double>(std::tan(0.2617994f));
+  // The 30 degrees are the view's height; a view narrower than it is high
+  // sees less across, and stands back so the volume fits that way too.
+  const double aspect = p_width > 0 && p_height > 0 ? double(p_width) / p_height : 1.0;
+  const double b = D * 0.7 / 2.0 / static_cast<double>(std::tan(0.2617994f)) / std::min(1.0, aspect);
   GLCameraClass& c = *p_camera;
   c.ViewPoint.SetPoint3D(centre);
   c.Eye.SetPoint3D(MakePoint3D(centre.X + b, centre.Y + b * 0.707, centre.Z + b));

@@ -35,6 +35,8 @@ void TVeskPDFDocument::Close() { p_Document.reset(); }
 
 int TVeskPDFDocument::pageCount() const { return p_Document ? p_Document->pageCount() : 0; }
 
+QStringList TVeskPDFDocument::Complaints() const { return p_Document ? p_Document->Complaints() : QStringList(); }
+
 QSizeF TVeskPDFDocument::PageSize(int pageIndex) const {
   if (!p_Document || pageIndex < 0 || pageIndex >= pageCount()) return {};
   const QSizeF size = p_Document->PageSize(pageIndex);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,6 +23,9 @@ class TVeskPDFDocument {
   bool LoadFromFile(const QString& fileName);
   void Close();
   int pageCount() const;
+  // What the reader refused of the file as it opened it (poppler's words);
+  // empty for a sound file and without one.
+  QStringList Complaints() const;
   // No render makes more pixels than this: a page too large for the dpi
   // asked is rendered at the dpi that fits (a page of 200 inches at 300 dpi
   // would take gigabytes). A2 at 300 dpi stays within.

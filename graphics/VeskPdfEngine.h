@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class IVeskPdfFile {
  public:
@@ -30,6 +31,9 @@ class IVeskPdfFile {
   virtual QList<Hit> Search(const QString& text) const = 0;
   // The same with the letter case kept or whole words only.
   virtual QList<Hit> Search(const QString& text, bool caseSensitive, bool wholeWords) const = 0;
+  // What the reader refused of the file as it opened it and counted its
+  // pages (a page tree that does not add up); empty for a sound file.
+  virtual QStringList Complaints() const = 0;
 };
 
 // The module's one entry: the file opened, none for a missing, damaged or

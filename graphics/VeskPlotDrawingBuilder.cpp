@@ -82,4 +82,9 @@ void TVeskPlotDrawingBuilder::NotDrawn(const QString& kind) {
   if (p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
 }
 
-void TVeskPlotDrawingBuilder::Finish() { p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end()); }
+void TVeskPlotDrawingBuilder::Finish() {
+  p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end());
+  // A plot weighs what drawing it costs as a DXF file's layouts do: a fill
+  // or a text repeated over the sheet costs its pixels each time.
+  if (!failed() && CADLayoutWork(p_Drawing, 0) > CADMaxWork) Fail(CADTooMuchWorkReason());
+}

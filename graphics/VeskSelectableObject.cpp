@@ -355,6 +355,7 @@ TColor DrawPenColor(const TVeskDrawSettings& settings, bool selected, TColor fac
 TVeskDrawSettings VeskDrawSettingsFrom(const VeskSystemDataClass* systemData) {
   TVeskDrawSettings settings;
   if (!systemData) return settings;
+  settings.Source = systemData;
   const auto& d = systemData->systemData;
   settings.DrawSolid = d.DrawSolid;
   settings.DrawTransparent = d.DrawTransparent;

@@ -51,6 +51,9 @@ struct TVeskDrawSettings {
   bool PrintColor = false;            // printed pages keep the material colours, else black
   bool PrintToPDF = false;            // drawing for a PDF page
   TVeskMaterialColors Materials;
+  // The settings these were read from, for an object whose drawing reads
+  // more of them (a wall's leaves and spans); none for the defaults.
+  const VeskSystemDataClass* Source = nullptr;
 };
 
 // What drawing reads of the settings record; defaults alone without one.

@@ -440,6 +440,9 @@ std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QStrin
       try {
         model->setModuleModel(module, info.loader(model.get(), dataBaseFolder, folder, settings, progress, jobName));
         FixUpModuleModelAfterLoading(model->moduleModel(module), dataBaseFolder, progress, true, settings);
+      } catch (const EWrongVersionNumberException&) {
+        failed = true;
+        failure = QStringLiteral("it was written by a newer version of the program");
       } catch (const EVeskException& e) {
         failed = true;
         failure = e.message();
@@ -448,6 +451,7 @@ std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QStrin
         failure = QString::fromLocal8Bit(e.what());
       }
       if (!failed) continue;
+      if (failure.trimmed().isEmpty()) failure = QStringLiteral("it cannot be read");
       // The other modules open; this one opens empty and never writes over
       // its file, which stays as it is for the user to mend or restore.
       std::unique_ptr<VeskCommonBaseModelClass> empty =

@@ -5,6 +5,7 @@
 // frame and form selections print nothing.
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include "VeskReportTypes.h"
 
@@ -49,6 +50,9 @@ class IVeskFormPage {
   // Writes the page's paper and orientation into the device mode.
   virtual void SetPrinterPaperProperties(TDevMode& devMode) const = 0;
   virtual void ClearImages() = 0;
+  // Why pictures of the page gave none when it was last prepared (a drawing
+  // or PDF page that cannot be drawn), each naming its file.
+  virtual QStringList picturesNotDrawn() const { return {}; }
   // As a border form: whether the page may frame printed pages, its
   // orientation, paper and size (whole millimetres), and whether it does.
   // A page that says nothing is no border form.
@@ -82,6 +86,8 @@ bool HasBorderPage(const IVeskFormPageCollection* library, bool portrait);
 class IVeskFormPageSource {
  public:
   virtual ~IVeskFormPageSource() = default;
+  // Each page prepared so far whose pictures gave none: "page: why".
+  virtual QStringList PicturesNotDrawn() const { return {}; }
   // The front-page library; none without one.
   virtual IVeskFormPageCollection* FrontLibrary() = 0;
   // A module's own forms, chosen by report type; none without.

@@ -373,11 +373,19 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
     return false;
   }
   sd.ShowPageReference = false;
-  if (!notCalculated.isEmpty() && !run.counting()) {
+  if (run.counting()) return run.allPrinted;
+  // A page's picture that could not be drawn printed as its placeholder.
+  const QStringList notDrawn = run.forms ? run.forms->PicturesNotDrawn() : QStringList();
+  QStringList closing;
+  if (!notCalculated.isEmpty())
+    closing << QStringLiteral("these members could not be calculated and are printed as not calculated:\r\n") +
+                   notCalculated.join(QStringLiteral("\r\n"));
+  if (!notDrawn.isEmpty())
+    closing << QStringLiteral("these pictures of its pages could not be drawn and are printed as empty boxes:\r\n") +
+                   notDrawn.join(QStringLiteral("\r\n"));
+  if (!closing.isEmpty()) {
     ShowMessageDialog(nullptr, &dimmer,
-                      QStringLiteral("The report is printed, but these members could not be calculated and are "
-                                     "printed as not calculated:\r\n") +
-                          notCalculated.join(QStringLiteral("\r\n")));
+                      QStringLiteral("The report is printed, but ") + closing.join(QStringLiteral("\r\nand ")));
     return false;
   }
   return run.allPrinted;

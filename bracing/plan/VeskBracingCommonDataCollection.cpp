@@ -147,8 +147,13 @@ VeskDraftFlooringMaterialDataClass* VeskBracingCommonDataCollectionClass::GetFlo
 }
 
 VeskBracingWallDefinitionClass* VeskBracingCommonDataCollectionClass::CreateAndAddWallDefinition() {
-  return Append(p_WallDefinitions, std::make_unique<VeskBracingWallDefinitionClass>(this),
-                QStringLiteral("Wall definition"));
+  VeskBracingWallDefinitionClass* definition =
+      Append(p_WallDefinitions, std::make_unique<VeskBracingWallDefinitionClass>(this), QStringLiteral("Wall definition"));
+  // Its leaves in the plan's fill colours, not black: a 3D view shades them.
+  const VeskBracingSystemDataSaveDataType defaults{};
+  definition->setOutColor(defaults.WallFillColor);
+  definition->setInColor(defaults.InsideWallFillColor);
+  return definition;
 }
 VeskBracingFastenerGroupClass* VeskBracingCommonDataCollectionClass::CreateAndAddFastenerGroup() {
   return Append(p_FastenerGroups, std::make_unique<VeskBracingFastenerGroupClass>(this), QStringLiteral("Group"));

@@ -215,6 +215,45 @@ void VeskBracingImportDataClass::SetWallDefinitions(VeskBracingWallDefinitionCla
     if (span->selected()) span->setWallDefinition(wallDefinition);
 }
 
+VeskImportPlacement VeskBracingImportDataClass::PlanPlacement() const {
+  VeskImportPlacement placement;
+  const auto within = [](const TPoint3Dd& p, const TPoint3Dd& by) {
+    return std::fabs(p.X + by.X) <= kMaxPlanExactCoordinate && std::fabs(p.Y + by.Y) <= kMaxPlanExactCoordinate;
+  };
+  bool any = false, inside = true;
+  double left = 0, bottom = 0;
+  for (const auto& node : p_Nodes) {
+    const TPoint3Dd p = node->exact();
+    left = any ? std::min(left, p.X) : p.X;
+    bottom = any ? std::min(bottom, p.Y) : p.Y;
+    any = true;
+    inside = inside && within(p, {});
+  }
+  if (inside) return placement;
+  placement.offset = {-std::floor(left), -std::floor(bottom), 0};
+  const auto mm = [](const TPoint3Dd& p) {
+    return QStringLiteral("(%1, %2)").arg(p.X, 0, 'f', 0).arg(p.Y, 0, 'f', 0);
+  };
+  for (int i = 1; i <= numberOfSpans(); ++i) {
+    const VeskBracingImportSpanClass* span = GetSpan(i);
+    const auto* a = dynamic_cast<const VeskBracingImportNodeClass*>(span->INode());
+    const auto* b = dynamic_cast<const VeskBracingImportNodeClass*>(span->JNode());
+    if (!a || !b || (within(a->exact(), placement.offset) && within(b->exact(), placement.offset))) continue;
+    placement.refusal =
+        QStringLiteral("The line from %1 to %2 mm cannot be made into an item: the import spreads over more than "
+                       "the %3 mm a plan holds to the millimetre. Import its parts one at a time.")
+            .arg(mm(a->exact()), mm(b->exact()))
+            .arg(kMaxPlanExactCoordinate, 0, 'f', 0);
+    return placement;
+  }
+  placement.note = QStringLiteral("The import lies beyond the %1 mm from the origin that a plan holds to the "
+                                  "millimetre: its items are moved by %2 mm, the lower left corner of its lines "
+                                  "to the drawing plane's origin.")
+                       .arg(kMaxPlanExactCoordinate, 0, 'f', 0)
+                       .arg(mm(placement.offset));
+  return placement;
+}
+
 void VeskBracingImportDataClass::TranslateToPoint(const TPoint3Dd& point) {
   if (!p_CurrentNode) return;
   const TPoint3Dd from = p_CurrentNode->exact();

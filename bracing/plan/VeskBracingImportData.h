@@ -66,6 +66,19 @@ class VeskBracingImportNodeClass : public VeskNodeClass {
 inline constexpr double kMaxImportCoordinate = 9007199254740992.0;  // 2^53
 inline constexpr double kMaxImportSpanLength = 2147483647.0;
 
+// A plan holds its points in single precision: whole millimetres up to
+// 2^24 mm from its origin.
+inline constexpr double kMaxPlanExactCoordinate = 16777216.0;
+
+// Where the buffer's items go in a plan: moved by `offset` (whole
+// millimetres, nothing when the buffer lies within the plan's range), with
+// `note` saying so; or refused, `refusal` naming the line.
+struct VeskImportPlacement {
+  TPoint3Dd offset;
+  QString note;
+  QString refusal;
+};
+
 #pragma pack(push, 4)
 struct VeskBracingImportDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -115,6 +128,11 @@ class VeskBracingImportDataClass : public VeskObjectClass {
   void TranslateToPoint(const TPoint3Dd& point);
   // Every node turned by whole degrees about the current node.
   void RotateAroundNode(int angle);
+  // The buffer as it is when every node lies within the plan's range, else
+  // moved by whole millimetres so that the lower left corner of its extent
+  // lies on the plane's origin; refused, naming the first line with an end
+  // still beyond the range, when its extent is larger than the range.
+  VeskImportPlacement PlanPlacement() const;
   // The nodes' extent from the empty rectangle.
   TVeskRectF boundingRect() const override;
   // Unless zoomed, centred on the extent.

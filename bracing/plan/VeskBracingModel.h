@@ -800,7 +800,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingImportDataClass* importData() const { return p_ImportData.get(); }
   // The buffer holds the lines' spans only; a bad line changes nothing.
   void UpdateImportData(const QStringList& lines);
-  // The buffer's spans become items of its kind on the plane.
+  // The buffer's spans become items of its kind on the plane, from their
+  // exact millimetres moved as the buffer's PlanPlacement says; a buffer a
+  // plan cannot hold raises EConvertError naming the line, nothing made.
   void UpdateFloorFromImportData(VeskCoordinateSystemClass& plane, const VeskSystemDataClass* systemData,
                                  VeskProgressClass* progress);
 

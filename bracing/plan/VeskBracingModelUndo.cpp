@@ -206,17 +206,24 @@ void VeskBracingModelClass::UpdateImportData(const QStringList& lines) { p_Impor
 void VeskBracingModelClass::UpdateFloorFromImportData(VeskCoordinateSystemClass& plane,
                                                       const VeskSystemDataClass* systemData,
                                                       VeskProgressClass* progress) {
+  // Made from the exact millimetres, moved into the plan's range when the
+  // buffer lies beyond it; nothing is made of a buffer that cannot be held.
+  const VeskImportPlacement placement = p_ImportData->PlanPlacement();
+  if (!placement.refusal.isEmpty()) throw EConvertError(placement.refusal);
   const int spans = p_ImportData->numberOfSpans();
   StartProgress(progress, QStringLiteral("Create new items from import"), 0, spans);
   const DraftElementTypeSet kind = p_ImportData->elementType();
+  const auto local = [&](const VeskNodeClass* node) {
+    const TPoint3Dd p = static_cast<const VeskBracingImportNodeClass*>(node)->exact();
+    return TPointF{float(p.X + placement.offset.X), float(p.Y + placement.offset.Y)};
+  };
   for (int i = 1; i <= spans; ++i) {
     SetProgressPosition(progress, i);
     const VeskBracingImportSpanClass* span = p_ImportData->GetSpan(i);
     if (!span->INode() || !span->JNode()) continue;
     CreateNewItemDataType request;
-    const TPoint3D a = span->INode()->point(), b = span->JNode()->point();
-    request.StartPoint = plane.LocalToGlobal(TPointF{a.X, a.Y});
-    request.EndPoint = plane.LocalToGlobal(TPointF{b.X, b.Y});
+    request.StartPoint = plane.LocalToGlobal(local(span->INode()));
+    request.EndPoint = plane.LocalToGlobal(local(span->JNode()));
     switch (kind) {
       case det_ConstructionSpan:
         CreateAndAddConstructionSpan(request);

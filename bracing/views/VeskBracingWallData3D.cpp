@@ -140,6 +140,10 @@ void VeskBracingWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemData
   if (flags.ShowDrawingPlane3D && plane) plane->BuildOpenGL(gl, VeskDrawSettingsFrom(systemData));
 }
 
+void VeskBracingWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  BuildOpenGL(gl, settings.Source);
+}
+
 void VeskBracingWallDataClass::ResetOpenGL() {
   VeskSelectableObjectClass::ResetOpenGL();
   for (int i = 1; i <= numberOfWallBracings(); ++i) GetWallBracing(i)->ResetOpenGL();

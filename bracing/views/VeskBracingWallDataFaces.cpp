@@ -203,7 +203,11 @@ TColor VeskBracingCommonWallDataClass::LeafColor(const TVeskDrawSettings& settin
   const VeskBracingWallDataClass* w = wall();
   const bool outer = leafFace() == wpt_FrontOut;
   if (w && w->selected()) return settings.SelectedColor;
-  if (w && w->wallDefinition()) return outer ? w->wallDefinition()->outColor() : w->wallDefinition()->inColor();
+  // A definition whose leaves are both black has no colours chosen (every
+  // one was made so): black would show no shade, so it takes the plan's.
+  if (const VeskBracingWallDefinitionClass* d = w ? w->wallDefinition() : nullptr;
+      d && (d->outColor() != 0 || d->inColor() != 0))
+    return outer ? d->outColor() : d->inColor();
   const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : BracingSettingsOf(nullptr);
   return outer ? b.WallFillColor : b.InsideWallFillColor;
 }

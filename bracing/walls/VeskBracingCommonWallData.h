@@ -61,7 +61,8 @@ class VeskBracingCommonWallDataClass : public VeskSelectableObjectClass {
   // Solid leaves only: the outline extruded through the leaf (metres).
   bool UpdateFacePoints() override;
   // The selection colour while the wall is selected, else the definition's
-  // leaf colour, else the settings' fill colour of the leaf.
+  // leaf colour (unless both its leaves are black, none chosen), else the
+  // settings' fill colour of the leaf.
   TColor LeafColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
   // Solid or wire frame by the settings, then the wall's panels.

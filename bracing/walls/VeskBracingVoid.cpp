@@ -184,8 +184,9 @@ std::int32_t VeskBracingVoidClass::TopHeightOnDistance(std::int32_t d) const {
 // ---- checks ----
 
 QString VeskBracingVoidClass::ElementText() const {
-  return (dynamic_cast<const VeskBracingWallOpeningClass*>(this) ? QStringLiteral("Opening ")
-                                                                 : QStringLiteral("Bracing panel ")) +
+  // As the wall's checks name them.
+  return (dynamic_cast<const VeskBracingWallOpeningClass*>(this) ? QStringLiteral("Opening number ")
+                                                                 : QStringLiteral("Bracing number ")) +
          QString::number(number());
 }
 

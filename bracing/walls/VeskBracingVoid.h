@@ -136,7 +136,8 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   // True when the void keeps within its type's limits; the reasons go to
   // errors when given.
   bool Validate(QStringList* errors) const;
-  // "Bracing panel 2" or "Opening 1": what a message names the element by.
+  // "Bracing number 2" or "Opening number 1": what a message names the
+  // element by, as the wall's checks do.
   QString ElementText() const;
   // Their outlines (a diagonal's brace strips) cross.
   bool VoidOverlapping(const VeskBracingVoidClass& other) const;

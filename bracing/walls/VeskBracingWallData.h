@@ -490,7 +490,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // Both leaves by the settings, the openings, and for a wall shown alone
   // its wall spans, nodes and the current drawing plane.
   void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
-  using VeskSelectableObjectClass::BuildOpenGL;
+  // Shown alone (the wall editor's 3D view): built as above, with the
+  // settings the draw settings come from.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   void ResetOpenGL() override;
   // Metres: the plan extent of the two nodes and the heights of both leaves.
   TVeskVolumeF boundingVolume() const override;

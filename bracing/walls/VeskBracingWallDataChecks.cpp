@@ -47,9 +47,10 @@ bool VeskBracingWallDataClass::Validate(QStringList* errorList, bool addHeader,
                                         const VeskSystemDataClass* systemData) {
   bool valid = true;
   const QString head = QStringLiteral("Wall number ") + QString::number(number()) + QStringLiteral(" - ");
+  // Each line once: a junction an opening overlaps is found on every face.
   const auto fail = [&](const QString& text) {
     valid = false;
-    if (errorList) errorList->append(head + text);
+    if (errorList && !errorList->contains(head + text)) errorList->append(head + text);
   };
   const auto num = [](std::int64_t n) { return QString::number(n); };
 

@@ -417,7 +417,9 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
   const double beta = std::min(0.85, ConnectDivide(in.patchAcross, b0, "clear column web depth"));
   const double eta = in.patchAlong / b0;
   const double phi = 0.9;
-  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta / std::sqrt(1 - beta) + 4 * std::sqrt(1 - beta));
+  // The patch's mechanism: hinges along both flanges, along the patch and
+  // across the web sqrt(a b0 / 2) beyond its ends, a = b0 (1 - beta) / 2.
+  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta + 4 * std::sqrt(1 - beta));
   const double plate = phi * C.fyw * C.tw * C.tw * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
   const double capacity = (in.patchIsFlange ? std::min(patch, plate) : patch) / 1000;  // kN
   r.ColumnWebBending = F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
@@ -429,10 +431,35 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
        QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm; loaded ") + Fmt(1, in.patchAcross) +
        QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) + QStringLiteral(" mm along"));
   line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
-       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) + 4 sqrt(1 - beta))") +
-       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()) +
-       QStringLiteral(" = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
+       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta))") +
+       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()));
+  line(QStringLiteral("patch: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 / ") +
+       Fmt(3, 1 - beta) + QStringLiteral(" x (2 x ") + Fmt(3, eta) + QStringLiteral(" + 4 x ") + Fmt(3, std::sqrt(1 - beta)) +
+       QStringLiteral(") = ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN") +
+       (in.patchIsFlange ? QStringLiteral(", plate: ") + Fmt(2, 1, plate / 1000, 100) + QStringLiteral(" kN") : QString()) +
+       QStringLiteral("; PhiN = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
+}
+
+ConnectFaceLimits ConnectColumnFaceLimits(const ConnectColumnWebInput& in) {
+  ConnectFaceLimits l;
+  const ConnectSection& C = in.C;
+  const double t0 = C.tf > 0 ? C.tf : C.tw;
+  l.slenderness = t0 > 0 ? C.B / t0 : 0;
+  l.beta = C.B > 0 ? in.bfr / C.B : 0;
+  if (!(l.slenderness > 0 && l.slenderness <= 40)) l.outside |= cnm_FaceSlenderness;
+  if (!(l.beta >= 0.5 && l.beta <= 0.85)) l.outside |= cnm_FaceWidthRatio;
+  if (!(C.fy > 0 && C.fy <= 460) || !(in.fyr > 0 && in.fyr <= 460)) l.outside |= cnm_FaceYield;
+  return l;
+}
+
+double ConnectFaceYield(const ConnectSection& C) { return C.fu > 0 ? std::min(C.fy, 0.8 * C.fu) : C.fy; }
+
+double ConnectFaceEffectiveWidth(const ConnectColumnWebInput& in) {
+  const ConnectSection& C = in.C;
+  const double t0 = C.tf > 0 ? C.tf : C.tw;
+  const double slender = ConnectDivide(C.B, t0, "column wall thickness");
+  return std::min(in.bfr, 10 / slender * ConnectDivide(ConnectFaceYield(C) * t0, in.fyr * in.tfr, "rafter flange") * in.bfr);
 }
 
 void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
@@ -440,34 +467,63 @@ void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculat
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
   const double phi = 0.9;
-  const double b0 = C.B, t0 = C.tf > 0 ? C.tf : C.tw, b1 = std::min(in.bfr, b0), t1 = in.tfr;
+  const double b0 = C.B, t0 = C.tf > 0 ? C.tf : C.tw, b1 = in.bfr, t1 = in.tfr;
   const double F = std::max(std::fabs(r.ColumnFlangeTensLoad_NTF), std::fabs(r.ColumnFlangeCompLoad_Nfc)) / 1000;  // kN
-  const double slender = ConnectDivide(b0, t0, "column wall thickness");
-  const double beta = std::min(0.85, ConnectDivide(b1, b0, "column face width"));
-  const double bending = phi * C.fy * t0 * t0 * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta) / 1000;
-  const bool punches = b1 <= b0 - 2 * t0;
-  const double bep = std::min(b1, 10 / slender * b1);
-  const double punching = punches ? phi * C.fy * t0 * (2 * t1 + 2 * bep) / std::sqrt(3.0) / 1000 : 0;
-  const double face = punches ? std::min(bending, punching) : bending;
-  const double beff = std::min(b1, 10 / slender * ConnectDivide(C.fy * t0, in.fyr * t1, "rafter flange") * b1);
-  const double width = phi * in.fyr * t1 * beff / 1000;
-  r.ColumnFaceYield = ConnectDivide(F, face, "column face capacity");
-  r.ColumnFaceWidth = ConnectDivide(F, width, "rafter flange effective width");
-  r.ColumnFaceChecked = true;
-  if (resultType != crt_ColTensionFlange) return;
-  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
-  line(QStringLiteral("Column Face under the Rafter Flanges :\r\n"));
+  const ConnectFaceLimits limits = ConnectColumnFaceLimits(in);
+  r.ColumnFaceYield = r.ColumnFaceWidth = 0;
+  r.ColumnFaceChecked = limits.outside == 0;
+  r.ChecksNotMade |= limits.outside;
+  auto line = [&](const QString& x) {
+    if (resultType == crt_ColTensionFlange) record->CreateAndAddResultInfo(crt_ColTensionFlange, x);
+  };
+  line(QStringLiteral("Column Face under the Rafter Flanges (transverse plates on an RHS face, CIDECT Design Guide 3, "
+                      "2nd edition 2009, and ISO 14346:2013) :\r\n"));
   line(QStringLiteral("Flange force on the face = ") + Fmt(2, 1, F, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("Face b0 = ") + Fmt(1, b0) + QStringLiteral(" mm, t0 = ") + Fmt(1, t0) + QStringLiteral(" mm of ") +
        Fmt(0, C.fy) + QStringLiteral(" MPa; rafter flange ") + Fmt(1, b1) + QStringLiteral(" x ") + Fmt(1, t1) +
        QStringLiteral(" mm of ") + Fmt(0, in.fyr) + QStringLiteral(" MPa"));
-  line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(": face bending PhiN = 0.9 fy0 t0^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta) = ") +
+  if (limits.outside) {
+    // Outside the range the forms were drawn from they promise nothing.
+    for (const QString& name : ConnectChecksNotMadeNames(limits.outside))
+      line(QStringLiteral("Not checked: ") + name + QStringLiteral(" (b0/t0 = ") + Fmt(1, limits.slenderness) +
+           QStringLiteral(", beta = ") + Fmt(3, limits.beta) + QStringLiteral(")"));
+    return;
+  }
+  const double slender = limits.slenderness, beta = limits.beta;
+  // The yield the forms take is at most 0.8 fu, and above 355 MPa their
+  // resistances are cut to 0.9.
+  const double fy0 = ConnectFaceYield(C);
+  const double Cf = fy0 > 355 ? 0.9 : 1.0;
+  // The column's own stress at the joint: its axial load, the rafter's
+  // shear carried down it, and the joint's moment, on its section capacity;
+  // a compressed face, the lesser Qf.
+  const double n = ConnectDivide(std::fabs(r.DesignShear), C.A * C.fy, "column area") +
+                   ConnectDivide(std::fabs(r.DesignMoment), C.Ze * 1000 * C.fy, "column section modulus");
+  const double C1 = 0.6 - 0.5 * beta;
+  const double Qf = n < 1 ? std::pow(1 - n, C1) : 0;
+  const double bending = Cf * phi * fy0 * t0 * t0 * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta) * Qf / 1000;
+  const bool punches = b1 <= b0 - 2 * t0;
+  const double bep = std::min(b1, 10 / slender * b1);
+  const double punching = punches ? Cf * phi * fy0 * t0 * (2 * t1 + 2 * bep) / std::sqrt(3.0) / 1000 : 0;
+  const double face = punches ? std::min(bending, punching) : bending;
+  const double beff = ConnectFaceEffectiveWidth(in);
+  const double width = Cf * phi * in.fyr * t1 * beff / 1000;
+  // A column already at its capacity leaves the face nothing.
+  r.ColumnFaceYield = face > 0 ? ConnectDivide(F, face, "column face capacity") : kUnformedStressRatio;
+  r.ColumnFaceWidth = ConnectDivide(F, width, "rafter flange effective width");
+  line(QStringLiteral("fy0 = min(fy, 0.8 fu) = ") + Fmt(0, fy0) + QStringLiteral(" MPa, Cf = ") + Fmt(1, Cf) +
+       QStringLiteral("; n = V* / (A fy) + M* / (Ze fy) = ") + Fmt(1, std::fabs(r.DesignShear) / 1000) +
+       QStringLiteral(" kN / (") + Fmt(0, C.A) + QStringLiteral(" mm2 x ") + Fmt(0, C.fy) + QStringLiteral(") + ") +
+       Fmt(2, std::fabs(r.DesignMoment) / 1e6) + QStringLiteral(" kN m / (") + Fmt(1, C.Ze) + QStringLiteral("e3 mm3 x ") +
+       Fmt(0, C.fy) + QStringLiteral(") = ") + Fmt(3, n) + QStringLiteral(", Qf = (1 - n)^(0.6 - 0.5 beta) = ") + Fmt(3, Qf));
+  line(QStringLiteral("beta = ") + Fmt(3, beta) +
+       QStringLiteral(": face bending PhiN = Cf 0.9 fy0 t0^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta) Qf = ") +
        Fmt(2, 1, bending, 100) + QStringLiteral(" kN"));
   if (punches)
-    line(QStringLiteral("punching shear PhiN = 0.9 fy0 t0 (2 t1 + 2 be,p) / sqrt 3, be,p = ") + Fmt(1, bep) +
+    line(QStringLiteral("punching shear PhiN = Cf 0.9 fy0 t0 (2 t1 + 2 be,p) / sqrt 3, be,p = ") + Fmt(1, bep) +
          QStringLiteral(" mm: ") + Fmt(2, 1, punching, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("Resulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnFaceYield, 2));
   line(QStringLiteral("\r\nRafter flange effective width beff = 10 / (b0 / t0) x fy0 t0 / (fy1 t1) x b1 = ") + Fmt(1, beff) +
-       QStringLiteral(" mm: PhiN = 0.9 fy1 t1 beff = ") + Fmt(2, 1, width, 100) + QStringLiteral(" kN"));
+       QStringLiteral(" mm: PhiN = Cf 0.9 fy1 t1 beff = ") + Fmt(2, 1, width, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("Resulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnFaceWidth, 2));
 }

@@ -3,6 +3,8 @@
 // compression (with stiffeners), the web panel in shear (with a diagonal
 // stiffener), the overlap of tension and compression regions, and the
 // flange in tension with stiffeners or doubler plates.
+#include <cstdint>
+
 #include "ConnectDesignSupport.h"
 #include "ConnectResultTypes.h"
 
@@ -48,22 +50,34 @@ void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalcu
                                ConnectResultTypeSet resultType);
 // The column web of a web joint bent out of its plane by the tension side's
 // force, as a plate held along both flanges under a rigid patch, by yield
-// lines (EN 1993-1-8 Table 7.11, the face of a hollow section under a
-// transverse plate): phi fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) +
-// 4 sqrt(1 - beta)), beta = patch across / clear web depth (at most 0.85),
+// lines (EN 1993-1-8 Table 7.11 at 90 deg, the face of a hollow section
+// under a patch): phi fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)), beta = patch across / clear web depth (at most 0.85),
 // eta = patch along / clear web depth, phi 0.9. A welded flange pulls as a
 // transverse plate: never more than phi fy tw^2 (2 + 2.8 beta) /
 // sqrt(1 - 0.9 beta) (Table 7.13).
 void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                   ConnectResultTypeSet resultType);
 // The face of an RHS or SHS column under a welded rafter's flanges, each a
-// transverse plate on the face (EN 1993-1-8 Table 7.13, the web joint's
-// forms): the face in bending, phi fy0 t0^2 (2 + 2.8 beta) / sqrt(1 - 0.9
-// beta), beta = b1 / b0 (at most 0.85), never more than punching shear phi
-// fy0 t0 (2 t1 + 2 be,p) / sqrt 3, be,p = 10 b1 / (b0 / t0) <= b1 (while
-// b1 <= b0 - 2 t0); and the rafter flange over the width the face lets it
-// carry, phi fy1 t1 beff, beff = 10 / (b0 / t0) x fy0 t0 / (fy1 t1) x b1 <= b1.
-// phi 0.9 throughout (AS 4100 Table 3.4); the larger flange force governs.
+// transverse plate on the face (CIDECT Design Guide 3, 2nd edition 2009;
+// ISO 14346:2013): the face in bending, Cf phi fy0 t0^2 (2 + 2.8 beta) /
+// sqrt(1 - 0.9 beta) Qf, beta = b1 / b0, Qf = (1 - n)^(0.6 - 0.5 beta), n
+// the column's own stress at the joint; never more than punching shear Cf
+// phi fy0 t0 (2 t1 + 2 be,p) / sqrt 3, be,p = 10 b1 / (b0 / t0) <= b1
+// (while b1 <= b0 - 2 t0); and the rafter flange over the width the face
+// lets it carry, Cf phi fy1 t1 beff, beff = 10 / (b0 / t0) x fy0 t0 /
+// (fy1 t1) x b1 <= b1. fy0 at most 0.8 fu, Cf 0.9 above 355 MPa, phi 0.9
+// (AS 4100 Table 3.4); the larger flange force governs. Outside the forms'
+// range the face is not checked and the joint names the limit.
+struct ConnectFaceLimits {
+  double slenderness = 0, beta = 0;
+  std::uint32_t outside = 0;  // ConnectCheckNotMade bits of the limits passed
+};
+ConnectFaceLimits ConnectColumnFaceLimits(const ConnectColumnWebInput& in);
+// The yield the face forms take, min(fy, 0.8 fu), and the rafter flange's
+// width the face lets it carry, beff (mm), which its welds to the face are
+// effective over on each side.
+double ConnectFaceYield(const ConnectSection& C);
+double ConnectFaceEffectiveWidth(const ConnectColumnWebInput& in);
 void CheckConnectColumnFace(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                             ConnectResultTypeSet resultType);
 void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,

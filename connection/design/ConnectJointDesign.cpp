@@ -162,8 +162,10 @@ void MarkChecksNotMade(const ZoziRuvururMemberClass* member, const ZoziRuvururJo
       r.ChecksNotMade |= cnm_CleatWelds;
   }
   if (jt == jt_Web && ct != ct_Cleat && !r.ColumnWebBendingChecked) r.ChecksNotMade |= cnm_ColumnWebBending;
-  if (jt == jt_Flange && ct != ct_Cleat && !r.ColumnFaceChecked && !ConnectSectionOf(member->columnSteelDataToApply()).isI())
-    r.ChecksNotMade |= cnm_ColumnFace;
+  const ConnectSection column = ConnectSectionOf(member->columnSteelDataToApply());
+  if (jt == jt_Flange && ct != ct_Cleat && !r.ColumnFaceChecked && !column.isI()) r.ChecksNotMade |= cnm_ColumnFace;
+  // A plate bolted to a hollow face spans past the walls to its bolts.
+  if (jt == jt_Flange && ct == ct_EndPlate && column.isRectHollow()) r.ChecksNotMade |= cnm_FacePlate;
 }
 
 // The checks of one reaction; false when the calculation stopped.

@@ -5,6 +5,7 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "ConnectColumnWebChecks.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
 #include "RafterHaunchSteelData.h"
@@ -79,6 +80,11 @@ ConnectWeldInput ConnectWeldInputOf(const ZoziRuvururMemberClass* member, const 
     in.flange = joint->rafterSteelData()->flangeWeldData();
     in.web = joint->rafterSteelData()->webWeldData();
   }
+  if (!simple && !columnSide && joint->jointType() == jt_Flange && joint->connectionType() == ct_Welded) {
+    const ConnectColumnWebInput face = ConnectColumnWebInputOf(member, joint, record);
+    if (face.C.isRectHollow())
+      in.faceRun = ConnectColumnFaceLimits(face).outside ? -1 : 2 * ConnectFaceEffectiveWidth(face);
+  }
   in.columnIsMSF = ConnectSectionOf(member->columnSteelDataToApply()).kind == MSF;
   in.applyMomentSetting = ConnectSettingsOf(member).ApplyMoment;
   in.M = record->recordData.DesignMoment / 1e6;
@@ -130,7 +136,17 @@ bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRe
   const ConnectWebMomentRatio k = GetWebMomentRatio(in);
   const double F = std::fabs((1 - k.Kmw) * r.ColumnFlangeTensLoad_NTF);
   const double phi = WeldCapacityFactor(w);
-  const double run = FlangeWeldRun(S, b);
+  if (in.faceRun < 0) {
+    // Outside the face forms' range nothing says how much of the run works.
+    r.FlangeWeld = 0;
+    r.ChecksNotMade |= cnm_FaceFlangeWelds;
+    if (resultType == crt_FlangeWeld)
+      record->CreateAndAddResultInfo(crt_FlangeWeld, QStringLiteral("Flange Weld\r\nNot checked: ") +
+                                                         ConnectChecksNotMadeNames(cnm_FaceFlangeWelds).join(QString()));
+    return true;
+  }
+  // On a hollow face only 2 beff of the run carries the flange force.
+  const double run = in.faceRun > 0 ? std::min(FlangeWeldRun(S, b), in.faceRun) : FlangeWeldRun(S, b);
   const double C = w->style() == wst_FSButt ? S.B * 0.9 * S.fy * in.T
                                             : run * FilletWeldCapacityPerMm(phi, w->tensileStress(), in.flange->size());
   r.FlangeWeld = std::fabs(ConnectDivide(F, C, "flange weld capacity"));
@@ -153,7 +169,11 @@ bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRe
   line(P + QStringLiteral(" Yield Stress  =  ") + Fmt(0, S.fy) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied weld Shear  Ns =  ") + Fmt(2, 1, F / 1000, 10) + QStringLiteral(" kN"));
   line(UsingLine(in.flange, phi));
-  if (w->style() != wst_FSButt) line(QStringLiteral("Fillet weld length = ") + Fmt(1, run) + QStringLiteral(" mm"));
+  if (w->style() != wst_FSButt)
+    line(QStringLiteral("Fillet weld length = ") + Fmt(1, run) + QStringLiteral(" mm") +
+         (in.faceRun > 0 ? QStringLiteral(" (at most 2 beff = ") + Fmt(1, in.faceRun) +
+                               QStringLiteral(" mm on the hollow face)")
+                         : QString()));
   line(QStringLiteral("Gives a weld capacity of ") + Fmt(2, 1, C / 1000, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.FlangeWeld, 2));
   return true;

@@ -27,6 +27,9 @@ struct ConnectWeldInput {
   const WeldDataClass* flange = nullptr;
   const WeldDataClass* web = nullptr;
   double M = 0, V = 0;  // kN m, kN (the design actions)
+  // A rafter flange welded to a hollow column's face: the welds' effective
+  // run, 2 beff (mm); below 0 outside the face forms' range.
+  double faceRun = 0;
 };
 
 // With columnSide, the column's welds to its end plate at an apex or mitred

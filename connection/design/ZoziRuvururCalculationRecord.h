@@ -130,6 +130,12 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_ColumnWebBending = 1u << 5,    // the column web under the bolt tension of a web joint
   cnm_CleatWelds = 1u << 6,          // a cleat leg welded to the column or the rafter
   cnm_ColumnFace = 1u << 7,          // the column under the rafter flanges where no form is built
+  // A hollow face outside the range of its forms, each limit its own bit.
+  cnm_FaceSlenderness = 1u << 8,
+  cnm_FaceWidthRatio = 1u << 9,
+  cnm_FaceYield = 1u << 10,
+  cnm_FacePlate = 1u << 11,        // a bolted face plate beyond the walls and its welds to the face
+  cnm_FaceFlangeWelds = 1u << 12,  // rafter flange welds to a face outside its forms' range
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

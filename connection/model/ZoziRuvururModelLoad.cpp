@@ -29,16 +29,11 @@ std::unique_ptr<ZoziRuvururModelClass> LoadConnectModel(VeskModelClass* jobModel
   const QString file = folder + jobName + QStringLiteral(".3CON");
   if (QFileInfo(file).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Connect model data"), 0, 100);
-    // A file that cannot be read has been reported once; the job opens
-    // with the empty model, its paths and libraries still set up, and the
-    // file is never saved over.
-    try {
-      if (std::unique_ptr<VeskObjectClass> root =
-              ReadModuleModelFile(ConnectModuleLibraryNames(), file, progress, jobModel))
-        model = TakeAs<ZoziRuvururModelClass>(root);
-    } catch (const std::exception&) {
-      model->KeepUnreadFile(file);
-    }
+    // A file that cannot be read raises on: the job road opens the module
+    // empty, keeps the file from being saved over and says which and why,
+    // as for every module.
+    if (std::unique_ptr<VeskObjectClass> root = ReadModuleModelFile(ConnectModuleLibraryNames(), file, progress, jobModel))
+      model = TakeAs<ZoziRuvururModelClass>(root);
   }
   model->SetDataPaths(databaseFolder, folder, jobName);
   CreateModuleDefaultModelFolders(ConnectModuleLibraryNames(), databaseFolder);

@@ -9,6 +9,11 @@
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
 #include "ConnectCheckContext.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
@@ -26,7 +31,8 @@ ConnectJointCheck::ConnectJointCheck(ConnectCheckRun& r, ZoziRuvururMemberClass*
   C = m->columnDescription();
   col = m->columnSection();
   if (j) {
-    J = j->name();
+    // Every message names the mark as well as the joint.
+    J = m->markName().isEmpty() ? j->name() : m->markName() + QStringLiteral(" - ") + j->name();
     R = j->rafterDescription();
     raf = ConnectionSizesOf(j->rafterSteelDataToApply());
   }
@@ -142,7 +148,8 @@ bool ValidateConnectMember(ConnectCheckRun& run, ZoziRuvururMemberClass* member)
                       30))
     return false;
   const SteelType kind = member->columnSection().kind;
-  const QString cannot = QStringLiteral("CANNOT design joint for selected ") + C + QStringLiteral(" material type.") + kCR;
+  // A space after each full stop: a line the \r does not break still reads.
+  const QString cannot = QStringLiteral("CANNOT design joint for selected ") + C + QStringLiteral(" material type. ") + kCR;
   if (!member->steelKindAllowed(kind)) {
     // Says what to choose first, and where.
     const QString text = member->useCompForColumn()
@@ -183,7 +190,7 @@ bool ValidateConnectMember(ConnectCheckRun& run, ZoziRuvururMemberClass* member)
     bool failed = false;
     for (int i = 1; i <= n; ++i)
       if (member->GetConnectJoint(i)->jointType() != jt_Simple) {
-        run.Show(cannot + QStringLiteral("With this material type you can design only Simple joint type.") + kCR +
+        run.Show(cannot + QStringLiteral("With this material type you can design only Simple joint type. ") + kCR +
                  QStringLiteral("Choose the Simple joint type, or first another section for the ") + C +
                  QStringLiteral(" (page \"") + C + QStringLiteral("\", Material)."));
         failed = true;
@@ -264,9 +271,65 @@ const JointRow kBottomCountRows[] = {
 
 }  // namespace
 
+namespace {
+
+// The plate sizes and strengths the design divides by, each refused at 0
+// or below with the mark, the joint, the plate and the field.
+void ValidatePositiveEntries(const Ctx& c) {
+  ZoziRuvururJointClass* j = c.joint;
+  struct Entry {
+    bool needed;
+    QString plate;
+    const char* field;
+    double value;
+    int code;
+  };
+  const QString R = c.R + QStringLiteral(" end plate"), C = c.C + QStringLiteral(" end plate");
+  const RafterEndPlateDataClass* rp = j->rafterEndPlateData();
+  const ColumnEndPlateDataClass* cp = j->columnEndPlateData();
+  const bool bolted = j->connectionType() == ct_EndPlate;
+  const bool rafterPlate = bolted && j->needRafterEndPlate(), columnPlate = bolted && j->needColumnEndPlate();
+  const bool circle = cp->plateShape() == pst_Circle;
+  const StiffenerDataClass* s = j->stiffenerData();
+  const bool stiffened = j->needStiffener() && s->applyAny();
+  const DoublerPlateDataClass* dt = j->doublerPlateTopData();
+  const DoublerPlateDataClass* db = j->doublerPlateBottomData();
+  const RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+  const bool capped = j->needCapPlate() && cap;
+  const Entry entries[] = {
+      {rafterPlate, R, "width", double(rp->width()), 43},
+      {rafterPlate, R, "thickness", double(rp->thickness()), 43},
+      {rafterPlate, R, "yield stress", double(rp->yieldStress()), 43},
+      {rafterPlate, R, "tensile strength", double(rp->tensileStrength()), 43},
+      {columnPlate, C, circle ? "diameter" : "width", double(circle ? cp->diameter() : cp->width()), 42},
+      {columnPlate, C, "thickness", double(cp->thickness()), 42},
+      {columnPlate, C, "yield stress", double(cp->yieldStress()), 42},
+      {columnPlate, C, "tensile strength", double(cp->tensileStrength()), 42},
+      {stiffened, QStringLiteral("stiffener"), "depth", double(s->plateDepth()), 45},
+      {stiffened, QStringLiteral("stiffener"), "thickness", double(s->plateThickness()), 45},
+      {stiffened, QStringLiteral("stiffener"), "yield stress", double(s->plateYieldStress()), 45},
+      {j->needDoublerPlateTop() && dt->toApply(), QStringLiteral("top doubler plate"), "thickness", double(dt->thickness()), 44},
+      {j->needDoublerPlateTop() && dt->toApply(), QStringLiteral("top doubler plate"), "yield stress", double(dt->yieldStress()), 44},
+      {j->needDoublerPlateBottom() && db->toApply(), QStringLiteral("bottom doubler plate"), "thickness", double(db->thickness()), 44},
+      {j->needDoublerPlateBottom() && db->toApply(), QStringLiteral("bottom doubler plate"), "yield stress", double(db->yieldStress()), 44},
+      {capped, QStringLiteral("cap plate"), "width", capped ? double(cap->width()) : 1, 61},
+      {capped, QStringLiteral("cap plate"), "thickness", capped ? double(cap->thickness()) : 1, 61},
+      {capped, QStringLiteral("cap plate"), "yield stress", capped ? double(cap->yieldStress()) : 1, 61},
+      {capped, QStringLiteral("cap plate"), "tensile strength", capped ? double(cap->tensileStrength()) : 1, 61},
+  };
+  for (const Entry& e : entries)
+    if (e.needed && !(e.value > 0))
+      c.run->Problem(c.J + QStringLiteral(" - The ") + e.plate + QStringLiteral(" ") + QLatin1String(e.field) +
+                         QStringLiteral(" is ") + QString::number(e.value) + QStringLiteral(": it must be more than 0."),
+                     e.code);
+}
+
+}  // namespace
+
 bool ValidateConnectJointEntries(const Ctx& c) {
   ConnectCheckRun& run = *c.run;
   ZoziRuvururJointClass* j = c.joint;
+  ValidatePositiveEntries(c);
   PartCheck(c, j->needRafter(), [&] {
     SteelDataClass* r = j->rafterSteelDataToApply();
     return r && r->Validate(run.owner(), run.settings(), c.J + QStringLiteral(" - ") + c.R + QStringLiteral(" - "),

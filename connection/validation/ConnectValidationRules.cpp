@@ -14,11 +14,13 @@ constexpr std::array<int, 22> kGauges{10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70
                                       80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180};
 constexpr std::array<int, 20> kOffsets{0, 5, 8, 10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100};
 
+// Past the table's last entry, the next 10 mm above: the table's end would
+// be a value the rule asking for more refuses.
 template <std::size_t N>
 int NextAbove(const std::array<int, N>& table, double x) {
   for (int v : table)
     if (v > x) return v;
-  return table.back();
+  return static_cast<int>(std::floor(x / 10)) * 10 + 10;
 }
 }  // namespace
 
@@ -78,11 +80,13 @@ bool ConnectCheckRun::Problem(const QString& message, int code, const std::funct
   Show(message);
   if (correct && autoFix_) {
     const QString line = correct();
-    if (messages_) messages_->append(line);
-    return true;
+    Corrected(line);
+    if (!IsConnectNotChangedLine(line)) return true;
+  } else if (autoFix_) {
+    // Correcting, the entry it could not correct and what the user may do.
+    Corrected(ConnectNotChangedLine(message) + QStringLiteral(" Auto fix has no correction for it: change the entry ") +
+              QStringLiteral("as the message says."));
   }
-  // Correcting, the entry it could not correct and why.
-  if (autoFix_ && messages_) messages_->append(ConnectNotChangedLine(message));
   if (code >= 0) InputValidationCodes.Include(code);
   ok_ = false;
   return false;

@@ -60,9 +60,10 @@ class ConnectCheckRun {
   bool PartResult(bool passed, int code);
   // Shows a message without deciding anything.
   void Show(const QString& message) const;
-  // A correction made outside a check row: its line.
+  // A correction made outside a check row: its line, once however often
+  // the run comes to it.
   void Corrected(const QString& line) {
-    if (messages_) messages_->append(line);
+    if (messages_ && !messages_->contains(line)) messages_->append(line);
   }
   void Fail() { ok_ = false; }
 
@@ -97,7 +98,12 @@ bool RunCheckTable(ConnectCheckRun& run, const Ctx& ctx, std::span<const Connect
     if (row.runs && !row.runs(ctx)) continue;
     if (!row.fails(ctx)) continue;
     std::function<QString()> correct;
-    if (row.correct) correct = [&] { return row.correct(ctx); };
+    // A correction the row itself still refuses is no correction.
+    if (row.correct)
+      correct = [&] {
+        const QString line = row.correct(ctx);
+        return row.fails(ctx) && !IsConnectNotChangedLine(line) ? ConnectNotChangedLine(row.message(ctx)) : line;
+      };
     run.Problem(row.message(ctx), row.code >= 0 ? row.code : code, correct);
   }
   return run.ok();

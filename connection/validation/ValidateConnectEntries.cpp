@@ -45,9 +45,10 @@ void FitNewConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* j
   member->setValidateEntries(true);
 }
 
-bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
-                            bool showErrors, bool autoFix, QStringList* messages) {
-  if (!member || !member->validateEntries()) return true;
+namespace {
+
+bool ValidateOnce(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
+                  bool showErrors, bool autoFix, QStringList* messages) {
   InputValidationCodes.Clear();
   member->setValidToDraw3D(false);
   const int n = member->numberOfConnectJoints();
@@ -67,8 +68,27 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
   if (run.ok() && !member->ValidateOverlapping(owner, run.dimmer(), showErrors, QString())) run.Fail();
   if (!run.ok()) AddParentValidationCodes(InputValidationCodes);
   member->setValidToDraw3D(run.ok());
-  member->setValidateEntries(!run.ok());
+  // What Auto fix wrote is checked afresh before any design takes it.
+  member->setValidateEntries(!run.ok() || autoFix);
   return run.ok();
+}
+
+}  // namespace
+
+bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
+                            bool showErrors, bool autoFix, QStringList* messages) {
+  if (!member || !member->validateEntries()) return true;
+  // A correction may bring on a check an earlier one passed: Auto fix runs
+  // again until a run corrects nothing more.
+  QStringList own;
+  QStringList* lines = messages ? messages : &own;
+  bool ok = false;
+  for (int round = 0; round < 4; ++round) {
+    const qsizetype before = lines->size();
+    ok = ValidateOnce(owner, member, systemData, showErrors, autoFix, lines);
+    if (!autoFix || !ok || lines->size() == before) break;
+  }
+  return ok;
 }
 
 bool DesignConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings,

@@ -39,10 +39,10 @@ void ZuviVeduvPageImageClass::setLockProportions(bool value) {
 }
 
 void ZuviVeduvPageImageClass::ApplyLockProportions() {
-  const ZuviVeduvImageClass* picture = image()->image();
-  if (!picture) return;
+  const QSizeF picture = image()->pictureSize();
+  if (picture.isEmpty()) return;
   double w = image()->width(), h = image()->height();
-  FitToAspect(w, h, picture->width(), picture->height());
+  FitToAspect(w, h, picture.width(), picture.height());
   image()->setWidth(w);
   image()->setHeight(h);
   UpdateHandles();
@@ -63,8 +63,8 @@ ZEZRect ZuviVeduvPageImageClass::GetLocalBounds() { return ZEZRect{0, 0, image()
 void ZuviVeduvPageImageClass::SetBounds(double x, double y, double width, double height) {
   image()->Translate(x, y);
   if (imageData.LockProportions)
-    if (const ZuviVeduvImageClass* picture = image()->image())
-      FitToAspect(width, height, picture->width(), picture->height());
+    if (const QSizeF picture = image()->pictureSize(); !picture.isEmpty())
+      FitToAspect(width, height, picture.width(), picture.height());
   image()->setWidth(width);
   image()->setHeight(height);
 }

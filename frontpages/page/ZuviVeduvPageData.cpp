@@ -509,6 +509,20 @@ void ZuviVeduvPageDataClass::UpdateSelectedReportItem(ZuviVeduvPageTableDataSour
 void ZuviVeduvPageDataClass::ClearImages() { p_RootItem->ClearImages(); }
 void ZuviVeduvPageDataClass::FixUpImages() { p_RootItem->FixUpImages(); }
 
+QStringList ZuviVeduvPageDataClass::PictureRefusals() const {
+  struct Refusals : ZuviVeduvPageItemVisitorClass {
+    using ZuviVeduvPageItemVisitorClass::Apply;
+    QStringList why;
+    void Apply(ZuviVeduvPageItemClass* item) override {
+      const auto* picture = dynamic_cast<const ZuviVeduvPageImageClass*>(item);
+      const QString refusal = picture ? picture->image()->refusal() : QString();
+      if (!refusal.isEmpty() && !why.contains(refusal)) why << refusal;
+    }
+  } refusals;
+  p_RootItem->Accept(refusals);
+  return refusals.why;
+}
+
 ZuviVeduvPageVariableClass* ZuviVeduvPageDataClass::rootVariable() const {
   IZuviVeduvPageContext* page = FindPageContext(this);
   return page ? page->rootVariable() : nullptr;

@@ -133,6 +133,9 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
   void UpdateSelectedReportItem(ZuviVeduvPageTableDataSourceClass* source);
   void ClearImages();
   void FixUpImages();
+  // Why each of the page's documents (a drawing, a PDF page) gave no
+  // picture when last loaded, each once, naming its file.
+  QStringList PictureRefusals() const;
 
   // Geometry.
   int pageWidth() const { return RoundToInt32(pageData.PrinterPageWidth / 10.0); }

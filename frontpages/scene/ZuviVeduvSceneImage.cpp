@@ -32,41 +32,28 @@ constexpr double kRenderDpi = 300;
 // dpi renders at the dpi that fits, or it would show nothing. A3 at 300 dpi
 // is 17.4 MP; A2 comes at 287 dpi.
 constexpr double kRenderPixels = 32e6;
-constexpr int kCADWidth = 1000;
 }  // namespace
 
-QByteArray RenderPDFPage(const QString& fileName, int pageNumber) {
+QByteArray RenderPDFPage(const QString& fileName, int pageNumber, QString* whyNot) {
+  const auto refuse = [&](const QString& why) {
+    if (whyNot) *whyNot = QStringLiteral("The PDF file \"%1\" cannot be drawn: %2.").arg(fileName, why);
+    return QByteArray();
+  };
   TVeskPDFDocument document;
-  if (!document.LoadFromFile(fileName) || pageNumber < 1 || document.pageCount() < pageNumber) return {};
-  return Encode(document.RenderPage(pageNumber - 1, kRenderDpi, kRenderPixels), "JPEG");
+  if (!QFileInfo(fileName).isFile()) return refuse(QStringLiteral("it does not exist"));
+  if (!document.LoadFromFile(fileName))
+    return refuse(QStringLiteral("it is damaged, locked by a password or no PDF file"));
+  if (document.pageCount() < 1 && !document.Complaints().isEmpty())
+    return refuse(QStringLiteral("poppler refuses it (%1)").arg(document.Complaints().join(QStringLiteral("; "))));
+  if (pageNumber < 1 || document.pageCount() < pageNumber)
+    return refuse(QStringLiteral("it has %1 pages, not a page %2").arg(document.pageCount()).arg(pageNumber));
+  const QByteArray bytes = Encode(document.RenderPage(pageNumber - 1, kRenderDpi, kRenderPixels), "JPEG");
+  if (bytes.isEmpty()) return refuse(QStringLiteral("its page %1 renders nothing").arg(pageNumber));
+  return bytes;
 }
 
-QByteArray RenderCADDrawing(const QString& fileName, QString* notDrawn) {
-  if (notDrawn) notDrawn->clear();
-  std::unique_ptr<TVeskCADImage> cad;
-  try {
-    cad = ReadNamedDrawing(fileName);
-  } catch (const EVeskException&) {
-    return {};  // a damaged drawing gives no picture
-  }
-  if (!cad) return {};
-  if (notDrawn) *notDrawn = CADNotDrawnNote(cad->drawing());
-  const QSizeF size = cad->size();
-  if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height()))
-    return {};
-  const int height = std::max(1, int(std::nearbyint(size.height() * kCADWidth / size.width())));
-  if (height > 20 * kCADWidth) return {};  // a sliver of a drawing would make a huge picture
-  QImage bitmap(kCADWidth, height, QImage::Format_RGB32);
-  bitmap.fill(Qt::white);
-  {
-    QPainter painter(&bitmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    cad->Draw(painter, QRectF(0, 0, kCADWidth, height));
-  }
-  return Encode(bitmap, "JPEG");
-}
-
-bool ZuviVeduvSceneImageClass::TakeRendered(QByteArray bytes) {
+bool ZuviVeduvSceneImageClass::TakeRendered(QByteArray bytes, const QString& refusal) {
+  p_Refusal = refusal;
   if (bytes.isEmpty()) return false;
   p_Stream = std::move(bytes);
   auto image = std::make_unique<ZuviVeduvImageClass>();
@@ -75,6 +62,7 @@ bool ZuviVeduvSceneImageClass::TakeRendered(QByteArray bytes) {
     return false;
   }
   p_Image = std::move(image);
+  p_Refusal.clear();
   return true;
 }
 
@@ -99,6 +87,11 @@ bool ZuviVeduvSceneImageClass::LoadFromResource(const QString& resourceName) {
 void ZuviVeduvSceneImageClass::ClearImages() {
   p_Image.reset();
   p_Stream.clear();
+  p_Refusal.clear();
+}
+
+QSizeF ZuviVeduvSceneImageClass::pictureSize() const {
+  return p_Image ? QSizeF(p_Image->width(), p_Image->height()) : QSizeF();
 }
 
 void ZuviVeduvSceneImageClass::setWidth(double value) {
@@ -118,15 +111,16 @@ bool ZuviVeduvSceneImageClass::CalcBoundingBox(ZEZRect& box) {
   return true;
 }
 
+void ZuviVeduvSceneImageClass::DrawPlaceholder(ZuviVeduvDeviceContextClass& dc) {
+  auto silver = ZuviVeduvSolidBrushClass::CreateSolidBrush(nullptr, 0xC0C0C0);
+  auto dashed = ZuviVeduvPenClass::CreatePen(nullptr, 0, 1);
+  dashed->tgpPen().setStyle(Qt::DashLine);
+  dc.FillRectangle(0, 0, imageData.Width, imageData.Height, *silver);
+  dc.DrawRectangle(0, 0, imageData.Width, imageData.Height, *dashed);
+}
+
 void ZuviVeduvSceneImageClass::Draw(ZuviVeduvDeviceContextClass& dc) {
-  if (!p_Image || drawBoundingBox()) {
-    auto silver = ZuviVeduvSolidBrushClass::CreateSolidBrush(nullptr, 0xC0C0C0);
-    auto dashed = ZuviVeduvPenClass::CreatePen(nullptr, 0, 1);
-    dashed->tgpPen().setStyle(Qt::DashLine);
-    dc.FillRectangle(0, 0, imageData.Width, imageData.Height, *silver);
-    dc.DrawRectangle(0, 0, imageData.Width, imageData.Height, *dashed);
-    return;
-  }
+  if (!p_Image || drawBoundingBox()) return DrawPlaceholder(dc);
   dc.DrawImage(0, 0, imageData.Width, imageData.Height, *p_Image);
   if (showBorder()) border().DrawBox(dc, imageData.Width, imageData.Height);
 }
@@ -174,13 +168,55 @@ bool ZuviVeduvSceneExcelImageClass::LoadFromFile(const QString& fileName, VeskOb
 bool ZuviVeduvScenePDFImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
   ClearImages();
   auto* pdf = dynamic_cast<ZuviVeduvPDFPreviewClass*>(preview);
-  if (!pdf || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
-  return TakeRendered(RenderPDFPage(fileName, pdf->pageNumber()));
+  if (!pdf || fileName.isEmpty()) return false;
+  QString why;
+  const QByteArray bytes = RenderPDFPage(fileName, pdf->pageNumber(), &why);
+  return TakeRendered(bytes, why);
+}
+
+ZuviVeduvSceneCADImageClass::ZuviVeduvSceneCADImageClass(VeskObjectClass* parent)
+    : ZuviVeduvSceneImageClass(parent) {}
+
+ZuviVeduvSceneCADImageClass::~ZuviVeduvSceneCADImageClass() = default;
+
+void ZuviVeduvSceneCADImageClass::ClearImages() {
+  ZuviVeduvSceneImageClass::ClearImages();
+  p_Drawing.reset();
+  p_NotDrawn.clear();
 }
 
 bool ZuviVeduvSceneCADImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
   ClearImages();
-  p_NotDrawn.clear();
-  if (!preview || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
-  return TakeRendered(RenderCADDrawing(fileName, &p_NotDrawn));
+  if (!preview || fileName.isEmpty()) return false;
+  std::unique_ptr<TVeskCADImage> cad;
+  try {
+    cad = ReadNamedDrawing(fileName, false, &p_Refusal);
+  } catch (const EVeskException& e) {
+    p_Refusal = e.message();  // damaged, or more than a drawing may hold
+    return false;
+  }
+  if (!cad) return false;
+  const QSizeF size = cad->size();
+  if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height())) {
+    p_Refusal = QStringLiteral("The drawing file \"%1\" cannot be drawn: it has no width or no height whose "
+                               "proportions a picture could keep.")
+                    .arg(fileName);
+    return false;
+  }
+  p_NotDrawn = cad->kind() == TVeskCADImage::cik_DXF ? CADNotDrawnNote(cad->drawing()) : QString();
+  p_Drawing = std::move(cad);
+  return true;
+}
+
+QSizeF ZuviVeduvSceneCADImageClass::pictureSize() const { return p_Drawing ? p_Drawing->size() : QSizeF(); }
+
+void ZuviVeduvSceneCADImageClass::Draw(ZuviVeduvDeviceContextClass& dc) {
+  if (!p_Drawing || drawBoundingBox()) return DrawPlaceholder(dc);
+  if (QPainter* painter = dc.painter()) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    p_Drawing->Draw(*painter, QRectF(0, 0, imageData.Width, imageData.Height));
+    painter->restore();
+  }
+  if (showBorder()) border().DrawBox(dc, imageData.Width, imageData.Height);
 }

@@ -1,13 +1,20 @@
 #pragma once
 // Picture nodes: a picture stretched into the box (0, 0, Width, Height), or
-// a silver placeholder while there is none. The document kinds render their
-// file (a spreadsheet's printed page, a PDF page, a CAD drawing) once when
-// loaded and keep the rendered picture's bytes; drawing never renders again.
+// a silver placeholder while there is none. The spreadsheet and PDF kinds
+// render their file (a printed page, a PDF page) once when loaded and keep
+// the rendered picture's bytes; a CAD drawing is read once and drawn as
+// lines and texts into the box, its proportions kept, so a page printed or
+// saved as PDF keeps it as vectors. A document that gives no picture says
+// why (refusal()).
 #include <QByteArray>
+#include <QSizeF>
+#include <QString>
 #include <memory>
 
 #include "ZuviVeduvImage.h"
 #include "ZuviVeduvSceneNode.h"
+
+class TVeskCADImage;
 
 #pragma pack(push, 4)
 struct ZuviVeduvSceneImageSaveDataType {
@@ -25,8 +32,14 @@ class ZuviVeduvSceneImageClass : public ZuviVeduvSceneDrawableClass {
   virtual bool LoadFromFile(const QString& fileName, VeskObjectClass* preview);
   // Built-in pictures by name; "INVALID_IMAGE" gives none.
   bool LoadFromResource(const QString& resourceName);
-  void ClearImages();
+  virtual void ClearImages();
   const ZuviVeduvImageClass* image() const { return p_Image.get(); }
+  // The picture's width and height, whose proportions the box keeps;
+  // empty without a picture.
+  virtual QSizeF pictureSize() const;
+  // Why the document last loaded gave no picture, naming its file; empty
+  // when it gave one.
+  const QString& refusal() const { return p_Refusal; }
   double width() const { return imageData.Width; }
   void setWidth(double value);
   double height() const { return imageData.Height; }
@@ -43,10 +56,14 @@ class ZuviVeduvSceneImageClass : public ZuviVeduvSceneDrawableClass {
   ZuviVeduvSceneImageSaveDataType imageData;
 
  protected:
-  // The rendered picture's bytes become the picture.
-  bool TakeRendered(QByteArray bytes);
+  // The rendered picture's bytes become the picture; none leaves the
+  // refusal given.
+  bool TakeRendered(QByteArray bytes, const QString& refusal = QString());
+  // The silver box with its dashed frame that stands for a picture.
+  void DrawPlaceholder(ZuviVeduvDeviceContextClass& dc);
   std::unique_ptr<ZuviVeduvImageClass> p_Image;
   QByteArray p_Stream;
+  QString p_Refusal;
 };
 
 class ZuviVeduvSceneExcelImageClass : public ZuviVeduvSceneImageClass {
@@ -66,21 +83,27 @@ class ZuviVeduvScenePDFImageClass : public ZuviVeduvSceneImageClass {
 class ZuviVeduvSceneCADImageClass : public ZuviVeduvSceneImageClass {
   VESK_CLASS(ZuviVeduvSceneCADImageClass)
  public:
-  using ZuviVeduvSceneImageClass::ZuviVeduvSceneImageClass;
+  explicit ZuviVeduvSceneCADImageClass(VeskObjectClass* parent);
+  ~ZuviVeduvSceneCADImageClass() override;
+  // Reads the drawing (with a preview of any kind): false, with the
+  // refusal, for one that cannot be read here, is damaged, would take too
+  // long to draw or has no width or height to keep.
   bool LoadFromFile(const QString& fileName, VeskObjectClass* preview) override;
+  void ClearImages() override;
+  QSizeF pictureSize() const override;
+  void Draw(ZuviVeduvDeviceContextClass& dc) override;
+  // The drawing read; none without one.
+  const TVeskCADImage* drawing() const { return p_Drawing.get(); }
   // What the drawing last loaded holds that is not drawn (CADNotDrawnNote);
   // empty when it is drawn whole.
   const QString& notDrawn() const { return p_NotDrawn; }
 
  private:
+  std::unique_ptr<TVeskCADImage> p_Drawing;
   QString p_NotDrawn;
 };
 
-// The renderers, for the nodes and their tests: each gives the encoded
-// picture, or nothing when the file cannot be rendered.
-// JPEG at 300 dpi, or the dpi that keeps a huge page within 32 MP; pages
-// from 1.
-QByteArray RenderPDFPage(const QString& fileName, int pageNumber);
-// JPEG 1000 px wide; notDrawn, when given, hears what the drawing holds that
-// is not drawn.
-QByteArray RenderCADDrawing(const QString& fileName, QString* notDrawn = nullptr);
+// The page renderer, for the node and its tests: JPEG at 300 dpi, or the
+// dpi that keeps a huge page within 32 MP; pages from 1. Nothing when the
+// page cannot be rendered, and why, naming the file, when asked.
+QByteArray RenderPDFPage(const QString& fileName, int pageNumber, QString* whyNot = nullptr);

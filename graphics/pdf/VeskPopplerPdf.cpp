@@ -6,9 +6,29 @@
 #include "VeskPdfEngine.h"
 
 namespace {
+
+// Poppler tells what it refuses through one function for the process: what
+// it says while a file opens goes with the file.
+thread_local QStringList* tl_Complaints = nullptr;
+void Collect(const QString& message, const QVariant&) {
+  if (tl_Complaints && tl_Complaints->size() < 8 && !tl_Complaints->contains(message.trimmed()))
+    tl_Complaints->append(message.trimmed());
+}
+struct Complaining {
+  QStringList heard;
+  Complaining() {
+    static const bool set = (Poppler::setDebugErrorFunction(&Collect, QVariant()), true);
+    (void)set;
+    tl_Complaints = &heard;
+  }
+  ~Complaining() { tl_Complaints = nullptr; }
+};
+
 class TVeskPopplerPdfFile : public IVeskPdfFile {
  public:
-  explicit TVeskPopplerPdfFile(std::unique_ptr<Poppler::Document> document) : p_Document(std::move(document)) {}
+  TVeskPopplerPdfFile(std::unique_ptr<Poppler::Document> document, QStringList complaints)
+      : p_Document(std::move(document)), p_Complaints(std::move(complaints)) {}
+  QStringList Complaints() const override { return p_Complaints; }
   int pageCount() const override { return p_Document->numPages(); }
   QImage RenderPage(int pageIndex, double dpi) const override {
     const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
@@ -43,13 +63,17 @@ class TVeskPopplerPdfFile : public IVeskPdfFile {
 
  private:
   std::unique_ptr<Poppler::Document> p_Document;
+  QStringList p_Complaints;
 };
 }  // namespace
 
 extern "C" Q_DECL_EXPORT IVeskPdfFile* VeskOpenPdfFile(const QString& fileName) {
+  Complaining complaining;
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
   if (!doc || doc->isLocked()) return nullptr;
   doc->setRenderHint(Poppler::Document::Antialiasing);
   doc->setRenderHint(Poppler::Document::TextAntialiasing);
-  return new TVeskPopplerPdfFile(std::move(doc));
+  // The page tree is read when the pages are first counted.
+  (void)doc->numPages();
+  return new TVeskPopplerPdfFile(std::move(doc), complaining.heard);
 }

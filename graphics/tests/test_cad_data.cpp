@@ -395,6 +395,14 @@ struct CADFiles : CADData {
     out.SaveToFile();
     return out.fileName();
   }
+  // A file of these bytes in the test's folder, and an image of its kind
+  // for it, not yet read.
+  std::unique_ptr<TVeskCADImage> Written(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return nullptr;
+    f.close();
+    return LoadCADImageFile(file);
+  }
   QImage Drawn(const QString& file, const TRect& rect) {
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -793,6 +801,21 @@ QByteArray ViewportsOverPolyline(int viewports, int points) {
     entities += PaperViewport(QPointF(i, 0), QSizeF(1, 1), QPointF(points / 2, 3), 7);
   return Dxf("", entities);
 }
+// One entity in block T, inserted `inner` times in block R (along x, `dx`
+// apart), R inserted `outer` times in the model (along y, `dy` apart).
+QByteArray MetThroughTwoBlocks(const QByteArray& entity, int inner, int outer, int dx = 0, int dy = 0) {
+  QByteArray r, model;
+  for (int i = 0; i < inner; ++i) r += "0\nINSERT\n8\n0\n2\nT\n10\n" + QByteArray::number(i * dx) + "\n20\n0\n";
+  for (int j = 0; j < outer; ++j) model += "0\nINSERT\n8\n0\n2\nR\n10\n0\n20\n" + QByteArray::number(j * dy) + "\n";
+  return Dxf(Block("T", entity) + Block("R", r), model);
+}
+QByteArray Text(int letters, double height = 10) {
+  return "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n" + QByteArray::number(height) + "\n1\n" + QByteArray(letters, 'W') + "\n";
+}
+QByteArray Solid(double side) {
+  const QByteArray a = QByteArray::number(side);
+  return "0\nSOLID\n8\n0\n10\n0\n20\n0\n11\n" + a + "\n21\n0\n12\n0\n22\n" + a + "\n13\n" + a + "\n23\n" + a + "\n";
+}
 QByteArray NestedChain(int levels) {
   QByteArray blocks;
   for (int i = 0; i < levels; ++i)
@@ -818,10 +841,31 @@ TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
       {"a 1,000-point polyline met 4,096 times", InsertedPolyline(1000, 64, 3),
        "more than 4000000 entities and points"},
       {"blocks nested forty deep", Dxf(NestedChain(40), Insert("N0")), "nested more than 32 deep"},
+      // 1,999,000 texts of 4 + 240: 487,756,000, though only 3,999,000
+      // entities are met (each drawn in a font of its own took 65 s).
+      {"a 240-letter text met 1,999,000 times", MetThroughTwoBlocks(Text(240), 1999, 1000, 3000, 50),
+       "would draw more than 4000000 entities and points, a text counting its letters"},
+      // Each fill covers the 1,000-pixel picture: 1,000,000 / 128 = 7,812.5
+      // a time, 5,468,750,000 in all (it took 55 s).
+      {"a 1,000 by 1,000 fill met 700,000 times", MetThroughTwoBlocks(Solid(1000), 700, 1000),
+       "would draw more than 4000000 entities and points"},
       // 2,000 x (3 + 3,000) = 6,006,000 points met drawing the paper.
       {"2,000 viewports over a 3,000-point model", ViewportsOverPolyline(2000, 3000),
        "would draw more than 4000000 entities and points"},
       {"a group dxflib cannot read", "999\ndxflib\n", "damaged"},
+      // The rest of it was read as groups of its own: a line and a list of
+      // kinds "0, 10, 11, 20, LLLL...".
+      {"a layer name of 200,000 letters", Dxf("", "0\nLINE\n8\n" + QByteArray(200000, 'L') + "\n10\n0\n20\n0\n11\n1\n21\n1\n"),
+       "damaged: line 14 is longer than the 1021 characters a line of a DXF file holds"},
+      {"a value of 1,022 characters", Dxf("", "0\nTEXT\n8\n0\n40\n1\n1\n" + QByteArray(1022, 'W') + "\n"), "line 18 is longer"},
+      {"an ellipse whose minor axis is 1e10 times its major one of 10", Dxf("", "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n40\n1e10\n41\n0\n42\n6.283\n"),
+       "out of range (1e+11)"},
+      {"a paragraph text of letters 1e10 high", Dxf("", "0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1e10\n71\n3\n1\nWWW\n"),
+       "out of range"},
+      {"an array of 32,767 by 32,767 references", Dxf(Block("A", Line()), "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n70\n32767\n71\n32767\n"),
+       "more than 1000000 entities"},
+      {"an array reaching past the range", Dxf(Block("A", Line()), "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n70\n3\n44\n6e9\n"),
+       "out of range (1.2e+10)"},
       {"a polyline declaring two thousand million points",
        Dxf("", "0\nLWPOLYLINE\n8\n0\n90\n2147483647\n70\n0\n10\n0\n20\n0\n"), "declares"},
       {"a spline declaring a negative count of knots", Dxf("", "0\nSPLINE\n8\n0\n72\n-5\n"), "declares"},
@@ -834,12 +878,7 @@ TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString file = Path("hostile.dxf");
-    {
-      QFile f(file);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.bytes);
-    }
-    auto image = LoadCADImageFile(file);
+    auto image = Written(file, c.bytes);
     ASSERT_TRUE(image);
     try {
       image->LoadFromFile(file);
@@ -867,22 +906,26 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
       {"arc angles of plus and minus 1e9", Dxf("", Arc("-1e9", "1e9")), 38},
       {"arc angles far apart", Dxf("", Arc("7200", "10")), 38},
       {"blocks doubling ten times", Dxf(DoublingChain(10), Insert("B0")), 2},
-      // 1 + 63 x (1 + 63 x (1 + 1,000)) = 3,973,033 points met, within the 4,000,000.
-      {"a 1,000-point polyline met 3,969 times", InsertedPolyline(1000, 63, 3), 1000},
+      // 1 + 59 x (1 + 59 x (1 + 1,000)) = 3,484,541 points met, and the
+      // polyline's 857 x sqrt(2) + 142 x sqrt(37) = 2,075.73 units of line
+      // (2,077.81 pixels, 1,000 across its 999 units) 3,481 times over, at
+      // 16 pixels a point: 452,054 more, 3,936,595 within the 4,000,000.
+      {"a 1,000-point polyline met 3,481 times", InsertedPolyline(1000, 59, 3), 1000},
       {"blocks nested thirty deep", Dxf(NestedChain(30), Insert("N0")), 2},
       {"a numbered paper space", Dxf(Block("*Paper_Space3", Line()), ""), 2},
       // 1,000 x (3 + 3,000) = 3,003,000 points met drawing the paper.
       {"1,000 viewports over a 3,000-point model", ViewportsOverPolyline(1000, 3000), 3000},
+      // 100 + 500 x (1 + 4) + ceil(500 x 7,812.5) = 3,908,850.
+      {"a 1,000 by 1,000 fill met 500 times", MetThroughTwoBlocks(Solid(1000), 5, 100), 4},
+      // 20 x (1 + 50 x (1 + 4 + 240)) = 245,020 and the texts' boxes of
+      // 1,440 x 10 units at 1,000 / 148,440 of a pixel a unit:
+      // ceil(1,000 x 0.6535 / 128) = 6 more.
+      {"a 240-letter text met 1,000 times", MetThroughTwoBlocks(Text(240), 50, 20, 3000, 50), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString file = Path("large.dxf");
-    {
-      QFile f(file);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.bytes);
-    }
-    auto image = LoadCADImageFile(file);
+    auto image = Written(file, c.bytes);
     ASSERT_TRUE(image);
     ASSERT_TRUE(image->LoadFromFile(file));
     EXPECT_LE(image->drawing().layouts.size(), 6u);  // *Paper_Space3 is the sixth
@@ -891,6 +934,86 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
     SelectFirstNonEmptyLayout(image.get());
     EXPECT_FALSE(image->drawing().Extents().isNull());
     Drawn(file, TRect{0, 0, 200, 200});
+  }
+}
+
+// A reference of rows and columns draws its block at each place of the
+// array, spaced along its turned axes.
+TEST_F(CADFiles, AnArrayReferenceDrawsItsBlockAtEachPlace) {
+  const QString file = Path("array.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Three columns 20 apart and two rows 30 apart, turned 90 degrees.
+    f.write(Dxf(Block("A", Solid(10)),
+                "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n50\n90\n70\n3\n71\n2\n44\n20\n45\n30\n"));
+  }
+  auto image = LoadCADImageFile(file);
+  ASSERT_TRUE(image);
+  ASSERT_TRUE(image->LoadFromFile(file));
+  const TVeskCADDrawing& d = image->drawing();
+  ASSERT_EQ(d.layouts.front()->Entities.size(), 6u);
+  QList<QPointF> at;
+  for (const auto& e : d.layouts.front()->Entities) {
+    EXPECT_EQ(e->Kind, cek_Insert);
+    EXPECT_EQ(e->Block, d.FindBlock(QStringLiteral("A")));
+    at << QPointF(std::round(e->Points.first().x()), std::round(e->Points.first().y()));
+  }
+  // Columns up the turned x axis, rows along the turned y (to the left).
+  EXPECT_EQ(at, (QList<QPointF>{{0, 0}, {0, 20}, {0, 40}, {-30, 0}, {-30, 20}, {-30, 40}}));
+  const QRectF e = d.Extents();
+  EXPECT_NEAR(e.left(), -40, 1e-9);
+  EXPECT_NEAR(e.right(), 0, 1e-9);
+  EXPECT_NEAR(e.top(), 0, 1e-9);
+  EXPECT_NEAR(e.bottom(), 50, 1e-9);
+  EXPECT_TRUE(d.notDrawn.isEmpty());
+}
+
+// What drawing costs beyond the points met: a text its letters and its
+// font, a line its length and a fill its area in pixels of the layout
+// fitted 1,000 pixels across (16 of a line, 128 filled weigh a point), a
+// block reference what its block costs, stretched, and a viewport the model
+// at the viewport's scale, each line clipped to it.
+TEST_F(CADFiles, EachEntityWeighsWhatDrawingItCosts) {
+  const QByteArray line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1000\n21\n0\n";
+  const auto turned = [](const char* angle, const char* scale) {
+    return "0\nINSERT\n8\n0\n2\nS\n10\n0\n20\n0\n41\n" + QByteArray(scale) + "\n42\n" + scale + "\n50\n" + angle + "\n";
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    int layout;
+    qint64 work;
+  } cases[] = {
+      // 1,000 units across 1,000 pixels: 2 + ceil(1,000 / 16) = 65.
+      {"a line 1,000 long", Dxf("", line), 0, 65},
+      // And 4 + 5 for the text, its 30 x 10 box 300 pixels:
+      // 11 + ceil(62.5 + 300 / 128) = 76.
+      {"a text of five letters on it", Dxf("", line + Text(5)), 0, 76},
+      // 2 + 4 + ceil(62.5 + 10,000 / 128) = 147.
+      {"a 100 square fill on it", Dxf("", line + Solid(100)), 0, 147},
+      // 4 + ceil(2 pi 500 / 16) = 201.
+      {"a circle of radius 500", Dxf("", "0\nCIRCLE\n8\n0\n10\n500\n20\n500\n40\n500\n"), 0, 201},
+      // The square's block at twice its size, 40,000 pixels:
+      // 2 + 1 + 4 + ceil(62.5 + 312.5) = 382.
+      {"a fill's block at twice its size", Dxf(Block("S", Solid(100)), line + turned("0", "2")), 0, 382},
+      // The line's block turned 45 degrees: 707 x 707 units across 1,000
+      // pixels, 1,414 of line: 1 + 2 + ceil(88.4) = 92.
+      {"a line's block turned", Dxf(Block("S", line), turned("45", "1")), 0, 92},
+      // A 100 x 100 viewport (1,000 pixels across) at 0.5 of the model: its
+      // frame 3 + 2 of the model + ceil(4,000 / 16) = 255, the model's line
+      // 5,000 pixels clipped to 2 x its 1,414-pixel diagonal:
+      // ceil(2,828.4 / 16) = 177; 432.
+      {"a viewport of the line", Dxf("", line + PaperViewport({50, 50}, {100, 100}, {500, 0}, 200)), 1, 432},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = Path("weighed.dxf");
+    auto image = Written(file, c.bytes);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->LoadFromFile(file));
+    ASSERT_GT(int(image->drawing().layouts.size()), c.layout);
+    EXPECT_EQ(CADLayoutWork(image->drawing(), c.layout), c.work);
   }
 }
 

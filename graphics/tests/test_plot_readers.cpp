@@ -195,6 +195,11 @@ TEST(PlotReaders, DamagedAndHostileFilesAreRefusedNamingWhy) {
       {"many.cgm", CgmFile(manyPoints), "it holds more than 1000000 entities and points"},
       // An arc whose start vector is no number: once an angle of no number.
       {"nan.cgm", nanArc, "it holds a number out of range (nan)"},
+      // 600 filled squares over the whole plot: 600 x (5 + 1,000,000 / 128)
+      // = 4,690,500, each its 1,000 x 1,000 pixels to draw.
+      {"fills.plt", "IN;PU0,0;" + QByteArray("RA4000,4000;").repeated(600),
+       "its blocks and viewports would draw more than 4000000 entities and points, a text counting its letters "
+       "and a line or a fill its size in the drawing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

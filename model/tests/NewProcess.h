@@ -32,6 +32,34 @@ inline void Tell(const QString& key, const QString& value) {
   f.write((key + QLatin1Char('\t') + v + QLatin1Char('\n')).toUtf8());
 }
 
+// This test program started again with the arguments and the folder in
+// its environment, out of the parent's share of a sharded run; waits for it
+// and ends one that hangs after five minutes. exitCode is -1 when it did not
+// end by itself.
+struct ProgramRun {
+  int exitCode = -1;
+  QString output;
+};
+inline ProgramRun RunThisProgram(const QStringList& arguments, const QString& folder) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT", "GTEST_FILTER"})
+    env.remove(QLatin1String(name));
+  env.insert(QString::fromLatin1(FolderVariable()), folder);
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), arguments);
+  ProgramRun run;
+  if (!child.waitForStarted(30000) || !child.waitForFinished(300000)) {
+    child.kill();
+    child.waitForFinished(5000);
+  } else if (child.exitStatus() == QProcess::NormalExit) {
+    run.exitCode = child.exitCode();
+  }
+  run.output = QString::fromLocal8Bit(child.readAll());
+  return run;
+}
+
 // In the first run: the current test run again in a new process with
 // folder; what it told, by key. A second run that fails or crashes fails
 // this test with its output.
@@ -39,24 +67,11 @@ inline QMap<QString, QString> RunInNewProcess(const QString& folder) {
   QMap<QString, QString> told;
   QFile::remove(FindingsFile(folder));
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // The whole test, whatever share of the program's tests this run has.
-  env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-  env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-  env.remove(QStringLiteral("GTEST_OUTPUT"));
-  env.insert(QString::fromLatin1(FolderVariable()), folder);
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
   const QString filter = QStringLiteral("--gtest_filter=") + QString::fromUtf8(test->test_suite_name()) +
                          QLatin1Char('.') + QString::fromUtf8(test->name());
-  child.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {filter});
-  const bool finished = child.waitForStarted(30000) && child.waitForFinished(300000);
-  const QString output = QString::fromLocal8Bit(child.readAll());
-  EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-      << "the test's run in a new process failed:\n"
-      << output.toStdString();
-  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+  const ProgramRun run = RunThisProgram({filter}, folder);
+  EXPECT_EQ(run.exitCode, 0) << "the test's run in a new process failed:\n" << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
   QFile f(FindingsFile(folder));
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return told;
   for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

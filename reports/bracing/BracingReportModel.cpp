@@ -108,7 +108,9 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
     p.positionX = b->positionX();
     p.positionY = b->positionY();
     p.length = b->length();
-    p.height = b->height();
+    // The height it was rated and tied down at: the wall's, for a panel
+    // spanning it.
+    p.height = b->spannedHeight();
     p.bracingCapacity = b->bracingCapacity();
     p.fullHeight = b->fullHeight();
     p.loadedForce = b->loadedForce();

@@ -209,8 +209,11 @@ QString MinimumKey(const ConnectReportJoint& j) {
     axial |= c.minAxial;
   }
   if (!moment && !shear && !axial) return {};
-  return QStringLiteral(" # = Min Design values for ") + (moment ? QStringLiteral("Moment, ") : QString()) +
-         (shear ? QStringLiteral("Shear, ") : QString()) + (axial ? QStringLiteral("Axial, ") : QString()) +
+  QStringList actions;
+  if (moment) actions << QStringLiteral("Moment");
+  if (shear) actions << QStringLiteral("Shear");
+  if (axial) actions << QStringLiteral("Axial");
+  return QStringLiteral("# = Min Design values for ") + actions.join(QStringLiteral(", ")) +
          QStringLiteral(" used for connection check");
 }
 

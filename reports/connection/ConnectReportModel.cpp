@@ -146,11 +146,11 @@ class RowBuilder {
   // made it or could not make it, so that no ratio the design judged and no
   // check it left out is missing.
   void Extra(const QString& label, ConnectResultTypeSet kind, double Record::*ratio,
-             bool Record::*notChecked = nullptr) {
+             bool Record::*notChecked = nullptr, bool Record::*minimum = nullptr) {
     if (std::any_of(records.begin(), records.end(), [&](const Record* r) {
           return std::fabs(r->*ratio) > 1e-6 || (notChecked && r->*notChecked);
         }))
-      Ratio(label, kind, ratio, nullptr, notChecked);
+      Ratio(label, kind, ratio, minimum, notChecked);
   }
   void Bolts(const QString& label, const QString& tensionLabel, bool Record::*inTension) {
     Row(label, crt_BoltShear, [&](const Record& r, ConnectReportCell& c) {
@@ -310,11 +310,14 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::IsMinShear);
   }
   b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
-  b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending);
+  // These rest on the flange force of the moment, the Cl 9.1.4 minimum where
+  // it governs.
+  b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending,
+          nullptr, &Record::IsMinMoment);
   b.Extra(column + QStringLiteral(" Face under the ") + rafter + QStringLiteral(" flanges ="), crt_ColTensionFlange,
-          &Record::ColumnFaceYield);
+          &Record::ColumnFaceYield, nullptr, &Record::IsMinMoment);
   b.Extra(rafter + QStringLiteral(" Flange effective width on the face ="), crt_ColTensionFlange,
-          &Record::ColumnFaceWidth);
+          &Record::ColumnFaceWidth, nullptr, &Record::IsMinMoment);
   b.Extra(column + QStringLiteral(" Compression stiffener welds ="), crt_WebCompStiffener, &Record::CompStiffenerWelds);
   b.Extra(column + QStringLiteral(" Diagonal stiffener welds ="), crt_WebDiagStiffener, &Record::DiagStiffenerWelds);
   b.Extra(column + QStringLiteral(" Tension stiffener welds ="), crt_ColTensionFlange, &Record::TensStiffenerWelds);

@@ -38,6 +38,8 @@ void ZuviVeduvFormPage::Prepare(VeskSystemDataClass& settings, const VeskJobClas
   if (front) front->UpdateRootVarPrintData(&settings, mutableJob);
   p_Page.FixUp();
   p_Page.FixUpImages();
+  p_NotDrawn = p_Page.pageData()->PictureRefusals();
+  p_Source.NotePicturesNotDrawn(pageName(), p_NotDrawn);
 }
 
 void ZuviVeduvFormPage::SetScreenDpi(double x, double y) {

@@ -27,6 +27,7 @@ class ZuviVeduvFormPage : public IVeskFormPage {
   void PrintSheetToPrinter(TPrinter& printer, TDevMode* devMode, int sheet) override;
   void SetPrinterPaperProperties(TDevMode& devMode) const override;
   void ClearImages() override;
+  QStringList picturesNotDrawn() const override { return p_NotDrawn; }
   bool useAsBorder() const override;
   bool pagePortrait() const override;
   QString paperSize() const override;
@@ -40,4 +41,6 @@ class ZuviVeduvFormPage : public IVeskFormPage {
   ZuviVeduvFormPageSource& p_Source;
   // A preview's resolution for the next drawing; the page keeps its own.
   double p_PreviewDpiX = 0, p_PreviewDpiY = 0;
+  // As the last preparing left them.
+  QStringList p_NotDrawn;
 };

@@ -56,6 +56,11 @@ IVeskFormPageCollection* ZuviVeduvFormPageSource::ModuleForms(ReportTypeSet repo
   return model ? Wrap(dynamic_cast<ZuviVeduvPageCollectionClass*>(model->pageCollection())) : nullptr;
 }
 
+void ZuviVeduvFormPageSource::NotePicturesNotDrawn(const QString& pageName, const QStringList& why) {
+  for (const QString& w : why)
+    if (const QString line = pageName + QStringLiteral(": ") + w; !p_NotDrawn.contains(line)) p_NotDrawn << line;
+}
+
 ZuviVeduvFormPage* ZuviVeduvFormPageSource::Wrap(ZuviVeduvPageClass* page) {
   if (!page) return nullptr;
   std::unique_ptr<ZuviVeduvFormPage>& slot = p_Pages[page];

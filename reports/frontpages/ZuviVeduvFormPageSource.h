@@ -4,6 +4,7 @@
 // print run or dialog; the job's front-page variables are filled once, at
 // the first page prepared.
 #include <QList>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -31,6 +32,10 @@ class ZuviVeduvFormPageSource : public IVeskFormPageSource {
   ZuviVeduvFormPageSource(VeskModelClass* jobModel, VeskSystemDataClass* settings, TPrinter* printer);
   ~ZuviVeduvFormPageSource() override;
 
+  QStringList PicturesNotDrawn() const override { return p_NotDrawn; }
+  // A page prepared: why its pictures gave none, kept once each, in the
+  // order pages were prepared.
+  void NotePicturesNotDrawn(const QString& pageName, const QStringList& why);
   IVeskFormPageCollection* FrontLibrary() override;
   IVeskFormPageCollection* ModuleForms(ReportTypeSet reportType) override;
 
@@ -51,6 +56,7 @@ class ZuviVeduvFormPageSource : public IVeskFormPageSource {
   VeskSystemDataClass* p_Settings;
   TPrinter* p_Printer;
   bool p_RootVariablesFilled = false;
+  QStringList p_NotDrawn;
   std::map<const ZuviVeduvPageClass*, std::unique_ptr<ZuviVeduvFormPage>> p_Pages;
   std::map<const ZuviVeduvPageCollectionClass*, std::unique_ptr<ZuviVeduvFormPageCollection>> p_Collections;
 };

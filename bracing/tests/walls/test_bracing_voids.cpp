@@ -138,7 +138,7 @@ TEST(BracingVoids, OutOfLimitsVoidsAreReportedByWallAndVoidNumber) {
   QStringList errors;
   EXPECT_FALSE(p->Validate(&errors));
   EXPECT_EQ(errors, QStringList{QStringLiteral(
-                        "Wall number 3 - Bracing panel 2 is shorter than its type Sheet allows: Length should be >= 450 mm")});
+                        "Wall number 3 - Bracing number 2 is shorter than its type Sheet allows: Length should be >= 450 mm")});
   // Full height on a top of 2400 at the left and 3000 at the right: hmin
   // 2400 passes 400, hmax 3000 fails 2700.
   type->setHeightMaximum(2700);
@@ -150,7 +150,7 @@ TEST(BracingVoids, OutOfLimitsVoidsAreReportedByWallAndVoidNumber) {
   errors.clear();
   EXPECT_FALSE(full->Validate(&errors));
   EXPECT_EQ(errors, QStringList{QStringLiteral(
-                        "Wall number 4 - Bracing panel 1 is higher than its type Sheet allows: Height should be <= 2700 mm")});
+                        "Wall number 4 - Bracing number 1 is higher than its type Sheet allows: Height should be <= 2700 mm")});
   // Within every limit, and a void without type, pass.
   full->setFullHeight(false);
   EXPECT_TRUE(full->Validate(nullptr));

@@ -271,6 +271,28 @@ TEST_F(WallFraming, OnlyAWallMeetingAtMoreThanTwentyDegreesMakesAJunction) {
   EXPECT_EQ(distances, (std::vector<int>{1500, 1510, 1520, 1530}));
 }
 
+// An opening over a junction is told once, though the junction is found
+// on each of the wall's four faces, and names its elements as the wall's
+// other checks do (it was told four times beside "Bracing panel" lines).
+TEST_F(WallFraming, AnOpeningOverAJunctionIsToldOnce) {
+  VeskBracingWallDataClass* w = Wall(3000);
+  VeskBracingWallDataClass* square = AddModelWall(model, 1500, 0, 1500, -2000);
+  model.RenumberComponents();
+  model.FixUp();
+  for (int face = wpt_FrontOut; face <= wpt_BackOut; ++face)
+    ASSERT_NE(w->FindStudRules(WallPlaneTypeSet(face))->FindJunctionForWall(square->name()), nullptr) << face;
+  Opening(w, 1000, 1000, 0, 2100);
+  model.FixUp();
+  QStringList errors;
+  EXPECT_FALSE(w->Validate(&errors, false, nullptr));
+  const QString junction = w->FindStudRules(wpt_FrontOut)->FindJunctionForWall(square->name())->wallDescription();
+  EXPECT_EQ(errors.filter(QStringLiteral("Junction")),
+            QStringList{QStringLiteral("Wall number %1 - Opening number 1 is overlapping with Junction from %2")
+                            .arg(w->number())
+                            .arg(junction)});
+  EXPECT_TRUE(errors.filter(QStringLiteral("Bracing panel")).isEmpty()) << errors.join(u'|').toStdString();
+}
+
 namespace {
 
 struct JackCase {

@@ -44,7 +44,7 @@ TEST(WallValidation, MessagesComeInOrderAndTheFirstBadElementEndsTheElementCheck
   EXPECT_FALSE(wall->valid());
   const QStringList expected = {
       "Input Data NOT valid: ",
-      "Wall number 1 - Bracing panel 1 ends 200 mm past the wall's end: Length should be <= 1000 mm",
+      "Wall number 1 - Bracing number 1 ends 200 mm past the wall's end: Length should be <= 1000 mm",
       "Wall number 1 - Bracing number 1 is overlapping Opening number 1",
       "Wall number 1 - Bracing number 1 is overlapping Opening number 2",
       "Wall number 1 - Opening number 1 is overlapping Opening number 2",
@@ -82,7 +82,7 @@ TEST(WallValidation, PlacementLimitsOfAVoid) {
   panel->setLength(3600);
   errors.clear();
   EXPECT_FALSE(wall->Validate(&errors, false, nullptr));
-  EXPECT_EQ(errors, QStringList{"Wall number 1 - Bracing panel 1 is longer than the wall's 3000 mm: Length should be <= 3000 mm"});
+  EXPECT_EQ(errors, QStringList{"Wall number 1 - Bracing number 1 is longer than the wall's 3000 mm: Length should be <= 3000 mm"});
 
   // A wall lowered under the panel's bottom: both ends report.
   panel->setLength(1200);
@@ -91,7 +91,7 @@ TEST(WallValidation, PlacementLimitsOfAVoid) {
   panel->voidData.PositionY = 500;
   errors.clear();
   EXPECT_FALSE(wall->Validate(&errors, false, nullptr));
-  EXPECT_TRUE(errors.contains("Wall number 1 - Bracing panel 1 starts 500 mm above the wall's top at 0 mm along it: Position Y should be <= 0 mm"))
+  EXPECT_TRUE(errors.contains("Wall number 1 - Bracing number 1 starts 500 mm above the wall's top at 0 mm along it: Position Y should be <= 0 mm"))
       << errors.join(u'|').toStdString();
 }
 

@@ -168,33 +168,45 @@ TEST_F(DesignChecksTest, TheWeldAllRoundOfAHollowSection) {
   EXPECT_EQ(j->stiffenerData()->weldData()->size(), 5);
 }
 
-// The column web of a web joint out of its plane (yield lines of a plate held
-// along both flanges, EN 1993-1-8 Table 7.11 form, phi 0.9): the 310UC96.8's
-// 9.9 mm web of 320 MPa, clear depth 308 - 2 x 15.4 = 277.2 mm.
-// J1's four M20 at gauge 90, rows 40 either side of the 10.2 mm flange:
-// patch 90 + 20 = 110 across, 10.2 + 80 + 20 = 110.2 along: beta = 0.39683,
-// eta = 0.39755: 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 / 0.77664 + 4 x
-// 0.77664) = 46797.3 x 4.13032 = 193.29 kN. Under 136.15 kN (40 kN m over
-// 293.8): 0.704; under J1's 408.44 kN: 2.113 fails. A patch of 260 across
-// keeps beta at 0.85: 0.9 x 320 x 98.01 / 0.15 x (2 x 0.39755 / 0.38730 +
-// 4 x 0.38730) = 188179 x 3.60213 = 677.85 kN. Under a reversed moment the
-// bottom group pulls: the same force gives the same ratio; a side in
-// compression pulls nothing.
-TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
+// The 310UC96.8's section as the column web checks read it.
+static ConnectColumnWebInput Column310UC96() {
   ConnectColumnWebInput in;
   in.C.kind = UC;
   in.C.D = 308;
   in.C.tf = 15.4;
   in.C.tw = 9.9;
   in.C.fyw = 320;
+  return in;
+}
+
+// The column web of a web joint out of its plane (yield lines of a plate held
+// along both flanges, EN 1993-1-8 Table 7.11 form at 90 deg, phi 0.9): the
+// 310UC96.8's 9.9 mm web of 320 MPa, clear depth 308 - 2 x 15.4 = 277.2 mm.
+// The mechanism, mp = fy t^2 / 4, a = b0 (1 - beta) / 2: the two strips
+// beside the patch turn delta / a about the flanges, their hinges projecting
+// 2 eta b0 + 4x on that axis; the two ends turn delta / x about the hinge
+// across the web x beyond the patch, theirs projecting 2 b0. N = mp (4 eta
+// b0 / a + 8x / a + 4 b0 / x), least at x = sqrt(a b0 / 2): N = fy t^2 /
+// (1 - beta) (2 eta + 4 sqrt(1 - beta)).
+// J1's four M20 at gauge 90, rows 40 either side of the 10.2 mm flange:
+// patch 90 + 20 = 110 across, 10.2 + 80 + 20 = 110.2 along: beta = 0.39683,
+// eta = 0.39755: 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 + 4 x 0.77664)
+// = 46797.3 x 3.90166 = 182.59 kN. Under 136.15 kN (40 kN m over 293.8):
+// 0.746; under J1's 408.44 kN: 2.237 fails. A patch of 260 across keeps
+// beta at 0.85: 0.9 x 320 x 98.01 / 0.15 x (2 x 0.39755 + 4 x 0.38730) =
+// 188179 x 2.34431 = 441.15 kN. Under a reversed moment the
+// bottom group pulls: the same force gives the same ratio; a side in
+// compression pulls nothing.
+TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
+  ConnectColumnWebInput in = Column310UC96();
   in.patchAlong = 110.2;
   const struct {
     double across, M, ntf, expected;
   } cases[] = {
-      {110, 40, 136.15e3, 136.15 / 193.29},
-      {110, 120, 408.44e3, 408.44 / 193.29},
-      {260, 120, 408.44e3, 408.44 / 677.85},
-      {110, -120, -408.44e3, 408.44 / 193.29},
+      {110, 40, 136.15e3, 136.15 / 182.59},
+      {110, 120, 408.44e3, 408.44 / 182.59},
+      {260, 120, 408.44e3, 408.44 / 441.15},
+      {110, -120, -408.44e3, 408.44 / 182.59},
       {110, 120, -50e3, 0.0},
   };
   for (const auto& c : cases) {
@@ -205,6 +217,70 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
     CheckConnectColumnWebBending(in, &record, crt_ColTensionFlange);
     EXPECT_NEAR(record.recordData.ColumnWebBending, c.expected, 0.002) << c.across << " " << c.M;
     EXPECT_TRUE(std::isfinite(record.maximumStressRatio()));
+  }
+}
+
+// A yield-line value is an upper bound: no form may stand above the
+// mechanism it rests on. The thin plate's form (2 + 2.8 beta) / sqrt(1 -
+// 0.9 beta) against the patch mechanism 2 eta / (1 - beta) + 4 / sqrt(1 -
+// beta) of a plate of its own thickness (eta = t1 / b0 -> 0, the least):
+// beta 0.3: 2.84 / 0.854 = 3.33 under 4.78; 0.55: 3.54 / 0.711 = 4.98 under
+// 5.96; 0.85: 4.38 / 0.485 = 9.03 under 10.33. Both read through the web
+// bending check of a welded flange on the 9.9 mm web (b0 277.2, fy 320),
+// which takes the lesser: the plate form throughout.
+TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
+  ConnectColumnWebInput in = Column310UC96();
+  in.patchIsFlange = true;
+  in.patchAlong = 0.01;
+  in.M = 100;
+  const double b0 = 277.2, m = 0.9 * 320 * 9.9 * 9.9;  // N
+  for (double beta : {0.3, 0.55, 0.85}) {
+    const double mechanism = m * (2 * in.patchAlong / b0 / (1 - beta) + 4 / std::sqrt(1 - beta));
+    const double plate = m * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
+    EXPECT_LT(plate, mechanism) << beta;
+    in.patchAcross = beta * b0;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData.ColumnFlangeTensLoad_NTF = 100e3;
+    CheckConnectColumnWebBending(in, &record, crt_None);
+    EXPECT_NEAR(record.recordData.ColumnWebBending, 100e3 / plate, 1e-3) << beta;
+  }
+}
+
+// The range of the hollow-face forms, each limit named on its own: b0/t0
+// at most 40, 0.5 <= beta = b1 / b0 <= 0.85, the face's and the flange's
+// yield at most 460 MPa. 300 x 8 under a 165 flange (37.5, 0.55) is in;
+// 250 x 6 (41.7) is too slender; a 165 flange on 350 (0.471) or 200 (0.825
+// is in, 165 on 180 = 0.917 is not) too narrow or too wide; C500 is out.
+TEST_F(DesignChecksTest, AHollowFaceOutsideItsFormsRangeNamesTheLimit) {
+  const struct {
+    double b0, t0, b1, fy0, fy1;
+    std::uint32_t outside;
+  } cases[] = {
+      {300, 8, 165, 450, 320, 0},
+      {250, 6, 165, 450, 320, cnm_FaceSlenderness},
+      {350, 10, 165, 450, 320, cnm_FaceWidthRatio},
+      {200, 8, 165, 450, 320, 0},
+      {180, 8, 165, 450, 320, cnm_FaceWidthRatio},
+      {300, 8, 165, 500, 320, cnm_FaceYield},
+      {300, 8, 165, 450, 500, cnm_FaceYield},
+      {400, 8, 165, 500, 320, cnm_FaceSlenderness | cnm_FaceWidthRatio | cnm_FaceYield},
+  };
+  for (const auto& c : cases) {
+    ConnectColumnWebInput in;
+    in.C.kind = SHS;
+    in.C.B = in.C.D = c.b0;
+    in.C.tf = in.C.tw = c.t0;
+    in.C.fy = in.C.fyw = c.fy0;
+    in.bfr = c.b1;
+    in.fyr = c.fy1;
+    EXPECT_EQ(ConnectColumnFaceLimits(in).outside, c.outside) << c.b0 << " " << c.t0 << " " << c.b1 << " " << c.fy0;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    if (c.outside) {
+      CheckConnectColumnFace(in, &record, crt_None);
+      EXPECT_FALSE(record.recordData.ColumnFaceChecked);
+      EXPECT_EQ(record.recordData.ChecksNotMade, c.outside);
+      EXPECT_EQ(record.maximumStressRatio(), 0.0);
+    }
   }
 }
 

@@ -292,13 +292,13 @@ TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
 
 // A rafter bolted to the column web takes none of a flange joint's column
 // checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
-// bending under the bolt tension is the check there, 408.44 / 193.29 =
-// 2.113 (the yield lines of the design checks' test), and it fails the
+// bending under the bolt tension is the check there, 408.44 / 182.59 =
+// 2.237 (the yield lines of the design checks' test), and it fails the
 // member. The plate and bolt checks stay: 0.681 in flexure, 0.722 in
 // tension. Welded, J2's 165 x 10.2 flange pulls the web as a transverse
 // plate: beta = 165 / 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the
-// rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 /
-// 0.63621 + 4 x 0.63621) = 185.54 kN, the plate 28226.9 x (2 + 2.8 x
+// rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 +
+// 4 x 0.63621) = 182.60 kN, the plate 28226.9 x (2 + 2.8 x
 // 0.59524) / sqrt(1 - 0.9 x 0.59524) = 28226.9 x 5.38115 = 151.89 kN:
 // 2.689.
 TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
@@ -314,7 +314,7 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
   EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 182.59, 0.002);
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
   EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
   DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);

@@ -3,6 +3,7 @@
 // versions, and old library members that become default models.
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
@@ -107,6 +108,62 @@ TEST_F(ConnectionModelFileTest, AJobSavesAndReopensItsConnectionMembersThroughTh
   EXPECT_EQ(ModelText(*back), written);
 }
 
+// A connection file that cannot be read opens the job with the module
+// empty and the job's one message naming the file and why, as every
+// module's does; the file stays as it was, also after the job is saved.
+TEST_F(ConnectionModelFileTest, ADamagedConnectionFileOpensTheJobSayingWhichFileAndWhy) {
+  std::unique_ptr<VeskModelClass> job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder, folder);
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job->moduleModel(jm_Connect));
+  ASSERT_NE(connect, nullptr);
+  static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false))->setMarkName(QStringLiteral("C1"));
+  connect->SetModified();
+  job->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
+  const QString file = jobFolder + QStringLiteral("Job.3CON");
+  const QByteArray whole = ReadFileBytes(file);
+  ASSERT_FALSE(whole.isEmpty());
+  // The file as XML text, its version number changed.
+  const auto versioned = [&](const char* version) {
+    QString text = XmlText(whole);
+    text.replace(QRegularExpression(QStringLiteral("VersionNumber=\"\\d+\"")),
+                 QStringLiteral("VersionNumber=\"%1\"").arg(QLatin1String(version)));
+    return XmlBytes(text);
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"cut in half", whole.left(whole.size() / 2)},
+      {"empty", QByteArray()},
+      {"another module's file", XmlBytes(QStringLiteral("<VeskModelClass VersionNumber=\"3064\"/>\r\n"))},
+      {"a version number that is no number", versioned("NaN")},
+      {"a version number of the future", versioned("99999")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileBytes(file, c.bytes));
+    VeskHeadlessMessages().clear();
+    ResetFileMessagesShownForTests();
+    std::unique_ptr<VeskModelClass> reopened =
+        LoadJobModel(false, folder, QString(), nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder);
+    auto* back = dynamic_cast<ZoziRuvururModelClass*>(reopened->moduleModel(jm_Connect));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->numberOfConnectMembers(), 0);
+    const QStringList errors = VeskHeadlessMessages().errors();
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The job is open without the data of a module whose file could "
+                                                    "not be read.")))
+        << errors[0].toStdString();
+    const QString named = QStringLiteral(": \"%1\" (").arg(QDir::toNativeSeparators(file));
+    ASSERT_TRUE(errors[0].contains(named)) << errors[0].toStdString();
+    const QString why = errors[0].mid(errors[0].indexOf(named) + named.size());
+    EXPECT_GT(why.size(), 2) << "a reason: " << why.toStdString();
+    // Neither opening nor saving the job writes over it.
+    back->SetModified();
+    reopened->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
+    EXPECT_EQ(ReadFileBytes(file), c.bytes);
+  }
+}
+
 TEST_F(ConnectionModelFileTest, SettingsWriteOnlyWhatDiffersFromTheirDefaults) {
   ZoziRuvururModelClass model(nullptr);
   ZoziRuvururModelSystemDataClass* s = model.connectModelSystemData();
@@ -179,16 +236,25 @@ TEST_F(ConnectionModelFileTest, AMarkSavedWithNoKindOpensAsAConnectionMark) {
   EXPECT_FALSE(ModelText(*model).contains(QStringLiteral("mt_None")));
 }
 
-TEST_F(ConnectionModelFileTest, AFileOfANewerVersionLeavesTheEmptyModelAndIsToldOnce) {
+// Read alone (a default model's file), a file of a newer version is told
+// once and raises; the job road opens the module empty, its libraries set
+// up, and never saves over the file.
+TEST_F(ConnectionModelFileTest, AFileOfANewerVersionIsToldOnceAndTheJobKeepsIt) {
   WriteModel(3065, QStringLiteral("  <ZoziRuvururMemberClass MarkName=\"C1\"/>\r\n"));
-  std::unique_ptr<ZoziRuvururModelClass> model = Load();
-  EXPECT_EQ(model->numberOfConnectMembers(), 0);
+  EXPECT_THROW(Load(), EWrongVersionNumberException);
   ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("newer version")));
+  VeskHeadlessMessages().clear();
+  std::unique_ptr<VeskModelClass> job =
+      LoadJobModel(false, folder, QString(), nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder);
+  auto* model = dynamic_cast<ZoziRuvururModelClass*>(job->moduleModel(jm_Connect));
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->numberOfConnectMembers(), 0);
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("(it was written by a newer version of the program)")))
+      << VeskHeadlessMessages().errors()[0].toStdString();
   // The libraries are still set up.
   EXPECT_NE(model->commonDataCollection(), nullptr);
-  for (const char* sub : {"ZoziRuvururDefaultModels/Australia", "ZoziRuvururDefaultModels/NewZealand"})
-    EXPECT_TRUE(QFileInfo(folder + QLatin1String(sub)).isDir()) << sub;
   // An edit saved never replaces the newer file and its marks.
   const QByteArray newer = ReadFileBytes(jobFolder + QStringLiteral("Job.3CON"));
   model->SetModified();

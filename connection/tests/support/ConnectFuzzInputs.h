@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "VeskCommonDataCollection.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
+#include "VeskJobModules.h"
+#include "VeskModel.h"
 #include "VeskMessages.h"
 #include "VeskModuleLibraryFiles.h"
 #include "VeskSystemData.h"
@@ -37,14 +40,19 @@ class InputFolder {
   QString p_Folder;
 };
 
-// The input as a job's ".3CON" file, read as the job road reads it.
+// The input as a job's ".3CON" file, read by the module's loader and then
+// as the job road opens the job folder: whatever the job opens with, the
+// file is never written over (a failure aborts, as a fuzzer wants).
 inline void ReadConnectModelInput(const QByteArray& bytes) {
   const InputFolder in;
-  if (!in.Write(in.folder() + QStringLiteral("Job.3CON"), bytes)) return;
+  const QString file = in.folder() + QStringLiteral("Job.3CON");
+  if (!in.Write(file, bytes)) return;
   ResetFileMessagesShownForTests();
+  bool read = false;
   try {
     std::unique_ptr<ZoziRuvururModelClass> model =
         LoadConnectModel(nullptr, in.database(), in.folder(), nullptr, nullptr, QStringLiteral("Job"));
+    read = true;
     if (model) {
       model->FixUpAfterLoading(in.database(), nullptr, false, nullptr);
       (void)model->SaveToBytes(nullptr);
@@ -52,7 +60,17 @@ inline void ReadConnectModelInput(const QByteArray& bytes) {
     }
   } catch (const EVeskException&) {
   }
+  ResetFileMessagesShownForTests();
+  try {
+    std::unique_ptr<VeskModelClass> job =
+        LoadJobModel(false, in.database(), QString(), nullptr, nullptr, nullptr, QStringLiteral("Job"), in.folder());
+    if (VeskCommonBaseModelClass* connect = job->moduleModel(jm_Connect)) connect->SetModified();
+    job->SaveToFileAll(in.folder() + QStringLiteral("Job"), nullptr);
+  } catch (const EVeskException&) {
+  }
   VeskHeadlessMessages().clear();
+  QFile after(file);
+  if (!read && (!after.open(QIODevice::ReadOnly) || after.readAll() != bytes)) std::abort();
 }
 
 // The input as the connection library of a database folder, an old one

@@ -37,8 +37,8 @@ TEST_F(MemberChecksTest, ACircularColumnTakesOnlySimpleJointsAndSaysSoPerJoint) 
   AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
   AddJoint(jt_Flange, ct_EndPlate, pt_Top);
   EXPECT_FALSE(Run(true));
-  EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("CANNOT design joint for selected Primary material type.\r"
-                                                       "With this material type you can design only Simple joint type.\r"
+  EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("CANNOT design joint for selected Primary material type. \r"
+                                                       "With this material type you can design only Simple joint type. \r"
                                                        "Choose the Simple joint type, or first another section for "
                                                        "the Primary (page \"Primary\", Material).")});
   EXPECT_EQ(Codes(), QList<int>{30});

@@ -7,15 +7,18 @@
 namespace connection_test {
 namespace {
 
-TEST(ConnectValidationSizes, StandardTablesMoveStrictlyAndStopAtTheirEnds) {
+// Past a table's end a correction goes on by 10 mm: the end itself would
+// be a value the rule asking for more refuses.
+TEST(ConnectValidationSizes, StandardTablesMoveStrictlyAndGoOnBy10mmPastTheirEnds) {
   struct Case {
     int (*next)(double);
     double x;
     int expected;
   } cases[] = {
-      {NextGaugeAbove, 5, 10},   {NextGaugeAbove, 50, 60},  {NextGaugeAbove, 175, 180}, {NextGaugeAbove, 200, 180},
+      {NextGaugeAbove, 5, 10},   {NextGaugeAbove, 50, 60},  {NextGaugeAbove, 175, 180}, {NextGaugeAbove, 200, 210},
+      {NextGaugeAbove, 330, 340},
       {NextGaugeBelow, 50, 45},  {NextGaugeBelow, 10, 10},  {NextGaugeBelow, 3, 10},    {NextGaugeBelow, 500, 180},
-      {NextOffsetAbove, -1, 0},  {NextOffsetAbove, 8, 10},  {NextOffsetAbove, 120, 100},
+      {NextOffsetAbove, -1, 0},  {NextOffsetAbove, 8, 10},  {NextOffsetAbove, 120, 130},
   };
   for (const Case& c : cases) EXPECT_EQ(c.next(c.x), c.expected) << c.x;
 }

@@ -1,5 +1,6 @@
-// Document pictures: a PDF page, a DXF drawing and a spreadsheet's printed
-// page, each rendered once into the node, nothing left behind.
+// Document pictures: a PDF page and a spreadsheet's printed page, each
+// rendered once into the node, a DXF drawing read once and drawn as itself,
+// nothing left behind, and why a file gives no picture.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,8 @@
 
 #include "FrontPagesTestSupport.h"
 #include "VeskLibraryFile.h"
+#include "VeskPDFDocument.h"
+#include "ZuviVeduvDeviceContext.h"
 #include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
@@ -72,6 +75,16 @@ TEST_F(PictureRenderers, APDFPageLoadsAndAPageBeyondTheLastGivesNothing) {
     EXPECT_FALSE(node.LoadFromFile(pdf, &preview)) << page;
   }
   EXPECT_FALSE(node.image());
+  EXPECT_EQ(node.refusal(), QStringLiteral("The PDF file \"%1\" cannot be drawn: it has 3 pages, not a page -1.").arg(pdf));
+  // The reproducer of a page tree whose count is wrong: poppler reads no page.
+  const QString wrong = QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz/corpus_pdf_working_copy/page-count-7-over-3.pdf");
+  preview.setPageNumber(1);
+  EXPECT_FALSE(node.LoadFromFile(wrong, &preview));
+  EXPECT_EQ(node.refusal(), QStringLiteral("The PDF file \"%1\" cannot be drawn: poppler refuses it (Error: Page count "
+                                           "(7) larger than number of objects (5)).")
+                                .arg(wrong));
+  ASSERT_TRUE(node.LoadFromFile(pdf, &(preview.setPageNumber(1), preview)));
+  EXPECT_TRUE(node.refusal().isEmpty());
   // Another kind of preview gives nothing either.
   ZuviVeduvCADPreviewClass other(nullptr);
   EXPECT_FALSE(node.LoadFromFile(pdf, &other));
@@ -97,27 +110,88 @@ TEST_F(PictureRenderers, AHugePDFPageRendersWithinTheBudgetAndShows) {
   EXPECT_EQ(node.image()->width(), node.image()->height());
 }
 
-TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
+// A drawing is read once and drawn into the box as lines and texts, its
+// proportions kept: printed to PDF, a dimension's text is text there, not
+// the pixels of a 1000-pixel picture. A file that gives no picture says
+// why, naming it.
+TEST_F(PictureRenderers, ADXFDrawingIsDrawnAsItsLinesAndTextsAndARefusedOneSaysWhy) {
   const QString dxf = Write("small.dxf",
                             "0\nSECTION\n2\nENTITIES\n"
                             "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
                             "0\nLINE\n8\n0\n10\n0\n20\n100\n30\n0\n11\n200\n21\n0\n31\n0\n"
+                            "0\nTEXT\n8\n0\n10\n80\n20\n40\n40\n12\n1\n3600\n"
                             "0\nENDSEC\n0\nEOF\n");
   PrivateTemp temp;
   ZuviVeduvCADPreviewClass preview(nullptr);
   ZuviVeduvSceneCADImageClass node(nullptr);
   ASSERT_TRUE(node.LoadFromFile(dxf, &preview));
-  ASSERT_TRUE(node.image());
-  EXPECT_EQ(node.image()->width(), 1000);
-  EXPECT_NEAR(node.image()->height(), 500, 2);  // 200 x 100 drawing
+  ASSERT_TRUE(node.drawing());
+  EXPECT_EQ(node.pictureSize(), QSizeF(200, 100));
   EXPECT_TRUE(node.notDrawn().isEmpty());
+  EXPECT_TRUE(node.refusal().isEmpty());
+  // On a PDF page, 200 x 100 points at 36 points from the corner.
+  node.setWidth(200);
+  node.setHeight(100);
+  const QString pdf = files.filePath(QStringLiteral("page.pdf"));
+  {
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    ZuviVeduvDeviceContextClass dc(painter);
+    dc.Translate(36, 36);
+    node.Draw(dc);
+  }
+  TVeskPDFDocument printed;
+  ASSERT_TRUE(printed.LoadFromFile(pdf));
+  EXPECT_TRUE(printed.PageText(0).contains(QStringLiteral("3600"))) << printed.PageText(0).toStdString();
+  // The lines fill the box: 400 x 200 pixels at 144 dpi.
+  const QImage page = printed.RenderPage(0, 144);
+  ASSERT_FALSE(page.isNull());
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+  EXPECT_NEAR(ink.width(), 400, 3);
+  EXPECT_NEAR(ink.height(), 200, 3);
   EXPECT_FALSE(node.LoadFromFile(dxf, nullptr));  // no preview, no picture
-  // A drawing of no width has no proportions to keep: no picture, no
-  // division by zero.
-  const QString upright = Write("upright.dxf",
-                                "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n"
-                                "0\nENDSEC\n0\nEOF\n");
-  EXPECT_FALSE(node.LoadFromFile(upright, &preview));
+  EXPECT_FALSE(node.drawing());
+
+  const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
+  QFile(dwg).open(QIODevice::WriteOnly);
+  // A page names its drawing: one over the size limit is not read whole.
+  const QString huge = files.filePath(QStringLiteral("huge.dxf"));
+  ASSERT_TRUE(QFile::copy(dxf, huge));
+  ASSERT_TRUE(QFile(huge).resize(kLibraryFileSizeLimit + 1));  // still a drawing, sparse past its end
+  const QString fuzz = QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz/corpus_cad/");
+  const struct {
+    const char* what;
+    QString file;
+    QString why;
+  } refused[] = {
+      // A drawing of no width has no proportions to keep: no division by zero.
+      {"a drawing of no width",
+       Write("upright.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n"
+                            "0\nENDSEC\n0\nEOF\n"),
+       QStringLiteral("cannot be drawn: it has no width or no height")},
+      {"a DWG file, not read here", dwg, QStringLiteral("cannot be read: only DXF, HP-GL/2, CGM and SVG drawings are read here.")},
+      {"a drawing over the size limit", huge, QStringLiteral("cannot be read: it is larger than 64 MB.")},
+      {"a drawing that is not there", files.filePath(QStringLiteral("gone.dxf")),
+       QStringLiteral("cannot be read: it does not exist.")},
+      // The reproducers: a front page took 65 s and 55 s to draw them.
+      {"a 240-letter text met 1,999,000 times", fuzz + QStringLiteral("text-240-letters-met-1999000-times.dxf"),
+       QStringLiteral("would draw more than 4000000 entities and points")},
+      {"a 1,000 by 1,000 fill met 700,000 times", fuzz + QStringLiteral("fill-met-700000-times.dxf"),
+       QStringLiteral("would draw more than 4000000 entities and points")},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.what);
+    EXPECT_FALSE(node.LoadFromFile(r.file, &preview));
+    EXPECT_FALSE(node.drawing());
+    EXPECT_TRUE(node.pictureSize().isEmpty());
+    EXPECT_TRUE(node.refusal().contains(QStringLiteral("\"%1\"").arg(r.file))) << node.refusal().toStdString();
+    EXPECT_TRUE(node.refusal().contains(r.why)) << node.refusal().toStdString();
+  }
   // What a drawing holds that is not drawn is named for the item: here a
   // viewport of no size and an image of no picture.
   const QString viewport = Write("viewport.dxf",
@@ -126,14 +200,7 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
                                  "0\nVIEWPORT\n8\n0\n67\n1\n10\n0\n20\n0\n0\nIMAGE\n8\n0\n0\nENDSEC\n0\nEOF\n");
   ASSERT_TRUE(node.LoadFromFile(viewport, &preview));
   EXPECT_EQ(node.notDrawn(), QStringLiteral("Not drawn here: IMAGE, VIEWPORT."));
-  const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
-  QFile(dwg).open(QIODevice::WriteOnly);
-  EXPECT_FALSE(node.LoadFromFile(dwg, &preview));  // no DWG reader: the placeholder stays
-  // A page names its drawing: one over the size limit is not read whole.
-  const QString huge = files.filePath(QStringLiteral("huge.dxf"));
-  ASSERT_TRUE(QFile::copy(dxf, huge));
-  ASSERT_TRUE(QFile(huge).resize(kLibraryFileSizeLimit + 1));  // still a drawing, sparse past its end
-  EXPECT_FALSE(node.LoadFromFile(huge, &preview));
+  EXPECT_TRUE(node.refusal().isEmpty());
   EXPECT_TRUE(temp.left().isEmpty());
 }
 

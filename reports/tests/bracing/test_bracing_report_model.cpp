@@ -14,6 +14,7 @@
 #include "BracingReportDrawers.h"
 #include "BracingReportModel.h"
 #include "ReportsTestSupport.h"
+#include "VeskBracingWallHeight.h"
 #include "VeskCADData.h"
 #include "VeskInputCheck.h"
 #include "VeskReportDispatcher.h"
@@ -84,6 +85,33 @@ class BracingReportModel : public ::testing::Test, public ReportRunFixture {
 }  // namespace bracing_report_model_test
 
 using namespace bracing_report_model_test;
+
+// A full-height panel in a 3000 mm wall is rated and tied down at the
+// wall's height, and its details say so (they said the panel's own 2400):
+// 1.5 x 2700 / 3000 = 1.35 kN/m (AS 1684.2 Section 8: rated for a 2700 mm
+// wall, a taller one by 2700 / its height), tied down 1.35 x 3.0 = 4.05 kN.
+TEST_F(BracingReportModel, AFullHeightPanelsDetailsGiveTheHeightItWasCalculatedAt) {
+  for (VeskBracingWallHeightClass* h : {static_cast<VeskBracingWallHeightClass*>(f.west->outWallHeight()),
+                                        static_cast<VeskBracingWallHeightClass*>(f.west->inWallHeight())}) {
+    h->topEdge()->setStartHeight(3000);
+    h->topEdge()->setEndHeight(3000);
+  }
+  f.model.FixUp();
+  view = BracingReportModelView(f.model, settings);
+  ASSERT_EQ(view.walls[0].bracings.size(), 1);
+  EXPECT_EQ(view.walls[0].bracings[0].height, 3000);
+  bool noFastener = true;
+  const QStringList panel = BracingPanelLines(view.walls[0].bracings[0], 2, noFastener);
+  ASSERT_EQ(panel.size(), 3);
+  EXPECT_TRUE(panel[1].startsWith(QStringLiteral("Length = 2400 mm and height of 3000 mm, Rated capacity = 1.35 kN/m")))
+      << panel[1].toStdString();
+  EXPECT_TRUE(panel[2].startsWith(QStringLiteral("Tiedown Required = 4.05 kN both ends of brace")))
+      << panel[2].toStdString();
+  // One that stops short keeps its own height (and is rated nothing).
+  f.panels[0]->setFullHeight(false);
+  view = BracingReportModelView(f.model, settings);
+  EXPECT_EQ(view.walls[0].bracings[0].height, 2400);
+}
 
 TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   settings.systemData.PrintColor = true;

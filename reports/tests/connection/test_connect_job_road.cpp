@@ -181,7 +181,7 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
 // between 15.4 mm flanges): the web bends out of its plane under the top
 // group's 408.44 kN. Yield lines of a plate held by both flanges (EN
 // 1993-1-8 Table 7.11 form, phi 0.9) over the four M20 at gauge 90, 40 each
-// side of the 10.2 mm flange: 110 x 110.2 mm on 277.2 mm: 193.29 kN, 2.113.
+// side of the 10.2 mm flange: 110 x 110.2 mm on 277.2 mm: 182.59 kN, 2.237.
 // The member fails and its page prints the row.
 TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
   ZoziRuvururJointClass* j = J1();
@@ -189,10 +189,10 @@ TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
   j->CalculateGeometry(nullptr);
   ASSERT_NO_FATAL_FAILURE(ValidateAndCalculate());
   const R& r = j->calculationData()->GetData(1)->recordData;
-  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 182.59, 0.002);
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
-  ExpectPrinted(QStringLiteral("Webbending(yieldlines)=2.11"));
+  ExpectPrinted(QStringLiteral("Webbending(yieldlines)=2.24"));
 }
 
 // J1 on the default library's 8.8/TF M20 bolts: the bottom pair's 75 kN a

@@ -232,7 +232,7 @@ TEST_F(ConnectSummaryView, TheFailingCellsAreRedAndEveryCellIsClickable) {
       axialLeft = int(t.baseline.x());
     }
     if (t.text == QLatin1String("12.50")) caseLeft = int(t.baseline.x());
-    if (t.text.contains(QLatin1String("Min Design values for Moment,"))) ++footnotes;
+    if (t.text.startsWith(QLatin1String("# = Min Design values for Moment"))) ++footnotes;
   }
   EXPECT_EQ(fails, 4);
   EXPECT_EQ(passes, 2);

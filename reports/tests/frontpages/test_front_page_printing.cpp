@@ -4,6 +4,8 @@
 // print on their own printer or into a PDF file of their own.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "CompExampleJob.h"
@@ -27,6 +29,7 @@
 #include "ZuviVeduvPageData.h"
 #include "VeskPageBorder.h"
 #include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageImage.h"
 #include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPagePrinter.h"
 #include "ZuviVeduvPageText.h"
@@ -261,6 +264,54 @@ TEST_F(FrontPagePrinting, TheFormsRowsPrintTheJobsFrontPagesAndTheModulesExtraFo
       EXPECT_FALSE(text.contains(QStringLiteral("Old sketch")));
     }
   }
+}
+
+// A page's drawing prints as its lines and texts (a dimension's text is
+// text in the PDF, not the pixels of a picture); a drawing that cannot be
+// drawn prints as the empty box, and the print's closing message names the
+// page and why.
+TEST_F(FrontPagePrinting, APagesDrawingPrintsAsItselfAndOneThatCannotBeDrawnIsNamedWhenThePrintCloses) {
+  const QString plan = dir.filePath(QStringLiteral("plan.dxf"));
+  {
+    QFile f(plan);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n4000\n21\n0\n"
+            "0\nTEXT\n8\n0\n10\n1500\n20\n100\n40\n250\n1\n4000\n0\nENDSEC\n0\nEOF\n");
+  }
+  const QString hostile =
+      QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz/corpus_cad/text-240-letters-met-1999000-times.dxf"));
+  const auto withDrawing = [&](const QString& name, const QString& file) {
+    ZuviVeduvPageClass* page = AddPage(name, name + QStringLiteral(" page"));
+    auto item = std::make_unique<ZuviVeduvPageCADImageClass>(page->pageData()->activeLayer());
+    item->setFileName(file);
+    item->SetBounds(50, 200, 400, 100);
+    page->pageData()->activeLayer()->AddChild(std::move(item));
+    page->setInclude(true);
+    front->UpdateSaveSTDForm(page);
+  };
+  withDrawing(QStringLiteral("Elevation"), plan);
+  withDrawing(QStringLiteral("Site"), hostile);
+  front->UpdateCurrentPrintingProperties();
+  AddItem(rt_STD, rt_STDStandard, QStringLiteral("Standard forms"));
+  RegisterFrontReportDrawers(table);
+  TReportRun run = NewRun();
+  run.model = jobModel.get();
+  run.job = &job;
+  ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
+  run.forms = &source;
+  messages.clear();
+  EXPECT_FALSE(PrintReportPasses(screen, run, false, table)) << "not all printed";
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 2) << pdf.texts.join(u'|').toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("4000"))) << pdf.texts[0].toStdString();
+  ASSERT_EQ(messages.dialogs().size(), 1);
+  const QString closing = messages.dialogs().front();
+  EXPECT_TRUE(closing.startsWith(QStringLiteral("The report is printed, but these pictures of its pages could not be "
+                                                "drawn and are printed as empty boxes:\r\nSite: The drawing file \"%1\" "
+                                                "cannot be read: its blocks and viewports would draw more than 4000000")
+                                     .arg(hostile)))
+      << closing.toStdString();
+  EXPECT_FALSE(closing.contains(QStringLiteral("Elevation")));
 }
 
 // A preview on screen: the border form is scaled to fill the page

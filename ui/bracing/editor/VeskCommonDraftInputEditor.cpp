@@ -339,6 +339,7 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
     e->installEventFilter(this);
     e->setEnabled(false);
     connect(e, &QLineEdit::textEdited, this, [this, box] { OffsetBoxChanged(box); });
+    connect(e, &QLineEdit::editingFinished, this, [this] { RefuseUnreadOffset(); });
   }
   connect(ebRotationAngle, &QLineEdit::editingFinished, this, [this] { RotationAngleLeft(); });
   connect(cbWallDefinitions, &QComboBox::activated, this, [this] {
@@ -1226,12 +1227,25 @@ void TFrameVeskCommonDraftInputEditor::OffsetBoxChanged(PlanOffsetBox box) {
   if (p_Syncing) return;
   // A text that does not evaluate leaves the line and the other boxes.
   p_CalcError = !p_State.EnterBoxText(box, Box(box)->text());
+  p_ErrorBox = box;
   ShowEditErrorState(Box(box), p_CalcError, settings());
   if (p_CalcError) return;
   p_EndPointActual = p_StartPointActual + QPointF(p_State.offsetX(), p_State.offsetY());
   SyncOffsetBoxes(box);
   pbMain->update();
   if (p_BandOverlay) p_BandOverlay->update();
+}
+
+bool TFrameVeskCommonDraftInputEditor::RefuseUnreadOffset() {
+  if (!p_CalcError) return false;
+  // Cleared first: the message may take the focus and leave the box again.
+  p_CalcError = false;
+  QLineEdit* box = Box(p_ErrorBox);
+  const QString why = p_State.BoxRefusal(p_ErrorBox, box->text());
+  box->setText(p_State.BoxText(p_ErrorBox));
+  ShowEditErrorState(box, false, settings());
+  ShowErrorMessage(why);
+  return true;
 }
 
 void TFrameVeskCommonDraftInputEditor::SyncOffsetBoxes(PlanOffsetBox changed) {
@@ -1281,7 +1295,9 @@ void TFrameVeskCommonDraftInputEditor::RouteKey(const PlanKeyRoute& route) {
     case PlanKeyAction::MoveUp: FramePaintBoxToolBar->MoveTop(); break;
     case PlanKeyAction::MoveDown: FramePaintBoxToolBar->MoveBottom(); break;
     case PlanKeyAction::FinishDrawing: FinishDrawing(); break;
-    case PlanKeyAction::CreateElement: CreateDrawnElement(); break;
+    case PlanKeyAction::CreateElement:
+      if (!RefuseUnreadOffset()) CreateDrawnElement();
+      break;
     // Items: the Delete key deletes the selection of its kind.
     case PlanKeyAction::Delete: DeleteItems(route.deleteKind); break;
     default: break;

@@ -355,6 +355,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QLineEdit* Box(PlanOffsetBox box) const;
   void OffsetBoxChanged(PlanOffsetBox box);
   void SyncOffsetBoxes(PlanOffsetBox changed);
+  // A box left or entered with a text that cannot be read: told why, and it
+  // shows its last value again (the end point kept it); false when none is.
+  bool RefuseUnreadOffset();
   void RouteKey(const PlanKeyRoute& route);
   void OutlineToggled(VeskUndoRedoEditTypeSet kind, bool on);
   void RotationAngleLeft();
@@ -413,6 +416,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   bool p_StartLine = false;
   bool p_Zoomed = false;
   bool p_CalcError = false;
+  PlanOffsetBox p_ErrorBox = PlanOffsetBox::X;  // the box of p_CalcError
   QPointF p_StartPointActual;
   QPointF p_EndPointActual;
   bool p_Syncing = false;

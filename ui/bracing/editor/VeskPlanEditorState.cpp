@@ -80,6 +80,16 @@ bool VeskPlanEditorState::EnterBoxText(PlanOffsetBox box, const QString& text) {
   return true;
 }
 
+QString VeskPlanEditorState::BoxRefusal(PlanOffsetBox box, const QString& text) const {
+  double value = 0;
+  const double limit = BoxLimit(box);
+  const QString why = EvaluateVeskCalcText(text, value)
+                          ? VeskRangeMessage(BoxCaption(box), -limit, limit)
+                          : QStringLiteral("\"%1\" in %2 is no number and no sum that can be worked out.")
+                                .arg(text.trimmed(), BoxCaption(box));
+  return why + QStringLiteral(" %1 keeps %2.").arg(BoxCaption(box), BoxText(box));
+}
+
 void VeskPlanEditorState::ResetOffsets() { p_X = p_Y = p_Distance = p_Angle = 0; }
 
 PlanKeyRoute VeskPlanEditorState::KeyDown(int key, bool shift, bool drawing) const {

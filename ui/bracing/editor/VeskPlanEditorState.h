@@ -89,6 +89,9 @@ class VeskPlanEditorState {
   // that does not evaluate to a number within the box's range changes no
   // box and answers false.
   bool EnterBoxText(PlanOffsetBox box, const QString& text);
+  // Why a text EnterBoxText refuses cannot be taken, and the value the box
+  // keeps.
+  QString BoxRefusal(PlanOffsetBox box, const QString& text) const;
   // The box rule's range: lengths within a kilometre, angles a turn either way.
   static double BoxLimit(PlanOffsetBox box);
   void ResetOffsets();

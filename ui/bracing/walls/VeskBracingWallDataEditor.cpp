@@ -193,6 +193,9 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   }
   split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
+  // Halves from the start: by their size hints the grids took all but a
+  // strip of the drawing.
+  split->setSizes({1000, 1000});
   v->addWidget(split, 1);
 
   ts2DView = new QWidget(pcDrawing);

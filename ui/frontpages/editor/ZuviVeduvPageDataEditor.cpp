@@ -558,8 +558,15 @@ void TFormZuviVeduvPageDataEditor::ShowTabs() {
   btnViewer->setEnabled(PageItemHasFileViewer(image()) || CanViewSpreadsheetOf(selectedItem()));
   btnEditor->setEnabled(PageItemHasFileEditor(image()) || CanEditSpreadsheetOf(selectedItem()));
   edPictureRotation->setEnabled(picture);
-  const auto* drawing = image() ? dynamic_cast<const ZuviVeduvSceneCADImageClass*>(image()->image()) : nullptr;
-  lblNotDrawn->setText(cad && drawing ? drawing->notDrawn() : QString());
+  // Why a drawing or a PDF page gives no picture, else what a drawing
+  // holds that is not drawn.
+  const ZuviVeduvSceneImageClass* node = image() ? image()->image() : nullptr;
+  const auto* drawing = dynamic_cast<const ZuviVeduvSceneCADImageClass*>(node);
+  const bool document = cad || tabs.contains(T::PDF);
+  lblNotDrawn->setText(!document || !node ? QString()
+                       : !node->refusal().isEmpty() ? node->refusal()
+                       : cad && drawing ? drawing->notDrawn()
+                                        : QString());
   lblNotDrawn->setVisible(!lblNotDrawn->text().isEmpty());
   const QString folder = veskSystemData() ? veskSystemData()->lastDataPath() : QString();
   btnSaveAt->setEnabled(image() && CanSavePageFileAt(image()->fileName(), folder));

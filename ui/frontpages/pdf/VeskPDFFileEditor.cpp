@@ -203,6 +203,10 @@ bool TFrameVeskPDFFileEditor::LoadWorkingCopy() {
   }
   pageNumber = 1;
   RefreshPageCount();
+  if (const QString refusal = PDFShownPagesRefusal(fileName, p_Copy.pageCount(), p_Document.pageCount(),
+                                                   p_Document.Complaints());
+      !refusal.isEmpty())
+    ShowErrorMessage(refusal);
   ShowCurrentPage();
   lblStatus->setText(fileName);
   return true;

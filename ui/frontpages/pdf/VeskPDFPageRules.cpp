@@ -101,6 +101,17 @@ bool SamePDFFile(const QString& a, const QString& b) {
   return full(a).compare(full(b), Qt::CaseInsensitive) == 0;
 }
 
+QString PDFShownPagesRefusal(const QString& fileName, int pages, int shown, const QStringList& complaints) {
+  if (pages == shown) return {};
+  const QString why = complaints.isEmpty() ? QStringLiteral("no reason given") : complaints.join(QStringLiteral("; "));
+  return QStringLiteral("The PDF file \"%1\" cannot be shown whole: it holds %2 pages, of which poppler reads %3, "
+                        "refusing it (%4). Pages it cannot read show blank; the file is left as it is.")
+      .arg(fileName)
+      .arg(pages)
+      .arg(shown)
+      .arg(why);
+}
+
 QString PDFOpenedFileRefusal() {
   return QStringLiteral("Selected file is already opened.\nPlease select another file.");
 }

@@ -48,5 +48,9 @@ bool SamePDFFile(const QString& a, const QString& b);
 // The refusals of a name the other frame holds.
 QString PDFOpenedFileRefusal();    // Open and Save as
 QString PDFOverwriteRefusal();     // New
+// Why a file's pages cannot all be shown: the pages it holds (as its page
+// edits count them) against those the viewer reads, with what the viewer's
+// reader refused; empty when they agree.
+QString PDFShownPagesRefusal(const QString& fileName, int pages, int shown, const QStringList& complaints);
 // Pages can be copied when both frames hold files that exist and differ.
 bool PDFPagesCanBeCopied(const QString& leftFile, const QString& rightFile);

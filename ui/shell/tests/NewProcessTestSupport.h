@@ -6,18 +6,16 @@
 // environment, works there and writes what it found for the parent to read.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include "NewProcess.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 namespace new_process_test {
 
-inline constexpr char kFolderVariable[] = "ZURI_NEW_PROCESS_FOLDER";
-
 // The folder the parent named; empty in any other process.
-inline QString ChildFolder() { return qEnvironmentVariable(kFolderVariable); }
+inline QString ChildFolder() { return new_process::InNewProcess(); }
 
 struct ChildRun {
   int exitCode = -1;  // -1 when it did not end by itself
@@ -27,25 +25,9 @@ struct ChildRun {
 // Runs "Suite.DISABLED_Case" of this executable in a new process with the
 // folder, and waits for it (a child that hangs is ended after five minutes).
 inline ChildRun RunCaseInNewProcess(const QString& suiteAndCase, const QString& folder) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // The parent's share of a sharded run is not the child's: it runs its case.
-  for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT", "GTEST_FILTER"})
-    env.remove(QLatin1String(name));
-  env.insert(QLatin1String(kFolderVariable), folder);
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=") + suiteAndCase, QStringLiteral("--gtest_also_run_disabled_tests")});
-  ChildRun run;
-  if (!child.waitForFinished(300000)) {
-    child.kill();
-    child.waitForFinished(5000);
-  } else if (child.exitStatus() == QProcess::NormalExit) {
-    run.exitCode = child.exitCode();
-  }
-  run.output = QString::fromLocal8Bit(child.readAll());
-  return run;
+  const new_process::ProgramRun run = new_process::RunThisProgram(
+      {QStringLiteral("--gtest_filter=") + suiteAndCase, QStringLiteral("--gtest_also_run_disabled_tests")}, folder);
+  return ChildRun{run.exitCode, run.output};
 }
 
 // The child's lines for the parent, one a line, in the folder's file.

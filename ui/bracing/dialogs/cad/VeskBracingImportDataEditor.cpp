@@ -20,6 +20,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskWallDefinition.h"
 #include "VeskEditControls.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
 #include "VeskPaintBox.h"
@@ -323,6 +324,19 @@ void TFormVeskBracingImportDataEditor::KindChosen(int kind) {
   if (VeskBracingImportDataClass* b = buffer()) b->setElementType(DraftElementTypeSet(kind));
   cbWallDefinitions->setVisible(kind == det_Wall);
   lbWallDefinitions->setVisible(kind == det_Wall);
+}
+
+void TFormVeskBracingImportDataEditor::ActionOKExecute() {
+  if (const VeskBracingImportDataClass* b = buffer()) {
+    const VeskImportPlacement placement = b->PlanPlacement();
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+    if (!placement.refusal.isEmpty()) {
+      ShowMessageDialog(this, &dimmer, placement.refusal, helpKeyword);
+      return;
+    }
+    if (!placement.note.isEmpty()) ShowMessageDialog(this, &dimmer, placement.note, helpKeyword);
+  }
+  TFormVeskBaseEditor::ActionOKExecute();
 }
 
 void TFormVeskBracingImportDataEditor::done(int result) {

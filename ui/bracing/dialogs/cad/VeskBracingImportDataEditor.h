@@ -55,6 +55,9 @@ class TFormVeskBracingImportDataEditor : public TFormVeskBaseEditor {
 
   void InitialiseControls() override;
   void done(int result) override;
+  // A buffer a plan cannot hold is told, naming its line, and the dialog
+  // stays; one moved into the plan's range is told so, then taken.
+  void ActionOKExecute() override;
 
  protected:
   // The picture is fitted again whenever it takes another size: before the

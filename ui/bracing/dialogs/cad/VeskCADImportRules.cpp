@@ -43,6 +43,11 @@ double SegmentDistance(const QPointF& p, const QPointF& a, const QPointF& b) {
 
 QString Whole(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
 
+// Ends that round to the same whole millimetres make no span.
+bool HasLength(const QPointF& a, const QPointF& b) {
+  return std::nearbyint(a.x()) != std::nearbyint(b.x()) || std::nearbyint(a.y()) != std::nearbyint(b.y());
+}
+
 }  // namespace
 
 double CADUnitsToMillimetres(int insunits) {
@@ -165,7 +170,7 @@ QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, do
     if (!e || e->Kind != cek_Polyline) continue;
     for (qsizetype i = 1; i < e->Points.size(); ++i) {
       const QPointF a = e->Points[i - 1] * mmPerUnit, b = e->Points[i] * mmPerUnit;
-      if (a.x() == b.x() && a.y() == b.y()) continue;
+      if (!HasLength(a, b)) continue;
       lines << Whole(a.x()) + QLatin1Char(' ') + Whole(a.y()) + QLatin1Char(' ') + Whole(b.x()) + QLatin1Char(' ') +
                    Whole(b.y());
     }
@@ -203,7 +208,21 @@ QString CADSegmentsRefusal(const std::vector<const TVeskCADEntity*>& picked, dou
             .arg(QFileInfo(fileName).fileName(), name(*e), why);
     }
   }
-  return {};
+  // Lines of no length would leave the buffer empty.
+  const TVeskCADEntity* first = nullptr;
+  for (const TVeskCADEntity* e : picked) {
+    if (!e || e->Kind != cek_Polyline) continue;
+    if (!first) first = e;
+    for (qsizetype i = 1; i < e->Points.size(); ++i)
+      if (HasLength(e->Points[i - 1] * mmPerUnit, e->Points[i] * mmPerUnit)) return {};
+  }
+  if (!first) return {};
+  const QString what = picked.size() > 1
+                           ? QStringLiteral("none of the %1 picked lines has a length").arg(picked.size())
+                           : name(*first) + QStringLiteral(" has no length");
+  return QStringLiteral("The drawing file \"%1\" cannot be imported: %2 in plan, to the millimetre. The import "
+                        "keeps the lines it holds.")
+      .arg(QFileInfo(fileName).fileName(), what);
 }
 
 QPointF TCADImportView::ToScreen(const QPointF& w) const {

@@ -42,13 +42,14 @@ std::vector<const TVeskCADEntity*> SameColourCADEntities(const TVeskCADDrawing& 
 // One line "x1 y1 x2 y2" per segment of the picked lines and polylines in
 // pick order (a polyline of N vertices gives N - 1; no closing one), in
 // millimetres rounded to whole ones, halves to even; a segment without
-// length in plan gives none.
+// length in plan, to the millimetre, gives none.
 QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit);
 
 // Why the picked lines cannot go into a plan's import, naming the file and
 // the first line or polyline with an end the import cannot hold or a segment
-// longer than a plan's span; empty when every segment fits. Ends far from
-// the drawing's origin are kept: the buffer holds them until moved.
+// longer than a plan's span, or saying that none has a length in plan (to
+// the millimetre); empty when every segment fits. Ends far from the
+// drawing's origin are kept: the buffer holds them until moved.
 QString CADSegmentsRefusal(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit,
                            const QString& fileName);
 

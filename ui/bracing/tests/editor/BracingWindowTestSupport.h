@@ -7,10 +7,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 #include "BracingRegistration.h"
 #include "BracingPlanEditFixture.h"
 #include "ModuleTestSupport.h"
+#include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingMain.h"
@@ -83,6 +85,25 @@ class BracingWindowTest : public PlanWindowFixture {
   }
   TFrameVeskBracingInputEditor& Editor() { return *Window().planEditor(); }
   std::unique_ptr<TFormVeskBracingMain> window;
+};
+
+// The library dialogs' launchers (RegisterBracingLibraryDialogs) for the
+// life of a test; the launchers of the rows given come back after it.
+class LibraryDialogsPlugged {
+ public:
+  explicit LibraryDialogsPlugged(std::vector<VeskBracingDialogSet> rows) : p_Rows(std::move(rows)) {
+    for (VeskBracingDialogSet d : p_Rows) p_Before.push_back(BracingDialogLauncher(d));
+    RegisterBracingLibraryDialogs();
+  }
+  ~LibraryDialogsPlugged() {
+    for (size_t i = 0; i < p_Rows.size(); ++i) RegisterBracingDialog(p_Rows[i], p_Before[i]);
+  }
+  LibraryDialogsPlugged(const LibraryDialogsPlugged&) = delete;
+  LibraryDialogsPlugged& operator=(const LibraryDialogsPlugged&) = delete;
+
+ private:
+  std::vector<VeskBracingDialogSet> p_Rows;
+  std::vector<VeskBracingDialogLauncher> p_Before;
 };
 
 // Runs the action on the module window of type W once it is shown with its

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include <QComboBox>
 #include <QDir>
@@ -63,12 +64,11 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
     plan->bracingLibrary()->SetModified();
     plan->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
     Editor();
-    for (VeskBracingDialogSet d : kRows) p_Before.push_back(BracingDialogLauncher(d));
-    RegisterBracingLibraryDialogs();
+    p_Plugged.emplace(std::vector<VeskBracingDialogSet>(std::begin(kRows), std::end(kRows)));
     VeskHeadlessMessages().clear();
   }
   void TearDown() override {
-    for (size_t i = 0; i < p_Before.size(); ++i) RegisterBracingDialog(kRows[i], p_Before[i]);
+    p_Plugged.reset();
     WallsOf::TearDown();
   }
   static constexpr VeskBracingDialogSet kRows[] = {
@@ -79,7 +79,7 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
       VeskBracingDialogSet::FlooringMaterialData, VeskBracingDialogSet::ModelSystemData,
       VeskBracingDialogSet::ImportCommonData,  VeskBracingDialogSet::ImportFromCAD,
       VeskBracingDialogSet::ImportData};
-  std::vector<VeskBracingDialogLauncher> p_Before;
+  std::optional<bracing_window_test::LibraryDialogsPlugged> p_Plugged;
   QString LibraryFile() { return Settings()->dataBaseSystemPath() + plan->GetCommonDataFileName(); }
   // What Undo must give back: the plan's and the library's XML, the file.
   struct State {

@@ -68,6 +68,12 @@ TEST(PlanOffsetBoxes, ATextThatIsNoNumberOfTheBoxChangesNoBox) {
   }
   VeskPlanEditorState s;
   EXPECT_FALSE(s.EnterBoxText(PlanOffsetBox::Angle, QStringLiteral("361"))) << "a turn either way";
+  // Why, and what the box keeps.
+  ASSERT_TRUE(s.EnterBoxText(PlanOffsetBox::X, QStringLiteral("100")));
+  EXPECT_EQ(s.BoxRefusal(PlanOffsetBox::X, QStringLiteral("100+")).toStdString(),
+            "\"100+\" in Offset X is no number and no sum that can be worked out. Offset X keeps 100.");
+  EXPECT_EQ(s.BoxRefusal(PlanOffsetBox::Distance, QStringLiteral("600000+600000")).toStdString(),
+            "The value for Distance must be between -1000000 and 1000000. Distance keeps 100.");
 }
 
 TEST(PlanCurrentItems, MasksAndTheKindDeleteRemoves) {

@@ -614,6 +614,29 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   EXPECT_EQ(plan->numberOfWallData(), walls + 1);
   EXPECT_TRUE(e.drawing());
 
+  // "100+" cannot be worked out: Return said nothing, made the wall from
+  // the last value and the box showed 0. It is told, the box shows the value
+  // it keeps (the 100 read as "100" was typed), and nothing is made; leaving
+  // the box tells the same.
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left" : "Return");
+    VeskHeadlessMessages().clear();
+    e.ebOffsetX->setFocus();
+    e.ebOffsetX->selectAll();
+    QTest::keyClicks(e.ebOffsetX, QStringLiteral("100+"));
+    if (leave)
+      e.ebOffsetY->setFocus();
+    else
+      QTest::keyClick(e.ebOffsetX, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(VeskHeadlessMessages().errors().join(u'|').toStdString(),
+              "\"100+\" in Offset X is no number and no sum that can be worked out. Offset X keeps 100.");
+    EXPECT_EQ(e.ebOffsetX->text().toStdString(), "100");
+    EXPECT_EQ(e.ebOffsetY->text().toStdString(), "40");
+    EXPECT_EQ(plan->numberOfWallData(), walls + 1);
+    EXPECT_TRUE(e.drawing());
+  }
+
   e.findChild<QAction*>(QStringLiteral("MenuItemSnapPerpendicular"))->trigger();
   EXPECT_TRUE(e.drawingRules().snapNormal()) << "for the next end point";
   e.ButtonFinishWall->click();

@@ -439,7 +439,7 @@ TEST_F(WallDataEditorTest, EscapeOrCancelWithChangesAsksBeforeThePanelsAreLost) 
   // A length past the wall: the cell's range message.
   wall_editor_test::TypeInCell(d->FrameBracings->grid, 0, d->FrameBracings->columnL(), QStringLiteral("99999"));
   EXPECT_EQ(Messages(),
-            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Length must be between 400 and 6000."));
+            QStringLiteral("Wall number 1 - Bracing number 1: The value for Length must be between 400 and 6000."));
   VeskHeadlessMessages().queueAnswer(false);
   d->btnOK->setFocus();
   QTest::keyClick(d->btnOK, Qt::Key_Escape);
@@ -472,7 +472,7 @@ TEST_F(WallDataEditorTest, TheValidationReportSaysWhatIsWrongAndWrapsItsLines) {
   // 5650 + 1200 = 6850 on a 6000 mm wall: 850 mm past its end, and at
   // 5650 mm it may be 350 mm long.
   const QString line = QStringLiteral(
-      "Wall number 1 - Bracing panel 1 ends 850 mm past the wall's end: Length should be <= 350 mm");
+      "Wall number 1 - Bracing number 1 ends 850 mm past the wall's end: Length should be <= 350 mm");
   int row = -1;
   for (int r = 0; r < d->StringGridErrors->rowCount(); ++r)
     if (d->StringGridErrors->CellText(r, 0) == line) row = r;

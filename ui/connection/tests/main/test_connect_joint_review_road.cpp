@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "ColumnEndPlateData.h"
 #include "ConnectReportDrawers.h"
@@ -17,6 +18,8 @@
 #include "JointSteelDataFromComp.h"
 #include "ModalCloser.h"
 #include "SteelDataFromComp.h"
+#include "StiffenerData.h"
+#include "RafterEndPlateData.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskPrinters.h"
 #include "WeldData.h"
@@ -151,25 +154,36 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
 };
 
 // A rafter welded to the face of a hollow column pulls and pushes the face
-// with its flanges, each a transverse plate on it (EN 1993-1-8 Table 7.13,
-// the forms the web joint takes; phi 0.9, AS 4100 Table 3.4).
-// K1: 310UB40.4 (165 x 10.2 flange, fy 320, Ze 632.7e3) on 300x8SHS C450
-// under 10 kN m raised to the Cl 9.1.4 minimum 0.45 x 632.7 x 320 = 91.11
-// kN m: NTF = 91.11e6 / 293.8 = 310.1 kN. beta = 165 / 300 = 0.55: the face
-// 0.9 x 450 x 8^2 (2 + 2.8 x 0.55) / sqrt(1 - 0.495) = 129.12 kN, 2.40
-// (punching 0.9 x 450 x 8 (20.4 + 2 x 44) / sqrt 3 = 202.78 kN does not
-// govern); beff = 10 / 37.5 x 3600 / 3264 x 165 = 48.53 mm, 0.9 x 320 x
-// 10.2 x 48.53 = 142.56 kN, 2.18. J2 (120 kN m) on 250x9SHS: beta 0.66,
-// 0.9 x 450 x 81 x 3.848 / sqrt(0.406) = 198.11 kN, 408.44 / 198.11 =
-// 2.06; beff 73.70 mm, 216.51 kN, 1.89. Both fail, also read back from the
-// job's files; an I column's web checks stay off the face.
+// with its flanges, each a transverse plate on it (CIDECT Design Guide 3,
+// 2nd edition 2009, and ISO 14346:2013; phi 0.9, AS 4100 Table 3.4). C450
+// (fy 450, fu 500): the forms take fy0 = min(450, 0.8 x 500) = 400 MPa and,
+// above 355 MPa, Cf = 0.9. The column's own stress at the joint, n = V* /
+// (A fy) + M* / (Ze fy), gives Qf = (1 - n)^(0.6 - 0.5 beta).
+// K1: 310UB40.4 (165 x 10.2 flange, fy 320, Ze 632.7e3) on 300x8SHS (A
+// 9124, Ze 768.4e3) under 10 kN m raised to the Cl 9.1.4 minimum 0.45 x
+// 632.7 x 320 = 91.11 kN m: NTF = 91.11e6 / 293.8 = 310.1 kN. n = 50e3 /
+// (9124 x 450) + 91.10e6 / (768.4e3 x 450) = 0.0122 + 0.2635 = 0.2756, beta
+// = 165 / 300 = 0.55: Qf = 0.7244^0.325 = 0.9005. The face 0.9 x 0.9 x 400
+// x 8^2 (2 + 2.8 x 0.55) / sqrt(1 - 0.495) x 0.9005 = 20736 x 4.9815 x
+// 0.9005 = 93.02 kN, 3.33 (punching 0.9 x 0.9 x 400 x 8 (20.4 + 2 x 44) /
+// sqrt 3 = 162.2 kN does not govern); beff = 10 / 37.5 x 3200 / 3264 x 165
+// = 43.14 mm, 0.9 x 0.9 x 320 x 10.2 x 43.14 = 114.05 kN, 2.72. J2 (120
+// kN m) on 250x9SHS (A 8398, Ze 699.0e3): n = 0.0132 + 0.3815 = 0.3947,
+// beta 0.66, Qf = 0.6053^0.27 = 0.8732; 0.81 x 400 x 81 x 3.848 /
+// sqrt(0.406) x 0.8732 = 138.40 kN, 408.44 / 138.40 = 2.95; beff 65.51 mm,
+// 173.21 kN, 2.36. (Without Qf, the yield cap and Cf they read 2.40 / 2.18
+// and 2.06 / 1.89.) The flange's 8 mm E48XX SP fillets (0.8 x 0.6 x 480 x
+// 8 / sqrt 2 = 1.30334 kN/mm) work over 2 beff of the face, not their 301.1
+// mm run: K1 (1 - 0.15919) x 310.1 = 260.74 kN on 86.27 mm, 112.45 kN,
+// 2.32; J2 343.42 kN on 131.03 mm, 170.78 kN, 2.01. Both fail, also read
+// back from the job's files; an I column's web checks stay off the face.
 TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
   const struct {
     const char* column;
-    double M, face, width;
+    double M, face, width, weld;
   } cases[] = {
-      {"300x8SHS", 10, 310.1 / 129.12, 310.1 / 142.56},
-      {"250x9SHS", 120, 408.44 / 198.11, 408.44 / 216.51},
+      {"300x8SHS", 10, 310.1 / 93.02, 310.1 / 114.05, 260.74 / 112.45},
+      {"250x9SHS", 120, 408.44 / 138.40, 408.44 / 173.21, 343.42 / 170.78},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
@@ -183,6 +197,7 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
       const R& r = First(each);
       EXPECT_NEAR(r.ColumnFaceYield, c.face, 0.004);
       EXPECT_NEAR(r.ColumnFaceWidth, c.width, 0.004);
+      EXPECT_NEAR(r.FlangeWeld, c.weld, 0.004);
       EXPECT_TRUE(r.ColumnFaceChecked);
       EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnFace);
       EXPECT_EQ(r.ColumnWebTensStiffener, 0.0) << "no I column web or flange on a hollow column";
@@ -191,18 +206,166 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
     }
     c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    // K1's flange force rests on the Cl 9.1.4 minimum: its face rows carry "#".
+    int faceRows = 0;
+    for (const ConnectReportRow& row : ConnectReportMemberView(*c1).joints.value(0).checks)
+      if (row.label.contains(QStringLiteral(" on the face =")) || row.label.contains(QStringLiteral(" Face under the "))) {
+        ++faceRows;
+        EXPECT_EQ(row.cells.value(0).minimum, c.M == 10) << row.label.toStdString();
+      }
+    EXPECT_EQ(faceRows, 2);
     DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
     QString lines;
     const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
     for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges (transverse plates on an RHS face, "
+                                              "CIDECT Design Guide 3, 2nd edition 2009, and ISO 14346:2013)")))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("fy0 = min(fy, 0.8 fu) = 400 MPa, Cf = 0.9"))) << lines.toStdString();
     connect->DeleteMember(c1, false);
   }
 }
 
-// A rafter bolted to a hollow column's face plate: the face is not worked
-// out, so the joint lists it as not checked and the member is not fully
-// checked, never a pass. A plate narrower than the column is refused with
+// The face forms hold only over the range they were drawn from (b0/t0 at
+// most 40, 0.5 <= beta <= 0.85, fy at most 460 MPa): the 310UB40.4 welded
+// under 10 kN m to 250x6SHS (b0/t0 = 41.7, beta 0.66) or to 350x10SHS
+// (b0/t0 = 35, beta = 165 / 350 = 0.471) reads Not fully checked, naming
+// the limit, never a pass, and so do the flange welds to the face, whose
+// effective length the forms give; the web welds alone pass.
+TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
+  const struct {
+    const char* column;
+    ConnectCheckNotMade limit;
+    const char* named;
+  } cases[] = {
+      {"250x6SHS", cnm_FaceSlenderness, "column face of b0/t0 above 40"},
+      {"350x10SHS", cnm_FaceWidthRatio, "column face under a flange of b1/b0 outside 0.5 to 0.85"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    WeldedJoint("Square Hollow Sections", c.column, 10, 50);
+    ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
+    const ZoziRuvururJointClass* j = Reopened(QStringLiteral("C1"));
+    ASSERT_TRUE(j);
+    auto* c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    const R& r = First(j);
+    EXPECT_EQ(r.ChecksNotMade & (cnm_FaceSlenderness | cnm_FaceWidthRatio | cnm_FaceYield), std::uint32_t(c.limit));
+    EXPECT_FALSE(r.ColumnFaceChecked);
+    EXPECT_EQ(r.ColumnFaceYield, 0.0);
+    EXPECT_EQ(r.ColumnFaceWidth, 0.0);
+    EXPECT_EQ(r.FlangeWeld, 0.0) << "no effective length outside the forms' range";
+    EXPECT_TRUE(r.ChecksNotMade & cnm_FaceFlangeWelds);
+    EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
+    const QString named = c1->checksNotMade().join(u'|');
+    EXPECT_TRUE(named.contains(QLatin1String(c.named))) << named.toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("column under the rafter flanges"))) << named.toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("rafter flange welds to the column face over their effective length")))
+        << named.toStdString();
+    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Not checked: ") + QLatin1String(c.named))) << lines.toStdString();
+    connect->DeleteMember(c1, false);
+  }
+}
+
+// The fixture's bolted joint as a web joint on the library's 310UC96.8
+// (web 9.9 of 320 MPa, clear depth b0 = 308 - 2 x 15.4 = 277.2) under 10 kN m
+// raised to the Cl 9.1.4 minimum 91.11 kN m: the top group pulls 310.1 kN
+// over a patch of 90 + 20 = 110.0 across by 10.2 + 2 x 40 + 20 = 110.2
+// along, beta 0.397, eta 0.398. The face's mechanism (hinges along both
+// flanges, along the patch and across the web x beyond its ends; a = b0 (1
+// - beta) / 2, mp = fy t^2 / 4): the side strips turn delta / a and their
+// hinges project 2 eta b0 + 4x, the ends turn delta / x and theirs project
+// 2 b0, so N = mp (4 eta b0 / a + 8x / a + 4 b0 / x), least at x = sqrt(a
+// b0 / 2) = 81.9 mm: fy t^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)). 0.9 x
+// 320 x 9.9^2 x (0.795 + 3.107) / 0.603 = 182.6 kN, 310.1 / 182.6 = 1.70
+// (the form that divided 2 eta by sqrt(1 - beta) gave 193.3 kN, 1.60). A
+// flange welded to the web is a transverse plate 165 x 10.2 whose own form
+// 0.9 x 320 x 9.9^2 (2 + 2.8 x 0.595) / sqrt(1 - 0.9 x 0.595) = 151.9 kN
+// lies below its patch mechanism (0.9 x 320 x 9.9^2 / 0.405 x (2 x 0.037 +
+// 4 x 0.636) = 182.6 kN), so the lesser governs: 310.1 / 151.9 = 2.04.
+TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
+  for (ConnectionTypeSet connection : {ct_EndPlate, ct_Welded}) {
+    SCOPED_TRACE(int(connection));
+    ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, connection);
+    j->setJointType(jt_Web);
+    j->setAddGravityMoment(10);
+    j->setAddGravityForce(50);
+    Weld(j->rafterSteelData()->flangeWeldData(), 8);
+    Weld(j->rafterSteelData()->webWeldData(), 6);
+    j->CalculateGeometry(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    const double capacity = connection == ct_Welded ? 151.89 : 182.59;
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      EXPECT_NEAR(First(each).ColumnWebBending, 310.1 / capacity, 0.003);
+      EXPECT_FALSE(First(each).ChecksNotMade & cnm_ColumnWebBending);
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QStringLiteral("(2 eta + 4 sqrt(1 - beta))"))) << lines.toStdString();
+    const QString worked = connection == ct_Welded
+                               ? QStringLiteral("(2 x 0.037 + 4 x 0.636) = 182.6 kN, plate: 151.9 kN; PhiN = 151.9 kN")
+                               : QStringLiteral("patch: 0.9 x 320 x 9.9^2 / 0.603 x (2 x 0.398 + 4 x 0.777) = 182.6 kN; PhiN = 182.6 kN");
+    EXPECT_TRUE(lines.contains(worked)) << lines.toStdString();
+    connect->DeleteMember(c1, false);
+  }
+}
+
+// Every plate size and strength the design divides by is refused at 0 on
+// validation, naming the mark, the joint, the plate and the field, where a
+// 0 thickness or yield stress passed and the design then halted on "the end
+// plate flexure capacity is zero". Put back, the joint designs.
+TEST_F(ConnectReviewRoad, APlateEntryOfZeroIsRefusedNamingTheMark) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  j->CalculateGeometry(nullptr);
+  const QString plate = QStringLiteral("C1 - Connection joint 1 - The ") + j->rafterDescription() + QStringLiteral(" end plate ");
+  RafterEndPlateDataClass* p = j->rafterEndPlateData();
+  StiffenerDataClass* s = j->stiffenerData();
+  const struct {
+    std::function<void(int)> set;
+    int kept;
+    QString message;
+  } cases[] = {
+      {[&](int v) { p->setThickness(v); }, 20, plate + QStringLiteral("thickness is 0: it must be more than 0.")},
+      {[&](int v) { p->setYieldStress(v); }, 250, plate + QStringLiteral("yield stress is 0: it must be more than 0.")},
+      {[&](int v) { p->setTensileStrength(v); }, 410, plate + QStringLiteral("tensile strength is 0: it must be more than 0.")},
+      {[&](int v) { s->setPlateYieldStress(v); }, s->plateYieldStress(),
+       QStringLiteral("C1 - Connection joint 1 - The stiffener yield stress is 0: it must be more than 0.")},
+  };
+  ASSERT_TRUE(j->needStiffener() && s->applyAny());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    c.set(0);
+    QStringList lines;
+    VeskHeadlessMessages().clear();
+    InputValidationCodes.Clear();
+    EXPECT_FALSE(ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines));
+    EXPECT_TRUE(Messages().contains(c.message)) << Messages().toStdString();
+    EXPECT_FALSE(c1->calculated());
+    InputValidationCodes.Clear();
+    c.set(c.kept);
+  }
+  ASSERT_NO_FATAL_FAILURE(Design(c1));
+  EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
+}
+
+// A rafter bolted to a hollow column's face plate: the face, the plate's
+// bending beyond the walls and its welds to the face are not worked out, so
+// the joint lists them as not checked and the member is not fully checked,
+// never a pass. A plate narrower than the column is refused with
 // what to change, on the page the joint shows.
 TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
@@ -229,22 +392,71 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
       << VisibleTabs(e.pcJointItems).join(u'|').toStdString();
   SaveReviewShot(&Window(), "connect_hollow_column_end_plate");
   InputValidationCodes.Clear();
-  j->columnEndPlateData()->setWidth(300);
+  // Both plates wide enough for bolts outside the walls: a gauge of 300 +
+  // 1.5 x 20 = 330 with 30 to each edge, 390.
+  j->columnEndPlateData()->setWidth(400);
+  j->rafterEndPlateData()->setWidth(400);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setGauge(330);
   j->CalculateGeometry(nullptr);
-  VeskHeadlessMessages().clear();
-  if (!ValidateConnectEntries(nullptr, c1, nullptr, true, false, &lines)) {
-    // Whatever else the bolts need, the auto fix gives.
-    InputValidationCodes.Clear();
-    ValidateConnectEntries(nullptr, c1, nullptr, true, true, &lines);
-    InputValidationCodes.Clear();
-  }
   ASSERT_NO_FATAL_FAILURE(Design(c1));
   const R& r = First(j);
   EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnFace);
   EXPECT_FALSE(r.ColumnFaceChecked);
   EXPECT_LT(j->calculationData()->maximumStressRatio(), 1.0);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
-  EXPECT_TRUE(c1->checksNotMade().join(u'|').contains(QStringLiteral("column under the rafter flanges")));
+  const QString named = c1->checksNotMade().join(u'|');
+  EXPECT_TRUE(named.contains(QStringLiteral("column under the rafter flanges"))) << named.toStdString();
+  EXPECT_TRUE(r.ChecksNotMade & cnm_FacePlate);
+  EXPECT_TRUE(named.contains(QStringLiteral("face plate bending beyond the column walls and its welds to the column face")))
+      << named.toStdString();
+}
+
+// Auto fix on the bolted flange joint on B1, a 300x8SHS with a 400 x 20
+// face plate: the gauge must clear the walls, 300 + 1.5 x 20 = 330 mm, past
+// the last standard gauge (180), which it wrote three times, leaving the
+// bolts inside the tube 25 mm from the plate's edge. It writes 340 (the
+// next 10 mm above, as a standard gauge equal to the bound moves on) and
+// says so once; the bolts then need 340 + 2 x 30 = 400 mm of the 230 mm
+// rafter plate, which it does not widen: it says so, why, and what to
+// change. Widened to 400, the joint's fresh validation takes what Auto
+// fix wrote and Design designs it.
+TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
+  ZoziRuvururMemberClass* b1 = Add(QStringLiteral("B1"));
+  b1->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "300x8SHS"));
+  ZoziRuvururJointClass* j = FlangeJoint(b1, ct_EndPlate);
+  Weld(j->rafterSteelData()->flangeWeldData(), 8);
+  Weld(j->rafterSteelData()->webWeldData(), 6);
+  ASSERT_TRUE(j->needColumnEndPlate());
+  j->columnEndPlateData()->setWidth(400);
+  j->columnEndPlateData()->setThickness(20);
+  j->CalculateGeometry(nullptr);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.CalculateMember();
+  EXPECT_FALSE(b1->calculated());
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+    VeskHeadlessMessages().clear();
+    e.btnAutoFixUp->click();
+    const QString fixed = Messages();
+    EXPECT_EQ(fixed.count(QStringLiteral("The Top bolt gauge has been changed to 340 mm.")), pass == 0 ? 1 : 0)
+        << fixed.toStdString();
+    EXPECT_FALSE(fixed.contains(QStringLiteral("180 mm"))) << fixed.toStdString();
+    EXPECT_TRUE(fixed.contains(QStringLiteral("Not changed: B1 - Connection joint 1 - The Top bolts are too close to the "
+                                              "edge of Secondary end plate.")))
+        << fixed.toStdString();
+    EXPECT_TRUE(fixed.contains(QStringLiteral("width should be more than or equal to 400 mm. Auto fix has no correction "
+                                              "for it: change the entry as the message says.")))
+        << fixed.toStdString();
+    EXPECT_FALSE(b1->calculated());
+    EXPECT_EQ(j->boltTopData()->gauge(), 340);
+  }
+  j->rafterEndPlateData()->setWidth(400);
+  j->CalculateGeometry(nullptr);
+  ASSERT_NO_FATAL_FAILURE(Design(b1));
 }
 
 // An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force
@@ -313,7 +525,7 @@ TEST_F(ConnectReviewRoad, AnApexChecksAndPrintsEachMembersPlateAndWelds) {
 // (1 - 0.15919) x 408.44 = 343.42 kN along 165 + (165 - 6.1 - 2 x 11.4) =
 // 301.1 mm at 1.30334 kN/mm = 392.44 kN: 0.875; the web weld ns = 0.2645,
 // nt = 0.15919 x 120e3 / (2 x 283.6^2 / 6) = 0.7125 kN/mm on 0.9775: 0.778.
-// The hollow face of the first test (2.06) and the apex column's 5 mm weld
+// The hollow face of the first test (2.95) and the apex column's 5 mm weld
 // (1.244) come out alike.
 TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
   for (bool baseClass : {false, true}) {
@@ -333,7 +545,7 @@ TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
     ASSERT_NO_FATAL_FAILURE(Design(static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1))));
     j = Reopened(QStringLiteral("C1"));
     ASSERT_TRUE(j);
-    EXPECT_NEAR(First(j).ColumnFaceYield, 408.44 / 198.11, 0.004);
+    EXPECT_NEAR(First(j).ColumnFaceYield, 408.44 / 138.40, 0.004);
     connect->DeleteMember(connect->GetMember(1), false);
 
     Apex(ct_Welded);
@@ -375,7 +587,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   const QString all = notes.join(u'|');
   EXPECT_TRUE(notes.value(0).startsWith(QStringLiteral("NOT ADEQUATE : Joint Connection joint 1 of C1"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.25 > 1.00"))) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("# = Min Design values for Moment")));
+  EXPECT_TRUE(notes.contains(QStringLiteral("# = Min Design values for Moment used for connection check"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("M* = 91.1"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("flange force NTF = 310."))) << all.toStdString();

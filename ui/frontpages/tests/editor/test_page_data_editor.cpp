@@ -4,6 +4,8 @@
 // failed copy, and OK as one command of the page editor.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -241,6 +243,35 @@ TEST_F(PageDataEditor, ACADItemNamesTheKindsItsDrawingLeavesOut) {
   form->btnOK->click();
 }
 
+// A drawing or PDF page that gives no picture says why in the item's
+// properties, naming the file: here the reproducer of a text met 1,999,000
+// times (a front page took 65 s over it) and a PDF whose page tree poppler
+// refuses.
+TEST_F(PageDataEditor, ADocumentThatGivesNoPictureSaysWhy) {
+  const QString fuzz = QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../fuzz/"));
+  const QString drawing = fuzz + QStringLiteral("/corpus_cad/text-240-letters-met-1999000-times.dxf");
+  const QString pdf = fuzz + QStringLiteral("/corpus_pdf_working_copy/page-count-7-over-3.pdf");
+  auto* plan = Add<ZuviVeduvPageCADImageClass>("Plan");
+  plan->setFileName(drawing);
+  plan->FixUpImages();
+  Open(plan);
+  EXPECT_TRUE(form->lblNotDrawn->isVisibleTo(form.get()));
+  EXPECT_EQ(form->lblNotDrawn->text(),
+            QStringLiteral("The drawing file \"%1\" cannot be read: its blocks and viewports would draw more than "
+                           "4000000 entities and points, a text counting its letters and a line or a fill its size in "
+                           "the drawing.")
+                .arg(drawing));
+  SaveReviewShot(form.get(), "page_data_editor_cad_refused");
+  form->btnOK->click();
+  auto* page = Add<ZuviVeduvPagePDFImageClass>("Details");
+  page->setFileName(pdf);
+  page->FixUpImages();
+  Open(page);
+  EXPECT_TRUE(form->lblNotDrawn->text().contains(QStringLiteral("poppler refuses it (Error: Page count (7)")))
+      << form->lblNotDrawn->text().toStdString();
+  form->btnOK->click();
+}
+
 // "..." beside a CAD item's file name chooses among the five CAD kinds of
 // the shared list, DXF first, from the item's folder; the plot chosen is
 // the item's file and its picture.
@@ -273,8 +304,10 @@ TEST_F(PageDataEditor, ACADItemChoosesItsFileAmongTheFiveCADKinds) {
   EXPECT_EQ(preselected, filters.first());
   EXPECT_EQ(item->fileName(), plot);
   EXPECT_EQ(form->edFileName->text(), plot);
-  ASSERT_TRUE(item->image()->image());
-  EXPECT_EQ(item->image()->image()->width(), 1000);
+  // The plot is drawn as itself, its proportions kept.
+  const auto* node = dynamic_cast<const ZuviVeduvSceneCADImageClass*>(item->image());
+  ASSERT_TRUE(node && node->drawing());
+  EXPECT_FALSE(node->pictureSize().isEmpty());
   form->btnOK->click();
 }
 

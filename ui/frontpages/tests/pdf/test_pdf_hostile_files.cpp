@@ -100,6 +100,39 @@ TEST_F(PDFHostileFiles, TheEditorTellsADamagedFileAndKeepsItsDocument) {
   EXPECT_EQ(frame.viewer->pageCount(), 3);
 }
 
+// The reproducer: a page tree whose /Count says 7 over 3 pages. qpdf counts
+// the 3 pages; poppler refuses the tree and reads none, so they showed blank
+// without a word: the editor says what poppler refuses, the file left.
+TEST_F(PDFHostileFiles, AFileWhosePageCountIsWrongSaysWhatPopplerRefuses) {
+  const QString wrong = dir.filePath(QStringLiteral("wrong.pdf"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_TEST_DATA_DIR "/pdf/page-count-7-over-3.pdf"), wrong));
+  QFile original(wrong);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray bytes = original.readAll();
+  original.close();
+  TFrameVeskPDFFileEditor frame;
+  frame.fileName = wrong;
+  frame.InitialiseData(nullptr, nullptr, nullptr);
+  frame.RefreshData();
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().errors().front().toStdString(),
+            QStringLiteral("The PDF file \"%1\" cannot be shown whole: it holds 3 pages, of which poppler reads 0, "
+                           "refusing it (Error: Page count (7) larger than number of objects (5)). Pages it cannot "
+                           "read show blank; the file is left as it is.")
+                .arg(wrong)
+                .toStdString());
+  EXPECT_EQ(frame.pageCount(), 3);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(original.readAll(), bytes);
+  // A sound file says nothing.
+  VeskHeadlessMessages().clear();
+  TFrameVeskPDFFileEditor sound;
+  sound.fileName = good;
+  sound.InitialiseData(nullptr, nullptr, nullptr);
+  sound.RefreshData();
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+}
+
 // A page of 14,400 points: 19,200 pixels a side at 100 %, 368 MP whole.
 TEST_F(PDFHostileFiles, AHugePageOpensFitsAndZoomsRenderingOnlyWhatIsShown) {
   const QString huge = dir.filePath(QStringLiteral("huge.pdf"));

@@ -15,6 +15,8 @@
 #include "VeskBracingImportData.h"
 #include "VeskBracingModel.h"
 #include "VeskCADImportRules.h"
+#include "VeskCoordinateSystem.h"
+#include "VeskDraftBlocking.h"
 #include "VeskExceptions.h"
 
 namespace cad_import_fuzz {
@@ -51,7 +53,7 @@ inline void LoadInput(const QByteArray& bytes) {
   }
   VeskBracingModelClass model(nullptr);
   model.UpdateImportData({QStringLiteral("0 0 1000 0")});
-  const VeskBracingImportDataClass* buffer = model.importData();
+  VeskBracingImportDataClass* buffer = model.importData();
   try {
     model.UpdateImportData(CADSegmentLines(picked, mm));
     for (int i = 1; i <= buffer->numberOfSpans(); ++i)
@@ -59,6 +61,23 @@ inline void LoadInput(const QByteArray& bytes) {
   } catch (const EVeskException&) {
     if (buffer->numberOfSpans() != 1 || buffer->numberOfNodes() != 2) Broken();
   }
+  // The buffer made into items, as OK in the Import Data Editor makes them:
+  // refused whole, or made within the plan's range.
+  buffer->setElementType(det_ConstructionSpan);
+  const VeskImportPlacement placement = buffer->PlanPlacement();
+  VeskCoordinateSystemClass plane(nullptr);
+  try {
+    model.UpdateFloorFromImportData(plane, nullptr, nullptr);
+    if (!placement.refusal.isEmpty()) Broken();
+  } catch (const EConvertError& e) {
+    if (placement.refusal.isEmpty() || e.message() != placement.refusal || model.numberOfConstructionSpans() != 0)
+      Broken();
+  }
+  for (int i = 1; i <= model.numberOfConstructionSpans(); ++i)
+    for (const VeskNodeClass* node : {model.GetConstructionSpan(i)->INode(), model.GetConstructionSpan(i)->JNode()})
+      if (!node || std::fabs(node->point().X) > kMaxPlanExactCoordinate ||
+          std::fabs(node->point().Y) > kMaxPlanExactCoordinate || std::fabs(node->point().Z) > kMaxPlanExactCoordinate)
+        Broken();
 }
 
 }  // namespace cad_import_fuzz

@@ -114,7 +114,7 @@ TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStore
   TVeskCellGrid* grid = d->FrameBracings->grid;
   // The message names the wall, the panel and the field.
   const QString message =
-      QStringLiteral("Wall number 1 - Bracing panel 1: The value for Length must be between 400 and 6000.");
+      QStringLiteral("Wall number 1 - Bracing number 1: The value for Length must be between 400 and 6000.");
   for (const char* text : {"399", "6001", "-400", "nan", "inf", "", "3"}) {
     VeskHeadlessMessages().clear();
     TypeInCell(grid, 0, 7, QString::fromLatin1(text));
@@ -129,7 +129,7 @@ TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStore
   TypeInCell(grid, 0, 9, QStringLiteral("3001"));
   EXPECT_EQ(panel->height(), 2400);
   EXPECT_EQ(Messages(),
-            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Height must be between 400 and 3000."));
+            QStringLiteral("Wall number 1 - Bracing number 1: The value for Height must be between 400 and 3000."));
   d->reject();
 }
 
@@ -189,7 +189,7 @@ TEST_F(WallVoidGridsTest, TheSpinEditorsStepByTheirStepAndApplyAtOnce) {
   CloseSpin(grid, height);
   EXPECT_EQ(panel->height(), 2400);
   EXPECT_EQ(Messages(),
-            QStringLiteral("Wall number 1 - Bracing panel 1: The value for Height must be between 400 and 3000."));
+            QStringLiteral("Wall number 1 - Bracing number 1: The value for Height must be between 400 and 3000."));
   VeskHeadlessMessages().clear();
 
   // The openings grid spins its X cell the same way.
