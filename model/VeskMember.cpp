@@ -261,11 +261,16 @@ bool VeskMemberClass::FamilyPassed(bool orNotFullyChecked) const {
     return m->calculationStatus() == cst_CalculationPass ||
            (orNotFullyChecked && m->calculationStatus() == cst_CalculationNotFullyChecked);
   };
-  bool ok = memberType() == mt_CompFrame ? !isAnyHeld() : passed(this);
+  // A frame member passes with the members designed from it, and not
+  // while there are none: nothing of it was checked.
+  const bool frame = memberType() == mt_CompFrame;
+  bool ok = frame ? !isAnyHeld() : passed(this), designed = false;
   ForEachOtherMember([&](VeskMemberClass* o) {
-    if (o->sourceMember() == this && !passed(o)) ok = false;
+    if (o->sourceMember() != this) return;
+    designed = true;
+    if (!passed(o)) ok = false;
   });
-  return ok;
+  return ok && (designed || !frame);
 }
 
 QString VeskMemberClass::notFullyCheckedText() const {

@@ -9,7 +9,11 @@
 
 namespace calculation_load_cases {
 
-bool IsAxial(const VeskCompLoadCaseClass& c) { return c.loadType().trimmed().toUpper() == QStringLiteral("A"); }
+// A column's self weight acts along it as an axial load does: each axis
+// takes it whole, whatever the member's rotation.
+bool IsAxial(const VeskCompLoadCaseClass& c) {
+  return c.isColumnSW() || c.loadType().trimmed().toUpper() == QStringLiteral("A");
+}
 
 double Fact(const McKCombinationCaseClass* c, int i) { return c ? c->factAt(i) : 0; }
 
