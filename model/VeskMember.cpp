@@ -261,16 +261,11 @@ bool VeskMemberClass::FamilyPassed(bool orNotFullyChecked) const {
     return m->calculationStatus() == cst_CalculationPass ||
            (orNotFullyChecked && m->calculationStatus() == cst_CalculationNotFullyChecked);
   };
-  // A frame member passes with the members designed from it, and not
-  // while there are none: nothing of it was checked.
-  const bool frame = memberType() == mt_CompFrame;
-  bool ok = frame ? !isAnyHeld() : passed(this), designed = false;
+  bool ok = memberType() == mt_CompFrame ? !isAnyHeld() : passed(this);
   ForEachOtherMember([&](VeskMemberClass* o) {
-    if (o->sourceMember() != this) return;
-    designed = true;
-    if (!passed(o)) ok = false;
+    if (o->sourceMember() == this && !passed(o)) ok = false;
   });
-  return ok && (designed || !frame);
+  return ok;
 }
 
 QString VeskMemberClass::notFullyCheckedText() const {
