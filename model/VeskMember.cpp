@@ -261,11 +261,17 @@ bool VeskMemberClass::FamilyPassed(bool orNotFullyChecked) const {
     return m->calculationStatus() == cst_CalculationPass ||
            (orNotFullyChecked && m->calculationStatus() == cst_CalculationNotFullyChecked);
   };
-  bool ok = memberType() == mt_CompFrame ? !isAnyHeld() : passed(this);
+  // A frame member passes with the members designed from it, and not
+  // while there are none: nothing of it was checked.
+  const bool frame = memberType() == mt_CompFrame;
+  bool ok = frame ? !isAnyHeld() : passed(this), designed = false;
   ForEachOtherMember([&](VeskMemberClass* o) {
-    if (o->sourceMember() == this && !passed(o)) ok = false;
+    if (o->sourceMember() != this) return;
+    designed = true;
+    if (!passed(o)) ok = false;
   });
-  return ok;
+  // With none designed nothing failed either: it reads not fully checked.
+  return ok && (designed || !frame || orNotFullyChecked);
 }
 
 QString VeskMemberClass::notFullyCheckedText() const {
@@ -298,6 +304,10 @@ int VeskMemberClass::GetStateIndex(const VeskMemberClass* currentMember, bool ow
     index += 2;
   else if (held)
     index += 3;
+  else if (memberType() == mt_CompFrame && calculationStatus() == cst_CalculationRefreshQuery && partlyPassed)
+    // A frame whose source file changed or went and nothing of it failed:
+    // the refresh comes before a verdict that is not yet made.
+    index += 4;
   else if (!allPassed)
     // Nothing failed but checks were left out: a pass of its own kind,
     // never shown as a plain one.

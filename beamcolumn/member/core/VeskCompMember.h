@@ -34,6 +34,9 @@
 #include "VeskMaterialTypes.h"  // ElementShapeTypeSet
 #include "VeskMember.h"
 
+// Why a frame member with no member designed from it is not a pass.
+inline constexpr const char* kFrameMemberNotDesigned = "No member designed from this frame member";
+
 class VeskCompAppliedLCFactorsCollectionClass;
 class VeskCompCalculationDataClass;
 class VeskCompCalcLoadCaseClass;

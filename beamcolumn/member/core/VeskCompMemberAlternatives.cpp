@@ -131,17 +131,22 @@ void VeskCompMemberClass::UpdateCalculationStatus() {
   if (memberType() != mt_CompFrame) return;
   // The frame member itself is never analysed: it passes with its
   // alternatives, is not fully checked when one of them is not and none
-  // failed, and otherwise keeps what it had.
-  bool allPass = true, noneFailed = true;
+  // failed, and otherwise keeps what it had. With no member designed from
+  // it nothing was checked, which is never a pass.
+  bool allPass = true, noneFailed = true, any = false;
   QStringList notMade;
   member_alternatives::ForEachFrameAlternative(*this, [&](VeskCompMemberClass& a) {
+    any = true;
     allPass = allPass && a.calculationStatus() == cst_CalculationPass;
     noneFailed = noneFailed && (a.calculationStatus() == cst_CalculationPass ||
                                 a.calculationStatus() == cst_CalculationNotFullyChecked);
     for (const QString& check : a.checksNotMade())
       if (!notMade.contains(check)) notMade << check;
   });
-  if (allPass) {
+  if (!any) {
+    setCalculationStatus(cst_CalculationNotFullyChecked);
+    setChecksNotMade({QString::fromLatin1(kFrameMemberNotDesigned)});
+  } else if (allPass) {
     setCalculationStatus(cst_CalculationPass);
     setChecksNotMade({});
   } else if (noneFailed) {

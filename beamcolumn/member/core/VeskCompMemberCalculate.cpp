@@ -82,6 +82,8 @@ void VeskCompMemberClass::Calculate(bool full, bool validate, bool showErrors, V
     setCalculated(true);
     setCalculationStatus(cst_CalculationPass);
     setValidToDraw(false);
+    // A frame member's status is that of the members designed from it.
+    UpdateCalculationStatus();
     return;
   }
   (void)showErrors;

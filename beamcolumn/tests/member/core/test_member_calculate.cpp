@@ -6,7 +6,9 @@
 
 using namespace member_core_test;
 
-TEST_F(MemberCoreTest, FrameAndAncillaryMembersPassAtOnce) {
+// Neither is analysed; a frame member with no member designed from it has
+// had nothing checked, which is no pass.
+TEST_F(MemberCoreTest, FrameAndAncillaryMembersAreNotAnalysed) {
   RecordingEngine engine;
   EngineScope scope(&engine);
   for (MemberTypeSet type : {mt_CompFrame, mt_CompAnc}) {
@@ -17,7 +19,9 @@ TEST_F(MemberCoreTest, FrameAndAncillaryMembersPassAtOnce) {
     m->validateInput = [&](VeskCompMemberClass&) { return ++validations > 0; };
     m->Calculate(true, true, false, nullptr, nullptr);
     EXPECT_TRUE(m->calculated()) << type;
-    EXPECT_EQ(m->calculationStatus(), cst_CalculationPass);
+    EXPECT_EQ(m->calculationStatus(), type == mt_CompFrame ? cst_CalculationNotFullyChecked : cst_CalculationPass);
+    EXPECT_EQ(m->checksNotMade(),
+              type == mt_CompFrame ? QStringList{QString::fromLatin1(kFrameMemberNotDesigned)} : QStringList{});
     EXPECT_FALSE(m->validToDraw());
     EXPECT_EQ(validations, 0);
   }

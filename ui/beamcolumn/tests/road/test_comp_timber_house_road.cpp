@@ -233,62 +233,80 @@ TEST_F(CompTimberHouseRoadTest, ARowOnTheMarksOwnUserListKeepsItWhenTheLoadLists
 namespace {
 
 // The carport portal read from a frame text file: its beam B1, 391 x 82
-// GL18 over 3600, under the file's DEAD case of 2.0 kN/m, made a mark as
-// the frame model editor makes it and designed in timber.
-TEST_F(CompTimberHouseRoadTest, AFramesDeadCaseIsAPermanentLoad) {
-  const QString file = root.path() + QStringLiteral("/carport.txt");
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Carport portal\n"
-            "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
-            "     3       3.600       2.400       0.000\n"
-            "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
-            "    B1     2     3           0        0.00               391x82\n"
-            "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
-            "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
-            "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
-            "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
-            "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-            "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-            "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-            "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n");
+// GL18 over 3600, under the file's DEAD case of 2.0 kN/m.
+class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
+ protected:
+  // The portal's file read into a frame model, its DEAD case applied and
+  // its beam B1 chosen, as the frame model editor leaves it.
+  VeskCompFrameModelClass* ImportCarport() {
+    const QString file = root.path() + QStringLiteral("/carport.txt");
+    {
+      QFile f(file);
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("Carport portal\n"
+              "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
+              "     3       3.600       2.400       0.000\n"
+              "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
+              "    B1     2     3           0        0.00               391x82\n"
+              "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
+              "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
+              "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
+              "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
+              "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+              "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+              "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n");
+    }
+    VeskCompFrameModelClass* fm = Comp()->CreateAndAddFrameModel(fmt_MultiFrame);
+    fm->setSourceFile(file);
+    EXPECT_TRUE(fm->LoadDataFromFile(nullptr)) << Messages().join(u'|').toStdString();
+    if (!fm->GetLoadCombination(1) || !fm->GetLoadCombination(1)->GetFrameLoad(1)) return nullptr;
+    fm->GetLoadCombination(1)->GetFrameLoad(1)->setApply(true);
+    Comp()->setCurrentFrameModel(fm);
+    fm->SetSpansSelected(false);
+    if (!fm->GetMemberSpanByName(QStringLiteral("B1"))) return nullptr;
+    fm->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
+    fm->UpdateSelectedItems();
+    return fm;
   }
-  VeskCompFrameModelClass* fm = Comp()->CreateAndAddFrameModel(fmt_MultiFrame);
-  fm->setSourceFile(file);
-  ASSERT_TRUE(fm->LoadDataFromFile(nullptr)) << Messages().join(u'|').toStdString();
-  ASSERT_TRUE(fm->GetLoadCombination(1) && fm->GetLoadCombination(1)->GetFrameLoad(1));
-  fm->GetLoadCombination(1)->GetFrameLoad(1)->setApply(true);
-  Comp()->setCurrentFrameModel(fm);
-  fm->SetSpansSelected(false);
-  ASSERT_TRUE(fm->GetMemberSpanByName(QStringLiteral("B1")));
-  fm->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
-  fm->UpdateSelectedItems();
-  VeskCompMemberClass* fb1 = Comp()->CreateAndAddCompMember(false);
-  fb1->setMarkName(QStringLiteral("FB1"));
-  fb1->setMemberType(mt_CompFrameAltGeo);  // a piece of the frame, as the editor lists it
-  fb1->UpdateDefaultData(settings.get());
-  fb1->setFrameModel(fm);
-  fm->UpdateMemberData(fb1, true);
-  // What the frame member editor gives a new mark.
-  fm->UpdateMemberLoadData(*fb1, settings.get());
-  fb1->UpdateDefaultSupportMaterialData(true, settings.get());
-  fb1->UpdateDefaultRestraintsData(true, settings.get());
-  fb1->UpdateDefaultRigidData(true, settings.get());
-  VeskCompMaterialDataClass* d = fb1->materialData();
-  ASSERT_TRUE(d);
-  d->setSpanMaterialType(smt_Timber);
-  ASSERT_TRUE(d->timberData());
-  MemberSpanTimberDataClass* t = d->timberData();
-  t->timberData.TimberMaterialName.Assign(QStringLiteral("Glulam"));
-  t->timberData.TimberGradeName.Assign(QStringLiteral("GL18"));
-  t->timberData.DepthDimensionName.Assign(QStringLiteral("391"));
-  t->timberData.WidthDimensionName.Assign(QStringLiteral("82"));
-  t->FixUp();
-  DeleteSelfWeight(*fb1);
-  SeatOnTimber(*fb1);
-  fb1->restraintData()->setIsDefined(true);
-  Comp()->setCurrentMember(fb1);
+  // B1 made a mark FB1 of the frame as the frame member editor makes it,
+  // designed in timber.
+  VeskCompMemberClass* MakeFrameBeam(VeskCompFrameModelClass* fm, VeskCompMemberClass* source) {
+    VeskCompMemberClass* fb1 = Comp()->CreateAndAddCompMember(false);
+    fb1->setMarkName(QStringLiteral("FB1"));
+    fb1->setMemberType(mt_CompFrameAltGeo);  // a piece of the frame, as the editor lists it
+    fb1->UpdateDefaultData(settings.get());
+    fb1->setFrameModel(fm);
+    if (source) fb1->setSourceMember(source);
+    fm->UpdateMemberData(fb1, true);
+    // What the frame member editor gives a new mark.
+    fm->UpdateMemberLoadData(*fb1, settings.get());
+    fb1->UpdateDefaultSupportMaterialData(true, settings.get());
+    fb1->UpdateDefaultRestraintsData(true, settings.get());
+    fb1->UpdateDefaultRigidData(true, settings.get());
+    VeskCompMaterialDataClass* d = fb1->materialData();
+    if (!d) return nullptr;
+    d->setSpanMaterialType(smt_Timber);
+    if (!d->timberData()) return nullptr;
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(QStringLiteral("Glulam"));
+    t->timberData.TimberGradeName.Assign(QStringLiteral("GL18"));
+    t->timberData.DepthDimensionName.Assign(QStringLiteral("391"));
+    t->timberData.WidthDimensionName.Assign(QStringLiteral("82"));
+    t->FixUp();
+    DeleteSelfWeight(*fb1);
+    SeatOnTimber(*fb1);
+    fb1->restraintData()->setIsDefined(true);
+    Comp()->setCurrentMember(fb1);
+    return fb1;
+  }
+};
+
+TEST_F(CompTimberHouseFrameTest, AFramesDeadCaseIsAPermanentLoad) {
+  VeskCompFrameModelClass* fm = ImportCarport();
+  ASSERT_TRUE(fm);
+  VeskCompMemberClass* fb1 = MakeFrameBeam(fm, nullptr);
+  ASSERT_TRUE(fb1);
   ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
   // The dead case from the frame is permanent: r = 0 <= 0.25 (AS 1720.1
   // Cl 2.4.1.2), j2 = 2 (Table 2.7). 5 x 2.0 x 3600^4 / (384 x 18500 x
@@ -305,6 +323,37 @@ TEST_F(CompTimberHouseRoadTest, AFramesDeadCaseIsAPermanentLoad) {
   }
   EXPECT_LE(ratio, 0.25);
   EXPECT_NEAR(largest, 1.16, 0.02);
+}
+
+// A frame mark is never analysed itself: with no member designed from it
+// nothing was checked, and its status, state and text say so; once its
+// beam is designed and passes, so does the frame mark.
+TEST_F(CompTimberHouseFrameTest, AFrameMarkWithNothingDesignedFromItIsNoPass) {
+  VeskCompFrameModelClass* fm = ImportCarport();
+  ASSERT_TRUE(fm);
+  VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
+  frame->setMarkName(QStringLiteral("P1"));
+  frame->setMemberType(mt_CompFrame);
+  frame->CreateDefaultLoad();
+  frame->UpdateDefaultData(settings.get());
+  frame->setFrameModel(fm);
+  frame->Calculate(true, true, false, settings.get(), nullptr);
+  EXPECT_TRUE(frame->calculated());
+  EXPECT_NE(frame->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(frame->notFullyChecked());
+  EXPECT_FALSE(frame->calculatedOkAll());
+  EXPECT_NE(frame->GetStateIndex(nullptr, false), 1) << "the plain pass state";
+  EXPECT_TRUE(frame->notFullyCheckedText().contains(QLatin1String(kFrameMemberNotDesigned)))
+      << frame->notFullyCheckedText().toStdString();
+
+  VeskCompMemberClass* fb1 = MakeFrameBeam(fm, frame);
+  ASSERT_TRUE(fb1);
+  ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+  ASSERT_EQ(fb1->calculationStatus(), cst_CalculationPass);
+  frame->UpdateCalculationStatus();
+  EXPECT_EQ(frame->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(frame->calculatedOkAll());
+  EXPECT_TRUE(frame->notFullyCheckedText().isEmpty());
 }
 
 }  // namespace
