@@ -49,7 +49,10 @@ QString Num(double v) { return QString::number(std::lround(v)); }
 ConnectReportSection SectionOf(const SteelDataClass* steel, const QString& heading) {
   ConnectReportSection v;
   v.heading = heading;
+  v.unknownWhy = QStringLiteral("Section = none selected");
   if (!steel) return v;
+  if (const auto* link = dynamic_cast<const SteelDataFromCompClass*>(steel); link && link->markNotFound())
+    v.unknownWhy = QStringLiteral("Member = ") + link->markName() + QStringLiteral(" is missing");
   const ConnectSection s = ConnectSectionOf(steel);
   switch (s.kind) {
     case ZPR:
@@ -68,6 +71,7 @@ ConnectReportSection SectionOf(const SteelDataClass* steel, const QString& headi
       break;
   }
   if (const SteelMaterialSizeClass* z = steel->materialSize()) {
+    v.known = true;
     v.area = z->sizeData.csa;
     v.Ixx = z->Ixx_u();
     v.Zxx = z->Zxx_u();

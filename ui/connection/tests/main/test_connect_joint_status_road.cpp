@@ -347,6 +347,10 @@ TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   EXPECT_TRUE(has("R1 deleted told", "Selected member R1 from VESKcomp can not be found.")) << line("R1 deleted told");
   EXPECT_TRUE(has("R1 deleted page", "ConnectjointConnectionjoint1NOTdesigned.")) << line("R1 deleted page");
   EXPECT_TRUE(has("R1 deleted page", "SelectedmemberR1fromVESKcompcannotbefound."));
+  // Its section's properties are not known, never 0.
+  EXPECT_TRUE(has("R1 deleted page", "Properties=notknown")) << line("R1 deleted page");
+  EXPECT_TRUE(has("R1 deleted page", "Member=R1ismissing")) << line("R1 deleted page");
+  EXPECT_FALSE(has("R1 deleted page", "CSA=0")) << line("R1 deleted page");
   EXPECT_FALSE(has("R1 deleted page", "ADOPT"));
 }
 
