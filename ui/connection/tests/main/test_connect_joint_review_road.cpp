@@ -99,6 +99,13 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
   // Saved, let go and opened again from the job's files: the joint of the
   // mark, designed again.
   ZoziRuvururJointClass* Reopened(const QString& mark, int joint = 1) {
+    ZoziRuvururMemberClass* m = ReopenedMark(mark);
+    if (!m) return nullptr;
+    Design(m);
+    return m->GetConnectJoint(joint);
+  }
+  // The same, the mark as it was read, not designed.
+  ZoziRuvururMemberClass* ReopenedMark(const QString& mark) {
     EXPECT_TRUE(road->SaveJob());
     road->FreeJob();
     EXPECT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
@@ -106,9 +113,7 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     if (!connect) return nullptr;
     for (int i = 1; i <= connect->numberOfMembers(); ++i) {
       auto* m = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(i));
-      if (m->markName() != mark) continue;
-      Design(m);
-      return m->GetConnectJoint(joint);
+      if (m->markName() == mark) return m;
     }
     ADD_FAILURE() << "no mark " << mark.toStdString() << " in the reopened job";
     return nullptr;
@@ -441,12 +446,23 @@ TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
   VeskHeadlessMessages().clear();
   e.CalculateMember();
   EXPECT_FALSE(b1->calculated());
-  // The job's files but its record, which holds the time it was saved.
+  // The job's files but its record (the time it was saved), and of the
+  // connection file its joints (the mark's edit time moves with each Design).
   auto saved = [this] {
     EXPECT_TRUE(road->SaveJob());
     QMap<QString, QByteArray> files;
-    for (const QString& f : QDir(jobs).entryList(QDir::Files, QDir::Name))
-      if (!f.endsWith(QStringLiteral(".3VJB"))) files.insert(f, road_test::RoadReadBytes(jobs + f));
+    for (const QString& f : QDir(jobs).entryList(QDir::Files, QDir::Name)) {
+      if (f.endsWith(QStringLiteral(".3VJB"))) continue;
+      QByteArray bytes = road_test::RoadReadBytes(jobs + f);
+      if (f.endsWith(QStringLiteral(".3CON"))) {
+        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const QString open = QStringLiteral("<ZoziRuvururJointClass"), close = QStringLiteral("</ZoziRuvururJointClass>");
+        const qsizetype from = text.indexOf(open), to = text.lastIndexOf(close);
+        EXPECT_TRUE(from >= 0 && to > from) << f.toStdString();
+        bytes = text.mid(from, to + close.size() - from).toUtf8();
+      }
+      files.insert(f, bytes);
+    }
     return files;
   };
   const QMap<QString, QByteArray> before = saved();
@@ -470,13 +486,9 @@ TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
     EXPECT_EQ(b1->GetConnectJoint(1)->boltTopData()->gauge(), 90);
     EXPECT_EQ(saved(), before);
   }
-  window->CloseDown = true;
+  window->CloseDown = true;  // a window of the job let go
   window.reset();
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
-  connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
-  ASSERT_TRUE(connect);
-  b1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMemberByMarkName(QStringLiteral("B1")));
+  b1 = ReopenedMark(QStringLiteral("B1"));
   ASSERT_TRUE(b1);
   j = b1->GetConnectJoint(1);
   EXPECT_EQ(j->boltTopData()->gauge(), 90);
