@@ -16,6 +16,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -202,6 +203,72 @@ TEST_F(MemberDetailResultsTest, AFreedMarkLaysARulesRestraintsAtItsPointLoadsAga
   ASSERT_EQ(places(), laid);
   b2->RecalculateRestraints();
   EXPECT_EQ(places(), laid);
+}
+
+// The load cases and combinations a calculation used are parked as one
+// packed snapshot, and on the y axis, which carries no load case, so are
+// its reactions, combination records and summary: parked and read back,
+// each axis snapshots byte for byte as it did held, and reads the same.
+TEST_F(MemberDetailResultsTest, ParkedRecordsSnapshotAndReadAsHeldOnes) {
+  VeskCompMemberClass* b1 = Mark(1);
+  ASSERT_FALSE(b1->detailResultsFreed());
+  const auto bytes = [](VeskCompCalculationDataClass* d) {
+    VeskMemoryStream stream;
+    d->SaveIt(stream);
+    return stream.data();
+  };
+  const auto counts = [](const VeskCompCalculationDataClass* d) {
+    return std::vector<int>{d->LCCollection()->numberOfLoadCases(), d->LCCollection()->numberOfLoadCombinations(),
+                            d->numberOfReactions(), d->numberOfCombinationData(), d->numberOfSummaryLines(),
+                            d->hasSummary() ? 1 : 0, d->criticalComb()};
+  };
+  VeskCompCalculationDataClass* y = b1->calculationDataY();
+  ASSERT_EQ(y->LCCollection()->numberOfLoadCases(), 0);
+  ASSERT_EQ(y->numberOfReactions(), 3) << "a reaction at each support, unloaded";
+  for (VeskCompCalculationDataClass* d : {b1->calculationDataX(), y}) {
+    const QByteArray held = bytes(d);
+    const std::vector<int> heldCounts = counts(d);
+    d->ParkRecords();
+    ASSERT_TRUE(d->recordsParked());
+    EXPECT_EQ(counts(d), heldCounts);
+    EXPECT_FALSE(d->recordsParked()) << "read, they are made again";
+    d->ParkRecords();
+    EXPECT_TRUE(bytes(d) == held);
+  }
+
+  // "Calculate all" leaves a freed mark's records parked; reading them
+  // changes nothing saved, and they read as the held mark's do.
+  VeskCompMemberClass* b2 = Mark(2);
+  ASSERT_TRUE(b2->detailResultsFreed());
+  EXPECT_TRUE(b2->calculationDataX()->recordsParked());
+  EXPECT_TRUE(b2->calculationDataY()->recordsParked());
+  const QByteArray saved = comp->SaveToBytes(nullptr);
+  EXPECT_EQ(Summaries(*b2), Summaries(*b1));
+  EXPECT_EQ(counts(b2->calculationDataY()), counts(y));
+  for (int r = 1; r <= y->numberOfReactions(); ++r)
+    EXPECT_EQ(b2->calculationDataY()->GetReaction(r)->distance(), y->GetReaction(r)->distance());
+  EXPECT_EQ(comp->SaveToBytes(nullptr), saved);
+}
+
+// Packed bytes that name another size than the one parked, or more than a
+// parked snapshot may hold, are refused before anything is allocated.
+TEST(ParkedResultRecordsTest, BytesNamingAnotherSizeAreRefused) {
+  const QByteArray raw(5000, '\0');
+  const QByteArray packed = qCompress(raw);
+  EXPECT_TRUE(UnpackParkedRecords(packed, raw.size()) == raw);
+  QByteArray huge = packed;
+  huge[0] = char(0x7f);  // names about 2 GB
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    qsizetype size;
+  } refused[] = {
+      {"names 2 GB", huge, 0x7f000000 | (raw.size() & 0xffffff)},
+      {"another size", packed, raw.size() + 1},
+      {"shorter than its size", packed.left(3), raw.size()},
+      {"cut short", packed.left(packed.size() / 2), raw.size()},
+  };
+  for (const auto& c : refused) EXPECT_THROW(UnpackParkedRecords(c.bytes, c.size), EReadError) << c.what;
 }
 
 // Results of a mark that another road filled, or that waits to be
