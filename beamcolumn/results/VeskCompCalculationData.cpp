@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "ResultRecordIO.h"
@@ -136,57 +137,109 @@ std::unique_ptr<T> ReadParkedObject(VeskMemoryStream& stream, VeskObjectClass* p
 }  // namespace
 
 // The records' own snapshots, so that each comes back byte for byte; the
-// summary lines are copied whole, padding too. Compressed, an unloaded
-// axis's records take a few hundred bytes: they are mostly zeros.
+// summary lines are copied whole, padding too. Packed, a typical mark's
+// records take about 3 KB of their 54: they are mostly zeros.
 void VeskCompCalculationDataClass::ParkRecords() {
   MakeParked();
   if (!p_LCCollection) return;
-  const bool unloaded = p_LCCollection->numberOfLoadCases() == 0;
   VeskMemoryStream stream;
   p_LCCollection->SaveIt(stream);
-  stream.WriteInt32(unloaded ? 1 : 0);
-  if (unloaded) {
-    stream.WriteInt32(p_Reactions.count());
-    result_io::SaveItems(stream, p_Reactions);
-    stream.WriteInt32(p_CombinationData.count());
-    result_io::SaveItems(stream, p_CombinationData);
-    stream.WriteInt32(p_Summary ? 1 : 0);
-    if (p_Summary) {
-      WriteRaw(stream, p_Summary->values);
-      stream.WriteInt32(std::int32_t(p_Summary->lines.size()));
-      for (const VeskCompSummaryLineType& line : p_Summary->lines) WriteRaw(stream, line);
-    }
+  stream.WriteInt32(p_Reactions.count());
+  result_io::SaveItems(stream, p_Reactions);
+  stream.WriteInt32(p_CombinationData.count());
+  result_io::SaveItems(stream, p_CombinationData);
+  stream.WriteInt32(p_Summary ? 1 : 0);
+  if (p_Summary) {
+    WriteRaw(stream, p_Summary->values);
+    stream.WriteInt32(std::int32_t(p_Summary->lines.size()));
+    for (const VeskCompSummaryLineType& line : p_Summary->lines) WriteRaw(stream, line);
   }
   const QByteArray& raw = stream.data();
   if (raw.size() > kParkedBytesLimit) return;
-  // The fastest level: the records are mostly runs of zeros.
-  Parked parked{qCompress(raw, 1), raw.size()};
-  // qCompress leaves room for the bytes as they were.
-  parked.bytes.squeeze();
-  // Anything in between reading the collection back (a fix-up) must not
-  // find the parked bytes and read them again.
+  p_Parked = {PackParkedRecords(raw), raw.size()};
   p_LCCollection.reset();
-  if (unloaded) {
-    p_Reactions.Clear();
-    p_CombinationData.Clear();
-    p_Summary.reset();
-  }
-  p_Parked = std::move(parked);
+  p_Reactions.Clear();
+  p_CombinationData.Clear();
+  p_Summary.reset();
 }
 
-// qUncompress allocates the size the first four bytes name (big-endian):
-// only the size parked is taken, and no more than the limit.
+namespace {
+void WriteCount(QByteArray& out, quint64 n) {
+  do {
+    const char low = char(n & 0x7f);
+    n >>= 7;
+    out.append(n ? char(low | 0x80) : low);
+  } while (n);
+}
+
+// A count of at most limit; anything else (too big, cut short) refused.
+qsizetype ReadCount(const QByteArray& in, qsizetype& at, qsizetype limit) {
+  quint64 n = 0;
+  for (int shift = 0; shift < 63 && at < in.size(); shift += 7) {
+    const quint8 b = quint8(in[at++]);
+    n |= quint64(b & 0x7f) << shift;
+    if (!(b & 0x80)) {
+      if (n > quint64(limit)) break;
+      return qsizetype(n);
+    }
+  }
+  throw EReadError(QStringLiteral("A parked result snapshot names more bytes than it was packed from"));
+}
+}  // namespace
+
+// Runs of literal bytes and of zeros, each with its count: the records are
+// mostly zeros, and this packs at memory speed (zlib took three times as
+// long as the snapshot it packed). Zeros are looked for a word at a time,
+// so a run shorter than two words may stay among the literal bytes.
+QByteArray PackParkedRecords(const QByteArray& raw) {
+  QByteArray out;
+  out.reserve(raw.size() / 8);
+  const char* b = raw.constData();
+  const qsizetype n = raw.size();
+  const auto zeroWord = [b](qsizetype i) {
+    std::uint64_t w;
+    std::memcpy(&w, b + i, sizeof w);
+    return w == 0;
+  };
+  qsizetype literal = 0, i = 0;
+  for (;;) {
+    while (i + 8 <= n && !zeroWord(i)) i += 8;
+    if (i + 8 > n) break;
+    qsizetype first = i, end = i + 8;
+    while (first > literal && b[first - 1] == 0) --first;
+    while (end + 8 <= n && zeroWord(end)) end += 8;
+    while (end < n && b[end] == 0) ++end;
+    WriteCount(out, quint64(first - literal));
+    out.append(b + literal, first - literal);
+    WriteCount(out, quint64(end - first));
+    literal = i = end;
+  }
+  if (literal < n) {
+    WriteCount(out, quint64(n - literal));
+    out.append(b + literal, n - literal);
+    WriteCount(out, 0);
+  }
+  out.squeeze();
+  return out;
+}
+
 QByteArray UnpackParkedRecords(const QByteArray& packed, qsizetype size) {
-  const qsizetype named = packed.size() < 4 ? -1
-                                            : qsizetype((quint32(quint8(packed[0])) << 24) |
-                                                        (quint32(quint8(packed[1])) << 16) |
-                                                        (quint32(quint8(packed[2])) << 8) | quint32(quint8(packed[3])));
-  if (named != size || named > kParkedBytesLimit)
-    throw EReadError(QStringLiteral("A parked result snapshot names %1 bytes, not the %2 it was packed from")
-                         .arg(named)
-                         .arg(size));
-  QByteArray raw = qUncompress(packed);
-  if (raw.size() != size) throw EReadError(QStringLiteral("A parked result snapshot does not unpack"));
+  if (size < 0 || size > kParkedBytesLimit)
+    throw EReadError(QStringLiteral("A parked result snapshot of %1 bytes is refused").arg(size));
+  // Every count is held to what is left of the size, so nothing is made
+  // bigger than the snapshot was.
+  QByteArray raw(size, Qt::Uninitialized);
+  qsizetype at = 0, out = 0;
+  while (out < size) {
+    const qsizetype literal = ReadCount(packed, at, std::min(size - out, packed.size() - at));
+    std::memcpy(raw.data() + out, packed.constData() + at, std::size_t(literal));
+    at += literal;
+    out += literal;
+    const qsizetype zeros = ReadCount(packed, at, size - out);
+    std::memset(raw.data() + out, 0, std::size_t(zeros));
+    out += zeros;
+  }
+  if (at != packed.size()) throw EReadError(QStringLiteral("A parked result snapshot holds more than its size"));
   return raw;
 }
 
@@ -195,12 +248,11 @@ void VeskCompCalculationDataClass::UnparkRecords() const {
   p_Parked = {};
   VeskMemoryStream stream(UnpackParkedRecords(parked.bytes, parked.size));
   auto* self = const_cast<VeskCompCalculationDataClass*>(this);
-  std::unique_ptr<VeskCompLoadCaseCollectionClass> cases = ReadParkedObject<VeskCompLoadCaseCollectionClass>(stream, self);
+  auto cases = ReadParkedObject<VeskCompLoadCaseCollectionClass>(stream, self);
   cases->RenumberComponents();
   cases->FixUp();
   cases->ParkCombinations();
   p_LCCollection = std::move(cases);
-  if (stream.ReadInt32() == 0) return;
   for (std::int32_t i = 0, n = stream.ReadInt32(); i < n; ++i)
     p_Reactions.Add(ReadParkedObject<CalcReactionClass>(stream, self));
   for (std::int32_t i = 0, n = stream.ReadInt32(); i < n; ++i)
@@ -209,7 +261,8 @@ void VeskCompCalculationDataClass::UnparkRecords() const {
   auto summary = std::make_unique<Summary>();
   ReadRaw(stream, summary->values);
   const std::int32_t lines = stream.ReadInt32();
-  if (lines < 0 || lines > kSummaryCombinations) throw EReadError(QStringLiteral("A parked summary holds %1 lines").arg(lines));
+  if (lines < 0 || lines > kSummaryCombinations)
+    throw EReadError(QStringLiteral("A parked summary holds %1 lines").arg(lines));
   summary->lines.resize(std::size_t(lines));
   for (VeskCompSummaryLineType& line : summary->lines) ReadRaw(stream, line);
   p_Summary = std::move(summary);

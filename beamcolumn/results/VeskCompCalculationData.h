@@ -87,10 +87,10 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   }
   VeskCompCalcLoadCaseCollectionClass* calcLCCollection() const { return p_CalcLCCollection.get(); }
 
-  // The load cases and combinations the calculation used, and on an axis
-  // that carries no load case its reactions, combination records and
-  // summary too, packed into one snapshot; every reader makes them again as
-  // they were. Called with the check results freed.
+  // The load cases and combinations the calculation used, the reactions,
+  // the combination records and the summary, packed into one snapshot;
+  // every reader makes them again as they were. Called with the check
+  // results freed.
   void ParkRecords();
   bool recordsParked() const { return !p_Parked.bytes.isEmpty(); }
 
@@ -338,9 +338,10 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   VeskOwningList<TimberWebbedBeamResultsClass> p_WebbedBeamResults;
 };
 
-// The bytes of a parked snapshot of the given size unpacked; packed bytes
-// that name another size, or more than a parked snapshot may hold, raise
-// EReadError before anything is allocated for them.
+// A parked snapshot's bytes packed, and unpacked to the size they had;
+// packed bytes that name another size, or more than a parked snapshot may
+// hold, raise EReadError, and nothing larger than that size is allocated.
+QByteArray PackParkedRecords(const QByteArray& raw);
 QByteArray UnpackParkedRecords(const QByteArray& packed, qsizetype size);
 
 class VeskCompCalculationDataXClass : public VeskCompCalculationDataClass {

@@ -205,10 +205,11 @@ TEST_F(MemberDetailResultsTest, AFreedMarkLaysARulesRestraintsAtItsPointLoadsAga
   EXPECT_EQ(places(), laid);
 }
 
-// The load cases and combinations a calculation used are parked as one
-// packed snapshot, and on the y axis, which carries no load case, so are
-// its reactions, combination records and summary: parked and read back,
-// each axis snapshots byte for byte as it did held, and reads the same.
+// The load cases and combinations a calculation used, its reactions,
+// combination records and summary are parked as one packed snapshot an
+// axis, the loaded x axis and the y axis that carries no load case alike:
+// parked and read back, each snapshots byte for byte as it did held, and
+// reads the same.
 TEST_F(MemberDetailResultsTest, ParkedRecordsSnapshotAndReadAsHeldOnes) {
   VeskCompMemberClass* b1 = Mark(1);
   ASSERT_FALSE(b1->detailResultsFreed());
@@ -250,25 +251,49 @@ TEST_F(MemberDetailResultsTest, ParkedRecordsSnapshotAndReadAsHeldOnes) {
   EXPECT_EQ(comp->SaveToBytes(nullptr), saved);
 }
 
-// Packed bytes that name another size than the one parked, or more than a
-// parked snapshot may hold, are refused before anything is allocated.
-TEST(ParkedResultRecordsTest, BytesNamingAnotherSizeAreRefused) {
-  const QByteArray raw(5000, '\0');
-  const QByteArray packed = qCompress(raw);
-  EXPECT_TRUE(UnpackParkedRecords(packed, raw.size()) == raw);
-  QByteArray huge = packed;
-  huge[0] = char(0x7f);  // names about 2 GB
+// Parked bytes come back as they were, whatever their runs of zeros; packed
+// bytes that name more than the size parked, or less, are refused before
+// anything is allocated for them.
+TEST(ParkedResultRecordsTest, BytesComeBackAsTheyWereAndOtherSizesAreRefused) {
+  const auto bytes = [](std::initializer_list<std::pair<int, char>> runs) {
+    QByteArray b;
+    for (const auto& [n, c] : runs) b.append(QByteArray(n, c));
+    return b;
+  };
   const struct {
     const char* what;
-    QByteArray bytes;
+    QByteArray raw;
+  } kept[] = {
+      {"nothing", {}},
+      {"zeros only", bytes({{5000, 0}})},
+      {"no zeros", bytes({{37, 'x'}})},
+      {"zeros shorter than a word between", bytes({{9, 'a'}, {3, 0}, {9, 'b'}, {7, 0}, {1, 'c'}})},
+      {"a record: zeros, a value, its padding, a name", bytes({{23, 0}, {8, 'v'}, {4, 0}, {5, 'n'}, {155, 0}})},
+      {"ends in zeros shorter than a word", bytes({{17, 'd'}, {5, 0}})},
+  };
+  for (const auto& c : kept) {
+    const QByteArray packed = PackParkedRecords(c.raw);
+    EXPECT_TRUE(UnpackParkedRecords(packed, c.raw.size()) == c.raw) << c.what;
+  }
+  EXPECT_LT(PackParkedRecords(bytes({{5000, 0}})).size(), 8) << "a run of zeros packs to its count";
+
+  const QByteArray raw = bytes({{100, 'r'}, {4000, 0}, {3, 's'}});
+  const QByteArray packed = PackParkedRecords(raw);
+  QByteArray huge = packed;
+  huge[0] = char(0xff);  // a literal run's count that goes on for ever
+  const struct {
+    const char* what;
+    QByteArray packed;
     qsizetype size;
   } refused[] = {
-      {"names 2 GB", huge, 0x7f000000 | (raw.size() & 0xffffff)},
-      {"another size", packed, raw.size() + 1},
-      {"shorter than its size", packed.left(3), raw.size()},
-      {"cut short", packed.left(packed.size() / 2), raw.size()},
+      {"a size above the limit", packed, qsizetype(1) << 40},
+      {"a count past the size", huge, raw.size()},
+      {"a size larger than the bytes make", packed, raw.size() + 1},
+      {"a size smaller than the bytes make", packed, raw.size() - 1},
+      {"cut short", packed.left(packed.size() - 2), raw.size()},
+      {"a size with no bytes", {}, raw.size()},
   };
-  for (const auto& c : refused) EXPECT_THROW(UnpackParkedRecords(c.bytes, c.size), EReadError) << c.what;
+  for (const auto& c : refused) EXPECT_THROW(UnpackParkedRecords(c.packed, c.size), EReadError) << c.what;
 }
 
 // Results of a mark that another road filled, or that waits to be
