@@ -46,6 +46,24 @@ class CompResultsOnDemandTest : public CompWindowFixture {
     road->model()->RenumberComponents();
     road->model()->FixUp();
   }
+  // Saved as a user's edit leaves it, and read back from the job's files.
+  void SaveAndReopen() {
+    model->SetModified();
+    ASSERT_TRUE(road->SaveJob(nullptr));
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+    ASSERT_TRUE(model);
+    road->model()->setCurrentModel(model);
+  }
+  // A mark worked out on its own, as picking it does: its full results kept.
+  void CalculateInFull(VeskCompMemberClass& m) {
+    m.SetToCalculate();
+    ClearInputErrors();
+    m.Calculate(true, true, false, Settings(), nullptr);
+    ASSERT_TRUE(m.calculated()) << m.markName().toStdString();
+    ASSERT_FALSE(m.detailResultsFreed());
+  }
   std::vector<VeskCompMemberClass*> Marks() const { return reader->Marks(); }
   void PrintAndScheduleEveryMark(int every = 1) { reader->PrintAndScheduleEveryMark(every); }
   void CalculateBothWays(JobOutputs& full, JobOutputs& onDemand) { reader->CalculateBothWays(full, onDemand); }
@@ -70,13 +88,7 @@ TEST_F(CompResultsOnDemandTest, TheExampleJobPrintsSchedulesAndSavesAlikeBeforeA
   ExpectAlike(onDemand, full);
 
   // Saved as a user's edit leaves it, and read back from the job's files.
-  model->SetModified();
-  ASSERT_TRUE(road->SaveJob(nullptr));
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
-  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
-  ASSERT_TRUE(model);
-  road->model()->setCurrentModel(model);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
   ASSERT_EQ(model->numberOfMembers(), 3);
   // What prints is chosen for each print, not kept in the files.
   PrintAndScheduleEveryMark();
@@ -120,25 +132,11 @@ TEST_F(CompResultsOnDemandTest, PrintingFreesEachPrintedMarksResultsAndPrintsAnd
   const std::vector<VeskCompMemberClass*> marks = Marks();
   ASSERT_EQ(marks.size(), 3u);
   model->setCurrentMember(marks.front());
-  const auto calculateEach = [&] {
-    for (VeskCompMemberClass* m : marks) {
-      m->SetToCalculate();
-      ClearInputErrors();
-      m->Calculate(true, true, false, Settings(), nullptr);
-      ASSERT_TRUE(m->calculated()) << m->markName().toStdString();
-      ASSERT_FALSE(m->detailResultsFreed()) << "calculated on its own, in full";
-    }
-  };
-  calculateEach();
+  for (VeskCompMemberClass* m : marks) ASSERT_NO_FATAL_FAILURE(CalculateInFull(*m));
   reader->Print();
   // B2 and B3 worked out again in full; B1, current, keeps what it had.
   for (VeskCompMemberClass* m : marks)
-    if (m != model->currentMember()) {
-      m->SetToCalculate();
-      ClearInputErrors();
-      m->Calculate(true, true, false, Settings(), nullptr);
-      ASSERT_FALSE(m->detailResultsFreed());
-    }
+    if (m != model->currentMember()) ASSERT_NO_FATAL_FAILURE(CalculateInFull(*m));
   EXPECT_EQ(reader->Freed(), 0);
   const QByteArray saved = model->SaveToBytes(nullptr);
   const QByteArray printed = reader->Print();
@@ -154,13 +152,7 @@ TEST_F(CompResultsOnDemandTest, PrintingFreesEachPrintedMarksResultsAndPrintsAnd
   EXPECT_EQ(reader->Freed(), 2);
 
   // Saved, read back from the job's files, and printed again.
-  model->SetModified();
-  ASSERT_TRUE(road->SaveJob(nullptr));
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
-  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
-  ASSERT_TRUE(model);
-  road->model()->setCurrentModel(model);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
   PrintAndScheduleEveryMark();
   model->setCurrentMember(Marks().front());
   reader->Print();
