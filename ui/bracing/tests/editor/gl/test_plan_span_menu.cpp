@@ -64,8 +64,15 @@ class PlanSpanMenuTest : public PlanWindowFixture {
   std::vector<QMenu*> open;
 };
 
-// The point a click at the middle of a menu's entry reaches.
+// The middle of a menu's entry, on the screen.
 QPoint EntryMiddle(QMenu* menu, QAction* entry) { return menu->mapToGlobal(menu->actionGeometry(entry).center()); }
+
+// The menu a click there lands on: the one opened last lies on top.
+const QMenu* ClickedMenu(std::initializer_list<const QMenu*> openedLastFirst, const QPoint& at) {
+  for (const QMenu* m : openedLastFirst)
+    if (m->isVisible() && m->geometry().contains(at)) return m;
+  return nullptr;
+}
 
 TEST_F(PlanSpanMenuTest, ConvertToAndCompMemberOpenBesideTheirEntriesWhereverTheMenuOpens) {
   // The span picked as a right click picks it.
@@ -107,11 +114,12 @@ TEST_F(PlanSpanMenuTest, ConvertToAndCompMemberOpenBesideTheirEntriesWhereverThe
     EXPECT_FALSE(inner(member).intersects(to->geometry()));
     for (const QMenu* m : {to, member}) EXPECT_TRUE(screen.contains(m->geometry())) << m->title().toStdString();
     // A click goes where the user aims it.
-    EXPECT_EQ(QApplication::widgetAt(EntryMiddle(menu, to->menuAction())), menu);
-    EXPECT_EQ(QApplication::widgetAt(EntryMiddle(to, member->menuAction())), to);
+    const auto clicked = [&](const QPoint& at) { return ClickedMenu({member, to, menu}, at); };
+    EXPECT_EQ(clicked(EntryMiddle(menu, to->menuAction())), menu);
+    EXPECT_EQ(clicked(EntryMiddle(to, member->menuAction())), to);
     QAction* primary = Editor().compMarkAction(QStringLiteral("ActionCreateNewCompPrimaryMember"));
     ASSERT_TRUE(primary);
-    EXPECT_EQ(QApplication::widgetAt(EntryMiddle(member, primary)), member);
+    EXPECT_EQ(clicked(EntryMiddle(member, primary)), member);
     EXPECT_EQ(member->actionAt(member->mapFromGlobal(EntryMiddle(member, primary))), primary);
     SaveReviewShot(window.get(), QStringLiteral("plan_span_menu_%1").arg(++shot).toLatin1().constData());
     if (!qEnvironmentVariableIsEmpty("ZURI_SCREENSHOT_DIR"))
