@@ -129,6 +129,10 @@ TEST_F(BracingResultsPanelTest, UndoAndRedoOfTheFloorsForcesShowTheAnswerThePrev
   bool edited = false;
   // Waits for the editor to be up, however long a busy machine takes to show it.
   WhenDialogAppears<TFormVeskBracingFloorDataEditor>([&](TFormVeskBracingFloorDataEditor* d) {
+    // A field takes its typed value when it loses focus, which it has only
+    // once its dialog is the active window (later on a busy machine).
+    QApplication::setActiveWindow(d);
+    if (!QTest::qWaitForWindowActive(d)) ADD_FAILURE() << "the floor editor never became the active window";
     for (QLineEdit* box : {d->ebBracingRequiredNS, d->ebBracingRequiredEW}) {
       box->setFocus();
       box->selectAll();
