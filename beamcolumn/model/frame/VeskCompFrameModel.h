@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "VeskCompFrameLoadCombination.h"
@@ -301,3 +302,21 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
 };
 
 using VeskCompFrameModelListClass = VeskOwningList<VeskCompFrameModelClass>;
+
+// A member load record of a span as the design takes it on a member that
+// runs the span's way: its letter ("A", "U", "P", "M"), whether it acts in
+// the member's own axes, the value at its start (kN, kN/m or kNm, the sign
+// the design gives it) at startMm from the span's first end, and for a
+// distributed load the value at its end, endFromRightMm short of the span's
+// second end. None for a record the design passes over.
+struct FrameMemberLoadTaken {
+  int code = 0;  // as the file has it: negative in the frame's own axes
+  QString letter;
+  bool local = true;
+  bool xLoads = true;
+  double startValue = 0;
+  double startMm = 0;
+  std::optional<double> endValue;
+  std::optional<double> endFromRightMm;
+};
+std::optional<FrameMemberLoadTaken> FrameMemberLoadAsTaken(const QString& loadString);
