@@ -195,6 +195,9 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   static double CalculatePitch(const VeskNodeClass* nd1, const VeskNodeClass* nd2);
   // One member from the first selected span (doMultiple) or from the chain.
   void UpdateMemberData(VeskObjectClass* member, bool doMultiple) override;
+  // Each span of the member the file sizes otherwise than the member's
+  // section ("B1 240x45"): the actions came from another section.
+  QString SizesNotDesigned(const VeskObjectClass& member) const override;
   void UpdateMemberDataToReverse(VeskCompMemberClass& member);
   void ReverseSpanOrder(VeskCompMemberClass& member);
   // Marks the spans and nodes designed by members of frames of this source.

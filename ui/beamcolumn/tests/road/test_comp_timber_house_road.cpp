@@ -245,23 +245,28 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
   // actions, as the analysis wrote them.
   static constexpr const char* kDeadUDL = "1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n";
   static constexpr const char* kUDLActions = "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n";
-  VeskCompFrameModelClass* ImportCarport(const char* memberLoads = kDeadUDL, const char* beamActions = kUDLActions) {
+  VeskCompFrameModelClass* ImportCarport(const char* memberLoads = kDeadUDL, const char* beamActions = kUDLActions,
+                                         const char* beamSize = "391x82") {
     const QString file = root.path() + QStringLiteral("/carport.txt");
     {
       QFile f(file);
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(QByteArray("Carport portal\n"
-              "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
-              "     3       3.600       2.400       0.000\n"
-              "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
-              "    B1     2     3           0        0.00               391x82\n"
-              "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
+      QByteArray text("Carport portal\n"
+                      "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
+                      "     3       3.600       2.400       0.000\n"
+                      "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
+                      "    B1     2     3           0        0.00               ");
+      text += beamSize;
+      text += "\nSECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
               "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
-              "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n") + memberLoads +
-              "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
+              "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n";
+      text += memberLoads;
+      text += "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
               "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
               "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n" + beamActions);
+              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+      text += beamActions;
+      f.write(text);
     }
     VeskCompFrameModelClass* fm = Comp()->CreateAndAddFrameModel(fmt_MultiFrame);
     fm->setSourceFile(file);
@@ -307,6 +312,34 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
     return fb1;
   }
 };
+
+// The file sizes B1 240x45, which FB1 is not designed as (391x82 GL18, the
+// size the frame member editor gives a new mark): its actions came from
+// another section, so FB1 is not fully checked and says which spans of the
+// file sized it otherwise; on 391x82 it passes.
+TEST_F(CompTimberHouseFrameTest, AMarkOnAnotherSizeThanItsFramesIsNotFullyChecked) {
+  for (const char* size : {"240x45", "391x82"}) {
+    SCOPED_TRACE(size);
+    VeskCompFrameModelClass* fm = ImportCarport(kDeadUDL, kUDLActions, size);
+    ASSERT_TRUE(fm);
+    VeskCompMemberClass* p1 = Comp()->CreateAndAddCompMember(false);
+    p1->setMarkName(QStringLiteral("P1"));
+    p1->setMemberType(mt_CompFrame);
+    p1->CreateDefaultLoad();
+    p1->UpdateDefaultData(settings.get());
+    p1->setFrameModel(fm);
+    VeskCompMemberClass* fb1 = MakeFrameBeam(fm, p1);
+    ASSERT_TRUE(fb1);
+    ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+    const bool other = QLatin1String(size) != QLatin1String("391x82");
+    EXPECT_EQ(fb1->calculationStatus(), other ? cst_CalculationNotFullyChecked : cst_CalculationPass);
+    EXPECT_EQ(fb1->checksNotMade().join(u'|').toStdString(),
+              other ? "FB1 is not the size its frame file was analysed with (B1 240x45)" : "");
+    Comp()->RemoveMember(fb1, false);
+    Comp()->RemoveMember(p1, false);
+    Comp()->RemoveFrameModel(fm);
+  }
+}
 
 TEST_F(CompTimberHouseFrameTest, AFramesDeadCaseIsAPermanentLoad) {
   VeskCompFrameModelClass* fm = ImportCarport();
