@@ -280,6 +280,16 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
     fm->UpdateSelectedItems();
     return fm;
   }
+  // The portal's frame mark P1 as the new-mark form makes it.
+  VeskCompMemberClass* MakeFrameMark(VeskCompFrameModelClass* fm) {
+    VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
+    frame->setMarkName(QStringLiteral("P1"));
+    frame->setMemberType(mt_CompFrame);
+    frame->CreateDefaultLoad();
+    frame->UpdateDefaultData(settings.get());
+    frame->setFrameModel(fm);
+    return frame;
+  }
   // B1 made a mark FB1 of the frame as the frame member editor makes it,
   // designed in timber.
   VeskCompMemberClass* MakeFrameBeam(VeskCompFrameModelClass* fm, VeskCompMemberClass* source) {
@@ -322,12 +332,7 @@ TEST_F(CompTimberHouseFrameTest, AMarkOnAnotherSizeThanItsFramesIsNotFullyChecke
     SCOPED_TRACE(size);
     VeskCompFrameModelClass* fm = ImportCarport(kDeadUDL, kUDLActions, size);
     ASSERT_TRUE(fm);
-    VeskCompMemberClass* p1 = Comp()->CreateAndAddCompMember(false);
-    p1->setMarkName(QStringLiteral("P1"));
-    p1->setMemberType(mt_CompFrame);
-    p1->CreateDefaultLoad();
-    p1->UpdateDefaultData(settings.get());
-    p1->setFrameModel(fm);
+    VeskCompMemberClass* p1 = MakeFrameMark(fm);
     VeskCompMemberClass* fb1 = MakeFrameBeam(fm, p1);
     ASSERT_TRUE(fb1);
     ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
@@ -370,12 +375,7 @@ TEST_F(CompTimberHouseFrameTest, AFramesDeadCaseIsAPermanentLoad) {
 TEST_F(CompTimberHouseFrameTest, AFrameMarkWithNothingDesignedFromItIsNoPass) {
   VeskCompFrameModelClass* fm = ImportCarport();
   ASSERT_TRUE(fm);
-  VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
-  frame->setMarkName(QStringLiteral("P1"));
-  frame->setMemberType(mt_CompFrame);
-  frame->CreateDefaultLoad();
-  frame->UpdateDefaultData(settings.get());
-  frame->setFrameModel(fm);
+  VeskCompMemberClass* frame = MakeFrameMark(fm);
   frame->Calculate(true, true, false, settings.get(), nullptr);
   EXPECT_TRUE(frame->calculated());
   EXPECT_NE(frame->calculationStatus(), cst_CalculationPass);
@@ -422,13 +422,8 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
     if (!fm) return nullptr;
     // Not the default: its round trip shows.
     fm->setUseAdditionalLoads(false);
-    VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
-    frame->setMarkName(QStringLiteral("P1"));
-    frame->setMemberType(mt_CompFrame);
+    VeskCompMemberClass* frame = MakeFrameMark(fm);
     frame->setMemberSchedule(Comp()->GetMemberSchedule(Comp()->numberOfMemberSchedules()));
-    frame->CreateDefaultLoad();
-    frame->UpdateDefaultData(settings.get());
-    frame->setFrameModel(fm);
     VeskCompMemberClass* fb1 = MakeFrameBeam(fm, frame);
     if (!fb1) return nullptr;
     fb1->setMemberSchedule(frame->memberSchedule());
