@@ -216,14 +216,9 @@ double Creep(const VeskCompFrameModelClass& f) {
 }  // namespace
 
 QString FrameMemberLoadType(int code) {
-  QString type;
-  switch (std::abs(code)) {
-    case 3: type = QStringLiteral("A"); break;
-    case 13: type = QStringLiteral("P"); break;
-    case 14: type = QStringLiteral("U"); break;
-    case 15: type = QStringLiteral("M"); break;
-    default: return QStringLiteral("Unknown");
-  }
+  // The letter the design takes the load as, by the transfer's own table.
+  const QString type = FrameMemberLoadLetter(code);
+  if (type.isEmpty()) return QStringLiteral("Unknown");
   // A negative code acts in the frame's own axes, which the design takes
   // as gravity; a positive one in the member's, perpendicular to it.
   return code < 0 ? type + QLatin1Char('*') : type;

@@ -323,3 +323,6 @@ struct FrameMemberLoadTaken {
   std::optional<double> endFromRightMm;
 };
 std::optional<FrameMemberLoadTaken> FrameMemberLoadAsTaken(const QString& loadString);
+// The letter the design gives a member load of the code ("A", "U", "P",
+// "M"); empty for a code it passes over.
+QString FrameMemberLoadLetter(int code);

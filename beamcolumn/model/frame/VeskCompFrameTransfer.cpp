@@ -249,6 +249,11 @@ void MergeAndEvaluate(VeskCompMemberLoadCollectionClass& loads, const VeskRoundi
 
 }  // namespace
 
+QString FrameMemberLoadLetter(int code) {
+  const FrameLoadCode* kind = FrameLoadCodeOf(std::abs(code));
+  return kind ? QString::fromLatin1(kind->letter) : QString();
+}
+
 std::optional<FrameMemberLoadTaken> FrameMemberLoadAsTaken(const QString& loadString) {
   const QStringList items = loadString.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const auto code0 = FrameReadWhole(TransferItem(items, 3));

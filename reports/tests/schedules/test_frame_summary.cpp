@@ -243,7 +243,8 @@ TEST_F(FrameSummaryTest, MemberLoadTypesAndTheAppliedLoadsTable) {
   };
   // A negative code is in the frame's own axes, which the transfer takes as
   // gravity ("pch"); a positive one in the member's.
-  for (const Case& k : {Case{3, "A"}, Case{-3, "A*"}, Case{13, "P"}, Case{-14, "U*"}, Case{15, "M"}, Case{7, "Unknown"},
+  for (const Case& k : {Case{3, "A"}, Case{-3, "A*"}, Case{13, "P"}, Case{-14, "U*"}, Case{15, "M"}, Case{4, "U"},
+                        Case{-23, "P*"}, Case{24, "U"}, Case{25, "M"}, Case{5, "Unknown"}, Case{7, "Unknown"},
                         Case{-7, "Unknown"}, Case{0, "Unknown"}})
     EXPECT_EQ(FrameMemberLoadType(k.code), QString::fromLatin1(k.type)) << k.code;
 
