@@ -415,4 +415,8 @@ class IVeskCompFrameModel {
   virtual void UpdateLoadCombinationFactors() {}
   // Fills a new member from the frame (one member, or all it can take).
   virtual void UpdateMemberData(VeskObjectClass* /*member*/, bool /*doMultiple*/) {}
+  // Why a member taken from the frame is not designed as the size the
+  // frame was analysed with, naming the member and the file's sizes; empty
+  // when each of its spans is.
+  virtual QString SizesNotDesigned(const VeskObjectClass& /*member*/) const { return QString(); }
 };

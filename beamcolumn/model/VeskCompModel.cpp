@@ -296,9 +296,10 @@ void VeskCompModelClass::RenumberComponents() {
     fm->setNumber(++i);
     fm->RenumberComponents();
   }
-  // A frame member stores its frame model by number.
+  // A frame member stores its frame model by number. One read but not yet
+  // fixed up has no link so far: it keeps the number it was stored with.
   for (VeskCompMemberClass* cm : CompMembers(true))
-    if (cm->memberType() == mt_CompFrame) {
+    if (cm->memberType() == mt_CompFrame && cm->frameModel()) {
       const auto* fm = dynamic_cast<const VeskCompFrameModelClass*>(cm->frameModel());
       cm->compData.FrameModelIndex = fm ? p_FrameModelList.IndexOf(fm) : 0;
     }

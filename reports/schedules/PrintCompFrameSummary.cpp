@@ -65,26 +65,70 @@ bool Listed(const VeskCompFrameModelClass& f, const VeskCompFrameLoadClass* l) {
   return !f.printDesignedMembersOnly() || f.LoadIsSet(l->name());
 }
 
-// The loads of the first combination of one kind, as listed.
+// A result case headed "<load case> (Linear)" holds the linear analysis of
+// that load case: its results are the load case's, not a nonlinear run's.
+bool IsLinearResult(const VeskCompFrameLoadClass* l) {
+  return l->loadType() == flt_Result &&
+         l->commentName().trimmed().compare(QLatin1String("(Linear)"), Qt::CaseInsensitive) == 0;
+}
+
+// The name a load case's results are filed under on a node or span: its
+// own, or its linear result case's when it has none of its own.
+const VeskCompFrameMemberSpanLoadClass* ResultRecord(const VeskCompFrameModelClass& f, const VeskCompFrameLoadOwner& on,
+                                                     const VeskCompFrameLoadClass* l, FrameLoadTypeSet type) {
+  if (const VeskCompFrameMemberSpanLoadClass* own = on.GetLoadByNameAndType(l->name(), type)) return own;
+  if (l->loadType() != flt_Load) return nullptr;
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j)
+    if (const VeskCompFrameLoadClass* r = first->GetFrameLoad(j);
+        IsLinearResult(r) && r->baseName().trimmed() == l->name())
+      return on.GetLoadByNameAndType(r->name(), type);
+  return nullptr;
+}
+
+// A linear result case whose load case is counted in the same combination:
+// that load case's value already holds it.
+bool CountedByItsLoadCase(const VeskCompFrameLoadCombinationClass& comb, const VeskCompFrameLoadClass* l) {
+  if (!IsLinearResult(l)) return false;
+  for (int j = 1; j <= comb.numberOfFrameLoads(); ++j)
+    if (const VeskCompFrameLoadClass* c = comb.GetFrameLoad(j);
+        c->loadType() == flt_Load && c->isSet() && c->name() == l->baseName().trimmed())
+      return true;
+  return false;
+}
+
+// The loads of the first combination of one kind, as listed; the
+// nonlinear ones without the linear result cases.
 std::vector<const VeskCompFrameLoadClass*> FirstLoads(const VeskCompFrameModelClass& f, FrameLoadTypeSet type) {
   std::vector<const VeskCompFrameLoadClass*> loads;
   const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
   for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j)
-    if (const VeskCompFrameLoadClass* l = first->GetFrameLoad(j); l->loadType() == type && Listed(f, l))
+    if (const VeskCompFrameLoadClass* l = first->GetFrameLoad(j);
+        l->loadType() == type && !IsLinearResult(l) && Listed(f, l))
       loads.push_back(l);
   return loads;
 }
 
-bool HasNonlinear(const VeskCompFrameModelClass& f) {
-  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
-  return first && first->hasNonlinearLoad();
-}
-
-QString FirstNonlinearComment(const VeskCompFrameModelClass& f) {
+const VeskCompFrameLoadClass* FirstNonlinear(const VeskCompFrameModelClass& f) {
   const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
   for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j)
-    if (first->GetFrameLoad(j)->loadType() == flt_Result) return first->GetFrameLoad(j)->commentName();
-  return QString();
+    if (const VeskCompFrameLoadClass* l = first->GetFrameLoad(j); l->loadType() == flt_Result && !IsLinearResult(l))
+      return l;
+  return nullptr;
+}
+
+bool HasNonlinear(const VeskCompFrameModelClass& f) { return FirstNonlinear(f) != nullptr; }
+
+QString FirstNonlinearComment(const VeskCompFrameModelClass& f) {
+  const VeskCompFrameLoadClass* l = FirstNonlinear(f);
+  return l ? l->commentName() : QString();
+}
+
+// What an empty table says: "none" only when the file holds none; else
+// that the designed-members-only choice left them all out.
+QString EmptyText(const VeskCompFrameModelClass& f, const char* none, int held, const char* what) {
+  if (held <= 0 || !f.printDesignedMembersOnly()) return QString::fromLatin1(none);
+  return QStringLiteral("None of the %1 %2 (\"Print designed members only\")").arg(held).arg(QLatin1String(what));
 }
 
 // Names separated by blanks, broken into lines no wider than width.
@@ -172,15 +216,12 @@ double Creep(const VeskCompFrameModelClass& f) {
 }  // namespace
 
 QString FrameMemberLoadType(int code) {
-  QString type;
-  switch (std::abs(code)) {
-    case 3: type = QStringLiteral("A"); break;
-    case 13: type = QStringLiteral("P"); break;
-    case 14: type = QStringLiteral("U"); break;
-    case 15: type = QStringLiteral("M"); break;
-    default: return QStringLiteral("Unknown");
-  }
-  return code > 0 ? type + QLatin1Char('*') : type;
+  // The letter the design takes the load as, by the transfer's own table.
+  const QString type = FrameMemberLoadLetter(code);
+  if (type.isEmpty()) return QStringLiteral("Unknown");
+  // A negative code acts in the frame's own axes, which the design takes
+  // as gravity; a positive one in the member's, perpendicular to it.
+  return code < 0 ? type + QLatin1Char('*') : type;
 }
 
 std::vector<int> FrameSummaryGroups(const VeskCompFrameModelClass& f) {
@@ -205,17 +246,20 @@ std::vector<int> FrameSummaryGroups(const VeskCompFrameModelClass& f) {
 TFrameSummaryTable FrameSizesTable(const VeskCompFrameModelClass& f, TVeskCanvas& canvas, int available) {
   TFrameSummaryTable t;
   t.title = QStringLiteral("Member Sizes");
-  t.emptyText = QStringLiteral("No sizes found on file");
   t.columns = {Col("SIZE"), Col("ORIENTATION"), Col("ASSIGNED TO MEMBERS")};
   // One row per size and orientation: spans of one size turned another way
   // are another row, not listed under the first span's orientation.
   TNamedGroups g;
+  int held = 0;
   for (int i = 1; i <= f.numberOfMemberSpans(); ++i) {
     const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(i);
-    if (!Listed(f, s) || s->sectionSize().trimmed().isEmpty()) continue;
+    if (s->sectionSize().trimmed().isEmpty()) continue;
+    ++held;
+    if (!Listed(f, s)) continue;
     const QString orientation = FormatFloatDecimals(0, 0, s->sectionRotation(), 2) + QStringLiteral("^0^");
     g.Add(s->sectionSize() + QChar(0x1F) + orientation, {s->sectionSize(), orientation}, s->name());
   }
+  t.emptyText = EmptyText(f, "No sizes found on file", held, "sized members on file is designed");
   FillGroupRows(t, g, canvas, available);
   return t;
 }
@@ -226,36 +270,52 @@ TFrameSummaryTable FrameAppliedLoadsTable(const VeskCompFrameModelClass& f, cons
   t.title = QStringLiteral("Applied Loads");
   t.subtitle = QStringLiteral(
       "NOTE: Load Types with an * are gravity loads. All other loads are assumed to act perpendicular to the members.");
-  t.emptyText = QStringLiteral("No applied loads were found on file");
   t.reserveLines = 4;
+  // Each value carries its unit: a point load is in kN, a moment in kNm.
   t.columns = {Col("LOAD", "CASE"),
                Col("", "TYPE"),
-               Col("START", "MAG.(kN/m)", TFrameCell::Number, 3),
-               Col("END", "MAG.(kN/m)", TFrameCell::Number, 3),
+               Col("START", "MAG.", TFrameCell::Number, 3),
+               Col("END", "MAG.", TFrameCell::Number, 3),
                Col("LH DIST.", "  (mm)", TFrameCell::Number, 2),
                Col("RH DIST.", "  (mm)", TFrameCell::Number, 2),
                Col("APPLY TO", "MEMBER")};
+  const auto magnitude = [&settings](const QString& letter, double v) {
+    if (letter == QLatin1String("U")) return Rounded(settings.pressureRound(), v) + QStringLiteral(" kN/m");
+    if (letter == QLatin1String("M")) return Rounded(settings.momentRound(), v) + QStringLiteral(" kNm");
+    return Rounded(settings.forceRound(), v) + QStringLiteral(" kN");
+  };
   TNamedGroups g;
-  for (const VeskCompFrameLoadClass* load : FirstLoads(f, flt_Load)) {
+  int held = 0;
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j) {
+    const VeskCompFrameLoadClass* load = first->GetFrameLoad(j);
+    if (load->loadType() != flt_Load) continue;
     for (int i = 1; i <= f.numberOfMemberSpans(); ++i) {
       const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(i);
-      if (!Listed(f, s)) continue;
       for (int k = 1; k <= s->numberOfFrameLoads(); ++k) {
         const VeskCompFrameMemberSpanLoadClass* r = s->GetFrameLoad(k);
         if (r->loadType() != flt_Load || r->name() != load->name()) continue;
-        // Items: line, member, type code, the distances from the left and
-        // from the right end (m), the start and end magnitudes (kN/m).
-        const QStringList it = Items(r->loadString());
-        const auto code = Real(Item(it, 3));
-        const QStringList cells{load->name(), code ? FrameMemberLoadType(int(std::lround(*code))) : QStringLiteral("Unknown"),
-                                RoundedItem(settings.pressureRound(), Item(it, 6)),
-                                RoundedItem(settings.pressureRound(), Item(it, 7)),
-                                RoundedItem(settings.distanceRound(), Item(it, 4), 1000),
-                                RoundedItem(settings.distanceRound(), Item(it, 5), 1000)};
+        ++held;
+        if (!Listed(f, s) || !Listed(f, load)) continue;
+        // As the design takes it (items: line, member, code, distances
+        // from the left and from the right end in m, start and end values).
+        QStringList cells;
+        if (const std::optional<FrameMemberLoadTaken> taken = FrameMemberLoadAsTaken(r->loadString())) {
+          cells = {load->name(), FrameMemberLoadType(taken->code), magnitude(taken->letter, taken->startValue),
+                   taken->endValue ? magnitude(taken->letter, *taken->endValue) : QString(),
+                   Rounded(settings.distanceRound(), taken->startMm),
+                   taken->endFromRightMm ? Rounded(settings.distanceRound(), *taken->endFromRightMm) : QString()};
+        } else {
+          // A kind the design passes over: the file's items as they stand.
+          const QStringList it = Items(r->loadString());
+          cells = {load->name(), QStringLiteral("Unknown"), Item(it, 6), Item(it, 7), Item(it, 4), Item(it, 5)};
+        }
         g.Add(load->name() + QChar(0x1F) + FrameLoadStringPart(r->loadString(), flt_Load), cells, s->name());
       }
     }
   }
+  t.emptyText = EmptyText(f, "No applied loads were found on file", held,
+                          "member loads on file is of an applied load case on a designed member");
   FillGroupRows(t, g, canvas, available);
   return t;
 }
@@ -264,7 +324,6 @@ TFrameSummaryTable FrameJointLoadsTable(const VeskCompFrameModelClass& f, const 
                                         TVeskCanvas& canvas, int available) {
   TFrameSummaryTable t;
   t.title = QStringLiteral("Joint Loads");
-  t.emptyText = QStringLiteral("No applied loads were found on file");
   t.columns = {Col("LOAD CASE"), Col("TYPE", "", TFrameCell::Symbol), Col("  MAG.  ", "", TFrameCell::Text, 3),
                Col("JOINT", "", TFrameCell::Text, 3)};
   // Items 3 to 8 flag the components Fx, Fy, Fz, Mx, My, Mz; items 9 to 14
@@ -282,13 +341,18 @@ TFrameSummaryTable FrameJointLoadsTable(const VeskCompFrameModelClass& f, const 
                                          {7, "MomentLeft", "MomentRight", true},
                                          {8, "MomentLeft", "MomentRight", true}};
   TNamedGroups g;
-  for (const VeskCompFrameLoadClass* load : FirstLoads(f, flt_Load)) {
+  int held = 0;
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j) {
+    const VeskCompFrameLoadClass* load = first->GetFrameLoad(j);
+    if (load->loadType() != flt_Load) continue;
     for (int i = 1; i <= f.numberOfNodes(); ++i) {
       const VeskCompFrameNodeClass* n = f.GetNode(i);
-      if (!Listed(f, n)) continue;
       for (int k = 1; k <= n->numberOfFrameLoads(); ++k) {
         const VeskCompFrameMemberSpanLoadClass* r = n->GetFrameLoad(k);
         if (r->loadType() != flt_JointLoad || r->name() != load->name()) continue;
+        ++held;
+        if (!Listed(f, n) || !Listed(f, load)) continue;
         const QStringList it = Items(r->loadString());
         bool any = false;
         for (const Component& c : components) {
@@ -307,6 +371,8 @@ TFrameSummaryTable FrameJointLoadsTable(const VeskCompFrameModelClass& f, const 
       }
     }
   }
+  t.emptyText = EmptyText(f, "No applied loads were found on file", held,
+                          "joint loads on file is of an applied load case at a designed member");
   FillGroupRows(t, g, canvas, available);
   return t;
 }
@@ -316,7 +382,6 @@ TFrameSummaryTable FrameActionsTable(const VeskCompFrameModelClass& f, const Ves
   TFrameSummaryTable t;
   t.title = nonlinear ? QStringLiteral("Member Nonlinear actions at nodes - ") + FirstNonlinearComment(f)
                       : QStringLiteral("Member Linear actions at nodes");
-  t.emptyText = QStringLiteral("No nodes found on file");
   t.reserveLines = 4;
   t.note = QStringLiteral("Axial and Shear values are in kN, Moment is in kNm");
   t.columns = {Col("NODE", ""), Col("MEMBER", ""), Col("MEMBER", "ANGLE", TFrameCell::Number)};
@@ -355,7 +420,7 @@ TFrameSummaryTable FrameActionsTable(const VeskCompFrameModelClass& f, const Ves
                 << FormatFloatDecimals(2, 0, s->CalculatePitch(), 0);
       firstOfNode = false;
       for (const VeskCompFrameLoadClass* load : loads) {
-        const VeskCompFrameMemberSpanLoadClass* r = s->GetLoadByNameAndType(load->name(), flt_Action);
+        const VeskCompFrameMemberSpanLoadClass* r = ResultRecord(f, *s, load, flt_Action);
         for (const Action& a : actions) {
           if (!f.viewFlag(a.flag)) continue;
           const auto v = Real(VeskCompFrameModelClass::GetMultiFrameActions(a.fat, fromStart, false, r, QString(), 1));
@@ -365,6 +430,7 @@ TFrameSummaryTable FrameActionsTable(const VeskCompFrameModelClass& f, const Ves
       t.rows.push_back(row);
     }
   }
+  t.emptyText = EmptyText(f, "No nodes found on file", f.numberOfNodes(), "nodes on file is at a designed member");
   return t;
 }
 
@@ -384,13 +450,12 @@ TFrameSummaryTable FrameResultTable(VeskCompFrameModelClass& f, const VeskSystem
   if (deflection) t.title += type + QLatin1Char(')');
   if (nonlinear) t.title += QStringLiteral(" - ") + FirstNonlinearComment(f);
   if (deflection) t.subtitle = QStringLiteral("Deflection shown is displacement of each node in mm");
-  t.emptyText = QStringLiteral("No nodes found on file");
   t.columns = {Col("NODE"), Col("AXIS")};
   const double creep = Creep(f);
   const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
   const auto valueOf = [&](const VeskCompFrameNodeClass* n, const VeskCompFrameLoadClass* l, int axis,
                            double multiplier) -> std::optional<double> {
-    const VeskCompFrameMemberSpanLoadClass* r = n->GetLoadByNameAndType(l->name(), flt_Result);
+    const VeskCompFrameMemberSpanLoadClass* r = ResultRecord(f, *n, l, flt_Result);
     return Real(VeskCompFrameModelClass::GetMultiFrameActions(FrameActionTypeSet(axis), deflection, false, r,
                                                               QString(), multiplier));
   };
@@ -400,7 +465,7 @@ TFrameSummaryTable FrameResultTable(VeskCompFrameModelClass& f, const VeskSystem
     double s = 0;
     for (int j = 1; j <= comb->numberOfFrameLoads(); ++j) {
       const VeskCompFrameLoadClass* l = comb->GetFrameLoad(j);
-      if (!l->isSet()) continue;
+      if (!l->isSet() || CountedByItsLoadCase(*comb, l)) continue;
       const VeskCompFrameLoadClass* at = first ? first->GetFrameLoad(j) : nullptr;
       if (const auto v = valueOf(n, l, axis, deflection && at && at->apply() ? creep : 1.0)) s += *v;
     }
@@ -486,6 +551,7 @@ TFrameSummaryTable FrameResultTable(VeskCompFrameModelClass& f, const VeskSystem
       t.note = QStringLiteral("NOTE: Node Deflections for ") + applying.join(QStringLiteral(", ")) +
                QStringLiteral(" have been multiplied by a creep factor of ") + FormatFloatDecimals(2, 0, creep, 0);
   }
+  t.emptyText = EmptyText(f, "No nodes found on file", f.numberOfNodes(), "nodes on file is at a designed member");
   return t;
 }
 
@@ -494,7 +560,6 @@ namespace {
 void NodeTable(TFrameSummaryPage& page, const VeskCompFrameModelClass& f) {
   TFrameSummaryTable t;
   t.title = QStringLiteral("Node Co-Ordinates");
-  t.emptyText = QStringLiteral("No nodes found on file");
   t.singleBlockRows = 9;
   t.columns = {Col("NODE"), Col("X (mm)", "", TFrameCell::Number), Col("Y (mm)", "", TFrameCell::Number),
                Col("Z (mm)", "", TFrameCell::Number)};
@@ -505,6 +570,7 @@ void NodeTable(TFrameSummaryPage& page, const VeskCompFrameModelClass& f) {
     t.rows.push_back({{n->name(), FormatFloatDecimals(0, 0, p.X, 2), FormatFloatDecimals(0, 0, p.Y, 2),
                        FormatFloatDecimals(0, 0, p.Z, 2)}});
   }
+  t.emptyText = EmptyText(f, "No nodes found on file", f.numberOfNodes(), "nodes on file is at a designed member");
   PrintFrameSummaryTable(page, t);
 }
 

@@ -50,9 +50,10 @@ TFrameSummaryCall FrameSummaryCallOf(TReportRun& run, VeskCompFrameModelClass* f
 // a new page, whatever its print flags.
 void PrintAllCompFrameSummaries(TReportRun& run);
 
-// The type of a member load by its code: 3 "A", 13 "P", 14 "U", 15 "M"
-// (by the code's absolute value), "*" after it for a positive (gravity)
-// code; "Unknown" otherwise.
+// The type of a member load by its code as the design takes it: 3 "A",
+// 4, 14 and 24 "U", 13 and 23 "P", 15 and 25 "M" (by the code's absolute
+// value), "*" after it for a negative code, a load in the frame's own axes
+// (gravity); "Unknown" for a code the design passes over.
 QString FrameMemberLoadType(int code);
 
 // The section groups of the frame model that have something to print

@@ -431,6 +431,11 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
   };
   if (!loaded(m.calculationDataX()) && !loaded(m.calculationDataY()))
     notMade << QString::fromLatin1(kNoLoadsNotChecked);
+  // A member taken from a frame on another section than the frame's: its
+  // actions are not those of the section checked.
+  if (m.memberType() == mt_CompFrameAltGeo)
+    if (const auto* frame = dynamic_cast<const IVeskCompFrameModel*>(m.frameModel()))
+      if (const QString sizes = frame->SizesNotDesigned(m); !sizes.isEmpty()) notMade << sizes;
   const bool ok = m.calculationDataX()->calculatedOk() && m.calculationDataY()->calculatedOk();
   m.setCalculationStatus(!ok ? cst_CalculationFailed
                          : notMade.isEmpty() ? cst_CalculationPass

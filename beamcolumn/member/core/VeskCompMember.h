@@ -304,7 +304,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberGridElementClass* drawGridElement() const { return p_DrawGridElement; }
   void setDrawGridElement(VeskCompMemberGridElementClass* element) { p_DrawGridElement = element; }
   VeskObjectClass* frameModel() const;
-  void setFrameModel(VeskObjectClass* model) { p_FrameModel = model; }
+  // The stored number follows the link (0 for none).
+  void setFrameModel(VeskObjectClass* model) {
+    p_FrameModel = model;
+    compData.FrameModelIndex = model ? model->number() : 0;
+  }
 
   // ---- axis convention and counts (1-based) ----
   // The Y lists only on the Y axis without ApplySameSpan.

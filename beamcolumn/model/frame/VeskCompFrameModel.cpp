@@ -479,7 +479,10 @@ void VeskCompFrameModelClass::RenumberComponents() {
   for (const auto& s : p_MemberSpanList) s->setNumber(++i);
   i = 0;
   for (const auto& n : p_NodeList) n->setNumber(++i);
-  for (const auto& s : p_MemberSpanList) s->StoreSaveData();
+  // A span read but not yet fixed up has no node links so far: it keeps
+  // the node numbers it was stored with.
+  for (const auto& s : p_MemberSpanList)
+    if (s->INode() || s->JNode()) s->StoreSaveData();
   i = 0;
   for (const auto& s : p_SectionList) s->setNumber(++i);
   i = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "VeskCompFrameLoadCombination.h"
@@ -194,6 +195,9 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   static double CalculatePitch(const VeskNodeClass* nd1, const VeskNodeClass* nd2);
   // One member from the first selected span (doMultiple) or from the chain.
   void UpdateMemberData(VeskObjectClass* member, bool doMultiple) override;
+  // Each span of the member the file sizes otherwise than the member's
+  // section ("B1 240x45"): the actions came from another section.
+  QString SizesNotDesigned(const VeskObjectClass& member) const override;
   void UpdateMemberDataToReverse(VeskCompMemberClass& member);
   void ReverseSpanOrder(VeskCompMemberClass& member);
   // Marks the spans and nodes designed by members of frames of this source.
@@ -301,3 +305,24 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
 };
 
 using VeskCompFrameModelListClass = VeskOwningList<VeskCompFrameModelClass>;
+
+// A member load record of a span as the design takes it on a member that
+// runs the span's way: its letter ("A", "U", "P", "M"), whether it acts in
+// the member's own axes, the value at its start (kN, kN/m or kNm, the sign
+// the design gives it) at startMm from the span's first end, and for a
+// distributed load the value at its end, endFromRightMm short of the span's
+// second end. None for a record the design passes over.
+struct FrameMemberLoadTaken {
+  int code = 0;  // as the file has it: negative in the frame's own axes
+  QString letter;
+  bool local = true;
+  bool xLoads = true;
+  double startValue = 0;
+  double startMm = 0;
+  std::optional<double> endValue;
+  std::optional<double> endFromRightMm;
+};
+std::optional<FrameMemberLoadTaken> FrameMemberLoadAsTaken(const QString& loadString);
+// The letter the design gives a member load of the code ("A", "U", "P",
+// "M"); empty for a code it passes over.
+QString FrameMemberLoadLetter(int code);

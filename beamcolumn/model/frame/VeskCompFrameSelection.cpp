@@ -8,6 +8,7 @@
 #include "VeskCommonBaseModel.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 #include "VeskMessageDialogs.h"
 #include "SteelData.h"
@@ -336,4 +337,25 @@ void VeskCompFrameModelClass::UpdateMemberSpansProperties() {
         if (auto* fn = static_cast<VeskCompFrameNodeClass*>(e)) fn->setIsDesigned(true);
     }
   }
+}
+
+QString VeskCompFrameModelClass::SizesNotDesigned(const VeskObjectClass& object) const {
+  const auto* member = dynamic_cast<const VeskCompMemberClass*>(&object);
+  if (!member) return QString();
+  // Blanks and case aside, the designed size text starts with the file's
+  // size ("391x82" of "391x82 GL18 Glulam").
+  const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')).toLower(); };
+  QStringList differing;
+  const QStringList names = FrameSpanNames(member->spanList());
+  for (int k = 0; k < names.size(); ++k) {
+    const VeskCompFrameMemberSpanClass* s = GetMemberSpanByName(names[k].trimmed());
+    const QString size = s ? s->sectionSize().trimmed() : QString();
+    if (size.isEmpty()) continue;
+    const VeskCompMemberSpanClass* designed = member->GetMemberSpan(k + 1);
+    const QString section = designed ? designed->GetSizeString() : member->GetSizeString(QStringLiteral(" "));
+    if (!plain(section).startsWith(plain(size))) differing << s->name() + QLatin1Char(' ') + size;
+  }
+  if (differing.isEmpty()) return QString();
+  return QStringLiteral("%1 is not the size its frame file was analysed with (%2)")
+      .arg(member->markName(), differing.join(QStringLiteral(", ")));
 }

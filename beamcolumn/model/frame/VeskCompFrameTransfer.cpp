@@ -83,6 +83,12 @@ constexpr FrameLoadCode kFrameLoadCodes[] = {
     {24, false, "U", false, true}, {25, true, "M", true, false},
 };
 
+const FrameLoadCode* FrameLoadCodeOf(int code) {
+  for (const FrameLoadCode& k : kFrameLoadCodes)
+    if (k.code == code) return &k;
+  return nullptr;
+}
+
 QString FrameWrap(const QString& value, bool wrapped) {
   return wrapped ? QStringLiteral("-1*(") + value + QLatin1Char(')') : value;
 }
@@ -95,9 +101,7 @@ void TransferMemberLoad(const VeskCompMemberClass& member, const VeskCompFrameMe
   if (!code0) return;
   const bool local = *code0 >= 0;
   const int code = std::abs(*code0);
-  const FrameLoadCode* kind = nullptr;
-  for (const FrameLoadCode& k : kFrameLoadCodes)
-    if (k.code == code) kind = &k;
+  const FrameLoadCode* kind = FrameLoadCodeOf(code);
   if (!kind) return;
   FrameLoadAdd a{kind->xLoads ? member.memberLoadsX() : member.memberLoadsY(), label, QString::fromLatin1(kind->letter),
                  QString(), QString(), fllt_Normal, flt_Load, local, record.name()};
@@ -244,6 +248,39 @@ void MergeAndEvaluate(VeskCompMemberLoadCollectionClass& loads, const VeskRoundi
 }
 
 }  // namespace
+
+QString FrameMemberLoadLetter(int code) {
+  const FrameLoadCode* kind = FrameLoadCodeOf(std::abs(code));
+  return kind ? QString::fromLatin1(kind->letter) : QString();
+}
+
+std::optional<FrameMemberLoadTaken> FrameMemberLoadAsTaken(const QString& loadString) {
+  const QStringList items = loadString.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const auto code0 = FrameReadWhole(TransferItem(items, 3));
+  if (!code0) return std::nullopt;
+  const int code = std::abs(*code0);
+  const FrameLoadCode* kind = FrameLoadCodeOf(code);
+  if (!kind) return std::nullopt;
+  FrameMemberLoadTaken t;
+  t.code = *code0;
+  t.letter = QString::fromLatin1(kind->letter);
+  t.local = *code0 >= 0;
+  t.xLoads = kind->xLoads;
+  // The sign the transfer gives a span that runs the member's way.
+  const double sign = kind->wrapped ? -1 : 1;
+  const auto v6 = FrameReadReal(TransferItem(items, 6).remove(QLatin1Char(' ')));
+  if (!v6) return std::nullopt;
+  t.startValue = sign * *v6;
+  if (const auto s = TransferMm(TransferItem(items, 4))) t.startMm = *s;
+  // Only a distributed load has an end: a point load or a moment takes
+  // item 6 at item 4 and nothing else.
+  if (t.letter == QLatin1String("U")) {
+    const auto v7 = FrameReadReal(TransferItem(items, 7).remove(QLatin1Char(' ')));
+    t.endValue = sign * v7.value_or(*v6);
+    t.endFromRightMm = TransferMm(TransferItem(items, 5)).value_or(0.0);
+  }
+  return t;
+}
 
 void VeskCompFrameModelClass::UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                                                    VeskProgressClass* progress) {

@@ -241,7 +241,10 @@ TEST_F(FrameSummaryTest, MemberLoadTypesAndTheAppliedLoadsTable) {
     int code;
     const char* type;
   };
-  for (const Case& k : {Case{3, "A*"}, Case{-3, "A"}, Case{13, "P*"}, Case{-14, "U"}, Case{15, "M*"}, Case{7, "Unknown"},
+  // A negative code is in the frame's own axes, which the transfer takes as
+  // gravity ("pch"); a positive one in the member's.
+  for (const Case& k : {Case{3, "A"}, Case{-3, "A*"}, Case{13, "P"}, Case{-14, "U*"}, Case{15, "M"}, Case{4, "U"},
+                        Case{-23, "P*"}, Case{24, "U"}, Case{25, "M"}, Case{5, "Unknown"}, Case{7, "Unknown"},
                         Case{-7, "Unknown"}, Case{0, "Unknown"}})
     EXPECT_EQ(FrameMemberLoadType(k.code), QString::fromLatin1(k.type)) << k.code;
 
@@ -251,20 +254,78 @@ TEST_F(FrameSummaryTest, MemberLoadTypesAndTheAppliedLoadsTable) {
   VeskCompFrameMemberSpanClass* s2 = Span(b, a, "310UB40.4", 0);
   Load("DL", flt_Load, true);
   // Items: line, member, code, distance from the left and from the right
-  // end (m), start and end magnitude (kN/m): 0.5 m prints as 500 mm, 0.25 m
-  // as 250 mm.
+  // end (m), start and end values: 0.5 m prints as 500 mm, 0.25 m as 250 mm.
+  // Each load reads as the transfer takes it: a distributed load (14) and a
+  // point load (13) written -1*(value), 2.5 and 4 kN/m and 3 kN at 1200 mm
+  // (a point has no end: items 5 and 7 go unused); an axial load (3) and a
+  // moment about Y (23, "P" of the Y loads) as written.
   Record(s1, "DL", flt_Load, "1 1 -14 0.5 0.25 -2.5 -4");
   Record(s2, "DL", flt_Load, "2 2 -14 0.5 0.25 -2.5 -4");
+  Record(s1, "DL", flt_Load, "3 1 13 1.2 4.8 -3 -3");
+  Record(s1, "DL", flt_Load, "4 1 3 0 6 1.5 1.5");
+  Record(s1, "DL", flt_Load, "5 1 5 0 6 1.5 1.5");
   const TFrameSummaryTable t = FrameAppliedLoadsTable(*frame, settings(), measure, 2000);
-  ASSERT_EQ(t.rows.size(), 1u);
-  const QStringList& r = t.rows[0].cells;
-  EXPECT_EQ(r[0], QStringLiteral("DL"));
-  EXPECT_EQ(r[1], QStringLiteral("U"));
-  EXPECT_EQ(r[2], settings().pressureRound()->GetString(-2.5));
-  EXPECT_EQ(r[3], settings().pressureRound()->GetString(-4.0));
-  EXPECT_EQ(r[4], settings().distanceRound()->GetString(500.0));
-  EXPECT_EQ(r[5], settings().distanceRound()->GetString(250.0));
-  EXPECT_EQ(r[6], QStringLiteral("1 2"));
+  ASSERT_EQ(t.rows.size(), 4u);
+  const VeskRoundingClass* kNm = settings().pressureRound();
+  const VeskRoundingClass* kN = settings().forceRound();
+  const VeskRoundingClass* mm = settings().distanceRound();
+  const auto L = [](const char* text) { return QString::fromLatin1(text); };
+  const QStringList rows[] = {
+      {L("DL"), L("U*"), kNm->GetString(2.5) + L(" kN/m"), kNm->GetString(4.0) + L(" kN/m"), mm->GetString(500.0),
+       mm->GetString(250.0), L("1 2")},
+      {L("DL"), L("P"), kN->GetString(3.0) + L(" kN"), QString(), mm->GetString(1200.0), QString(), L("1")},
+      {L("DL"), L("A"), kN->GetString(1.5) + L(" kN"), QString(), mm->GetString(0.0), QString(), L("1")},
+      // Code 5, a moment about the member's axis, the design passes over.
+      {L("DL"), L("Unknown"), L("1.5"), L("1.5"), L("0"), L("6"), L("1")}};
+  for (size_t i = 0; i < t.rows.size(); ++i)
+    EXPECT_EQ(t.rows[i].cells.join(u'|').toStdString(), rows[i].join(u'|').toStdString()) << i;
+}
+
+// With "Print designed members only" a table left empty by it says so;
+// "not found on file" only for what the file lacks.
+TEST_F(FrameSummaryTest, ATableEmptiedByTheDesignedOnlyChoiceSaysSo) {
+  frame->setPrintDesignedMembersOnly(true);
+  Load("DL", flt_Load, true);
+  EXPECT_EQ(FrameActionsTable(*frame, settings(), false).emptyText, QStringLiteral("No nodes found on file"));
+  EXPECT_EQ(FrameAppliedLoadsTable(*frame, settings(), measure, 2000).emptyText,
+            QStringLiteral("No applied loads were found on file"));
+  VeskCompFrameMemberSpanClass* s = Span(Node(0, 0), Node(6000, 0), "310UB40.4", 0);
+  Record(s, "DL", flt_Load, "1 1 14 0 0 -2 -2");
+  frame->UpdateMemberSpansProperties();
+  EXPECT_EQ(FrameActionsTable(*frame, settings(), false).emptyText,
+            QStringLiteral("None of the 2 nodes on file is at a designed member (\"Print designed members only\")"));
+  EXPECT_EQ(FrameSizesTable(*frame, measure, 2000).emptyText,
+            QStringLiteral("None of the 1 sized members on file is designed (\"Print designed members only\")"));
+  EXPECT_EQ(FrameAppliedLoadsTable(*frame, settings(), measure, 2000).emptyText,
+            QStringLiteral("None of the 1 member loads on file is of an applied load case on a designed member "
+                           "(\"Print designed members only\")"));
+}
+
+// A result case headed "(Linear)" holds the load case's linear results:
+// they print under the linear headings against the load case, and no
+// nonlinear part is drawn for them.
+TEST_F(FrameSummaryTest, LinearResultCasesPrintUnderTheLinearHeadings) {
+  VeskCompFrameNodeClass* a = Node(0, 0);
+  VeskCompFrameNodeClass* b = Node(6000, 0);
+  VeskCompFrameMemberSpanClass* s = Span(a, b, "310UB40.4", 0);
+  Load("DL", flt_Load, true);
+  Load("DL (Linear)", flt_Result, false);
+  Record(s, "DL (Linear)", flt_Action, "1 0 12 0 0 0 0 0 -12 0 0 0 0");
+  Record(a, "DL (Linear)", flt_Result, "1 0 -2 0 0 0 0 0 10 0 0 0 0");
+  AllFlags(true);
+  frame->setViewFlag(fvf_ShowNodeResultsZ, false);
+  Draw();
+  const QString all = Texts().join(u'|');
+  EXPECT_FALSE(all.contains(QStringLiteral("Nonlinear"))) << all.toStdString();
+  const TFrameSummaryTable actions = FrameActionsTable(*frame, settings(), false);
+  ASSERT_EQ(actions.rows.size(), 2u);
+  EXPECT_EQ(actions.rows[0].cells.mid(3), (QStringList{settings().forceRound()->GetString(0.0),
+                                                       settings().forceRound()->GetString(12.0),
+                                                       settings().momentRound()->GetString(0.0)}));
+  EXPECT_EQ(actions.rows[1].cells.mid(3).value(1), settings().forceRound()->GetString(-12.0));
+  const TFrameSummaryTable reactions = FrameResultTable(*frame, settings(), 2);
+  ASSERT_FALSE(reactions.rows.empty());
+  EXPECT_EQ(reactions.rows[1].cells.value(2), settings().forceRound()->GetString(10.0)) << "node 1, Y";
 }
 
 TEST_F(FrameSummaryTest, JointLoadsGiveEachComponentItsSymbolAndMagnitude) {

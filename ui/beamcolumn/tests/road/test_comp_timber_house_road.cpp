@@ -5,6 +5,9 @@
 // default libraries read from disk, calculated by the real engine, the job
 // printed whole, saved, reopened by a fresh road and printed again.
 #include "JobLinksTestSupport.h"
+#include "NewProcess.h"
+#include "PrintCompFrameSummary.h"
+#include "VeskMemberSchedule.h"
 
 #include <QRegularExpression>
 
@@ -199,7 +202,7 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
   for (const char* mark : {"L1", "C1"}) ASSERT_TRUE(Calculate(*Mark(QLatin1String(mark)))) << mark;
   const QStringList again = PrintJob(QStringLiteral("house-again.pdf"));
   ASSERT_EQ(again.size(), first.size());
-  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "page " << i + 1;
+  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].toStdString(), first[i].toStdString()) << "page " << i + 1;
 }
 
 }  // namespace
@@ -238,24 +241,32 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
  protected:
   // The portal's file read into a frame model, its DEAD case applied and
   // its beam B1 chosen, as the frame model editor leaves it.
-  VeskCompFrameModelClass* ImportCarport() {
+  // The DEAD case's member loads (their count line first) and B1's end
+  // actions, as the analysis wrote them.
+  static constexpr const char* kDeadUDL = "1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n";
+  static constexpr const char* kUDLActions = "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n";
+  VeskCompFrameModelClass* ImportCarport(const char* memberLoads = kDeadUDL, const char* beamActions = kUDLActions,
+                                         const char* beamSize = "391x82") {
     const QString file = root.path() + QStringLiteral("/carport.txt");
     {
       QFile f(file);
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("Carport portal\n"
-              "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
-              "     3       3.600       2.400       0.000\n"
-              "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
-              "    B1     2     3           0        0.00               391x82\n"
-              "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
+      QByteArray text("Carport portal\n"
+                      "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
+                      "     3       3.600       2.400       0.000\n"
+                      "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
+                      "    B1     2     3           0        0.00               ");
+      text += beamSize;
+      text += "\nSECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
               "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
-              "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
-              "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
+              "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n";
+      text += memberLoads;
+      text += "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
               "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
               "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n");
+              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+      text += beamActions;
+      f.write(text);
     }
     VeskCompFrameModelClass* fm = Comp()->CreateAndAddFrameModel(fmt_MultiFrame);
     fm->setSourceFile(file);
@@ -268,6 +279,16 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
     fm->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
     fm->UpdateSelectedItems();
     return fm;
+  }
+  // The portal's frame mark P1 as the new-mark form makes it.
+  VeskCompMemberClass* MakeFrameMark(VeskCompFrameModelClass* fm) {
+    VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
+    frame->setMarkName(QStringLiteral("P1"));
+    frame->setMemberType(mt_CompFrame);
+    frame->CreateDefaultLoad();
+    frame->UpdateDefaultData(settings.get());
+    frame->setFrameModel(fm);
+    return frame;
   }
   // B1 made a mark FB1 of the frame as the frame member editor makes it,
   // designed in timber.
@@ -302,6 +323,29 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
   }
 };
 
+// The file sizes B1 240x45, which FB1 is not designed as (391x82 GL18, the
+// size the frame member editor gives a new mark): its actions came from
+// another section, so FB1 is not fully checked and says which spans of the
+// file sized it otherwise; on 391x82 it passes.
+TEST_F(CompTimberHouseFrameTest, AMarkOnAnotherSizeThanItsFramesIsNotFullyChecked) {
+  for (const char* size : {"240x45", "391x82"}) {
+    SCOPED_TRACE(size);
+    VeskCompFrameModelClass* fm = ImportCarport(kDeadUDL, kUDLActions, size);
+    ASSERT_TRUE(fm);
+    VeskCompMemberClass* p1 = MakeFrameMark(fm);
+    VeskCompMemberClass* fb1 = MakeFrameBeam(fm, p1);
+    ASSERT_TRUE(fb1);
+    ASSERT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+    const bool other = QLatin1String(size) != QLatin1String("391x82");
+    EXPECT_EQ(fb1->calculationStatus(), other ? cst_CalculationNotFullyChecked : cst_CalculationPass);
+    EXPECT_EQ(fb1->checksNotMade().join(u'|').toStdString(),
+              other ? "FB1 is not the size its frame file was analysed with (B1 240x45)" : "");
+    Comp()->RemoveMember(fb1, false);
+    Comp()->RemoveMember(p1, false);
+    Comp()->RemoveFrameModel(fm);
+  }
+}
+
 TEST_F(CompTimberHouseFrameTest, AFramesDeadCaseIsAPermanentLoad) {
   VeskCompFrameModelClass* fm = ImportCarport();
   ASSERT_TRUE(fm);
@@ -331,12 +375,7 @@ TEST_F(CompTimberHouseFrameTest, AFramesDeadCaseIsAPermanentLoad) {
 TEST_F(CompTimberHouseFrameTest, AFrameMarkWithNothingDesignedFromItIsNoPass) {
   VeskCompFrameModelClass* fm = ImportCarport();
   ASSERT_TRUE(fm);
-  VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
-  frame->setMarkName(QStringLiteral("P1"));
-  frame->setMemberType(mt_CompFrame);
-  frame->CreateDefaultLoad();
-  frame->UpdateDefaultData(settings.get());
-  frame->setFrameModel(fm);
+  VeskCompMemberClass* frame = MakeFrameMark(fm);
   frame->Calculate(true, true, false, settings.get(), nullptr);
   EXPECT_TRUE(frame->calculated());
   EXPECT_NE(frame->calculationStatus(), cst_CalculationPass);
@@ -354,6 +393,147 @@ TEST_F(CompTimberHouseFrameTest, AFrameMarkWithNothingDesignedFromItIsNoPass) {
   EXPECT_EQ(frame->calculationStatus(), cst_CalculationPass);
   EXPECT_TRUE(frame->calculatedOkAll());
   EXPECT_TRUE(frame->notFullyCheckedText().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The carport as a user makes it: the frame mark P1 from the portal's file,
+// its beam FB1 designed from it on the file's DEAD case of a 2.0 kN/m UDL
+// (code 14) and a point load (code 13) at 1.800 m, both written -2.0 in the
+// frame's downward-negative sign. The design takes each as the transfer
+// writes it, -1*(-2.0): 2.0 kN/m over 0..3600 and P = 2.0 kN at 1800 (item
+// 4; a point load has no end, items 5 and 7 go unused). Under 1.35G:
+// M* = 1.35 (2.0 x 3.6^2 / 8 + 2.0 x 3.6 / 4) = 1.35 (3.24 + 1.80) = 6.80 kNm,
+// each reaction 1.35 (2.0 x 3.6 / 2 + 2.0 / 2) = 1.35 x 4.6 = 6.21 kN (the
+// 2.70 kN of the point load is its 2.0 kN times 1.35). The file's MEMBER
+// ACTIONS of DEAD, under "DEAD (Linear)", give B1 4.6 kN of shear at each end.
+class CompCarportFrameTest : public CompTimberHouseFrameTest {
+ protected:
+  static constexpr const char* kDeadLoads = "2\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
+                                            "     2    B1 13 1.800 1.800 -2.0 -2.0\n";
+  static constexpr const char* kDeadActions = "B1 0.0 4.6 0.0 0.0 0.0 0.0 0.0 -4.6 0.0 0.0 0.0 0.0\n";
+
+  // P1 and FB1 as the new-mark form and the frame member editor leave them,
+  // on the job's "SCHEDULE", FB1 calculated.
+  VeskCompMemberClass* MakeCarport() {
+    VeskCompFrameModelClass* fm = ImportCarport(kDeadLoads, kDeadActions);
+    if (!fm) return nullptr;
+    // Not the default: its round trip shows.
+    fm->setUseAdditionalLoads(false);
+    VeskCompMemberClass* frame = MakeFrameMark(fm);
+    frame->setMemberSchedule(Comp()->GetMemberSchedule(Comp()->numberOfMemberSchedules()));
+    VeskCompMemberClass* fb1 = MakeFrameBeam(fm, frame);
+    if (!fb1) return nullptr;
+    fb1->setMemberSchedule(frame->memberSchedule());
+    EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+    return fb1;
+  }
+  // What a reopened job must read the same: P1's frame link, FB1's, the
+  // frame model's switches, and what FB1's design and the summary take.
+  QStringList Reading() {
+    QStringList lines;
+    VeskCompMemberClass* p1 = Mark(QStringLiteral("P1"));
+    VeskCompMemberClass* fb1 = Mark(QStringLiteral("FB1"));
+    if (!p1 || !fb1) return {QStringLiteral("marks missing")};
+    auto* fm = dynamic_cast<VeskCompFrameModelClass*>(p1->frameModel());
+    lines << QStringLiteral("P1 frame model %1 index %2")
+                 .arg(fm ? fm->name() : QStringLiteral("none"))
+                 .arg(p1->frameModelIndex());
+    lines << QStringLiteral("FB1 frame model %1 source %2 spans %3 type %4")
+                 .arg(fb1->frameModel() == fm && fm ? QStringLiteral("P1's") : QStringLiteral("another"),
+                      fb1->sourceMember() ? fb1->sourceMember()->markName() : QStringLiteral("none"), fb1->spanList())
+                 .arg(int(fb1->memberType()));
+    if (!fm) return lines;
+    const VeskCompFrameLoadClass* dead = fm->GetLoadCombination(1)->GetFrameLoad(1);
+    lines << QStringLiteral("linear actions %1, nonlinear actions %2, designed only %3, creep %4, DEAD applied %5")
+                 .arg(fm->useMemberLoads())
+                 .arg(fm->useAdditionalLoads())
+                 .arg(fm->printDesignedMembersOnly())
+                 .arg(fm->frameCreepFactor())
+                 .arg(dead && dead->name() == QLatin1String("DEAD") && dead->apply());
+    lines << QStringLiteral("file %1 read %2")
+                 .arg(QFileInfo(fm->sourceFile()).fileName(), DateTimeToText(fm->dateEdited()));
+    // FB1 designed again as the window's Calculate does.
+    EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
+    double moment = 0;
+    for (int i = 1; i <= fb1->calculationDataX()->numberOfCheckPoints(); ++i)
+      if (const InternalActionsClass* a = fb1->calculationDataX()->GetCheckPoint(i)->GetIntAct(at_Moment))
+        if (const InternalActionsCombinationDataClass* c = a->GetCombinationData(1))
+          moment = std::max(moment, std::fabs(c->resultValue()));
+    lines << QStringLiteral("M* %1 kNm, R %2 kN")
+                 .arg(moment, 0, 'f', 2)
+                 .arg(std::fabs(CompMemberEngine()->GetCombinationReaction(*fb1, true, 1, 1)), 0, 'f', 2);
+    p1->UpdateCalculationStatus();
+    lines << QStringLiteral("P1 status %1, FB1 status %2")
+                 .arg(int(p1->calculationStatus()))
+                 .arg(int(fb1->calculationStatus()));
+    // The summary's applied loads and linear actions, as printed.
+    fm->UpdateMemberSpansProperties();
+    report_test::MeasuringCanvas page(QFont(QStringLiteral("Arial"), 8));
+    for (const TFrameSummaryTable& t : {FrameAppliedLoadsTable(*fm, *settings, page.canvas, 2000),
+                                        FrameActionsTable(*fm, *settings, false)}) {
+      lines << t.title + QStringLiteral(": ") + (t.rows.empty() ? t.emptyText : QString());
+      for (const TFrameTableRow& r : t.rows) lines << QStringLiteral("  ") + r.cells.join(u'|');
+    }
+    return lines;
+  }
+};
+
+// Saved and opened again by a second start of the program: P1 keeps its
+// frame model and FB1 its design, the summary and FB1's page say what the
+// design took, and the whole print is the first one's.
+TEST_F(CompCarportFrameTest, AFrameMarkKeepsItsFrameModelInANewProcessAndPrintsAsTheDesignTakesIt) {
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    // The second start: the job as saved, with its own database folder.
+    road->FreeJob();
+    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
+    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    ASSERT_TRUE(road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job")))
+        << Messages().join(u'|').toStdString();
+    // FB1 designed as the window's Calculate does, then printed whole.
+    ASSERT_TRUE(Mark(QStringLiteral("FB1")) && Calculate(*Mark(QStringLiteral("FB1"))));
+    new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
+    new_process::Tell(QStringLiteral("reading"), Reading().join(u'\n'));
+    return;
+  }
+  ASSERT_TRUE(MakeCarport());
+  const QStringList first = PrintJob(QStringLiteral("first.pdf"));
+  const QStringList reading = Reading();
+  const QStringList expected = {
+      QStringLiteral("P1 frame model MultiFrame model 1 index 1"),
+      QStringLiteral("FB1 frame model P1's source P1 spans B1 type %1").arg(int(mt_CompFrameAltGeo)),
+      QStringLiteral("linear actions 1, nonlinear actions 0, designed only 1, creep 1, DEAD applied 1"),
+      QStringLiteral("file carport.txt read ") +
+          DateTimeToText(dynamic_cast<VeskCompFrameModelClass*>(Mark(QStringLiteral("P1"))->frameModel())->dateEdited()),
+      QStringLiteral("M* 6.80 kNm, R 6.21 kN"),
+      QStringLiteral("P1 status %1, FB1 status %1").arg(int(cst_CalculationPass)),
+      QStringLiteral("Applied Loads: "),
+      QStringLiteral("  DEAD|U|2.00 kN/m|2.00 kN/m|0.0|0.0|B1"),
+      QStringLiteral("  DEAD|P|2.00 kN||1800||B1"),
+      QStringLiteral("Member Linear actions at nodes: "),
+      QStringLiteral("  2|B1|0.00|0.00|4.60|0.00"),
+      QStringLiteral("  3|B1|0.00|0.00|-4.60|0.00")};
+  EXPECT_EQ(reading.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+  EXPECT_FALSE(reading[3].endsWith(QLatin1String("read "))) << "a date the file was read";
+  const QString all = first.join(u'\n');
+  // FB1's page names the file and when it was read; the schedule gives
+  // FB1's verdict under P1, never "not checked" for the frame mark itself.
+  const QString read = reading[3].section(QStringLiteral("read "), 1);
+  EXPECT_TRUE(all.contains(QStringLiteral("carport.txt (created ") + read + u')')) << all.toStdString();
+  EXPECT_FALSE(all.contains(QLatin1String("not checked"))) << all.toStdString();
+  EXPECT_FALSE(all.contains(QLatin1String("Nonlinear"))) << "the file has linear results only";
+  EXPECT_FALSE(all.contains(QLatin1String("No nodes found on file"))) << all.toStdString();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("reading")).toStdString(), expected.join(u'\n').toStdString());
+  const QStringList again = told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
+  ASSERT_EQ(again.size(), first.size()) << told.value(QStringLiteral("print")).toStdString();
+  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].toStdString(), first[i].toStdString()) << "page " << i + 1;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "CompSettingsTestSupport.h"
 #include "FrameModelScene.h"
 #include "VeskCompFrameModelEditor.h"
+#include "VeskCompModelLoad.h"
+#include "VeskJobModules.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
 #include "VeskSystemData.h"
@@ -77,6 +79,48 @@ TEST_F(FrameModelViewTest, TheSelectedModelIsDrawnAndAnEmptyRowHidesTheView) {
   EXPECT_EQ(form.scene(), nullptr);
   EXPECT_EQ(form.FrameOpenGLViewer->drawingObject(), nullptr);
   EXPECT_TRUE(form.FrameOpenGLViewer->isHidden());
+  form.reject();
+}
+
+// A job's frame model read back from the module's file, as the job is
+// opened the next day: its spans keep their nodes, so the editor's view
+// draws the model on opening, before any Refresh re-reads the frame file.
+TEST_F(FrameModelViewTest, AFrameModelReadFromTheJobFileIsDrawnOnOpening) {
+  if (!VeskOpenGLContextsAvailable()) GTEST_SKIP() << "no OpenGL widgets on this platform";
+  VeskCompFrameModelClass* fm = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  fm->setSourceFile(FrameFixture("frame_multi.txt"));
+  ASSERT_TRUE(fm->LoadDataFromFile(Settings()));
+  const int spans = fm->numberOfMemberSpans();
+  ASSERT_GT(spans, 0) << "the fixture loads";
+  const QString folder = root.path() + QStringLiteral("/job/");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  model->SaveToFile(folder + QStringLiteral("Frame"), nullptr);
+  std::unique_ptr<VeskCompModelClass> read =
+      LoadCompModelFile(road->model(), Settings()->dataBaseSystemPath(), folder, QStringLiteral("Frame"), nullptr, Settings());
+  ASSERT_TRUE(read);
+  model = read.get();
+  road->model()->setModuleModel(jm_Comp, std::move(read));
+  road->model()->setCurrentModel(model);
+  FixUpModuleModelAfterLoading(model, Settings()->dataBaseSystemPath(), nullptr, true, Settings());
+  VeskCompFrameModelClass* again = model->GetFrameModel(1);
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->numberOfMemberSpans(), spans);
+  for (int i = 1; i <= spans; ++i)
+    EXPECT_TRUE(again->GetMemberSpan(i)->INode() && again->GetMemberSpan(i)->JNode()) << "span " << i << " has its nodes";
+
+  TFormVeskCompFrameModelEditor form;
+  form.InitialiseData(road->job(), road->model(), Settings());
+  ASSERT_NE(form.scene(), nullptr);
+  EXPECT_EQ(form.scene()->frameModel(), again);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QCoreApplication::processEvents();
+  TVeskOpenGLWidget* view = form.FrameOpenGLViewer->oglMain();
+  if (!view->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context for the 3D view";
+  const QImage picture = view->grabFramebuffer();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_GT(Drawn(picture, qRgb(255, 255, 255)), 20) << "the frame's spans are drawn";
+  KeepScreenshot(form, QStringLiteral("frame_model_editor_reopened"));
   form.reject();
 }
 
