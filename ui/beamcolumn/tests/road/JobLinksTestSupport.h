@@ -79,10 +79,6 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
     (void)registered;
     WidgetTestApp();
     road_test::JobRoadTest::SetUp();
-    // The schedules' captions, as the settings collection's fix-up leaves
-    // every record it reads or makes.
-    settings->revisionSystemData()->FixUp();
-    settings->treatmentSystemData()->FixUp();
     // The default libraries as the first start writes them, read from disk
     // by every job opened.
     CreateDefaultLibraryFiles(dataBase);
