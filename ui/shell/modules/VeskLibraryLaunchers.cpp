@@ -107,8 +107,6 @@ void RelinkNames(LibraryStore store, VeskCommonBaseModelClass* model, VeskInputE
     case LibraryStore::Materials:
       if (editor) editor->DoCreateProgress();
       model->FixUpMaterialData(nullptr);
-      // A treatment added to the library is one the marks may take.
-      model->UpdateTreatmentList();
       if (editor) editor->DoFreeProgress();
       break;
     case LibraryStore::Bolts:
