@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "ResultRecordIO.h"
+#include "VeskExceptions.h"
+#include "VeskStream.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompResultInterfaces.h"
 
@@ -45,6 +49,7 @@ bool VeskCompCalculationDataYClass::usesXSpans() const {
 // ---- clearing ----
 
 void VeskCompCalculationDataClass::SetDefaultData() {
+  MakeParked();
   if (p_LoadReduction)
     p_LoadReduction->ClearData();
   else
@@ -76,6 +81,7 @@ void VeskCompCalculationDataClass::SetDefaultData() {
 }
 
 void VeskCompCalculationDataClass::ClearUnusedResults() {
+  MakeParked();
   if (p_LoadReduction) p_LoadReduction->ClearData();
   p_NotchData.Clear();
   p_CopeData.Clear();
@@ -88,6 +94,7 @@ void VeskCompCalculationDataClass::ClearUnusedResults() {
 }
 
 void VeskCompCalculationDataClass::ClearCheckResults() {
+  MakeParked();
   ClearUnusedResults();
   for (const auto& reaction : p_Reactions) reaction->ClearCombinationChecks();
   p_MemberRigidData.Clear();
@@ -98,6 +105,167 @@ void VeskCompCalculationDataClass::ClearCheckResults() {
     p_CalcLCCollection->ClearLoadCases();
   }
   if (p_LCCollection) p_LCCollection->ParkCombinations();
+  ParkRecords();
+}
+
+namespace {
+// A parked snapshot is at most this big unpacked; one naming more is
+// refused before anything is allocated for it.
+constexpr qsizetype kParkedBytesLimit = qsizetype(16) << 20;
+
+template <class T>
+void WriteRaw(VeskMemoryStream& stream, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  stream.Write(&value, qsizetype(sizeof(T)));
+}
+
+template <class T>
+void ReadRaw(VeskMemoryStream& stream, T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  stream.Read(static_cast<void*>(&value), qsizetype(sizeof(T)));
+}
+
+// The next object of the parked snapshot, of class T or derived from it.
+template <class T>
+std::unique_ptr<T> ReadParkedObject(VeskMemoryStream& stream, VeskObjectClass* parent) {
+  const VeskClassInfo* info = VeskObjectClass::GetClassReferenceByID(stream.ReadInt32());
+  if (!info || !info->InheritsFrom(T::StaticClassInfo()))
+    throw EReadError(QStringLiteral("A parked result record is not of its class"));
+  std::unique_ptr<VeskObjectClass> object = VeskObjectClass::CreateFromStream(*info, stream, parent);
+  return TakeAs<T>(object);
+}
+}  // namespace
+
+// The records' own snapshots, so that each comes back byte for byte; the
+// summary lines are copied whole, padding too. Packed, a typical mark's
+// records take about 3 KB of their 54: they are mostly zeros.
+void VeskCompCalculationDataClass::ParkRecords() {
+  MakeParked();
+  if (!p_LCCollection) return;
+  VeskMemoryStream stream;
+  p_LCCollection->SaveIt(stream);
+  stream.WriteInt32(p_Reactions.count());
+  result_io::SaveItems(stream, p_Reactions);
+  stream.WriteInt32(p_CombinationData.count());
+  result_io::SaveItems(stream, p_CombinationData);
+  stream.WriteInt32(p_Summary ? 1 : 0);
+  if (p_Summary) {
+    WriteRaw(stream, p_Summary->values);
+    stream.WriteInt32(std::int32_t(p_Summary->lines.size()));
+    for (const VeskCompSummaryLineType& line : p_Summary->lines) WriteRaw(stream, line);
+  }
+  const QByteArray& raw = stream.data();
+  if (raw.size() > kParkedBytesLimit) return;
+  p_Parked = {PackParkedRecords(raw), raw.size()};
+  p_LCCollection.reset();
+  p_Reactions.Clear();
+  p_CombinationData.Clear();
+  p_Summary.reset();
+}
+
+namespace {
+void WriteCount(QByteArray& out, quint64 n) {
+  do {
+    const char low = char(n & 0x7f);
+    n >>= 7;
+    out.append(n ? char(low | 0x80) : low);
+  } while (n);
+}
+
+// A count of at most limit; anything else (too big, cut short) refused.
+qsizetype ReadCount(const QByteArray& in, qsizetype& at, qsizetype limit) {
+  quint64 n = 0;
+  for (int shift = 0; shift < 63 && at < in.size(); shift += 7) {
+    const quint8 b = quint8(in[at++]);
+    n |= quint64(b & 0x7f) << shift;
+    if (!(b & 0x80)) {
+      if (n > quint64(limit)) break;
+      return qsizetype(n);
+    }
+  }
+  throw EReadError(QStringLiteral("A parked result snapshot names more bytes than it was packed from"));
+}
+}  // namespace
+
+// Runs of literal bytes and of zeros, each with its count: the records are
+// mostly zeros, and this packs at memory speed (zlib took three times as
+// long as the snapshot it packed). Zeros are looked for a word at a time,
+// so a run shorter than two words may stay among the literal bytes.
+QByteArray PackParkedRecords(const QByteArray& raw) {
+  QByteArray out;
+  out.reserve(raw.size() / 8);
+  const char* b = raw.constData();
+  const qsizetype n = raw.size();
+  const auto zeroWord = [b](qsizetype i) {
+    std::uint64_t w;
+    std::memcpy(&w, b + i, sizeof w);
+    return w == 0;
+  };
+  qsizetype literal = 0, i = 0;
+  for (;;) {
+    while (i + 8 <= n && !zeroWord(i)) i += 8;
+    if (i + 8 > n) break;
+    qsizetype first = i, end = i + 8;
+    while (first > literal && b[first - 1] == 0) --first;
+    while (end + 8 <= n && zeroWord(end)) end += 8;
+    while (end < n && b[end] == 0) ++end;
+    WriteCount(out, quint64(first - literal));
+    out.append(b + literal, first - literal);
+    WriteCount(out, quint64(end - first));
+    literal = i = end;
+  }
+  if (literal < n) {
+    WriteCount(out, quint64(n - literal));
+    out.append(b + literal, n - literal);
+    WriteCount(out, 0);
+  }
+  out.squeeze();
+  return out;
+}
+
+QByteArray UnpackParkedRecords(const QByteArray& packed, qsizetype size) {
+  if (size < 0 || size > kParkedBytesLimit)
+    throw EReadError(QStringLiteral("A parked result snapshot of %1 bytes is refused").arg(size));
+  // Every count is held to what is left of the size, so nothing is made
+  // bigger than the snapshot was.
+  QByteArray raw(size, Qt::Uninitialized);
+  qsizetype at = 0, out = 0;
+  while (out < size) {
+    const qsizetype literal = ReadCount(packed, at, std::min(size - out, packed.size() - at));
+    std::memcpy(raw.data() + out, packed.constData() + at, std::size_t(literal));
+    at += literal;
+    out += literal;
+    const qsizetype zeros = ReadCount(packed, at, size - out);
+    std::memset(raw.data() + out, 0, std::size_t(zeros));
+    out += zeros;
+  }
+  if (at != packed.size()) throw EReadError(QStringLiteral("A parked result snapshot holds more than its size"));
+  return raw;
+}
+
+void VeskCompCalculationDataClass::UnparkRecords() const {
+  const Parked parked = std::move(p_Parked);
+  p_Parked = {};
+  VeskMemoryStream stream(UnpackParkedRecords(parked.bytes, parked.size));
+  auto* self = const_cast<VeskCompCalculationDataClass*>(this);
+  auto cases = ReadParkedObject<VeskCompLoadCaseCollectionClass>(stream, self);
+  cases->RenumberComponents();
+  cases->FixUp();
+  cases->ParkCombinations();
+  p_LCCollection = std::move(cases);
+  for (std::int32_t i = 0, n = stream.ReadInt32(); i < n; ++i)
+    p_Reactions.Add(ReadParkedObject<CalcReactionClass>(stream, self));
+  for (std::int32_t i = 0, n = stream.ReadInt32(); i < n; ++i)
+    p_CombinationData.Add(ReadParkedObject<CalculationCombinationDataClass>(stream, self));
+  if (stream.ReadInt32() == 0) return;
+  auto summary = std::make_unique<Summary>();
+  ReadRaw(stream, summary->values);
+  const std::int32_t lines = stream.ReadInt32();
+  if (lines < 0 || lines > kSummaryCombinations)
+    throw EReadError(QStringLiteral("A parked summary holds %1 lines").arg(lines));
+  summary->lines.resize(std::size_t(lines));
+  for (VeskCompSummaryLineType& line : summary->lines) ReadRaw(stream, line);
+  p_Summary = std::move(summary);
 }
 
 void VeskCompCalculationDataClass::ClearDrawingResults() {
@@ -106,17 +274,20 @@ void VeskCompCalculationDataClass::ClearDrawingResults() {
 }
 
 void VeskCompCalculationDataClass::ClearEnvelopeCheckPoints() {
+  MakeParked();
   if (p_Summary) p_Summary->values.EnvelopeNumberOfCombination = 0;
   p_EnvelopePoints.Clear();
 }
 
 void VeskCompCalculationDataClass::ResetArrays() {
+  MakeParked();
   VeskCompCalculationSummaryType& d = editSummary();
   p_Summary->lines.clear();
   d.CriticalComb = p_CombinationData.isEmpty() ? 0 : 1;
 }
 
 void VeskCompCalculationDataClass::ResetData(bool drawing) {
+  MakeParked();
   if (drawing) {
     for (const auto& point : p_DrawingPoints) point->ResetData();
     return;
@@ -149,6 +320,7 @@ CalcMemberRigidDataClass* VeskCompCalculationDataClass::CreateAndAddMemberRigidD
 }
 
 CalcReactionClass* VeskCompCalculationDataClass::CreateAndAddReaction() {
+  MakeParked();
   CalcReactionClass* reaction = p_Reactions.Add(CalcReactionClass::CreateReaction(this));
   const int cases = p_CalcLCCollection ? p_CalcLCCollection->numberOfLoadCases() : 0;
   const int lastSet = p_LCCollection ? p_LCCollection->indexOfLastSetLoadCombination() : 0;
@@ -231,6 +403,7 @@ int VeskCompCalculationDataClass::SupportPositions() const {
 }
 
 void VeskCompCalculationDataClass::UpdateCombinationDataList(int n) {
+  MakeParked();
   while (p_CombinationData.count() < n)
     p_CombinationData.Add(std::make_unique<CalculationCombinationDataClass>(this));
   if (p_LCCollection)
@@ -245,6 +418,7 @@ void VeskCompCalculationDataClass::UpdateCombinationDataList(int n) {
 }
 
 void VeskCompCalculationDataClass::UpdateEnvelopeCheckPoints() {
+  MakeParked();
   std::int32_t& combinations = editSummary().EnvelopeNumberOfCombination;
   combinations = std::max(combinations, std::int32_t(p_CombinationData.count()));
   for (const auto& p : p_DrawingPoints) {
@@ -477,6 +651,7 @@ std::vector<double> VeskCompCalculationDataClass::PointLoadPlaces() const {
 }
 
 CalcReactionClass* VeskCompCalculationDataClass::FindReactionAtDistance(double distance) const {
+  MakeParked();
   return FirstWithKey(p_Reactions, distance, [](const auto& r) { return r.distance(); });
 }
 
@@ -516,12 +691,14 @@ bool InSummary(int combination, int column, int columns) {
 }  // namespace
 
 const VeskCompSummaryLineType* VeskCompCalculationDataClass::Line(int combination) const {
+  MakeParked();
   return p_Summary && combination >= 1 && combination <= int(p_Summary->lines.size())
              ? &p_Summary->lines[std::size_t(combination - 1)]
              : nullptr;
 }
 
 VeskCompSummaryLineType* VeskCompCalculationDataClass::EditLine(int combination) {
+  MakeParked();
   if (combination < 1 || combination > kSummaryCombinations) return nullptr;
   editSummary();
   std::vector<VeskCompSummaryLineType>& lines = p_Summary->lines;
@@ -622,6 +799,7 @@ bool VeskCompCalculationDataClass::hasHole() const {
 // value is passed over.
 template <class Value>
 CalculationCombinationDataClass* VeskCompCalculationDataClass::LargestCombination(Value value) const {
+  MakeParked();
   CalculationCombinationDataClass* best = nullptr;
   double most = -DBL_MIN;
   for (const auto& combination : p_CombinationData) {
@@ -683,6 +861,8 @@ bool VeskCompCalculationDataClass::CheckDeflectionAtPoint(const VeskCompBasicChe
 
 void VeskCompCalculationDataClass::CreateLists() {
   VeskObjectClass::CreateLists();
+  // The snapshot read now holds every record the parked one held.
+  p_Parked = {};
   p_DesignPoints.Clear();
   p_DrawingPoints.Clear();
   p_EnvelopePoints.Clear();
@@ -702,6 +882,7 @@ void VeskCompCalculationDataClass::CreateLists() {
 // Drawing points, the envelope and the product results stay out: they are
 // drawn from the last calculation only.
 void VeskCompCalculationDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  MakeParked();
   result_io::SaveIfPresent(stream, p_LoadReduction);
   result_io::SaveIfPresent(stream, p_LCCollection);
   result_io::SaveIfPresent(stream, p_CalcLCCollection);
@@ -728,11 +909,13 @@ void VeskCompCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass
 }
 
 const VeskCompCalculationSummaryType& VeskCompCalculationDataClass::summary() const {
+  MakeParked();
   static const VeskCompCalculationSummaryType blank{};
   return p_Summary ? p_Summary->values : blank;
 }
 
 VeskCompCalculationSummaryType& VeskCompCalculationDataClass::editSummary() {
+  MakeParked();
   if (!p_Summary) p_Summary = std::make_unique<Summary>();
   return p_Summary->values;
 }
@@ -740,6 +923,7 @@ VeskCompCalculationSummaryType& VeskCompCalculationDataClass::editSummary() {
 // Without a summary the default record is written, so a snapshot reads the
 // same whether or not the member was calculated.
 void VeskCompCalculationDataClass::SaveIt(VeskMemoryStream& stream) {
+  MakeParked();
   VeskObjectClass::SaveIt(stream);
   auto record = std::make_unique<VeskCompCalculationDataSaveDataType>();
   if (p_Summary) {

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+#include <QByteArray>
 #include <QStringList>
 
 #include "CalcCopeData.h"
@@ -80,8 +81,18 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   }
 
   LoadReductionClass* loadReduction() const { return p_LoadReduction.get(); }
-  VeskCompLoadCaseCollectionClass* LCCollection() const { return p_LCCollection.get(); }
+  VeskCompLoadCaseCollectionClass* LCCollection() const {
+    MakeParked();
+    return p_LCCollection.get();
+  }
   VeskCompCalcLoadCaseCollectionClass* calcLCCollection() const { return p_CalcLCCollection.get(); }
+
+  // The load cases and combinations the calculation used, the reactions,
+  // the combination records and the summary, packed into one snapshot;
+  // every reader makes them again as they were. Called with the check
+  // results freed.
+  void ParkRecords();
+  bool recordsParked() const { return !p_Parked.bytes.isEmpty(); }
 
   // ---- clearing ----
   // Ready for a new design case: the envelope and timber-product results
@@ -95,7 +106,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // support materials (the member's supports let go of them first) and the
   // calculation load cases, of which the places of their point loads stay.
   // The summary, the reactions, the combinations' reactions and the load
-  // cases stay.
+  // cases stay, parked (ParkRecords).
   void ClearCheckResults();
   void ClearDrawingResults();
   void ClearDrawingCheckPoint() { p_DrawingPoints.Clear(); }
@@ -182,8 +193,14 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   CalcNotchDataClass* GetNotchData(int i) const { return p_NotchData.GetItem(i); }
   CalcCopeDataClass* GetCopeData(int i) const { return p_CopeData.GetItem(i); }
   CalcMemberRigidDataClass* GetMemberRigidData(int i) const { return p_MemberRigidData.GetItem(i); }
-  CalcReactionClass* GetReaction(int i) const { return p_Reactions.GetItem(i); }
-  CalculationCombinationDataClass* GetCombinationData(int i) const { return p_CombinationData.GetItem(i); }
+  CalcReactionClass* GetReaction(int i) const {
+    MakeParked();
+    return p_Reactions.GetItem(i);
+  }
+  CalculationCombinationDataClass* GetCombinationData(int i) const {
+    MakeParked();
+    return p_CombinationData.GetItem(i);
+  }
   CommonSpanDataClass* GetCommonSpanData(int i) const { return p_CommonSpanData.GetItem(i); }
   int numberOfCheckPoints() const { return p_DesignPoints.count(); }
   int numberOfCheckPointsD() const { return p_DrawingPoints.count(); }
@@ -191,8 +208,14 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   int numberOfNotchData() const { return p_NotchData.count(); }
   int numberOfCopeData() const { return p_CopeData.count(); }
   int numberOfMemberRigidData() const { return p_MemberRigidData.count(); }
-  int numberOfReactions() const { return p_Reactions.count(); }
-  int numberOfCombinationData() const { return p_CombinationData.count(); }
+  int numberOfReactions() const {
+    MakeParked();
+    return p_Reactions.count();
+  }
+  int numberOfCombinationData() const {
+    MakeParked();
+    return p_CombinationData.count();
+  }
   int numberOfCommonSpanData() const { return p_CommonSpanData.count(); }
   int numberOfCrossLamResults() const { return p_CrossLamResults.count(); }
   int numberOfZorIredResults() const { return p_ZorIredResults.count(); }
@@ -227,8 +250,14 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // last one written; the others read 0.
   const VeskCompCalculationSummaryType& summary() const;
   VeskCompCalculationSummaryType& editSummary();
-  int numberOfSummaryLines() const { return p_Summary ? int(p_Summary->lines.size()) : 0; }
-  bool hasSummary() const { return p_Summary != nullptr; }
+  int numberOfSummaryLines() const {
+    MakeParked();
+    return p_Summary ? int(p_Summary->lines.size()) : 0;
+  }
+  bool hasSummary() const {
+    MakeParked();
+    return p_Summary != nullptr;
+  }
 
   // No check failed (the natural-frequency flags do not count).
   bool calculatedOk() const;
@@ -272,31 +301,48 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
     VeskCompCalculationSummaryType values;
     std::vector<VeskCompSummaryLineType> lines;
   };
+  // What ParkRecords packed: the compressed snapshot and its size unpacked.
+  struct Parked {
+    QByteArray bytes;
+    qsizetype size = 0;
+  };
+  void MakeParked() const {
+    if (!p_Parked.bytes.isEmpty()) UnparkRecords();
+  }
+  void UnparkRecords() const;
+  mutable Parked p_Parked;
   // The line of the combination; none when not held (read) or outside the
   // combinations (both).
   const VeskCompSummaryLineType* Line(int combination) const;
   VeskCompSummaryLineType* EditLine(int combination);
-  std::unique_ptr<Summary> p_Summary;
+  // Mutable: a const reader makes them again from the parked snapshot.
+  mutable std::unique_ptr<Summary> p_Summary;
   std::unique_ptr<LoadReductionClass> p_LoadReduction;
-  std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
+  mutable std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
   std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;
   // PointLoadPlaces of the calculation load cases freed.
   std::vector<double> p_PointLoadPlaces;
   CalcNotchDataListClass p_NotchData;
   CalcCopeDataListClass p_CopeData;
   CalcMemberRigidDataListClass p_MemberRigidData;
-  CalcReactionListClass p_Reactions;
+  mutable CalcReactionListClass p_Reactions;
   CommonSpanDataListClass p_CommonSpanData;
   VeskCompCheckPointListClass p_DesignPoints;
   VeskCompBasicCheckPointListClass p_DrawingPoints;
   VeskCompEnvelopeCheckPointListClass p_EnvelopePoints;
   CheckPointMaterialDataListClass p_CheckPointMaterials;
   SupportMaterialDataListClass p_SupportMaterials;
-  CalculationCombinationDataListClass p_CombinationData;
+  mutable CalculationCombinationDataListClass p_CombinationData;
   VeskOwningList<TimberCrossLamResultsClass> p_CrossLamResults;
   VeskOwningList<TimberZorIredResultsClass> p_ZorIredResults;
   VeskOwningList<TimberWebbedBeamResultsClass> p_WebbedBeamResults;
 };
+
+// A parked snapshot's bytes packed, and unpacked to the size they had;
+// packed bytes that name another size, or more than a parked snapshot may
+// hold, raise EReadError, and nothing larger than that size is allocated.
+QByteArray PackParkedRecords(const QByteArray& raw);
+QByteArray UnpackParkedRecords(const QByteArray& packed, qsizetype size);
 
 class VeskCompCalculationDataXClass : public VeskCompCalculationDataClass {
   VESK_CLASS(VeskCompCalculationDataXClass)

@@ -79,15 +79,27 @@ bool IsConnectNotChangedLine(const QString& line) { return line.startsWith(QStri
 bool ConnectCheckRun::Problem(const QString& message, int code, const std::function<QString()>& correct) {
   Show(message);
   if (correct && autoFix_) {
+    triedCorrection_ = true;
     const QString line = correct();
     Corrected(line);
-    if (!IsConnectNotChangedLine(line)) return true;
+    if (!IsConnectNotChangedLine(line)) {
+      if (!stopAfterCorrection_) return true;
+      stopped_ = true;
+      failedAt_ = at_;
+      correctedMessage_ = message;
+      ok_ = false;
+      return false;
+    }
   } else if (autoFix_) {
     // Correcting, the entry it could not correct and what the user may do.
     Corrected(ConnectNotChangedLine(message) + QStringLiteral(" Auto fix has no correction for it: change the entry ") +
               QStringLiteral("as the message says."));
   }
   if (code >= 0) InputValidationCodes.Include(code);
+  if (ok_) {
+    failedAt_ = at_;
+    failure_ = message;
+  }
   ok_ = false;
   return false;
 }

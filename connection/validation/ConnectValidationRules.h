@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <set>
 #include <span>
+#include <tuple>
 
 #include "VeskMessages.h"
 
@@ -67,6 +69,25 @@ class ConnectCheckRun {
   }
   void Fail() { ok_ = false; }
 
+  // Where a table's row stands in a run (row, code, joint), so that Auto fix
+  // can tell a check a correction broke from one it never reached.
+  using RowKey = std::tuple<const void*, int, int>;
+  void setJoint(int index) { joint_ = index; }
+  void AtRow(const void* row, int code) { at_ = {row, code, joint_}; }
+  void PassedRow(const void* row, int code) { passed_.insert({row, code, joint_}); }
+  bool Passed(const RowKey& key) const { return std::get<0>(key) && passed_.count(key) > 0; }
+  // The first check that failed the run (no row when it was no table's) and
+  // its message.
+  const RowKey& failedAt() const { return failedAt_; }
+  const QString& failure() const { return failure_; }
+  // Auto fix one correction at a time: the run stops once a check took its
+  // correction, which stopped() then says, with that check's row and message.
+  void StopAfterCorrection() { stopAfterCorrection_ = true; }
+  bool stopped() const { return stopped_; }
+  // A correction was written, taken or not.
+  bool triedCorrection() const { return triedCorrection_; }
+  const QString& corrected() const { return correctedMessage_; }
+
  private:
   QObject* owner_;
   const VeskSystemDataClass* settings_;
@@ -74,6 +95,11 @@ class ConnectCheckRun {
   bool showErrors_, autoFix_;
   QStringList* messages_;
   bool ok_ = true;
+  bool stopAfterCorrection_ = false, stopped_ = false, triedCorrection_ = false;
+  int joint_ = 0;
+  RowKey at_{nullptr, -1, 0}, failedAt_{nullptr, -1, 0};
+  std::set<RowKey> passed_;
+  QString failure_, correctedMessage_;
   double kE_ = 2.0, kS_ = 1.5, kM_ = 2.0;
 };
 
@@ -95,8 +121,11 @@ template <class Ctx>
 bool RunCheckTable(ConnectCheckRun& run, const Ctx& ctx, std::span<const ConnectCheckRow<Ctx>> rows, int code = -1) {
   for (const ConnectCheckRow<Ctx>& row : rows) {
     if (!run.ok()) break;
-    if (row.runs && !row.runs(ctx)) continue;
-    if (!row.fails(ctx)) continue;
+    const int rowCode = row.code >= 0 ? row.code : code;
+    if ((row.runs && !row.runs(ctx)) || !row.fails(ctx)) {
+      run.PassedRow(&row, rowCode);
+      continue;
+    }
     std::function<QString()> correct;
     // A correction the row itself still refuses is no correction.
     if (row.correct)
@@ -104,7 +133,9 @@ bool RunCheckTable(ConnectCheckRun& run, const Ctx& ctx, std::span<const Connect
         const QString line = row.correct(ctx);
         return row.fails(ctx) && !IsConnectNotChangedLine(line) ? ConnectNotChangedLine(row.message(ctx)) : line;
       };
-    run.Problem(row.message(ctx), row.code >= 0 ? row.code : code, correct);
+    run.AtRow(&row, rowCode);
+    run.Problem(row.message(ctx), rowCode, correct);
+    run.AtRow(nullptr, -1);
   }
   return run.ok();
 }

@@ -3,7 +3,9 @@
 // design. Silent (the calculation), with messages (the windows before a
 // calculation) or correcting (the windows' "Auto fix up", one line per
 // correction in messages). True when every check passed or corrected, or
-// when nothing was to be validated.
+// when nothing was to be validated. Correcting keeps only what validation
+// then takes; a correction it refuses is put back as Undo puts a member
+// back, so a pointer to one of its joints or parts does not outlive it.
 #include <QStringList>
 
 class QObject;

@@ -92,3 +92,31 @@ void DrawConnectJoint(TVeskPaintBox& pb, const TVeskDrawSettings& settings, Zozi
     DrawJointEndView(pb, member, joint, settings, l.rafterOrigin, l.E, false, cadData, record);
   }
 }
+
+void SetConnectPaintBoxTakingNotes(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                   ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, double pixelsPerInch) {
+  if (!joint) return;
+  TVeskRectF world = joint->GetboundingRect();
+  SetConnectPaintBox(pb, world, pixelsPerInch);
+  pb.Rescale();
+  if (!member) return;
+  for (int pass = 0; pass < 8; ++pass) {
+    ConnectDrawRecord record;
+    DrawConnectJoint(pb, settings, member, joint, nullptr, &record);
+    // A note of text width t starting x - L into a visible width W fits a
+    // world f times as wide when (x - L) + f t <= f W, its text widening
+    // with the world; a note as wide as the box is taken at twenty times.
+    const double left = pb.CanvasToWorld(0, 0).x(), W = pb.CanvasToWorld(pb.width(), 0).x() - left;
+    if (!std::isfinite(W) || !(W > 0)) return;
+    double f = 1;
+    for (qsizetype i = 0; i < record.notes.size() && i < qsizetype(record.notePoints.size()); ++i) {
+      const double x = record.notePoints[size_t(i)].x() - left, t = pb.DTextWidth(record.notes[i]);
+      if (!std::isfinite(x) || !std::isfinite(t) || x + t <= W) continue;
+      f = std::max(f, t < 0.95 * W ? x / (W - t) : 20.0);
+    }
+    if (f <= 1) return;
+    world.Right = float(left + std::min(f, 20.0) * 1.04 * W);
+    SetConnectPaintBox(pb, world, pixelsPerInch);
+    pb.Rescale();
+  }
+}

@@ -490,6 +490,8 @@ QStringList ConnectSectionPropertyLines(const ConnectReportSection& s, const Ves
   auto r = [&](VeskRoundingRule rule, double v) { return RoundedText(st, rule, std::isfinite(v) ? v : 0); };
   using R = VeskRoundingRule;
   const bool slot = SlotSection(s.steelType);
+  // Aligned on its "=" as the property lines are.
+  if (!s.known) return column == 1 ? QStringList{QStringLiteral("Properties = not known"), s.unknownWhy} : QStringList{};
   if (column == 1)
     return {QStringLiteral("CSA = ") + r(R::Area, s.area) + QStringLiteral(" mm^2^"),
             QStringLiteral("Ixx = ") + r(R::Inertia, s.Ixx / 1e6) + QStringLiteral("x10^6^ mm^4^"),

@@ -49,7 +49,10 @@ QString Num(double v) { return QString::number(std::lround(v)); }
 ConnectReportSection SectionOf(const SteelDataClass* steel, const QString& heading) {
   ConnectReportSection v;
   v.heading = heading;
+  v.unknownWhy = QStringLiteral("Section = none selected");
   if (!steel) return v;
+  if (const auto* link = dynamic_cast<const SteelDataFromCompClass*>(steel); link && link->markNotFound())
+    v.unknownWhy = QStringLiteral("Member = ") + link->markName() + QStringLiteral(" is missing");
   const ConnectSection s = ConnectSectionOf(steel);
   switch (s.kind) {
     case ZPR:
@@ -68,6 +71,7 @@ ConnectReportSection SectionOf(const SteelDataClass* steel, const QString& headi
       break;
   }
   if (const SteelMaterialSizeClass* z = steel->materialSize()) {
+    v.known = true;
     v.area = z->sizeData.csa;
     v.Ixx = z->Ixx_u();
     v.Zxx = z->Zxx_u();
@@ -377,25 +381,7 @@ void DrawJoint(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j, TVeskCanvas&
   TVeskDrawSettings settings;
   settings.PixelsPerInch = 1.0;
   settings.SystemFont = canvas.font();
-  // The notes run right of where they start: the world takes them in too,
-  // measured at the scale they are drawn at (a wider world, a smaller scale,
-  // so twice more at the most).
-  TVeskRectF world = m.GetboundingRect();
-  SetConnectPaintBox(pb, world, 1.0);
-  pb.Rescale();
-  for (int pass = 0; pass < 3; ++pass) {
-    ConnectDrawRecord record;
-    DrawConnectJoint(pb, settings, &m, &j, nullptr, &record);
-    double right = world.Right;
-    for (qsizetype i = 0; i < record.notes.size() && i < qsizetype(record.notePoints.size()); ++i) {
-      const double end = record.notePoints[size_t(i)].x() + pb.DTextWidth(record.notes[i]);
-      if (std::isfinite(end)) right = std::max(right, end);
-    }
-    if (right <= world.Right) break;
-    world.Right = float(right + 0.02 * (right - world.Left));
-    SetConnectPaintBox(pb, world, 1.0);
-    pb.Rescale();
-  }
+  SetConnectPaintBoxTakingNotes(pb, settings, &m, &j, 1.0);
   pb.OnPaint = [&](TVeskPaintBox* b) { m.DrawTo(*b, settings, nullptr, nullptr); };
   const QFont kept = canvas.font();
   try {

@@ -28,6 +28,10 @@ struct ConnectReportSection {
   QString steelType;  // "UB", "ZPR", ...
   double area = 0, Ixx = 0, Zxx = 0, Sxx = 0, Rxx = 0, J = 0, Iw = 0;
   double E = 0, Iyy = 0, Zyy = 0, Syy = 0, ZyyL = 0, ZyyR = 0, Ryy = 0, Fy = 0;
+  // No size found: the properties are not known (never 0), and why, as a
+  // "Name = value" line.
+  bool known = false;
+  QString unknownWhy;
   TConnectPicture crossSection;
 };
 

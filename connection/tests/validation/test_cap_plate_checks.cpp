@@ -60,9 +60,25 @@ TEST_F(CapPlateChecksTest, TopOffsetsGoToAWholeMillimetreOnTheColumnAndFiveOnThe
   EXPECT_FALSE(Run(true));
   EXPECT_EQ(First(), j->name() + QStringLiteral(" - The Cap plate Secondary bolt top offset is too small.\r\n"
                                                 "It should be more than or equal to 31 mm."));
+  // Auto fix would write 35, but the two rows then need (2 - 1) x 105 + 35
+  // + 30.2 = 170.2 mm of the 170 mm plate: it writes nothing and says why.
+  const int before = RafterBolts(j)->topOffSet();
+  Run(false, true);
+  j = member.GetConnectJoint(1);  // put back as Undo reads a member again
+  EXPECT_EQ(RafterBolts(j)->topOffSet(), before);
+  const QString refused = lines.join(QStringLiteral(" | "));
+  EXPECT_TRUE(refused.contains(QStringLiteral("Auto fix: The Cap plate Secondary bolt top offset would be changed to "
+                                              "35 mm. But then: ")))
+      << refused.toStdString();
+  EXPECT_TRUE(refused.contains(QStringLiteral("It should be more than or equal to 171 mm."))) << refused.toStdString();
+  // On a 175 mm plate it takes the 35.
+  j->rafterCapPlateData()->setWidth(175);
+  lines.clear();
   Run(false, true);
   EXPECT_TRUE(lines.contains(QStringLiteral("The Cap plate Secondary bolt top offset has been changed to 35 mm.")))
       << lines.join(QStringLiteral(" | ")).toStdString();
+  j = member.GetConnectJoint(1);
+  EXPECT_EQ(RafterBolts(j)->topOffSet(), 35) << lines.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The edge distance never goes below AS 4100 Table 9.6.2's 1.5 df for the

@@ -26,6 +26,7 @@ namespace {
 // Zy 54.0e3, Sy 83.0e3 mm^3, ry 29.3 mm, J 157e3 mm^4, Iw 98.5e9 mm^6.
 ConnectReportSection Ub310() {
   ConnectReportSection s;
+  s.known = true;
   s.heading = QStringLiteral("Column material - 310UB40.4");
   s.steelType = QStringLiteral("UB");
   s.area = 5210;
@@ -190,6 +191,12 @@ TEST(ConnectSectionLines, TorsionAndWarpingConstantsCarryTheirOwnUnits) {
   EXPECT_EQ(cTwo[2], QStringLiteral("ZyyL = ") + RoundedText(settings, VeskRoundingRule::Inertia, 12.6) +
                          QStringLiteral("x10^3^ mm^3^"));
   EXPECT_TRUE(cTwo[3].startsWith(QStringLiteral("ZyyR = ")));
+  // A size not found prints no property, never 0: why it is not known.
+  ConnectReportSection gone;
+  gone.unknownWhy = QStringLiteral("Member = R1 is missing");
+  EXPECT_EQ(ConnectSectionPropertyLines(gone, settings, 1),
+            (QStringList{QStringLiteral("Properties = not known"), QStringLiteral("Member = R1 is missing")}));
+  EXPECT_TRUE(ConnectSectionPropertyLines(gone, settings, 2).isEmpty());
 }
 
 class ConnectSummaryView : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include "ZoziRuvururMemberDrawingEditor.h"
 
+#include "ConnectJointDrawing.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -286,7 +288,13 @@ void TFrameZoziRuvururMemberDrawingEditor::RefreshBackgroundColour() {
 }
 
 void TFrameZoziRuvururMemberDrawingEditor::ResetPaintBoxMainMode() {
-  if (const ZoziRuvururJointClass* j = currentJoint()) j->SetPaintBox(pbMain->box(), 1);
+  ZoziRuvururJointClass* j = currentJoint();
+  const VeskSystemDataClass* s = veskSystemData();
+  // The picture takes its notes in whole, as the page does.
+  if (j && s && j->validToDraw())
+    SetConnectPaintBoxTakingNotes(pbMain->box(), VeskDrawSettingsFrom(s), j->owningMember(), j, 1);
+  else if (j)
+    j->SetPaintBox(pbMain->box(), 1);
   pbMain->update();
 }
 

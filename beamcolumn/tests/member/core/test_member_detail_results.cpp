@@ -16,6 +16,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -202,6 +203,97 @@ TEST_F(MemberDetailResultsTest, AFreedMarkLaysARulesRestraintsAtItsPointLoadsAga
   ASSERT_EQ(places(), laid);
   b2->RecalculateRestraints();
   EXPECT_EQ(places(), laid);
+}
+
+// The load cases and combinations a calculation used, its reactions,
+// combination records and summary are parked as one packed snapshot an
+// axis, the loaded x axis and the y axis that carries no load case alike:
+// parked and read back, each snapshots byte for byte as it did held, and
+// reads the same.
+TEST_F(MemberDetailResultsTest, ParkedRecordsSnapshotAndReadAsHeldOnes) {
+  VeskCompMemberClass* b1 = Mark(1);
+  ASSERT_FALSE(b1->detailResultsFreed());
+  const auto bytes = [](VeskCompCalculationDataClass* d) {
+    VeskMemoryStream stream;
+    d->SaveIt(stream);
+    return stream.data();
+  };
+  const auto counts = [](const VeskCompCalculationDataClass* d) {
+    return std::vector<int>{d->LCCollection()->numberOfLoadCases(), d->LCCollection()->numberOfLoadCombinations(),
+                            d->numberOfReactions(), d->numberOfCombinationData(), d->numberOfSummaryLines(),
+                            d->hasSummary() ? 1 : 0, d->criticalComb()};
+  };
+  VeskCompCalculationDataClass* y = b1->calculationDataY();
+  ASSERT_EQ(y->LCCollection()->numberOfLoadCases(), 0);
+  ASSERT_EQ(y->numberOfReactions(), 3) << "a reaction at each support, unloaded";
+  for (VeskCompCalculationDataClass* d : {b1->calculationDataX(), y}) {
+    const QByteArray held = bytes(d);
+    const std::vector<int> heldCounts = counts(d);
+    d->ParkRecords();
+    ASSERT_TRUE(d->recordsParked());
+    EXPECT_EQ(counts(d), heldCounts);
+    EXPECT_FALSE(d->recordsParked()) << "read, they are made again";
+    d->ParkRecords();
+    EXPECT_TRUE(bytes(d) == held);
+  }
+
+  // "Calculate all" leaves a freed mark's records parked; reading them
+  // changes nothing saved, and they read as the held mark's do.
+  VeskCompMemberClass* b2 = Mark(2);
+  ASSERT_TRUE(b2->detailResultsFreed());
+  EXPECT_TRUE(b2->calculationDataX()->recordsParked());
+  EXPECT_TRUE(b2->calculationDataY()->recordsParked());
+  const QByteArray saved = comp->SaveToBytes(nullptr);
+  EXPECT_EQ(Summaries(*b2), Summaries(*b1));
+  EXPECT_EQ(counts(b2->calculationDataY()), counts(y));
+  for (int r = 1; r <= y->numberOfReactions(); ++r)
+    EXPECT_EQ(b2->calculationDataY()->GetReaction(r)->distance(), y->GetReaction(r)->distance());
+  EXPECT_EQ(comp->SaveToBytes(nullptr), saved);
+}
+
+// Parked bytes come back as they were, whatever their runs of zeros; packed
+// bytes that name more than the size parked, or less, are refused before
+// anything is allocated for them.
+TEST(ParkedResultRecordsTest, BytesComeBackAsTheyWereAndOtherSizesAreRefused) {
+  const auto bytes = [](std::initializer_list<std::pair<int, char>> runs) {
+    QByteArray b;
+    for (const auto& [n, c] : runs) b.append(QByteArray(n, c));
+    return b;
+  };
+  const struct {
+    const char* what;
+    QByteArray raw;
+  } kept[] = {
+      {"nothing", {}},
+      {"zeros only", bytes({{5000, 0}})},
+      {"no zeros", bytes({{37, 'x'}})},
+      {"zeros shorter than a word between", bytes({{9, 'a'}, {3, 0}, {9, 'b'}, {7, 0}, {1, 'c'}})},
+      {"a record: zeros, a value, its padding, a name", bytes({{23, 0}, {8, 'v'}, {4, 0}, {5, 'n'}, {155, 0}})},
+      {"ends in zeros shorter than a word", bytes({{17, 'd'}, {5, 0}})},
+  };
+  for (const auto& c : kept) {
+    const QByteArray packed = PackParkedRecords(c.raw);
+    EXPECT_TRUE(UnpackParkedRecords(packed, c.raw.size()) == c.raw) << c.what;
+  }
+  EXPECT_LT(PackParkedRecords(bytes({{5000, 0}})).size(), 8) << "a run of zeros packs to its count";
+
+  const QByteArray raw = bytes({{100, 'r'}, {4000, 0}, {3, 's'}});
+  const QByteArray packed = PackParkedRecords(raw);
+  QByteArray huge = packed;
+  huge[0] = char(0xff);  // a literal run's count that goes on for ever
+  const struct {
+    const char* what;
+    QByteArray packed;
+    qsizetype size;
+  } refused[] = {
+      {"a size above the limit", packed, qsizetype(1) << 40},
+      {"a count past the size", huge, raw.size()},
+      {"a size larger than the bytes make", packed, raw.size() + 1},
+      {"a size smaller than the bytes make", packed, raw.size() - 1},
+      {"cut short", packed.left(packed.size() - 2), raw.size()},
+      {"a size with no bytes", {}, raw.size()},
+  };
+  for (const auto& c : refused) EXPECT_THROW(UnpackParkedRecords(c.packed, c.size), EReadError) << c.what;
 }
 
 // Results of a mark that another road filled, or that waits to be

@@ -4,6 +4,8 @@
 #include <poppler/qt6/poppler-qt6.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "ConnectDataFromCompEdits.h"
 #include "ConnectWindowTestSupport.h"
 #include "JointSteelDataFromComp.h"
+#include "JobRoadTestSupport.h"
 #include "ModalCloser.h"
 #include "SteelDataFromComp.h"
 #include "StiffenerData.h"
@@ -96,6 +99,13 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
   // Saved, let go and opened again from the job's files: the joint of the
   // mark, designed again.
   ZoziRuvururJointClass* Reopened(const QString& mark, int joint = 1) {
+    ZoziRuvururMemberClass* m = ReopenedMark(mark);
+    if (!m) return nullptr;
+    Design(m);
+    return m->GetConnectJoint(joint);
+  }
+  // The same, the mark as it was read, not designed.
+  ZoziRuvururMemberClass* ReopenedMark(const QString& mark) {
     EXPECT_TRUE(road->SaveJob());
     road->FreeJob();
     EXPECT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
@@ -103,9 +113,7 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     if (!connect) return nullptr;
     for (int i = 1; i <= connect->numberOfMembers(); ++i) {
       auto* m = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(i));
-      if (m->markName() != mark) continue;
-      Design(m);
-      return m->GetConnectJoint(joint);
+      if (m->markName() == mark) return m;
     }
     ADD_FAILURE() << "no mark " << mark.toStdString() << " in the reopened job";
     return nullptr;
@@ -413,14 +421,14 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
 }
 
 // Auto fix on the bolted flange joint on B1, a 300x8SHS with a 400 x 20
-// face plate: the gauge must clear the walls, 300 + 1.5 x 20 = 330 mm, past
-// the last standard gauge (180), which it wrote three times, leaving the
-// bolts inside the tube 25 mm from the plate's edge. It writes 340 (the
-// next 10 mm above, as a standard gauge equal to the bound moves on) and
-// says so once; the bolts then need 340 + 2 x 30 = 400 mm of the 230 mm
-// rafter plate, which it does not widen: it says so, why, and what to
-// change. Widened to 400, the joint's fresh validation takes what Auto
-// fix wrote and Design designs it.
+// face plate and the fixture's 90 mm gauge: the gauge must clear the walls,
+// 300 + 1.5 x 20 = 330 mm, so Auto fix would write 340 (the next 10 mm past
+// the standard table), but the bolts then need 340 + 2 x 30 = 400 mm of the
+// 230 mm rafter plate, a check the 90 mm gauge passed (90 + 60 = 150). It
+// writes nothing, each time it is asked: the saved job's files stay byte
+// for byte, the reopened joint holds 90, and the message says what it would
+// write, why not and what to change. With the rafter plate widened to 400
+// it writes 340 to both groups and the joint designs, also reopened.
 TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
   ZoziRuvururMemberClass* b1 = Add(QStringLiteral("B1"));
   b1->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "300x8SHS"));
@@ -431,32 +439,77 @@ TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
   j->columnEndPlateData()->setWidth(400);
   j->columnEndPlateData()->setThickness(20);
   j->CalculateGeometry(nullptr);
+  ASSERT_EQ(j->boltTopData()->gauge(), 90);
+  ASSERT_EQ(j->rafterEndPlateData()->width(), 230);
   TFrameZoziRuvururInputEditor& e = Editor();
   e.ShowCurrentMember(0);
   VeskHeadlessMessages().clear();
   e.CalculateMember();
   EXPECT_FALSE(b1->calculated());
+  // The job's files but its record (the time it was saved), and of the
+  // connection file its joints (the mark's edit time moves with each Design).
+  auto saved = [this] {
+    EXPECT_TRUE(road->SaveJob());
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(jobs).entryList(QDir::Files, QDir::Name)) {
+      if (f.endsWith(QStringLiteral(".3VJB"))) continue;
+      QByteArray bytes = road_test::RoadReadBytes(jobs + f);
+      if (f.endsWith(QStringLiteral(".3CON"))) {
+        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const QString open = QStringLiteral("<ZoziRuvururJointClass"), close = QStringLiteral("</ZoziRuvururJointClass>");
+        const qsizetype from = text.indexOf(open), to = text.lastIndexOf(close);
+        EXPECT_TRUE(from >= 0 && to > from) << f.toStdString();
+        bytes = text.mid(from, to + close.size() - from).toUtf8();
+      }
+      files.insert(f, bytes);
+    }
+    return files;
+  };
+  const QMap<QString, QByteArray> before = saved();
+  ASSERT_FALSE(before.isEmpty());
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
     ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
     VeskHeadlessMessages().clear();
     e.btnAutoFixUp->click();
     const QString fixed = Messages();
-    EXPECT_EQ(fixed.count(QStringLiteral("The Top bolt gauge has been changed to 340 mm.")), pass == 0 ? 1 : 0)
-        << fixed.toStdString();
-    EXPECT_FALSE(fixed.contains(QStringLiteral("180 mm"))) << fixed.toStdString();
-    EXPECT_TRUE(fixed.contains(QStringLiteral("Not changed: B1 - Connection joint 1 - The Top bolts are too close to the "
-                                              "edge of Secondary end plate.")))
-        << fixed.toStdString();
-    EXPECT_TRUE(fixed.contains(QStringLiteral("width should be more than or equal to 400 mm. Auto fix has no correction "
-                                              "for it: change the entry as the message says.")))
+    EXPECT_FALSE(fixed.contains(QStringLiteral("has been changed"))) << fixed.toStdString();
+    EXPECT_EQ(fixed.count(QStringLiteral("Not changed: B1 - Connection joint 1 - The Top bolt gauge is smaller than "
+                                         "Primary width. Top bolt gauge should be more than or equal to 330 mm. Auto "
+                                         "fix: The Top bolt gauge would be changed to 340 mm. But then: B1 - Connection "
+                                         "joint 1 - The Top bolts are too close to the edge of Secondary end plate. "
+                                         "Secondary end plate width should be more than or equal to 400 mm. Change "
+                                         "the entries as the messages say.")),
+              1)
         << fixed.toStdString();
     EXPECT_FALSE(b1->calculated());
-    EXPECT_EQ(j->boltTopData()->gauge(), 340);
+    EXPECT_EQ(b1->GetConnectJoint(1)->boltTopData()->gauge(), 90);
+    EXPECT_EQ(saved(), before);
   }
+  window->CloseDown = true;  // a window of the job let go
+  window.reset();
+  b1 = ReopenedMark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1);
+  j = b1->GetConnectJoint(1);
+  EXPECT_EQ(j->boltTopData()->gauge(), 90);
   j->rafterEndPlateData()->setWidth(400);
-  j->CalculateGeometry(nullptr);
-  ASSERT_NO_FATAL_FAILURE(Design(b1));
+  TFrameZoziRuvururInputEditor& again = Editor();  // a window on the reopened job
+  again.ShowCurrentMember(0);
+  again.CalculateMember();
+  ASSERT_TRUE(again.btnAutoFixUp->isEnabled());
+  VeskHeadlessMessages().clear();
+  again.btnAutoFixUp->click();
+  const QString fixed = Messages();
+  for (const char* group : {"Top", "Bottom"})
+    EXPECT_EQ(fixed.count(QStringLiteral("The %1 bolt gauge has been changed to 340 mm.").arg(QLatin1String(group))), 1)
+        << fixed.toStdString();
+  EXPECT_FALSE(fixed.contains(QStringLiteral("Not changed"))) << fixed.toStdString();
+  window->CloseDown = true;
+  window.reset();
+  j = Reopened(QStringLiteral("B1"));
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->boltTopData()->gauge(), 340);
+  EXPECT_EQ(j->boltBottomData()->gauge(), 340);
 }
 
 // An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force

@@ -347,6 +347,10 @@ TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   EXPECT_TRUE(has("R1 deleted told", "Selected member R1 from VESKcomp can not be found.")) << line("R1 deleted told");
   EXPECT_TRUE(has("R1 deleted page", "ConnectjointConnectionjoint1NOTdesigned.")) << line("R1 deleted page");
   EXPECT_TRUE(has("R1 deleted page", "SelectedmemberR1fromVESKcompcannotbefound."));
+  // Its section's properties are not known, never 0.
+  EXPECT_TRUE(has("R1 deleted page", "Properties=notknown")) << line("R1 deleted page");
+  EXPECT_TRUE(has("R1 deleted page", "Member=R1ismissing")) << line("R1 deleted page");
+  EXPECT_FALSE(has("R1 deleted page", "CSA=0")) << line("R1 deleted page");
   EXPECT_FALSE(has("R1 deleted page", "ADOPT"));
 }
 
@@ -525,8 +529,10 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationPass);
   EXPECT_EQ(Reading("C1"), QStringLiteral("calculated 1 status 0 ratio 0.9752 | ADOPT : Joint Connection joint 1 of C1"));
   const ConnectReportMember view = ConnectReportMemberView(*c1);
+  // The joint held, not a copy of it: the row found must outlive the loop.
+  const ConnectReportJoint joint = view.joints.value(0);
   const ConnectReportRow* information = nullptr;
-  for (const ConnectReportRow& row : view.joints.value(0).checks)
+  for (const ConnectReportRow& row : joint.checks)
     if (row.label.contains(QStringLiteral("Web stiffeners required"))) information = &row;
   ASSERT_TRUE(information);
   EXPECT_TRUE(information->label.endsWith(QStringLiteral(" - applied"))) << information->label.toStdString();

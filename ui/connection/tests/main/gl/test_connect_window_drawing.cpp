@@ -3,6 +3,7 @@
 // refitted once and kept afterwards, the 3D view's part switches.
 // Screenshots go to ZURI_SCREENSHOT_DIR when it is set.
 #include "ColumnEndPlateData.h"
+#include "ConnectJointDrawing.h"
 #include "ConnectWindowTestSupport.h"
 #include "BoltTopData.h"
 #include "BoltBottomData.h"
@@ -13,6 +14,7 @@
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
 #include "VeskPaintBoxView.h"
+#include "VeskSelectableObject.h"
 #include "WeldData.h"
 #include "ZoziRuvururViewOptionsEditor.h"
 #include "ZoziRuvururMemberDrawingWindow.h"
@@ -105,6 +107,38 @@ TEST_F(ConnectWindowDrawingTest, TheDrawingShowsTheCheckedJointIn2DAnd3D) {
 
 // The view options window: one in the process, on top, each tick written
 // to its setting and drawn at once; Close only hides it.
+// The fixture's bolted joint on C1, designed in the window: every note
+// of its 2D picture (the end views' plate, bolt and weld notes, the member
+// table) lies inside the picture at the window's size, as on the page,
+// measured as the picture draws it.
+TEST_F(ConnectWindowDrawingTest, TheEndViewsNotesLieInsideThePicture) {
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* j = DesignedJoint(c1);
+  ASSERT_TRUE(j);
+  ASSERT_TRUE(j->validToDraw());
+  TFrameZoziRuvururMemberDrawingEditor* d = Editor().FrameZoziRuvururMemberDrawingEditor;
+  d->setCurrentTabIndex(0);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_end_view_notes");
+  TVeskPaintBox& box = d->pbMain->box();
+  ASSERT_GT(box.width(), 0);
+
+  ConnectDrawRecord record;
+  DrawConnectJoint(box, VeskDrawSettingsFrom(Settings()), c1, j, nullptr, &record);
+  ASSERT_FALSE(record.notes.isEmpty());
+  ASSERT_EQ(record.notes.size(), qsizetype(record.notePoints.size()));
+  for (qsizetype i = 0; i < record.notes.size(); ++i) {
+    const QPointF p = record.notePoints[size_t(i)];
+    const double end = p.x() + box.DTextWidth(record.notes[i]);
+    SCOPED_TRACE(record.notes[i].toStdString());
+    EXPECT_GE(box.WorldToCanvasX(p.x()), 0);
+    EXPECT_LE(box.WorldToCanvasX(end), box.width());
+    const TPoint at = box.WorldToCanvas(p.x(), p.y());
+    EXPECT_GE(at.Y, 0);
+    EXPECT_LE(at.Y, box.height());
+  }
+}
+
 TEST_F(ConnectWindowDrawingTest, TheViewOptionsWindowRedrawsAtOnceAndHidesOnClose) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   for (WeldDataClass* w : std::initializer_list<WeldDataClass*>{c1->columnSteelData()->flangeWeldData(),
