@@ -383,3 +383,36 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 936.85) / 195.50, 0.002);
   EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
 }
+TEST_F(DesignChecksTest, TheBoltedColumnFlangesLinesStopAtATensionStiffenerOnlyWhenOneIsThere) {
+  // J1 on 310UC96.8 (tf 15.4, tw 9.9, B 305, fy 300), g 90, offset 40, holes
+  // 22, rafter flange 10.2, stiffener 10 with 5 mm fillets:
+  // m = (90 - 9.9 - 2 x 15.4) / 2 = 24.65, e1 = (305 - 90) / 2 = 107.5,
+  // u = sqrt(24.65 x (24.65 + 107.5 - 11)) = 54.647; between the rows
+  // t2 = 10.2 + 2 x 40 = 90.2. Stiffened, the lines end at the weld toe:
+  // p = (90.2 - 10 - 10) / 2 = 35.1; unstiffened they meet half way: 45.1.
+  // Cf = tf^2 0.9 fy ((1/u + 1/p)(2m + 2e1 - dh) + (2u + 2p - dh) / m):
+  // 64.033 x (0.046789 x 242.3 + 157.49 / 24.65) = 1135.07 kN stiffened,
+  // 64.033 x (0.040472 x 242.3 + 177.49 / 24.65) = 1089.01 kN without (the
+  // stiffener's p taken with none there read 1135.07, 4 % above).
+  ConnectColumnWebInput in = WebInput(J1());
+  struct Case {
+    bool stiffened;
+    double ntf, capacity;
+  };
+  for (const Case& c : {Case{true, 408440, 1135.07}, Case{false, 408440, 1089.01}, Case{true, 1.2e6, 1135.07},
+                        Case{false, 1.2e6, 1089.01}}) {
+    in.applyTopWeb = in.applyBottomWeb = c.stiffened;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(c.ntf);
+    CheckConnectColumnFlangeTension(in, &r, crt_None);
+    const double ratio = r.recordData.StiffenedColTensFlange;
+    EXPECT_TRUE(std::isfinite(ratio));
+    EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005) << c.stiffened << " " << c.ntf;
+  }
+  // 1200 kN fails the bare flange: 1200 / 1089.01 = 1.102.
+  in.applyTopWeb = in.applyBottomWeb = false;
+  ZoziRuvururCalculationRecordClass bare(nullptr);
+  bare.recordData = Flange(1.2e6);
+  CheckConnectColumnFlangeTension(in, &bare, crt_None);
+  EXPECT_GT(bare.recordData.StiffenedColTensFlange, 1.1);
+}
