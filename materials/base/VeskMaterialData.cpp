@@ -108,12 +108,15 @@ void VeskMaterialDataClass::SelectTreatmentsOf(const VeskMaterialClass* material
   for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
   if (material) {
     for (int i = 1; i <= material->numberOfTreatments(); ++i) {
-      const VeskMaterialTreatmentClass* applied = material->GetTreatment(i);
-      if (!applied->toApply() || !applied->treatment()) continue;
-      VeskMaterialDataTreatmentClass* link = FindMaterialDataTreatmentByName(applied->treatment()->name());
+      const VeskMaterialTreatmentClass* offered = material->GetTreatment(i);
+      if (!offered->treatment()) continue;
+      VeskMaterialDataTreatmentClass* link = FindMaterialDataTreatmentByName(offered->treatment()->name());
+      // One the material applies is added; one the element was given from
+      // the material's others stays.
+      if (!link && !offered->toApply()) continue;
       if (!link) {
         link = AddMaterialDataTreatment();
-        link->setTreatment(applied->treatment());
+        link->setTreatment(offered->treatment());
         link->setMaterialType(family);
       }
       link->setSelected(true);
@@ -121,6 +124,17 @@ void VeskMaterialDataClass::SelectTreatmentsOf(const VeskMaterialClass* material
   }
   for (int i = numberOfTreatments(); i >= 1; --i)
     if (!GetTreatment(i)->selected()) RemoveMaterialDataTreatment(GetTreatment(i));
+}
+
+void VeskMaterialDataClass::OfferTreatmentsOf(const VeskMaterialClass* material, SpanMaterialTypeSet family) {
+  if (!material) return;
+  for (int i = 1; i <= material->numberOfTreatments(); ++i) {
+    const VeskMaterialTreatmentClass* offered = material->GetTreatment(i);
+    if (!offered->treatment() || FindMaterialDataTreatmentByName(offered->treatment()->name())) continue;
+    VeskMaterialDataTreatmentClass* link = AddMaterialDataTreatment();
+    link->setTreatment(offered->treatment());
+    link->setMaterialType(family);
+  }
 }
 
 VeskMaterialDataTreatmentClass* VeskMaterialDataClass::FindMaterialDataTreatmentByName(const QString& name) const {

@@ -74,10 +74,15 @@ class VeskMaterialDataClass : public VeskCommonMaterialDataClass, public IVeskMa
   // a treatment are passed over.
   VeskMaterialDataTreatmentClass* FindMaterialDataTreatmentByName(const QString& name) const;
   void RemoveMaterialDataTreatment(VeskMaterialDataTreatmentClass* link);
-  // The choice's treatment list becomes the treatments the material applies:
-  // links kept or added for each, every other link removed. The families'
-  // UpdateTreatmentList call this with their material.
+  // The choice's treatment list follows its material: a link added for each
+  // treatment the material applies, one the element has to another
+  // treatment the material offers kept, every other link removed. The
+  // families' UpdateTreatmentList call this with their material.
   void SelectTreatmentsOf(const VeskMaterialClass* material, SpanMaterialTypeSet family);
+  // A link, not applied, for each treatment the material's library offers
+  // it that the choice lacks: what the treatment dialog lists, so a member
+  // can take any treatment of its library.
+  void OfferTreatmentsOf(const VeskMaterialClass* material, SpanMaterialTypeSet family);
   void FixUpTreatmentData();
   void StoreSaveTreatmentData();
 

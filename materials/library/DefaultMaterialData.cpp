@@ -732,6 +732,27 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(Ve
                                      DefaultDataFile(QStringLiteral("timber/section_library.csv")), parent);
 }
 
+void AddDefaultTimberTreatments(const QByteArray& bytes, VeskTimberMaterialCollectionClass& library) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, QStringLiteral("treatment_library.csv"));
+  for (const DefaultDataRow& row : table.rows) {
+    const QString name = table.Text(row, QStringLiteral("name"));
+    if (name.isEmpty()) table.Fail(row, QStringLiteral("the treatment has no name."));
+    if (library.TreatmentNameAlreadyExists(name, nullptr))
+      table.Fail(row, QStringLiteral("the treatment %1 is listed twice.").arg(name));
+    if (table.Text(row, QStringLiteral("source")).isEmpty())
+      table.Fail(row, QStringLiteral("the treatment %1 names no source.").arg(name));
+    VeskTimberTreatmentClass* treatment = library.CreateAndAddTreatment();
+    treatment->setName(name);
+    treatment->setDescription(table.Text(row, QStringLiteral("description")) + QStringLiteral(" (") +
+                              table.Text(row, QStringLiteral("source")) + QLatin1Char(')'));
+  }
+  library.UpdateMaterialsTreatmentList();
+}
+
+void AddDefaultTimberTreatments(VeskTimberMaterialCollectionClass& library) {
+  AddDefaultTimberTreatments(DefaultDataFile(QStringLiteral("timber/treatment_library.csv")), library);
+}
+
 // ---------------------------------------------------------------------------
 // Library files of a new database folder
 
@@ -783,6 +804,7 @@ QStringList CreateDefaultLibraryFiles(const QString& folder) {
       timber->RestoreObject(std::move(m));
     }
     timber->CreateLaminations();
+    AddDefaultTimberTreatments(*timber);
   }
   if (needConcrete) {
     // The grades a concrete support bears on and a section's grades are

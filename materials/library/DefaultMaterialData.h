@@ -17,6 +17,7 @@
 
 class VeskObjectClass;
 class SteelMaterialClass;
+class VeskTimberMaterialCollectionClass;
 class SteelMaterialSizeClass;
 class TimberMaterialClass;
 
@@ -155,6 +156,13 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
                                                                             const QByteArray& sections,
                                                                             VeskObjectClass* parent);
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent);
+
+// The preservative treatments of the default timber library, the hazard
+// classes of AS 1604.1 (H1 to H6), added to the library in the data's order
+// and linked to each of its materials, none applied by default: which
+// hazard a member faces is the designer's choice.
+void AddDefaultTimberTreatments(const QByteArray& treatments, VeskTimberMaterialCollectionClass& library);
+void AddDefaultTimberTreatments(VeskTimberMaterialCollectionClass& library);
 
 // The name of the default material of reinforcing bars.
 inline constexpr const char* kDefaultBarMaterialName = "Reinforcing Bars";

@@ -170,6 +170,18 @@ void MemberSpanSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass
   names = DefaultMaterialDataRecord{};
   const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
   if (!m) return;
+  // Where the settings name no span steel (fresh settings), a column takes
+  // their column section: the library's first size, a 26.9 mm CHS, is no
+  // column anyone would choose.
+  const auto* member = FindCompAncestor<IVeskCompMemberParts>(this);
+  if (const VeskDefaultSteelMaterialClass* column = m->columnMaterial();
+      m->steelMaterialName().isEmpty() && member && member->isColumn() && column &&
+      !column->materialName().isEmpty()) {
+    names.MaterialName.Assign(column->materialName());
+    names.CodeName.Assign(column->materialSizeName());
+    names.GradeName.Assign(column->materialGradeName());
+    return;
+  }
   names.MaterialName.Assign(m->steelMaterialName());
   names.CodeName.Assign(m->steelMaterialSizeName());
   names.GradeName.Assign(m->steelMaterialGradeName());

@@ -537,6 +537,7 @@ TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
 #include "LoadMaterialCollectionRecord.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskMaterialTreatment.h"
 #include "VeskTimberMaterialCollection.h"
 
 namespace {
@@ -680,6 +681,79 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   EXPECT_TRUE(steelNZ->SaveToBytes() == DefaultLibraryBytes(folder + QStringLiteral("VeskSteelMaterialNZ.3dta")));
   EXPECT_EQ(LoadTimberMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
   EXPECT_EQ(LoadConcreteMaterialCollection(nullptr, folder, record, nullptr)->numberOfGrades(), 0);
+}
+
+// The default timber library offers the hazard classes of AS 1604.1 (H1 to
+// H6), each naming its source, to every material, none applied by default;
+// read back from disk it is the same. A timber library written without
+// treatments (every one before them) reads with none: reading adds nothing.
+TEST_F(DefaultMaterialData, TheDefaultTimberLibraryOffersTheHazardClassesOfAS1604) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  CreateDefaultLibraryFiles(folder);
+  LoadMaterialCollectionRecord record;
+  record.MaterialCodeType = mct_Australia;
+  auto timber = LoadTimberMaterialCollection(nullptr, folder, record, nullptr);
+  ASSERT_TRUE(timber->loaded());
+  timber->FixUp();
+  ASSERT_EQ(timber->numberOfTreatments(), 6);
+  for (int i = 1; i <= 6; ++i) {
+    const QString hazard = QStringLiteral("H%1").arg(i);
+    SCOPED_TRACE(hazard.toStdString());
+    EXPECT_EQ(timber->GetTreatment(i)->name(), hazard);
+    EXPECT_TRUE(timber->GetTreatment(i)->description().endsWith(QStringLiteral("(AS 1604.1 hazard class ") + hazard +
+                                                                QLatin1Char(')')))
+        << timber->GetTreatment(i)->description().toStdString();
+  }
+  EXPECT_TRUE(timber->GetTreatment(4)->description().startsWith(QStringLiteral("Outside in-ground")));
+  for (const char* name : {"MGP Pine", "Seasoned Softwood", "Seasoned Hardwood", "Unseasoned Hardwood", "Glulam"}) {
+    SCOPED_TRACE(name);
+    const TimberMaterialClass* m = timber->GetMaterialByName(QLatin1String(name));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->numberOfTreatments(), 6);
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_EQ(m->GetTreatment(i)->treatment(), timber->GetTreatment(i));
+      EXPECT_FALSE(m->GetTreatment(i)->toApply());
+    }
+  }
+
+  // The library as an earlier start wrote it, without treatments.
+  while (timber->numberOfTreatments() > 0) timber->RemoveTreatment(timber->GetTreatment(1));
+  timber->UpdateMaterialsTreatmentList();
+  QTemporaryDir older;
+  timber->SaveCollection(older.path() + QLatin1Char('/'), mct_Australia, nullptr);
+  const QByteArray bytes = DefaultLibraryBytes(older.path() + QStringLiteral("/VeskTimberMaterial.3dta"));
+  ASSERT_FALSE(bytes.contains("VeskTimberTreatmentClass"));
+  EXPECT_EQ(CreateDefaultLibraryFiles(older.path()).count(QStringLiteral("VeskTimberMaterial.3dta")), 0);
+  auto read = LoadTimberMaterialCollection(nullptr, older.path() + QLatin1Char('/'), record, nullptr);
+  read->FixUp();
+  EXPECT_EQ(read->numberOfTreatments(), 0);
+  EXPECT_EQ(read->GetMaterialByName(QStringLiteral("MGP Pine"))->numberOfTreatments(), 0);
+  EXPECT_TRUE(read->SaveToBytes() == bytes);
+}
+
+// A treatment of the data without a name, listed twice or naming no source
+// is refused with its line.
+TEST_F(DefaultMaterialData, ATreatmentRowWithoutNameOrSourceOrListedTwiceIsRefused) {
+  const struct {
+    const char* rows;
+    const char* problem;
+  } cases[] = {
+      {",Dry,AS 1604.1\n", "the treatment has no name."},
+      {"H1,Dry,AS 1604.1\nh1,Dry again,AS 1604.1\n", "the treatment h1 is listed twice."},
+      {"H1,Dry,\n", "the treatment H1 names no source."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    VeskTimberMaterialCollectionClass library(nullptr);
+    try {
+      AddDefaultTimberTreatments(QByteArray("name,description,source\n") + c.rows, library);
+      ADD_FAILURE() << "accepted";
+    } catch (const EDefaultDataError& e) {
+      EXPECT_TRUE(e.message().contains(QLatin1String(c.problem))) << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(QStringLiteral("treatment_library.csv"))) << e.message().toStdString();
+    }
+  }
 }
 
 TEST_F(DefaultMaterialData, LibrariesAlreadyInTheFolderAreNeverReplaced) {

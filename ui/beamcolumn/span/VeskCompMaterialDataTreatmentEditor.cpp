@@ -66,10 +66,10 @@ void TFormVeskCompMaterialDataTreatmentEditor::InitialiseControls() {
   const int kinds[] = {urest_TimberDataTreatments, urest_SteelDataTreatments, urest_ConcreteDataTreatments};
   TakeSnapshot(kinds[type]);
   VeskCompMaterialDataClass* material = target().materialData();
-  p_Data = !material                 ? nullptr
-           : type == 0               ? static_cast<VeskMaterialDataClass*>(material->timberData())
-           : type == 1               ? static_cast<VeskMaterialDataClass*>(material->steelData())
-                                     : static_cast<VeskMaterialDataClass*>(material->concreteData());
+  p_Data = material ? FamilyData(*material, type) : nullptr;
+  // Every treatment the library offers the material, after the snapshot:
+  // Cancel takes the ones added back.
+  if (p_Data) p_Data->OfferTreatmentsOf(FamilyMaterial(*material, type), SpanMaterialTypeSet(type));
   StringGrid->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Apply")});
   FillRows();
 }

@@ -78,12 +78,19 @@ int MaterialTypeOfButton(CompSectionButton b) {
   }
 }
 
+}  // namespace
+
 VeskMaterialDataClass* FamilyData(const VeskCompMaterialDataClass& d, int family) {
   if (family == 0) return d.timberData();
   if (family == 1) return d.steelData();
   return d.concreteData();
 }
-}  // namespace
+
+const VeskMaterialClass* FamilyMaterial(const VeskCompMaterialDataClass& d, int family) {
+  if (family == 0) return d.timberData() ? d.timberData()->material() : nullptr;
+  if (family == 1) return d.steelData() ? d.steelData()->material() : nullptr;
+  return d.concreteData() ? d.concreteData()->material() : nullptr;
+}
 
 bool CompSpanKind(MemberTypeSet kind) {
   switch (kind) {
@@ -304,8 +311,11 @@ bool VeskCompSpanSectionDialogs::RowEnabled(CompSectionButton button) const {
     case B::TimberTreatment:
     case B::SteelTreatment:
     case B::ConcreteTreatment: {
-      const VeskMaterialDataClass* family = d ? FamilyData(*d, MaterialTypeOfButton(button)) : nullptr;
-      return family && family->numberOfTreatments() >= 1;
+      // Any treatment its material's library offers, applied or not.
+      const int type = MaterialTypeOfButton(button);
+      const VeskMaterialDataClass* family = d ? FamilyData(*d, type) : nullptr;
+      const VeskMaterialClass* material = d ? FamilyMaterial(*d, type) : nullptr;
+      return family && (family->numberOfTreatments() >= 1 || (material && material->numberOfTreatments() >= 1));
     }
     case B::BuildUpSection:
       return member && member->memberType() != mt_CompAnc && d && (TimberMaterialOf(*d) || SteelMaterialOf(*d));

@@ -34,6 +34,8 @@ class TFrameVeskCompInputEditor;
 class TimberGradeClass;
 class TimberMaterialClass;
 class VeskCompMaterialDataClass;
+class VeskMaterialClass;
+class VeskMaterialDataClass;
 class VeskCompMemberClass;
 class VeskCompMemberSpanClass;
 class VeskCompModelClass;
@@ -98,6 +100,10 @@ VeskCompSectionHandOver& CompSectionHandOver();
 // The member kinds whose section dialogs edit the current span's data
 // (a frame member edits its own, which comes first).
 bool CompSpanKind(MemberTypeSet kind);
+// The material data's choice of a family (0 timber, 1 steel, 2 concrete)
+// and the library material that choice names.
+VeskMaterialDataClass* FamilyData(const VeskCompMaterialDataClass& d, int family);
+const VeskMaterialClass* FamilyMaterial(const VeskCompMaterialDataClass& d, int family);
 
 // The frame's own steps a dialog's result leads to; each may stay empty.
 struct VeskCompSpanFrameSteps {

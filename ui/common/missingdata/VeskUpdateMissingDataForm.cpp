@@ -13,6 +13,10 @@
 #include <QVBoxLayout>
 
 #include "VeskCommonDataModule.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompModel.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskJob.h"
 #include "VeskJobRoad.h"
@@ -171,6 +175,52 @@ TFormVeskUpdateMissingData::TFormVeskUpdateMissingData(QWidget* parent) : TFormV
   for (const char* line : kMissingDataNotes) rebNotes->append(QString::fromLatin1(line));
   rebNotes->moveCursor(QTextCursor::Start);
   layout->addWidget(rebNotes);
+}
+
+QStringList MissingDataSummary(const VeskModelClass& model, const VeskSystemDataClass& settings) {
+  QStringList lines;
+  for (const VeskMissingDataStep& step : MissingDataSteps()) {
+    const VeskCommonBaseModelClass* module = model.moduleModel(step.module);
+    if (!(settings.systemData.MissingDataType & step.bit) || !module || !module->hasMissingData() ||
+        !HasMissingDataForm(step.module))
+      continue;
+    const auto* comp = dynamic_cast<const VeskCompModelClass*>(module);
+    if (!comp) {
+      lines << QStringLiteral("%1: its marks' library data").arg(QLatin1String(step.moduleName));
+      continue;
+    }
+    QStringList marks;
+    for (int n = 1; n <= comp->numberOfCompMembers(); ++n) {
+      const VeskCompMemberClass* m = comp->GetCompMember(n);
+      if (!m) continue;
+      bool missing = m->hasMissingMaterialData() || m->hasMissingMaterialBuildUpData() || m->hasMissingFaciaData() ||
+                     m->hasMissingHoleReinforcementData() || m->hasMissingLoadUDLData() ||
+                     m->hasMissingLoadLCHeadingsData();
+      for (int i = 1; !missing && !m->applyMaterialToAllSpans() && i <= m->numberOfMemberSpans(); ++i)
+        if (const VeskCompMemberSpanClass* span = m->GetMemberSpan(i))
+          missing = span->materialData() && span->materialData()->hasMissingData();
+      if (missing) marks << m->markName();
+    }
+    QStringList items;
+    if (!marks.isEmpty()) items << QStringLiteral("marks ") + marks.join(QStringLiteral(", "));
+    if (comp->hasMissingMemberSupportData()) items << QStringLiteral("support materials");
+    if (items.isEmpty()) items << QStringLiteral("its marks' library data");
+    lines << QLatin1String(step.moduleName) + QStringLiteral(": ") + items.join(QStringLiteral("; "));
+  }
+  return lines;
+}
+
+void TFormVeskUpdateMissingData::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();
+  const auto* model = dynamic_cast<const VeskModelClass*>(veskModel());
+  const QStringList lines = model && veskSystemData() ? MissingDataSummary(*model, *veskSystemData()) : QStringList();
+  // Said after the notes, in the same red, so the user knows what OK updates.
+  rebNotes->clear();
+  rebNotes->setTextColor(Qt::red);
+  for (const char* line : kMissingDataNotes) rebNotes->append(QString::fromLatin1(line));
+  if (!lines.isEmpty()) rebNotes->append(QStringLiteral("Data to update:"));
+  for (const QString& line : lines) rebNotes->append(line);
+  rebNotes->moveCursor(QTextCursor::Start);
 }
 
 void TFormVeskUpdateMissingData::ActionOKExecute() {

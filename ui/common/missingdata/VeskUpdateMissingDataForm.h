@@ -57,6 +57,11 @@ int MissingDataTabImage(const QWidget* sheet);
 // behind the dimmer: true on Yes.
 bool ConfirmMissingDataLeft(TFormVeskBaseEditor& form, const QString& kind);
 
+// What the steps would update, one line a module: the beam/column marks
+// that name data the libraries lack (and their supports), the other modules
+// by name. Empty when nothing is missing.
+QStringList MissingDataSummary(const VeskModelClass& model, const VeskSystemDataClass& settings);
+
 class TFormVeskUpdateMissingData : public TFormVeskBaseEditor {
   Q_OBJECT
  public:
@@ -70,6 +75,7 @@ class TFormVeskUpdateMissingData : public TFormVeskBaseEditor {
   QList<VeskJobModuleSet> shownModules;
 
  protected:
+  void InitialiseControls() override;
   void ActionOKExecute() override;
 
  private:

@@ -233,7 +233,9 @@ class WholeJobPrint : public PrintJobRoadTest {
             {"F3", "Mark = F3"},
             {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
             {"K1", "Mark: K1"},
-            {"S1 - not calculated", "Didudi slab S1 NOT designed."}};
+            {"S1 - not calculated", "Didudi slab S1 NOT designed."},
+            // The default timber library's treatments, in the appendix.
+            {"Timber treatment/s", "TIMBER TREATMENT"}};
   }
   void ExpectContents(const std::vector<Entry>& entries, const QStringList& labels) const {
     const QList<QPair<QString, QString>> listed = ContentsEntries();

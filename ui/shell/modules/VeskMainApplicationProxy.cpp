@@ -362,6 +362,8 @@ void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   // The settings name the window running: what its dialogs read (the
   // repair asks no save of this module's model, the imports take its rows).
   if (VeskSystemDataClass* s = GetCurrentSystemData()) s->setApplicationName(ApplicationName);
+  // A job open view-only (or a template) says so here as in the suite.
+  RunTemplateTimer(!TemplateBannerText().isEmpty());
   TakeJobSnapshot();
   if (!MissingDataRepairDue()) {
     ShowModuleData();

@@ -20,6 +20,7 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskModelRegistration.h"
+#include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 
 namespace road_test {
@@ -59,6 +60,13 @@ inline bool RoadWriteBytes(const QString& file, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// The schedules' captions, as the settings collection's fix-up leaves every
+// record it reads or makes: a record made here has none of its own.
+inline void FixUpScheduleCaptions(VeskSystemDataClass& settings) {
+  settings.revisionSystemData()->FixUp();
+  settings.treatmentSystemData()->FixUp();
+}
+
 class JobRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,6 +81,7 @@ class JobRoadTest : public ::testing::Test {
     settings = std::make_unique<VeskSystemDataClass>(nullptr);
     settings->setCompanyName(QStringLiteral("Alpha"));
     settings->setDataBaseSystemPath(dataBase);
+    FixUpScheduleCaptions(*settings);
     MakeRoad();
   }
   void TearDown() override { VeskHeadlessMessages().clear(); }

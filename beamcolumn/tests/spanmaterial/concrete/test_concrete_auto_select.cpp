@@ -125,7 +125,10 @@ TEST_F(ConcreteAutoSelectTest, GradesSkipInvalidOnesAndNumbersOfMembersStopAtThe
   EXPECT_FALSE(empty.ResetMaterialProperty(select, asit_ConcreteGrade));
 }
 
-TEST_F(ConcreteAutoSelectTest, TheTreatmentListFollowsWhatTheMaterialApplies) {
+// The span takes the treatments its material applies; one the user gave it
+// of the material's others stays, and the dialog's offer lists them all; a
+// treatment the material no longer offers leaves the span.
+TEST_F(ConcreteAutoSelectTest, TheTreatmentListFollowsWhatTheMaterialAppliesAndOffers) {
   VeskTreatmentClass sealed(nullptr), painted(nullptr);
   sealed.setName(QStringLiteral("Sealed"));
   painted.setName(QStringLiteral("Painted"));
@@ -141,12 +144,20 @@ TEST_F(ConcreteAutoSelectTest, TheTreatmentListFollowsWhatTheMaterialApplies) {
   EXPECT_EQ(entry->treatment(), &sealed);
   EXPECT_EQ(entry->materialType(), smt_Concrete);
 
-  paintedLink->setToApply(true);
+  // The treatment dialog offers the other one, not applied; ticked, it
+  // stays through the next update.
+  span.OfferTreatmentsOf(material, smt_Concrete);
+  ASSERT_EQ(span.numberOfTreatments(), 2);
+  EXPECT_EQ(span.GetTreatment(1), entry) << "offered once";
+  EXPECT_EQ(span.GetTreatment(2)->treatment(), &painted);
+  EXPECT_FALSE(span.GetTreatment(2)->toApply());
+  span.GetTreatment(2)->setToApply(true);
   span.UpdateTreatmentList();
   ASSERT_EQ(span.numberOfTreatments(), 2);
-  EXPECT_EQ(span.GetTreatment(1), entry) << "an entry that still applies is kept";
+  EXPECT_EQ(span.GetTreatment(1), entry) << "an entry still offered is kept";
+  EXPECT_TRUE(span.GetTreatment(2)->toApply());
 
-  sealedLink->setToApply(false);
+  material->RemoveMaterialTreatment(sealedLink);
   span.UpdateTreatmentList();
   ASSERT_EQ(span.numberOfTreatments(), 1);
   EXPECT_EQ(span.GetTreatment(1)->treatment(), &painted);

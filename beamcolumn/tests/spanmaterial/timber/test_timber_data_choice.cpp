@@ -216,27 +216,37 @@ TEST_F(TimberChoiceTest, SectionFacesFollowTheKindOfTimberAndAnInvalidChoiceHasN
 
 namespace timber_choice_test {
 
-TEST_F(TimberChoiceTest, TreatmentsFollowThoseTheMaterialApplies) {
-  VeskTreatmentClass preserved(nullptr), painted(nullptr);
+// The choice takes the treatments its material applies; an entry of a
+// treatment the material does not offer is dropped; the dialog's offer adds
+// the material's others, not applied.
+TEST_F(TimberChoiceTest, TreatmentsFollowThoseTheMaterialAppliesAndOffers) {
+  VeskTreatmentClass preserved(nullptr), painted(nullptr), stained(nullptr);
   preserved.setName(QStringLiteral("H3"));
   painted.setName(QStringLiteral("Painted"));
+  stained.setName(QStringLiteral("Stained"));
   VeskMaterialTreatmentClass* h3 = sawn->CreateAndAddTreatment();
   h3->setTreatment(&preserved);
   h3->setToApply(true);
   VeskMaterialTreatmentClass* paint = sawn->CreateAndAddTreatment();
   paint->setTreatment(&painted);
-  // An entry the material does not apply is dropped.
-  choice.AddMaterialDataTreatment()->setTreatment(&painted);
+  // An entry the material does not offer is dropped.
+  choice.AddMaterialDataTreatment()->setTreatment(&stained);
 
   choice.setMaterial(sawn);
   ASSERT_EQ(choice.numberOfTreatments(), 1);
   EXPECT_EQ(choice.GetTreatment(1)->treatment(), &preserved);
   EXPECT_EQ(choice.GetTreatment(1)->materialType(), smt_Timber);
 
+  choice.OfferTreatmentsOf(sawn, smt_Timber);
+  ASSERT_EQ(choice.numberOfTreatments(), 2);
+  EXPECT_EQ(choice.GetTreatment(2)->treatment(), &painted);
+  EXPECT_FALSE(choice.GetTreatment(2)->toApply());
+  choice.GetTreatment(2)->setToApply(true);
   paint->setToApply(true);
   choice.UpdateTreatmentList();
   EXPECT_EQ(choice.numberOfTreatments(), 2);
   EXPECT_EQ(choice.FindMaterialDataTreatmentByName(QStringLiteral("h3")), choice.GetTreatment(1)) << "kept, not added twice";
+  EXPECT_TRUE(choice.GetTreatment(2)->toApply());
 }
 
 }  // namespace timber_choice_test

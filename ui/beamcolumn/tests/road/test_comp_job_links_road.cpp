@@ -745,6 +745,8 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
       {"F1", "Mark = F1"},
       {"K1", "Mark: K1"},
       {"Cover", "Structural calculations R1"},
+      // The default timber library's treatments.
+      {"Timber treatment/s", "TIMBER TREATMENT"},
       // The front page once more, as the job's standard form.
       {"Cover", "Structural calculations R1"},
   };

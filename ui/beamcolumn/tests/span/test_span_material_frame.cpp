@@ -25,6 +25,7 @@
 #include "VeskTimberLamination.h"
 
 #include "SpanMaterialFrameTestSupport.h"
+#include "WidgetTestApp.h"
 
 namespace span_material_test {
 
@@ -143,6 +144,44 @@ TEST_F(SpanMaterialFrameFixture, TimberToSteelAndBackRestoresTheTimberChoice) {
   EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("MGP Pine"));
   Undo();
   EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
+}
+
+// A timber mark switched to steel: a column takes the settings' column
+// section (310UC96.8, grade 300) where they name no span steel, as fresh
+// settings do, never the library's first size (a 26.9 mm CHS); a span steel
+// the settings name holds for a column and a beam alike.
+TEST_F(SpanMaterialFrameFixture, ATimberColumnSwitchedToSteelTakesTheSettingsColumnSection) {
+  const struct {
+    bool column;
+    const char* spanSteel;  // the settings' span steel size, "" for none
+    const char* material;
+    const char* size;
+  } cases[] = {
+      {true, "", "Universal Columns", "310UC96.8"},
+      {true, "410UB59.7", "Universal Beams", "410UB59.7"},
+      {false, "410UB59.7", "Universal Beams", "410UB59.7"},
+  };
+  VeskMaterialSystemDataClass* defaults = Settings()->materialSystemData();
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.column ? "column " : "beam ") << c.spanSteel);
+    defaults->setSteelMaterialName(*c.spanSteel ? QStringLiteral("Universal Beams") : QString());
+    defaults->setSteelMaterialSizeName(QLatin1String(c.spanSteel));
+    VeskCompMemberClass* m = AddSpanMark(QStringLiteral("C%1").arg(++n), QStringLiteral("2400"));
+    m->setIsColumn(c.column);
+    model->setCurrentMember(m);
+    TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+    f.RefreshData();
+    ASSERT_EQ(m->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Timber);
+    f.rbSteel->click();
+    const MemberSpanSteelDataClass* steel = m->GetMemberSpan(1)->materialData()->steelData();
+    ASSERT_TRUE(steel && steel->isSet());
+    EXPECT_EQ(steel->material()->name(), QLatin1String(c.material));
+    EXPECT_EQ(steel->materialSize()->name(), QLatin1String(c.size));
+    EXPECT_EQ(steel->materialGrade()->name(), QStringLiteral("300"));
+    EXPECT_EQ(f.cbSteelSizes->currentText(), QLatin1String(c.size));
+    if (n == 1) SaveReviewShot(&f, "timber-column-switched-to-steel");
+  }
 }
 
 // A new mark stands on the default timber pads; switched to steel, its

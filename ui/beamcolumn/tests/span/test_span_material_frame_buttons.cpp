@@ -1,7 +1,13 @@
 // The span material frame's page buttons and menu entries with test
 // dialogs in the launcher table: enabled by their rows, and opening them.
+#include "ModalCloser.h"
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskCompMaterialData.h"
+#include "VeskCompMaterialDataTreatmentEditor.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskMaterialTreatment.h"
+#include "VeskTimberMaterialCollection.h"
+#include "WidgetTestApp.h"
 
 namespace span_material_test {
 namespace {
@@ -45,6 +51,78 @@ TEST_F(SpanMaterialFrameButtonsTest, AButtonOpensItsRegisteredDialogAndTheOthers
   // OK without code 5 recorded: the host validates and recalculates.
   EXPECT_EQ(validations, 1);
   EXPECT_TRUE(Settings()->systemData.AutoPopUpEditor);
+}
+
+// On the default libraries read from disk a timber mark's "Treatment" opens
+// the hazard classes its library offers (AS 1604.1 H1 to H6), none ticked;
+// H3 ticked stays. A treatment added to the list after is offered as well.
+TEST_F(SpanMaterialFrameButtonsTest, ATimberMarkTakesAnyTreatmentItsLibraryHolds) {
+  // The window's own dialog and list editor.
+  VeskCompDialogRegistration dialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
+  RegisterLibraryEditor(VeskLibraryEditorSet::TimberTreatments, [this](QWidget* owner) {
+    auto list = std::make_unique<QDialog>(owner);
+    QTimer::singleShot(0, list.get(), [this, list = list.get()] {
+      VeskTimberMaterialCollectionClass* timber = Libraries().timberCollection();
+      timber->CreateAndAddTreatment()->setName(QStringLiteral("Termite shield"));
+      timber->UpdateMaterialsTreatmentList();
+      list->accept();
+    });
+    return list;
+  });
+  struct Unplug {
+    ~Unplug() { RegisterLibraryEditor(VeskLibraryEditorSet::TimberTreatments, {}); }
+  } unplug;
+  VeskCompMemberClass* b4 = Add(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = PluggedFrame();
+  MemberSpanTimberDataClass* t = b4->GetMemberSpan(1)->materialData()->timberData();
+  ASSERT_TRUE(t && t->material());
+  QPushButton* treatment = Button(f, f.tsTimber, "Treatment");
+  ASSERT_TRUE(treatment);
+  EXPECT_TRUE(treatment->isEnabled());
+  EXPECT_EQ(t->numberOfTreatments(), 0) << "none applied by default: nothing written for it";
+  // The dialog's rows, "+" for a ticked one; the row given is ticked and OK.
+  const auto open = [&](int tick) {
+    QStringList rows;
+    WhenDialogAppears<TFormVeskCompMaterialDataTreatmentEditor>([&rows, tick](TFormVeskCompMaterialDataTreatmentEditor* d) {
+      for (int r = 0; r < d->StringGrid->rowCount(); ++r) {
+        const QTableWidgetItem* name = d->StringGrid->item(r, 1);
+        const QTableWidgetItem* apply = d->StringGrid->item(r, 2);
+        rows << (name ? name->text() : QString()) + (apply && apply->checkState() == Qt::Checked ? "+" : "-");
+      }
+      if (tick >= 0) d->StringGrid->item(tick, 2)->setCheckState(Qt::Checked);
+      SaveReviewShot(d, "timber-treatment-hazard-classes");
+      d->btnOK->click();
+    });
+    treatment->click();
+    return rows;
+  };
+  EXPECT_EQ(open(2), QStringList({"H1-", "H2-", "H3-", "H4-", "H5-", "H6-"}));
+  EXPECT_TRUE(t->FindMaterialDataTreatmentByName(QStringLiteral("H3"))->toApply());
+  EXPECT_FALSE(t->FindMaterialDataTreatmentByName(QStringLiteral("H2"))->toApply());
+
+  // A library of an older database holds no treatment: the button is
+  // greyed. Materials > Timber treatment list... then adds one: the list as
+  // its OK leaves it (the list editor's own tests are in ui/common), then
+  // what the window does after every library editor.
+  VeskTimberMaterialCollectionClass* timber = Libraries().timberCollection();
+  while (timber->numberOfTreatments() > 0) timber->RemoveTreatment(timber->GetTreatment(1));
+  timber->UpdateMaterialsTreatmentList();
+  b4->UpdateTreatmentList();
+  f.RefreshData();
+  ASSERT_EQ(t->numberOfTreatments(), 0);
+  EXPECT_FALSE(treatment->isEnabled());
+  EXPECT_EQ(RunLibraryEditor(VeskLibraryEditorSet::TimberTreatments, Editor(), nullptr), QDialog::Accepted);
+  ASSERT_EQ(timber->numberOfTreatments(), 1);
+  // The detailed screen's own material frame, refreshed by the edit.
+  ASSERT_TRUE(Editor().materialEditor);
+  QPushButton* onScreen = Button(*Editor().materialEditor, Editor().materialEditor->tsTimber, "Treatment");
+  ASSERT_TRUE(onScreen);
+  EXPECT_TRUE(onScreen->isEnabled());
+  f.RefreshData();
+  ASSERT_TRUE(treatment->isEnabled());
+  EXPECT_EQ(open(0), QStringList({"Termite shield-"}));
+  ASSERT_EQ(t->numberOfTreatments(), 1);
+  EXPECT_TRUE(t->GetTreatment(1)->toApply());
 }
 
 TEST_F(SpanMaterialFrameButtonsTest, CurvedBeamOnOneSpanOnlyAndDynamicsWithApplyToAllSpans) {

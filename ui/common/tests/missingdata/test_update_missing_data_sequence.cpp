@@ -116,6 +116,29 @@ TEST_F(UpdateMissingDataSequenceTest, TheDialogExplainsInRedAndAnEmptyTypeOpensN
   EXPECT_TRUE(runs.isEmpty());
 }
 
+// The notes end with what OK would update: the beam/column marks naming a
+// timber the library lacks, another module by name; nothing when nothing
+// is missing or its kind is not asked for.
+TEST_F(UpdateMissingDataSequenceTest, TheNotesSayWhichDataWouldBeUpdated) {
+  StandIn(jm_Comp, true, "comp");
+  StandIn(jm_Connect, true, "connect");
+  const auto notes = [this](int missingDataType) {
+    settings.systemData.MissingDataType = missingDataType;
+    TFormVeskUpdateMissingData dialog;
+    dialog.InitialiseData(nullptr, job.get(), &settings);
+    const QString text = dialog.rebNotes->toPlainText();
+    const qsizetype at = text.indexOf(QStringLiteral("Data to update:"));
+    EXPECT_TRUE(dialog.rebNotes->toHtml().contains(QStringLiteral("#ff0000")));
+    return at < 0 ? QString() : text.mid(at).trimmed();
+  };
+  EXPECT_EQ(notes(7), QString()) << "nothing missing";
+  TwoRadiataMembers();
+  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: marks B1, B2"));
+  AddMissingModel(jm_Connect);
+  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: marks B1, B2\nZOZIruvurur: its marks' library data"));
+  EXPECT_EQ(notes(1 << umd_Connect), QStringLiteral("Data to update:\nZOZIruvurur: its marks' library data"));
+}
+
 TEST_F(UpdateMissingDataSequenceTest, OnlyModelsThatTheJobHasAndThatLackNamesGetTheirForms) {
   TwoRadiataMembers();
   StandIn(jm_Bracing, true, "bracing");

@@ -127,6 +127,7 @@ class ModuleFixture : public road_test::JobRoadTest {
     VeskSystemDataClass* user = collection->CreateAndAddSystemData();
     user->setCompanyName(QStringLiteral("Alpha"));
     user->setDataBaseSystemPath(dataBase);
+    road_test::FixUpScheduleCaptions(*user);
     collection->setCurrentSystemData(user);
     settingsOf = user;
     road = std::make_unique<VeskJobRoadClass>(view, [this] { return settingsOf; }, work);

@@ -12,6 +12,7 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
+#include "WidgetTestApp.h"
 #include "VeskPrinters.h"
 #include "VeskWindowState.h"
 
@@ -128,6 +129,25 @@ TEST_F(ModuleWindowTest, ViewModeAsksNothingAndRunsNoSaveTimers) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Questions(), 0);
   EXPECT_FALSE(QDir(work).exists(QStringLiteral("Job.3NBM")));
+}
+
+// A job open view-only says so in the module window's banners, as the
+// suite's do; a job open for editing shows none.
+TEST_F(ModuleWindowTest, AViewOnlyJobSaysSoInTheModuleWindow) {
+  for (const bool viewOnly : {true, false}) {
+    SCOPED_TRACE(viewOnly ? "view only" : "editing");
+    Settings()->systemData.JobInUse = viewOnly;
+    window->show();
+    EXPECT_EQ(window->sbTopTemplate->isVisible(), viewOnly);
+    EXPECT_EQ(window->sbBottomTemplate->isVisible(), viewOnly);
+    EXPECT_EQ(window->TimerTemplate.isActive(), viewOnly);
+    EXPECT_EQ(window->TemplateBannerText(),
+              viewOnly ? QStringLiteral("This Job is opened in View Only Mode") : QString());
+    if (viewOnly) SaveReviewShot(window.get(), "module-window-view-only");
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+  }
+  Settings()->systemData.JobInUse = false;
 }
 
 // The timed backup stops for its save and runs again at the next edit,
