@@ -333,7 +333,10 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     const double g = in.gauge, o = in.offset, dh = in.holeDiameter;
     const double m = (g - C.tw - 2 * C.tf) / 2, e1 = (C.B - g) / 2, t2 = in.tfr + 2 * o;
     const double u = std::sqrt(m * (m + e1 - dh / 2));
-    const double v = (t2 - in.ts - 2 * in.sw) / 2;
+    // The lines between the two bolt rows end at the tension stiffener's
+    // weld toe; with no stiffener on that side nothing holds them there and
+    // they meet half way between the rows.
+    const double v = TensionStiffenerOn(in) ? (t2 - in.ts - 2 * in.sw) / 2 : t2 / 2;
     const double p = std::min(v, u);
     const double Cf = C.tf * C.tf * 0.9 * C.fy / 1000 *
                       ((ConnectDivide(1, u, "flange yield line") + ConnectDivide(1, p, "flange yield line")) *

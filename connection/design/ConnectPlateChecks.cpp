@@ -80,6 +80,45 @@ CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F, const R
   return s;
 }
 
+// The yield-line patterns of the bolt pair on a plate's extension, as
+// effective lengths of a T-stub whose capacity is leff tp^2 fyp / mx (EN
+// 1993-1-8 Table 6.6, the row outside the tension flange): circular 2 pi mx,
+// pi mx + g, pi mx + 2e; non-circular 4 mx + 1.25 ex, e + 2 mx + 0.625 ex,
+// 0.5 bp, 0.5 g + 2 mx + 0.625 ex. mx is the form's own lever, ex the row's
+// end distance, e its side distance, g the gauge, bp the plate width.
+struct ExtensionRow {
+  double mx = 0, ex = 0, e = 0, g = 0, bp = 0;
+  double lengths[7] = {};
+  int governing = 5;  // 0.5 bp: the full-width form
+  double leff() const { return lengths[governing]; }
+};
+
+const char* const kExtensionPatterns[7] = {"2 pi mx",          "pi mx + g",   "pi mx + 2e",
+                                           "4mx + 1.25ex",     "e + 2mx + 0.625ex", "0.5bp",
+                                           "0.5g + 2mx + 0.625ex"};
+
+ExtensionRow ExtensionRowOf(double mx, double ex, double g, double bp) {
+  ExtensionRow x;
+  x.mx = mx;
+  x.ex = std::max(ex, 0.0);
+  x.g = g;
+  x.bp = bp;
+  x.e = std::max((bp - g) / 2, 0.0);
+  const double pi = 3.14159265358979;
+  const double l[7] = {2 * pi * mx,          pi * mx + g,         pi * mx + 2 * x.e,        4 * mx + 1.25 * x.ex,
+                       x.e + 2 * mx + 0.625 * x.ex, 0.5 * bp, 0.5 * g + 2 * mx + 0.625 * x.ex};
+  std::copy(l, l + 7, x.lengths);
+  for (int i = 0; i < 7; ++i)
+    if (l[i] < x.lengths[x.governing]) x.governing = i;
+  return x;
+}
+
+// A pair of bolts in the extension, beyond the flange: the patterns hold.
+// A centre bolt beside the pair is taken to add nothing.
+bool PairOutside(BoltCountTypeSet t) {
+  return t == bct_TwoOutside || t == bct_Three || t == bct_Four || t == bct_Five;
+}
+
 double HoleRow(const CapPlateDataClass* side) {
   const BoltDataClass* b = side->boltData();
   return b->bolt() ? b->numberOfRow() * (b->bolt()->diameter() + b->bolt()->holeOversize()) : 0;
@@ -106,13 +145,21 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   const double factor = bothSides ? 0.9 : 0.45;  // printed with the capacity
   // The width the yield lines run: less one hole where they cross the bolts.
   double width = w;
+  const bool extension = e > 0 && PairOutside(t);
   if (e <= 0) {
     e = (w - G->gauge()) / 2;
     width = w - d;
   }
   // A gauge as wide as the plate leaves no lever: that holds the joint, never
   // a capacity of the wrong sign.
-  const double C = ConnectDivide(factor * fyp * width * tp * tp, e > 0 ? e : 0, "end plate lever");
+  double C = ConnectDivide(factor * fyp * width * tp * tp, e > 0 ? e : 0, "end plate lever");
+  // The extension's pair may yield on a shorter pattern than the full width:
+  // the least one holds (a row inside the flange keeps its full width).
+  const double ex = r.DesignMoment > 0 ? P->plateData.TopEndEdgeDistance : P->plateData.BottomEndEdgeDistance;
+  const ExtensionRow row = ExtensionRowOf(e, ex, G->gauge(), width);
+  const double inside = bothSides ? 0.5 * width : 0;
+  if (extension && row.governing != 5)
+    C = std::min(C, ConnectDivide(0.9 * fyp * (row.leff() + inside) * tp * tp, e, "end plate lever"));
   ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
@@ -120,11 +167,32 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   line(PlateLine(P));
   line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
-  QString a = QStringLiteral("Allowable capacity = ") + QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, width, 10) +
-              QStringLiteral(" * ") + Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ");
-  if (e > 0)
-    a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
-         QStringLiteral(" kN");
+  if (extension) {
+    line(QStringLiteral("Extension bolt row: mx = ") + Fmt(2, 1, row.mx, 10) + QStringLiteral(" mm, ex = ") +
+         Fmt(2, 1, row.ex, 10) + QStringLiteral(" mm, e = ") + Fmt(2, 1, row.e, 10) + QStringLiteral(" mm, g = ") +
+         Fmt(2, 1, row.g, 10) + QStringLiteral(" mm, bp = ") + Fmt(2, 1, row.bp, 10) + QStringLiteral(" mm"));
+    QString l = QStringLiteral("Yield line effective length = min(");
+    for (int i = 0; i < 7; ++i)
+      l += (i ? QStringLiteral(", ") : QString()) + QString::fromLatin1(kExtensionPatterns[i]) + QStringLiteral(" = ") +
+           Fmt(2, 1, row.lengths[i], 10);
+    line(l + QStringLiteral(") = ") + Fmt(2, 1, row.leff(), 10) + QStringLiteral(" mm: ") +
+         QString::fromLatin1(kExtensionPatterns[row.governing]) + QStringLiteral(" governs"));
+  }
+  QString a = QStringLiteral("Allowable capacity = ");
+  if (extension && row.governing != 5) {
+    a += QStringLiteral("0.9 * ") +
+         (bothSides ? QStringLiteral("(") + Fmt(2, 1, row.leff(), 10) + QStringLiteral(" + ") + Fmt(2, 1, inside, 10) +
+                          QStringLiteral(")")
+                    : Fmt(2, 1, row.leff(), 10)) +
+         QStringLiteral(" * ") + Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ") + Fmt(0, fyp) + QStringLiteral(" / (") +
+         Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) + QStringLiteral(" kN");
+  } else {
+    a += QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, width, 10) + QStringLiteral(" * ") +
+         Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ");
+    if (e > 0)
+      a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
+           QStringLiteral(" kN");
+  }
   line(a);
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, ratio, 10));
 }

@@ -5,6 +5,7 @@
 #include "BoltTopData.h"
 #include "ConnectBoltChecks.h"
 #include "ConnectColumnWebChecks.h"
+#include "ConnectPlateChecks.h"
 #include "ConnectWeldChecks.h"
 #include "DesignTestSupport.h"
 
@@ -244,6 +245,59 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
     CheckConnectColumnWebBending(in, &record, crt_None);
     EXPECT_NEAR(record.recordData.ColumnWebBending, 100e3 / plate, 1e-3) << beta;
   }
+
+  // The end plate's form 0.9 fyp (bp / 2) tp^2 / mx for the bolt pair on its
+  // extension is the T-stub of EN 1993-1-8 Table 6.6 (the row outside the
+  // tension flange) at leff = 0.5 bp; that table's other patterns can be
+  // shorter, and the least holds: circular 2 pi mx, pi mx + g, pi mx + 2e;
+  // non-circular 4 mx + 1.25 ex, e + 2 mx + 0.625 ex, 0.5 bp, 0.5 g + 2 mx +
+  // 0.625 ex. J1's M20 at offset 40: mx = 40 - 10 = 30, ex = 2 x 20 = 40,
+  // 20 mm plate of 250 MPa, 408.44 kN; e = (bp - g) / 2. Four bolts add the
+  // inner row at 0.5 bp: C = 0.9 x 250 x 400 x (leff + inner) / 30.
+  // - 200 wide, g 90 (e 55): 188.50, 184.25, 204.25, 170, 140, 100, 130:
+  //   0.5 bp, 3000 x 200 = 600 kN with four bolts, 300 kN with two (fails).
+  // - 400 wide, two bolts (e 155): 188.50, 184.25, 404.25, 170, 240, 200,
+  //   130: 0.5 g + 2 mx + 0.625 ex = 45 + 60 + 25 governs, 3000 x 130 = 390
+  //   kN where the full width read 600: 1.047 fails (0.681 passed).
+  // - 300 wide, four bolts (e 105): 130 against 150: 3000 x 280 = 840 kN.
+  // - 250 wide, two bolts, a short extension ex 25 (e 80): 151.25, 155.625,
+  //   125 against 45 + 60 + 15.625 = 120.625: 361.875 kN, 1.129 fails.
+  // - 400 wide, g 140 (e 130), a long extension ex 100: 245, 252.5, 200,
+  //   70 + 60 + 62.5 = 192.5 against the circle 2 pi 30 = 188.50: 565.49 kN.
+  ZoziRuvururJointClass* j = J1();
+  const struct {
+    BoltCountTypeSet bolts;
+    int bp, g, ex;
+    double capacity;  // kN
+  } plates[] = {
+      {bct_Four, 200, 90, 40, 600},        {bct_TwoOutside, 200, 90, 40, 300},  {bct_TwoOutside, 400, 90, 40, 390},
+      {bct_Four, 300, 90, 40, 840},        {bct_TwoOutside, 250, 90, 25, 361.875},
+      {bct_TwoOutside, 400, 140, 100, 565.487},
+  };
+  for (const auto& c : plates) {
+    j->boltTopData()->setBoltCountType(c.bolts);
+    j->boltTopData()->setGauge(c.g);
+    j->rafterEndPlateData()->setWidth(c.bp);
+    j->CalculateGeometry(&settings);
+    j->rafterEndPlateData()->plateData.TopEndEdgeDistance = c.ex;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData = Flange(408440);
+    CheckConnectEndPlateFlexure(j, &record, crt_None);
+    EXPECT_NEAR(record.recordData.EndPlateFlexure, 408.44 / c.capacity, 0.001) << c.bp << " " << c.g << " " << c.ex;
+    EXPECT_TRUE(std::isfinite(record.recordData.EndPlateFlexure));
+  }
+  // On the job's road the wide plate's joint fails on the pattern it prints.
+  j->boltTopData()->setBoltCountType(bct_TwoOutside);
+  j->boltTopData()->setGauge(90);
+  j->rafterEndPlateData()->setWidth(400);
+  j->CalculateGeometry(&settings);
+  const R& r = Design(j, crt_EndPlateFlexure);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 390, 0.001);
+  EXPECT_GT(j->calculationData()->GetData(1)->maximumStressRatio(), 1.0);
+  const QString page = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(page.contains(QStringLiteral("= 130.0 mm: 0.5g + 2mx + 0.625ex governs"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 0.9 * 130.0 * 20.0^2 * 250 / (30.0*1000) = 390 kN")))
+      << page.toStdString();
 }
 
 // The range of the hollow-face forms, each limit named on its own: b0/t0
@@ -328,4 +382,37 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 936.85, 0.002);
   EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 936.85) / 195.50, 0.002);
   EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
+}
+TEST_F(DesignChecksTest, TheBoltedColumnFlangesLinesStopAtATensionStiffenerOnlyWhenOneIsThere) {
+  // J1 on 310UC96.8 (tf 15.4, tw 9.9, B 305, fy 300), g 90, offset 40, holes
+  // 22, rafter flange 10.2, stiffener 10 with 5 mm fillets:
+  // m = (90 - 9.9 - 2 x 15.4) / 2 = 24.65, e1 = (305 - 90) / 2 = 107.5,
+  // u = sqrt(24.65 x (24.65 + 107.5 - 11)) = 54.647; between the rows
+  // t2 = 10.2 + 2 x 40 = 90.2. Stiffened, the lines end at the weld toe:
+  // p = (90.2 - 10 - 10) / 2 = 35.1; unstiffened they meet half way: 45.1.
+  // Cf = tf^2 0.9 fy ((1/u + 1/p)(2m + 2e1 - dh) + (2u + 2p - dh) / m):
+  // 64.033 x (0.046789 x 242.3 + 157.49 / 24.65) = 1135.07 kN stiffened,
+  // 64.033 x (0.040472 x 242.3 + 177.49 / 24.65) = 1089.01 kN without (the
+  // stiffener's p taken with none there read 1135.07, 4 % above).
+  ConnectColumnWebInput in = WebInput(J1());
+  struct Case {
+    bool stiffened;
+    double ntf, capacity;
+  };
+  for (const Case& c : {Case{true, 408440, 1135.07}, Case{false, 408440, 1089.01}, Case{true, 1.2e6, 1135.07},
+                        Case{false, 1.2e6, 1089.01}}) {
+    in.applyTopWeb = in.applyBottomWeb = c.stiffened;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(c.ntf);
+    CheckConnectColumnFlangeTension(in, &r, crt_None);
+    const double ratio = r.recordData.StiffenedColTensFlange;
+    EXPECT_TRUE(std::isfinite(ratio));
+    EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005) << c.stiffened << " " << c.ntf;
+  }
+  // 1200 kN fails the bare flange: 1200 / 1089.01 = 1.102.
+  in.applyTopWeb = in.applyBottomWeb = false;
+  ZoziRuvururCalculationRecordClass bare(nullptr);
+  bare.recordData = Flange(1.2e6);
+  CheckConnectColumnFlangeTension(in, &bare, crt_None);
+  EXPECT_GT(bare.recordData.StiffenedColTensFlange, 1.1);
 }
