@@ -83,11 +83,13 @@ void VeskBracingModelClass::UpdateCompMember(VeskCompMemberClass& member, bool i
       PasteSpanMaterialsByName(member, p_SelectedSpans);
     }
     member.FixUpMaterialProperties();
-    member.setDescription(first->description());
     member.setSpacing(first->spacing());
     member.setMemberRotation(first->spanRotation());
     member.setHasMaterialDataSet(true);
   }
+  // The mark is what its span is called on the plan, whether or not the
+  // span has a material yet.
+  if (initialise && first) member.setDescription(first->description());
   ClearSelectedItems();
 }
 
@@ -102,6 +104,7 @@ void VeskBracingModelClass::UpdateSingleSpanCompMember(VeskCompMemberClass& memb
   // one member per span comes to an end.
   if (i && j && std::llround(span->spanLength()) != 0) {
     BuildRun(member, {i, j}, {span}, RunOptions{});
+    member.setDescription(span->description());
     if (VeskDraftSpanMaterialDataClass* m = span->materialData(); m && member.materialData()) {
       m->PastePropertiesTo(member.materialData(), false);
       m->PasteMaterialPropertiesTo(member.materialData());
@@ -136,6 +139,7 @@ void VeskBracingModelClass::UpdateContinuousCompMember(VeskCompMemberClass& memb
   options.copyMaterial = member.memberType() == mt_CompDraft;
   options.setSpacing = true;
   BuildRun(member, nodes, taken, options);
+  member.setDescription(first->description());
   for (VeskDraftSpanClass* s : taken) {
     s->setSelected(false);
     p_SelectedSpans.erase(std::find(p_SelectedSpans.begin(), p_SelectedSpans.end(), s));

@@ -426,6 +426,11 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
   for (const QString& check : m.calculationDataY()->notFullyChecked)
     if (!notMade.contains(check)) notMade << check;
   if (m.compData.AnalyseLoadsOnly) notMade << QString::fromLatin1(kLoadsOnlyNotChecked);
+  const auto loaded = [](const VeskCompCalculationDataClass* g) {
+    return g && g->LCCollection() && g->LCCollection()->numberOfSetLoadCombinations() > 0;
+  };
+  if (!loaded(m.calculationDataX()) && !loaded(m.calculationDataY()))
+    notMade << QString::fromLatin1(kNoLoadsNotChecked);
   const bool ok = m.calculationDataX()->calculatedOk() && m.calculationDataY()->calculatedOk();
   m.setCalculationStatus(!ok ? cst_CalculationFailed
                          : notMade.isEmpty() ? cst_CalculationPass

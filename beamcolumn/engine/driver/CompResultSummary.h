@@ -31,6 +31,9 @@ void UpdateCombinationSummary(VeskCompMemberClass& member, VeskCompCalculationDa
 
 // What a member that analyses its loads only lists as not checked.
 inline constexpr const char* kLoadsOnlyNotChecked = "Design checks not run (loads analysed only)";
+// ... and a member no combination of either axis loads: nothing of it was
+// checked, as its design summary says.
+inline constexpr const char* kNoLoadsNotChecked = "Design checks not run (no loads applied)";
 
 // A member is fully checked when its last summary left no check of either
 // axis out (the member's checksNotMade).

@@ -363,6 +363,35 @@ TEST(PlanMemberBuild, EachSpansMaterialGoesToTheMemberSpansItMakes) {
   EXPECT_EQ(m->description(), QStringLiteral("Bearer"));
 }
 
+// A span just drawn has no material yet: each builder still names the
+// member after it, as the plan names the span; the refresh of a member
+// keeps the description the user gave it since.
+TEST(PlanMemberBuild, EveryBuilderNamesTheMemberAfterItsSpanWithOrWithoutAMaterial) {
+  auto material = VeskDraftSpanMaterialDataClass::CreateSpanMaterialData(nullptr);
+  enum Builder { Whole, Single, Continuous };
+  for (Builder builder : {Whole, Single, Continuous})
+    for (bool withMaterial : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "builder " << int(builder) << ", material " << withMaterial);
+      MemberPlan p;
+      VeskDraftSpanClass* lintel = p.Span(0, 2400);
+      // A material brings its own description: the user's comes after.
+      if (withMaterial) lintel->setMaterialData(material.get());
+      lintel->setDescription(QStringLiteral("Lintel L1"));
+      VeskCompMemberClass* m = p.Member();
+      m->setDescription(QStringLiteral("typed in the new-mark form"));
+      p.Select({lintel});
+      if (builder == Whole) p.plan->UpdateCompMember(*m, true);
+      if (builder == Single) p.plan->UpdateSingleSpanCompMember(*m);
+      if (builder == Continuous) p.plan->UpdateContinuousCompMember(*m);
+      EXPECT_EQ(m->BM_lengthXAxis(), QStringLiteral("2400"));
+      EXPECT_EQ(m->description(), QStringLiteral("Lintel L1"));
+      m->setDescription(QStringLiteral("Lintel over the entry"));
+      p.Select({lintel});
+      p.plan->UpdateCompMember(*m, false);
+      EXPECT_EQ(m->description(), QStringLiteral("Lintel over the entry")) << "the refresh leaves it";
+    }
+}
+
 TEST(PlanMemberSelection, ByNameByDescriptionAndByGroup) {
   MemberPlan p;
   VeskDraftSpanClass* a = p.Span(0, 3000);

@@ -1,11 +1,13 @@
 #include "VeskCommonDraftInputEditor.h"
 
+#include <algorithm>
 #include <array>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -101,6 +103,7 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BuildCompMarks();
   // Items: the delete, properties and view commands.
   BuildItemActions();
+  KeepSubmenusBeside();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -113,6 +116,50 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   (void)viewOptionsPlugged;
   pcInput->setCurrentWidget(pcInput->widget(0));
   pcDrawing->setCurrentWidget(ts2DView);
+}
+
+namespace {
+
+// A menu's width, then the widest menu of each level of submenus below it.
+QList<int> CascadeWidths(const QMenu& menu) {
+  QList<int> chain{menu.isVisible() ? menu.width() : menu.sizeHint().width()};
+  for (QAction* a : menu.actions()) {
+    if (!a->menu() || !a->isVisible()) continue;
+    const QList<int> deeper = CascadeWidths(*a->menu());
+    for (int i = 0; i < deeper.size(); ++i) {
+      if (chain.size() <= i + 1)
+        chain << deeper[i];
+      else
+        chain[i + 1] = std::max(chain[i + 1], deeper[i]);
+    }
+  }
+  return chain;
+}
+
+// Moves a submenu, as it shows, to the side of its parent menu its cascade
+// fits (PlanSubmenuLeft): the menus place each level on its own.
+class SubmenuBeside : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    auto* parent = menu ? qobject_cast<QMenu*>(menu->parentWidget()) : nullptr;
+    if (event->type() != QEvent::Show || !parent || !parent->isVisible() || !parent->screen()) return false;
+    const auto* above = qobject_cast<QMenu*>(parent->parentWidget());
+    const bool wentLeft = above && above->isVisible() && parent->x() < above->x();
+    const int x = PlanSubmenuLeft(parent->geometry(), wentLeft, CascadeWidths(*menu),
+                                  parent->screen()->availableGeometry(), menu->x());
+    if (x != menu->x()) menu->move(x, menu->y());
+    return false;
+  }
+};
+
+}  // namespace
+
+void TFrameVeskCommonDraftInputEditor::KeepSubmenusBeside() {
+  auto* filter = new SubmenuBeside(this);
+  for (QMenu* m : findChildren<QMenu*>())
+    if (qobject_cast<QMenu*>(m->parentWidget())) m->installEventFilter(filter);
 }
 
 TFrameVeskCommonDraftInputEditor::~TFrameVeskCommonDraftInputEditor() = default;

@@ -334,6 +334,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
 
  private:
   void BuildItemActions();
+  // Submenus open beside their parents, their cascades kept on one side.
+  void KeepSubmenusBeside();
   void SyncItemRules();
   QHash<QString, QAction*> p_ItemActions;
   std::unique_ptr<VeskPlanItemActions> p_ItemRules;

@@ -51,6 +51,26 @@ bool HasEnd(VeskObjectClass* item, const VeskObjectClass* node) {
 
 }  // namespace
 
+int PlanSubmenuLeft(const QRect& parent, bool cascadeWentLeft, const QList<int>& chain, const QRect& screen,
+                    int placed) {
+  const int rightOf = parent.x() + parent.width() - 1;
+  const int width = chain.value(0);
+  // The levels that fit one after another on a side.
+  const auto levels = [&](bool left) {
+    int edge = left ? parent.x() : rightOf, n = 0;
+    for (int w : chain) {
+      edge += left ? -w : w;
+      if (left ? edge < screen.left() : edge > screen.right() + 1) break;
+      ++n;
+    }
+    return n;
+  };
+  const int ahead = levels(cascadeWentLeft), back = levels(!cascadeWentLeft);
+  if (ahead == 0 && back == 0) return placed;
+  const bool left = ahead >= back ? cascadeWentLeft : !cascadeWentLeft;
+  return left ? parent.x() - width : rightOf;
+}
+
 QString PlanPopupMenuName(PlanPopupMenu menu) {
   switch (menu) {
     case PlanPopupMenu::None: return {};

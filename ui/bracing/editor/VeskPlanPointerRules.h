@@ -6,7 +6,9 @@
 // extend and translate-to-point modes (80 mm in model units, the first item
 // in list order). The plan widget hands it the paint box's pixels; tests
 // hand it world millimetres on the current plane.
+#include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -50,6 +52,17 @@ enum class PlanPopupMenu {
 };
 // The menu's object name ("ppmWall", ..); empty for none.
 QString PlanPopupMenuName(PlanPopupMenu menu);
+
+// Where a submenu's left edge goes (global) beside `parent`, the menu
+// holding its entry. `chain` holds the submenu's width, then the widest
+// menu of each deeper level it opens. A cascade keeps going the way it
+// went (right from the pop-up itself) while all of it fits the screen
+// there, else turns where all of it fits, else goes where more levels
+// fit: a level turned back by the screen alone would open over the menus
+// it came from. Touching the parent by a pixel, as a menu's own do; where
+// the submenu fits on neither side, `placed`, where the menu put it.
+int PlanSubmenuLeft(const QRect& parent, bool cascadeWentLeft, const QList<int>& chain, const QRect& screen,
+                    int placed);
 
 // A plan drawn in a box at its own scale, in the settings' font.
 void UsePlanPaintSettings(TVeskPaintBox& box, VeskSystemDataClass* settings);

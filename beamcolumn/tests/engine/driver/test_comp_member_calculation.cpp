@@ -114,6 +114,22 @@ TEST_F(CalculationTest, AReinforcedBeamPassesItsHoggingMomentButIsNotFullyChecke
   EXPECT_NEAR(Reactions(1)[1], kRB, 1e-6);
 }
 
+// The same beam with no load: no combination is set on either axis, so
+// nothing was checked (its summary prints "No loads applied"); it reads
+// not fully checked, never a pass, and no ratio of 0 stands as its verdict.
+TEST_F(CalculationTest, ABeamWithNoLoadIsNotFullyCheckedNeverAPass) {
+  Build();
+  Reinforce();
+  Calculate();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
+  ASSERT_TRUE(member->calculated());
+  EXPECT_EQ(member->calculationDataX()->LCCollection()->numberOfSetLoadCombinations(), 0);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(member->checksNotMade().contains(QString::fromLatin1(kNoLoadsNotChecked)));
+  EXPECT_FALSE(MemberFullyChecked(*member));
+  EXPECT_FALSE(member->calculatedOkAll());
+}
+
 }  // namespace
 
 namespace {

@@ -46,6 +46,24 @@ class CompResultsOnDemandTest : public CompWindowFixture {
     road->model()->RenumberComponents();
     road->model()->FixUp();
   }
+  // Saved as a user's edit leaves it, and read back from the job's files.
+  void SaveAndReopen() {
+    model->SetModified();
+    ASSERT_TRUE(road->SaveJob(nullptr));
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+    ASSERT_TRUE(model);
+    road->model()->setCurrentModel(model);
+  }
+  // A mark worked out on its own, as picking it does: its full results kept.
+  void CalculateInFull(VeskCompMemberClass& m) {
+    m.SetToCalculate();
+    ClearInputErrors();
+    m.Calculate(true, true, false, Settings(), nullptr);
+    ASSERT_TRUE(m.calculated()) << m.markName().toStdString();
+    ASSERT_FALSE(m.detailResultsFreed());
+  }
   std::vector<VeskCompMemberClass*> Marks() const { return reader->Marks(); }
   void PrintAndScheduleEveryMark(int every = 1) { reader->PrintAndScheduleEveryMark(every); }
   void CalculateBothWays(JobOutputs& full, JobOutputs& onDemand) { reader->CalculateBothWays(full, onDemand); }
@@ -70,13 +88,7 @@ TEST_F(CompResultsOnDemandTest, TheExampleJobPrintsSchedulesAndSavesAlikeBeforeA
   ExpectAlike(onDemand, full);
 
   // Saved as a user's edit leaves it, and read back from the job's files.
-  model->SetModified();
-  ASSERT_TRUE(road->SaveJob(nullptr));
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
-  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
-  ASSERT_TRUE(model);
-  road->model()->setCurrentModel(model);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
   ASSERT_EQ(model->numberOfMembers(), 3);
   // What prints is chosen for each print, not kept in the files.
   PrintAndScheduleEveryMark();
@@ -105,6 +117,47 @@ TEST_F(CompResultsOnDemandTest, AJobOfAThousandCalculatedMarksPrintsSchedulesAnd
   CalculateBothWays(full, onDemand);
   EXPECT_EQ(onDemand.freed, 1000);
   ExpectAlike(onDemand, full);
+}
+
+// Marks calculated one by one keep their full results; printing the job
+// works each printed mark out again for its pages and frees its results
+// after, the current mark's kept for the screen. Printed again from what
+// was freed, made again, the pages are the same, and nothing saved
+// changes, nor after a reopen. (The job is printed once first: the first
+// print after a calculation draws the current mark's deflection diagram
+// without its values, a fault of its own that freeing does not touch.)
+TEST_F(CompResultsOnDemandTest, PrintingFreesEachPrintedMarksResultsAndPrintsAndSavesAlike) {
+  OpenExampleJob();
+  PrintAndScheduleEveryMark();
+  const std::vector<VeskCompMemberClass*> marks = Marks();
+  ASSERT_EQ(marks.size(), 3u);
+  model->setCurrentMember(marks.front());
+  for (VeskCompMemberClass* m : marks) ASSERT_NO_FATAL_FAILURE(CalculateInFull(*m));
+  reader->Print();
+  // B2 and B3 worked out again in full; B1, current, keeps what it had.
+  for (VeskCompMemberClass* m : marks)
+    if (m != model->currentMember()) ASSERT_NO_FATAL_FAILURE(CalculateInFull(*m));
+  EXPECT_EQ(reader->Freed(), 0);
+  const QByteArray saved = model->SaveToBytes(nullptr);
+  const QByteArray printed = reader->Print();
+  EXPECT_GT(printed.size(), 1000);
+  for (VeskCompMemberClass* m : marks) {
+    SCOPED_TRACE(m->markName().toStdString());
+    EXPECT_TRUE(m->calculated());
+    EXPECT_FALSE(m->detailResultsHeld()) << "no page holds it once printed";
+    EXPECT_EQ(m->detailResultsFreed(), m != model->currentMember()) << "freed unless current";
+  }
+  EXPECT_TRUE(model->SaveToBytes(nullptr) == saved) << "printing changed what is saved";
+  EXPECT_TRUE(reader->Print() == printed) << "made again, the pages print alike";
+  EXPECT_EQ(reader->Freed(), 2);
+
+  // Saved, read back from the job's files, and printed again.
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
+  PrintAndScheduleEveryMark();
+  model->setCurrentMember(Marks().front());
+  reader->Print();
+  EXPECT_TRUE(reader->Print() == printed) << "the reopened job prints as the job it was saved from";
+  EXPECT_EQ(reader->Freed(), 2);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "MemberDiagrams.h"
 #include "MemberRestraintData.h"
+#include "CompResultSummary.h"
+#include "NewProcess.h"
 #include "RestraintEditorTestSupport.h"
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskBracingModel.h"
@@ -271,6 +273,79 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
   //   long-term deflection of G + 0.4 Q = 1.6 kN/m with j2 = 2:
   //   5 x 1.6 x 3600^4 x 2 / (384 x 12700 x 91.45e6) = 6.0 mm < L/300.
   EXPECT_EQ(J1()->calculationStatus(), cst_CalculationPass);
+}
+
+}  // namespace
+
+namespace {
+
+// The mark's status and what its icon and plan say, one finding a line.
+QString StatusFindings(VeskCompMemberClass& m) {
+  return QStringLiteral("status %1 state %2 checks not made: %3")
+      .arg(int(m.calculationStatus()))
+      .arg(m.GetStateIndex(&m, false))
+      .arg(m.checksNotMade().join(QLatin1Char('|')));
+}
+
+// A lintel made from its span before it has a material takes the span's
+// description over what the new-mark form held; with its self weight
+// deleted in the load form nothing of it is checked: not fully checked,
+// its icon not the pass's and its span not shown as passing, in this
+// process and in the next one.
+TEST_F(CompPlanMarkRoadTest, AMarkFromASpanIsNamedAfterItAndWithNoLoadIsNeverShownAsPassed) {
+  const QString notChecked = QString::fromLatin1(kNoLoadsNotChecked);
+  if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
+    planWindow.reset();
+    road->CloseJob(QString());
+    settingsOf->setDataBaseSystemPath(folder + QStringLiteral("/Libraries"));
+    settingsOf->SetLastFileData(folder + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    road = std::make_unique<VeskJobRoadClass>(view, [this] { return settingsOf; }, work);
+    ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+    auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+    ASSERT_TRUE(comp);
+    auto* j1 = dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QStringLiteral("J1")));
+    ASSERT_TRUE(j1);
+    new_process::Tell(QStringLiteral("description"), j1->description());
+    new_process::Tell(QStringLiteral("status"), StatusFindings(*j1));
+    return;
+  }
+  VeskCompMemberClass* j1 = MakeJ1();
+  ASSERT_TRUE(j1);
+  EXPECT_EQ(j1->description(), QStringLiteral("Joist")) << "the span's, not the form's \"Floor joist\"";
+  // Its own weight is a load: checked, whatever the verdict.
+  ASSERT_TRUE(j1->calculated());
+  EXPECT_FALSE(j1->checksNotMade().contains(notChecked));
+
+  // The self-weight row deleted in the load form over the plan.
+  using Loads = TFormVeskCompMemberLoadEditor;
+  WhenDialogAppears<Loads>([](Loads* d) {
+    TFrameVeskCompLoadGridEditor& x = *d->FrameLoadEditor->FrameXGrid;
+    for (int row = 0; row < 10 && x.StringGrid->DataRowCount() > 0; ++row) {
+      x.StringGrid->SelectCell(0, lgc_Magnitude);
+      x.btnDelete->click();
+    }
+    d->btnOK->click();
+  });
+  ASSERT_TRUE(RunCompMemberLoadEditorOver(planWindow.get(), road->job(), road->model(), Settings(), J1()));
+  CalculateAsThePanel();
+  j1 = J1();
+  ASSERT_TRUE(j1->calculated());
+  EXPECT_EQ(j1->calculationDataX()->LCCollection()->numberOfSetLoadCombinations(), 0);
+  EXPECT_EQ(j1->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(j1->checksNotMade().contains(notChecked)) << j1->checksNotMade().join(QLatin1Char('|')).toStdString();
+  EXPECT_NE(j1->GetStateIndex(j1, false), 1) << "not the pass's icon";
+  EXPECT_FALSE(j1->calculatedOkAll());
+  plan->UpdateDraftSpansProperties();
+  EXPECT_TRUE(plan->GetDraftSpan(1)->isDesigned());
+  EXPECT_FALSE(plan->GetDraftSpan(1)->calculatedOk()) << "the plan does not draw it as passing";
+  const QString here = StatusFindings(*j1);
+
+  j1->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+  planWindow.reset();
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("description")), QStringLiteral("Joist"));
+  EXPECT_EQ(told.value(QStringLiteral("status")), here);
 }
 
 }  // namespace

@@ -540,3 +540,32 @@ TEST(PlanPointerRulesTest, A3DPickMakesTheItemCurrentAndChoosesTheMenu) {
 }
 
 }  // namespace
+
+// A span menu 212 wide on a 1280 x 1024 screen, its "Convert to" 151 wide
+// opening "comp member" 313 wide and its 130-wide submenus.
+TEST(PlanSubmenuPlacement, ACascadeGoesOnTheSideAllOfItFits) {
+  const QRect screen(0, 0, 1280, 1024);
+  const struct {
+    const char* why;
+    QRect parent;
+    bool wentLeft;
+    QList<int> chain;
+    int placed, left;
+  } rows[] = {
+      // Right: 100 + 212 - 1 = 311, and 311 + 151 + 313 + 130 = 905 fits.
+      {"room on the right", {100, 150, 212, 558}, false, {151, 313, 130}, 311, 311},
+      // Right: 911 + 151 = 1062 fits, + 313 = 1375 does not; left:
+      // 700 - 151 - 313 - 130 = 106 fits, so 700 - 151 = 549.
+      {"the deeper levels lack room on the right", {700, 150, 212, 558}, false, {151, 313, 130}, 911, 549},
+      // Gone left: 549 - 313 - 130 = 106 fits, 549 - 313 = 236.
+      {"a cascade gone left goes on left", {549, 150, 151, 66}, true, {313, 130}, 700, 236},
+      // Right: 779 + 300 = 1079, then 1379; left: 500 - 300 = 200, then
+      // -100: one level each way, so on as the cascade went.
+      {"a tie goes on as it went", {500, 0, 280, 300}, false, {300, 300, 300}, 200, 779},
+      {"a tie gone left", {500, 0, 280, 300}, true, {300, 300, 300}, 779, 200},
+      // 200 fits beside a menu as wide as the screen on neither side.
+      {"no room either side keeps the menu's place", {0, 0, 1280, 300}, false, {200}, 40, 40},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(PlanSubmenuLeft(r.parent, r.wentLeft, r.chain, screen, r.placed), r.left) << r.why;
+}

@@ -103,11 +103,11 @@ TEST_F(BracingResultsPanelTest, EveryRecordedEditRecalculatesTheCurrentFloorUnle
 }
 
 // What the floor's layout prints as its capacity lines, read from the
-// model as the preview reads it.
-QStringList PrintedCapacities(VeskBracingModelClass& plan, VeskSystemDataClass& settings) {
+// model as the preview reads it; the first floor unless one is named.
+QStringList PrintedCapacities(VeskBracingModelClass& plan, VeskSystemDataClass& settings, int floor = 0) {
   QStringList lines;
   const BracingModelView view = BracingReportModelView(plan, settings);
-  for (const BracingForceLine& line : BracingForcesLines(view.floors.value(0)))
+  for (const BracingForceLine& line : BracingForcesLines(view.floors.value(floor)))
     if (line.text.startsWith(QStringLiteral("Bracing Capacity"))) lines << line.text;
   return lines;
 }
@@ -215,6 +215,86 @@ TEST_F(BracingResultsPanelTest, UndoOfANewWallTakesItsCornersOffThePanel) {
   QCoreApplication::processEvents();
   EXPECT_EQ(plan->numberOfWallData(), 2);
   EXPECT_EQ(panel->StringGrid->rowCount(), before) << "no line for a point the Undo removed";
+}
+
+// A plan of two floors, each with two walls and no panel (P = 0, so
+// ForceRequired = R): Ground required 5.00 / 3.04 kN, First 8.00 / 2.00 kN.
+// One recorded edit sets both (Ground 0 / 0, First 1.50 / 0.50), a second
+// First alone (6.00 / 2.50). Each Undo and Redo from the tool bar works out
+// every floor it gave back, the floor not current too: its answer is the
+// one its own required bracing gives, and the preview prints it.
+TEST_F(BracingResultsPanelTest, UndoAndRedoWorkOutEveryFloorTheyChangedNotOnlyTheCurrentOne) {
+  AddFloorAndWalls();
+  VeskBracingFloorDataClass* first = plan->CreateAndAddFloorData();
+  first->setName(QStringLiteral("First"));
+  first->setFloorLevel(2700);
+  plan->UpdateDrawingPlaneList();
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, 0}, {6000, 2700, 0}), nullptr);
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, -4000}, {6000, 2700, -4000}), nullptr);
+  plan->FixUp();
+  const auto set = [](VeskBracingModelClass& p, int floor, double ns, double ew) {
+    p.GetFloorData(floor)->setBracingRequiredNS(ns);
+    p.GetFloorData(floor)->setBracingRequiredEW(ew);
+  };
+  set(*plan, 1, 5.0, 3.04);
+  set(*plan, 2, 8.0, 2.0);
+  TFrameVeskBracingInputEditor& e = Shown();
+  ASSERT_EQ(e.GetCurrentFloor(), plan->GetFloorData(1));
+  VeskModuleUndoController().Clear();
+  ASSERT_TRUE(e.RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& p) {
+    set(p, 1, 0, 0);
+    set(p, 2, 1.5, 0.5);
+    return true;
+  }));
+  ASSERT_TRUE(e.RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& p) {
+    set(p, 2, 6.0, 2.5);
+    return true;
+  }));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 2);
+  ASSERT_EQ(e.GetCurrentFloor()->name(), QStringLiteral("Ground"));
+
+  QToolButton* undo = Window().tbModule->findChild<QToolButton*>(QStringLiteral("btnUndo"));
+  QToolButton* redo = Window().tbModule->findChild<QToolButton*>(QStringLiteral("btnRedo"));
+  ASSERT_TRUE(undo && redo);
+  struct Floor {
+    double ns, ew;
+    const char *printedNS, *printedEW;
+  };
+  struct Step {
+    QToolButton* button;
+    Floor ground, first;
+  };
+  // R = 0 meets P = 0 ("OK."); R > 0 does not, its capacity R - ForceRequired = 0.00 kN.
+  const char *okNS = "Bracing Capacity N/S = 0.00 kN OK.", *okEW = "Bracing Capacity E/W = 0.00 kN OK.";
+  const char *failedNS = "Bracing Capacity N/S = 0.00 kN FAILED", *failedEW = "Bracing Capacity E/W = 0.00 kN FAILED";
+  const Floor groundSet{0, 0, okNS, okEW}, groundBefore{5.0, 3.04, failedNS, failedEW};
+  const Step steps[] = {
+      {undo, groundSet, {1.5, 0.5, failedNS, failedEW}},
+      {undo, groundBefore, {8.0, 2.0, failedNS, failedEW}},
+      {redo, groundSet, {1.5, 0.5, failedNS, failedEW}},
+      {redo, groundSet, {6.0, 2.5, failedNS, failedEW}},
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(++n);
+    QTest::mouseClick(step.button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(plan->numberOfFloorData(), 2);
+    EXPECT_EQ(e.GetCurrentFloor()->name(), QStringLiteral("Ground"));
+    // Before anything prints: the print works out a stale floor itself.
+    for (int i : {1, 2}) {
+      SCOPED_TRACE(i == 1 ? "Ground" : "First");
+      VeskBracingFloorDataClass* floor = plan->GetFloorData(i);
+      const Floor& want = i == 1 ? step.ground : step.first;
+      EXPECT_TRUE(floor->calculated()) << "worked out again";
+      EXPECT_DOUBLE_EQ(floor->forceRequiredNS(), want.ns);
+      EXPECT_DOUBLE_EQ(floor->forceRequiredEW(), want.ew);
+    }
+    for (int i : {1, 2}) {
+      const Floor& want = i == 1 ? step.ground : step.first;
+      EXPECT_EQ(PrintedCapacities(*plan, *Settings(), i - 1), (QStringList{want.printedNS, want.printedEW})) << i;
+    }
+  }
 }
 
 }  // namespace
