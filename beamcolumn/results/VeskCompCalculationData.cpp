@@ -1,6 +1,8 @@
 #include "VeskCompCalculationData.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -144,6 +146,14 @@ void VeskCompCalculationDataClass::ParkRecords() {
   if (!p_LCCollection) return;
   VeskMemoryStream stream;
   p_LCCollection->SaveIt(stream);
+  // Emptied, they are parked too; holding load cases or reductions they
+  // stay, since those refer to objects outside the snapshot.
+  const bool parkReduction = p_LoadReduction && p_LoadReduction->numberOfData() == 0;
+  const bool parkCalcCases = p_CalcLCCollection && p_CalcLCCollection->numberOfLoadCases() == 0;
+  stream.WriteInt32(parkReduction ? 1 : 0);
+  if (parkReduction) p_LoadReduction->SaveIt(stream);
+  stream.WriteInt32(parkCalcCases ? 1 : 0);
+  if (parkCalcCases) p_CalcLCCollection->SaveIt(stream);
   stream.WriteInt32(p_Reactions.count());
   result_io::SaveItems(stream, p_Reactions);
   stream.WriteInt32(p_CombinationData.count());
@@ -158,6 +168,8 @@ void VeskCompCalculationDataClass::ParkRecords() {
   if (raw.size() > kParkedBytesLimit) return;
   p_Parked = {PackParkedRecords(raw), raw.size()};
   p_LCCollection.reset();
+  if (parkReduction) p_LoadReduction.reset();
+  if (parkCalcCases) p_CalcLCCollection.reset();
   p_Reactions.Clear();
   p_CombinationData.Clear();
   p_Summary.reset();
@@ -189,30 +201,53 @@ qsizetype ReadCount(const QByteArray& in, qsizetype& at, qsizetype limit) {
 
 // Runs of literal bytes and of zeros, each with its count: the records are
 // mostly zeros, and this packs at memory speed (zlib took three times as
-// long as the snapshot it packed). Zeros are looked for a word at a time,
-// so a run shorter than two words may stay among the literal bytes.
+// long as the snapshot it packed). Zero bytes are found a word at a time,
+// wherever they stand; a run of fewer than three stays among the literal
+// bytes, where it costs no more than the two counts it would take.
 QByteArray PackParkedRecords(const QByteArray& raw) {
+  constexpr qsizetype kShortestZeroRun = 3;
+  constexpr quint64 kLow = 0x7f7f7f7f7f7f7f7full, kHigh = ~kLow;
   QByteArray out;
   out.reserve(raw.size() / 8);
   const char* b = raw.constData();
   const qsizetype n = raw.size();
-  const auto zeroWord = [b](qsizetype i) {
-    std::uint64_t w;
-    std::memcpy(&w, b + i, sizeof w);
-    return w == 0;
+  // The top bit of each zero byte of the word at i, byte k at bit 8k + 7.
+  const auto zeroBytes = [b](qsizetype i) {
+    const quint64 w = qFromLittleEndian<quint64>(b + i);
+    return ~(((w & kLow) + kLow) | w | kLow);
   };
   qsizetype literal = 0, i = 0;
-  for (;;) {
-    while (i + 8 <= n && !zeroWord(i)) i += 8;
-    if (i + 8 > n) break;
-    qsizetype first = i, end = i + 8;
-    while (first > literal && b[first - 1] == 0) --first;
-    while (end + 8 <= n && zeroWord(end)) end += 8;
-    while (end < n && b[end] == 0) ++end;
-    WriteCount(out, quint64(first - literal));
-    out.append(b + literal, first - literal);
-    WriteCount(out, quint64(end - first));
-    literal = i = end;
+  while (i < n) {
+    if (i + 8 <= n) {
+      const quint64 zeros = zeroBytes(i);
+      if (!zeros) {
+        i += 8;
+        continue;
+      }
+      i += std::countr_zero(zeros) / 8;
+    } else if (b[i] != 0) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i + 1;
+    for (;;) {
+      if (end + 8 > n) {
+        while (end < n && b[end] == 0) ++end;
+        break;
+      }
+      if (const quint64 others = ~zeroBytes(end) & kHigh) {
+        end += std::countr_zero(others) / 8;
+        break;
+      }
+      end += 8;
+    }
+    if (end - i >= kShortestZeroRun) {
+      WriteCount(out, quint64(i - literal));
+      out.append(b + literal, i - literal);
+      WriteCount(out, quint64(end - i));
+      literal = end;
+    }
+    i = end;
   }
   if (literal < n) {
     WriteCount(out, quint64(n - literal));
@@ -253,6 +288,8 @@ void VeskCompCalculationDataClass::UnparkRecords() const {
   cases->FixUp();
   cases->ParkCombinations();
   p_LCCollection = std::move(cases);
+  if (stream.ReadInt32() != 0) p_LoadReduction = ReadParkedObject<LoadReductionClass>(stream, self);
+  if (stream.ReadInt32() != 0) p_CalcLCCollection = ReadParkedObject<VeskCompCalcLoadCaseCollectionClass>(stream, self);
   for (std::int32_t i = 0, n = stream.ReadInt32(); i < n; ++i)
     p_Reactions.Add(ReadParkedObject<CalcReactionClass>(stream, self));
   for (std::int32_t i = 0, n = stream.ReadInt32(); i < n; ++i)
@@ -861,7 +898,12 @@ bool VeskCompCalculationDataClass::CheckDeflectionAtPoint(const VeskCompBasicChe
 
 void VeskCompCalculationDataClass::CreateLists() {
   VeskObjectClass::CreateLists();
-  // The snapshot read now holds every record the parked one held.
+  // The snapshot read now holds every record the parked one held; the
+  // objects parked with them stand empty until it replaces them.
+  if (recordsParked()) {
+    if (!p_LoadReduction) p_LoadReduction = std::make_unique<LoadReductionClass>(this);
+    if (!p_CalcLCCollection) p_CalcLCCollection = std::make_unique<VeskCompCalcLoadCaseCollectionClass>(this);
+  }
   p_Parked = {};
   p_DesignPoints.Clear();
   p_DrawingPoints.Clear();

@@ -80,17 +80,24 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
     return data;
   }
 
-  LoadReductionClass* loadReduction() const { return p_LoadReduction.get(); }
+  LoadReductionClass* loadReduction() const {
+    MakeParked();
+    return p_LoadReduction.get();
+  }
   VeskCompLoadCaseCollectionClass* LCCollection() const {
     MakeParked();
     return p_LCCollection.get();
   }
-  VeskCompCalcLoadCaseCollectionClass* calcLCCollection() const { return p_CalcLCCollection.get(); }
+  VeskCompCalcLoadCaseCollectionClass* calcLCCollection() const {
+    MakeParked();
+    return p_CalcLCCollection.get();
+  }
 
   // The load cases and combinations the calculation used, the reactions,
   // the combination records and the summary, packed into one snapshot;
-  // every reader makes them again as they were. Called with the check
-  // results freed.
+  // every reader makes them again as they were. The load reduction and
+  // the calculation load cases go with them when they hold nothing. Called
+  // with the check results freed.
   void ParkRecords();
   bool recordsParked() const { return !p_Parked.bytes.isEmpty(); }
 
@@ -317,9 +324,9 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   VeskCompSummaryLineType* EditLine(int combination);
   // Mutable: a const reader makes them again from the parked snapshot.
   mutable std::unique_ptr<Summary> p_Summary;
-  std::unique_ptr<LoadReductionClass> p_LoadReduction;
+  mutable std::unique_ptr<LoadReductionClass> p_LoadReduction;
   mutable std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
-  std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;
+  mutable std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;
   // PointLoadPlaces of the calculation load cases freed.
   std::vector<double> p_PointLoadPlaces;
   CalcNotchDataListClass p_NotchData;

@@ -249,6 +249,21 @@ TEST_F(MemberDetailResultsTest, ParkedRecordsSnapshotAndReadAsHeldOnes) {
   for (int r = 1; r <= y->numberOfReactions(); ++r)
     EXPECT_EQ(b2->calculationDataY()->GetReaction(r)->distance(), y->GetReaction(r)->distance());
   EXPECT_EQ(comp->SaveToBytes(nullptr), saved);
+
+  // Emptied by the freeing, the load reduction and the calculation load
+  // cases park with the records: asked for first, they come back empty and
+  // the mark saves as before.
+  for (VeskCompCalculationDataClass* d : {b2->calculationDataX(), b2->calculationDataY()}) {
+    d->ParkRecords();
+    ASSERT_TRUE(d->recordsParked());
+    ASSERT_NE(d->calcLCCollection(), nullptr);
+    EXPECT_FALSE(d->recordsParked());
+    EXPECT_EQ(d->calcLCCollection()->numberOfLoadCases(), 0);
+    d->ParkRecords();
+    ASSERT_NE(d->loadReduction(), nullptr);
+    EXPECT_EQ(d->loadReduction()->numberOfData(), 0);
+  }
+  EXPECT_EQ(comp->SaveToBytes(nullptr), saved);
 }
 
 // Parked bytes come back as they were, whatever their runs of zeros; packed
@@ -270,12 +285,20 @@ TEST(ParkedResultRecordsTest, BytesComeBackAsTheyWereAndOtherSizesAreRefused) {
       {"zeros shorter than a word between", bytes({{9, 'a'}, {3, 0}, {9, 'b'}, {7, 0}, {1, 'c'}})},
       {"a record: zeros, a value, its padding, a name", bytes({{23, 0}, {8, 'v'}, {4, 0}, {5, 'n'}, {155, 0}})},
       {"ends in zeros shorter than a word", bytes({{17, 'd'}, {5, 0}})},
+      {"zeros across words, two between values", bytes({{3, 'a'}, {6, 0}, {2, 'v'}, {2, 0}, {5, 'w'}, {11, 0}})},
   };
   for (const auto& c : kept) {
     const QByteArray packed = PackParkedRecords(c.raw);
     EXPECT_TRUE(UnpackParkedRecords(packed, c.raw.size()) == c.raw) << c.what;
   }
   EXPECT_LT(PackParkedRecords(bytes({{5000, 0}})).size(), 8) << "a run of zeros packs to its count";
+  // 1.0 a hundred times after a three-byte field: each value's six zero
+  // bytes straddle two words, and still pack to their count.
+  QByteArray ones = bytes({{3, 'f'}});
+  for (int i = 0; i < 100; ++i) ones.append(QByteArray::fromHex("000000000000f03f"));
+  const QByteArray onesPacked = PackParkedRecords(ones);
+  EXPECT_TRUE(UnpackParkedRecords(onesPacked, ones.size()) == ones);
+  EXPECT_LT(onesPacked.size(), ones.size() * 6 / 10);
 
   const QByteArray raw = bytes({{100, 'r'}, {4000, 0}, {3, 's'}});
   const QByteArray packed = PackParkedRecords(raw);
