@@ -1080,6 +1080,10 @@ class VeskCompMemberClass : public VeskMemberClass,
                     const VeskCompSystemDataClass* moduleSettings);
   // The member's one section is its spans' bodies: they are seen through with it.
   void setDrawTransparent(bool value) override;
+  // The points a diagram of one result type is drawn through, in order:
+  // the drawing points where they carry that result, else the check points.
+  std::vector<const VeskCompBasicCheckPointClass*> ResultDiagramPoints(LoadAxisTypeSet axis,
+                                                                       ActionTypeSet type) const;
   // The diagram of one result type of an axis for a set of combinations
   // (16: every applied one, never a single one).
   void DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings, LoadAxisTypeSet axis,

@@ -13,6 +13,7 @@
 #include "ActionTypeTexts.h"
 #include "MemberDrawingHelpers.h"
 #include "MemberQuietModify.h"
+#include "SpanMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -61,6 +62,25 @@ class LabelPlacer {
 };
 
 }  // namespace result_diagram
+
+std::vector<const VeskCompBasicCheckPointClass*> VeskCompMemberClass::ResultDiagramPoints(LoadAxisTypeSet axis,
+                                                                                       ActionTypeSet type) const {
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? calculationDataY() : calculationDataX();
+  std::vector<const VeskCompBasicCheckPointClass*> points;
+  if (!data) return points;
+  // Deflections are designed at the check points; at the drawing points only
+  // on concrete spans (their own deflection pass). Elsewhere a drawing
+  // point's deflection was never worked out and would draw as none.
+  bool drawing = data->numberOfCheckPointsD() > 0;
+  for (int i = 1; drawing && type == at_Deflect && i <= data->numberOfCheckPointsD(); ++i) {
+    const SpanMaterialDataClass* r = data->GetCheckPointD(i)->spanMaterialData;
+    drawing = r && r->basicData.MaterialType == smt_Concrete;
+  }
+  const int n = drawing ? data->numberOfCheckPointsD() : data->numberOfCheckPoints();
+  for (int i = 1; i <= n; ++i)
+    points.push_back(drawing ? data->GetCheckPointD(i) : static_cast<const VeskCompBasicCheckPointClass*>(data->GetCheckPoint(i)));
+  return points;
+}
 
 void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings,
                                                 LoadAxisTypeSet axis, const QSet<int>& combinations,
@@ -136,6 +156,7 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
   const double picked = checkPointDistance();
   const bool pickedOn = picked >= 0 && picked <= length;
   LabelPlacer labels(pb);
+  const std::vector<const VeskCompBasicCheckPointClass*> points = ResultDiagramPoints(axis, type);
   VeskResultLineClass line(nullptr);
   line.setActionType(type);
   int count = 0;
@@ -147,9 +168,7 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
     const TColor curveColour = colour && heading ? heading->color() : clBlack;
     line.ClearPoints();
     bool previousSpecial = false;
-    const int nDrawing = data->numberOfCheckPointsD();
-    for (int i = 1; i <= std::max(nDrawing, nDrawing ? 0 : nTicks); ++i) {
-      const VeskCompBasicCheckPointClass* p = nDrawing ? data->GetCheckPointD(i) : data->GetCheckPoint(i);
+    for (const VeskCompBasicCheckPointClass* p : points) {
       const bool special = p->pointData.IsSpecial;
       if (type == at_Deflect && special && previousSpecial) continue;
       previousSpecial = special;

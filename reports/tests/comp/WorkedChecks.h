@@ -76,8 +76,9 @@ struct NamedCheck {
 // summary's failures.
 inline QList<NamedCheck> NamedChecks(const QString& pages) {
   QList<NamedCheck> named;
+  // The diagrams' column may share the line: a wide gap ends the heading.
   static const QRegularExpression line(
-      QStringLiteral("^(?:Governing check :|Also fails :|Fails) (.+?)( about Y-Y)? f/F = (\\S+) from (.+)$"));
+      QStringLiteral("^(?:Governing check :|Also fails :|Fails) (.+?)( about Y-Y)? f/F = (\\S+) from (.+?)(?:\\s{3,}.*)?$"));
   for (const QString& l : pages.split(QLatin1Char('\n'))) {
     const QRegularExpressionMatch m = line.match(l.trimmed());
     if (m.hasMatch()) named.append({m.captured(1), m.captured(3), m.captured(4).trimmed(), !m.captured(2).isEmpty()});

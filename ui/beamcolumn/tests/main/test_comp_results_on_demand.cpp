@@ -123,9 +123,9 @@ TEST_F(CompResultsOnDemandTest, AJobOfAThousandCalculatedMarksPrintsSchedulesAnd
 // works each printed mark out again for its pages and frees its results
 // after, the current mark's kept for the screen. Printed again from what
 // was freed, made again, the pages are the same, and nothing saved
-// changes, nor after a reopen. (The job is printed once first: the first
-// print after a calculation draws the current mark's deflection diagram
-// without its values, a fault of its own that freeing does not touch.)
+// changes, nor after a reopen. The first print after the calculation is
+// the one compared: a timber or steel mark's deflection diagram once drew
+// through drawing points that carry no deflection, flat, until they went.
 TEST_F(CompResultsOnDemandTest, PrintingFreesEachPrintedMarksResultsAndPrintsAndSavesAlike) {
   OpenExampleJob();
   PrintAndScheduleEveryMark();
@@ -133,11 +133,19 @@ TEST_F(CompResultsOnDemandTest, PrintingFreesEachPrintedMarksResultsAndPrintsAnd
   ASSERT_EQ(marks.size(), 3u);
   model->setCurrentMember(marks.front());
   for (VeskCompMemberClass* m : marks) ASSERT_NO_FATAL_FAILURE(CalculateInFull(*m));
-  reader->Print();
-  // B2 and B3 worked out again in full; B1, current, keeps what it had.
-  for (VeskCompMemberClass* m : marks)
-    if (m != model->currentMember()) ASSERT_NO_FATAL_FAILURE(CalculateInFull(*m));
   EXPECT_EQ(reader->Freed(), 0);
+  // Each mark's deflection diagram goes through the deflections its design
+  // found: B1 timber 2.07 mm and B2 steel 0.55 mm short-term under DL+BC2
+  // (their pages' "Deflect." lines), B3 concrete through its drawing points.
+  for (VeskCompMemberClass* m : marks) {
+    SCOPED_TRACE(m->markName().toStdString());
+    double drawn = 0;
+    for (const VeskCompBasicCheckPointClass* p : m->ResultDiagramPoints(lat_XAxis, at_Deflect))
+      drawn = std::max(drawn, std::fabs(VeskCompMemberClass::GetResultValue(at_Deflect, *p, 2)));
+    EXPECT_TRUE(std::isfinite(drawn));
+    EXPECT_GT(drawn, 0.1) << "a deflection diagram drawn flat";
+    EXPECT_NEAR(drawn, m->GetMaximumResultsByType(lat_XAxis, at_Deflect, Settings(), 2), 0.05 * drawn + 0.01);
+  }
   const QByteArray saved = model->SaveToBytes(nullptr);
   const QByteArray printed = reader->Print();
   EXPECT_GT(printed.size(), 1000);
