@@ -48,13 +48,6 @@ QString Rounded(const VeskRoundingClass* rule, double value) {
   return rule ? rule->GetString(value) : FormatFloatDecimals(2, 2, value, 0);
 }
 
-// The number of an item by the rule (times factor); the item as it stands
-// when it is no number.
-QString RoundedItem(const VeskRoundingClass* rule, const QString& text, double factor = 1) {
-  const auto v = Real(text);
-  return v ? Rounded(rule, *v * factor) : text;
-}
-
 bool Listed(const VeskCompFrameModelClass& f, const VeskCompFrameNodeClass* n) {
   return !f.printDesignedMembersOnly() || n->isDesigned();
 }

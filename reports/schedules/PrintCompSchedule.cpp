@@ -69,16 +69,6 @@ bool IsFrameKind(const VeskCompMemberClass& m) {
   return t == mt_CompFrame || t == mt_CompFrameAltGeo || t == mt_CompAnc;
 }
 
-// A frame mark with members designed from it: they carry its results.
-bool FrameMarkWithDesignedMembers(const VeskCompMemberClass& m) {
-  const VeskCommonBaseModelClass* model = m.memberType() == mt_CompFrame ? m.model() : nullptr;
-  for (int i = 1; model && i <= model->numberOfMembers(); ++i)
-    if (const VeskMemberClass* o = model->GetMember(i);
-        o && o->sourceMember() == &m && o->memberType() == mt_CompFrameAltGeo)
-      return true;
-  return false;
-}
-
 // One entry of a mark's block: what its Size, Section and Revision columns
 // show (none for a geometric case, which shares the mark's size) and what
 // its Description column shows.
@@ -188,7 +178,7 @@ class CompScheduleDrawer {
     if (m.analyseLoadsOnly() || !m.compData.ShowFFInSchedule) return;
     // The frame mark itself is never analysed, whether or not it was asked
     // to calculate: its designed members' lines follow.
-    if (FrameMarkWithDesignedMembers(m)) return;
+    if (m.numberOfFrameAlternatives() > 0) return;
     SetFont(2, false, 6);
     if (!m.calculated()) {
       Colour(kRed);

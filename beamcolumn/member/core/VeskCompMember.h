@@ -1127,6 +1127,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   // ---- alternatives (VeskCompMemberAlternatives.cpp) ----
   void UpdateAlternativeProperties(int ind) override;
   void UpdateCalculationStatus() override;
+  // The members designed from this frame member (0 for another kind).
+  int numberOfFrameAlternatives() const;
   void UpdateCriticalMember() override;
   void UpdateOnMaterialDataModified() override;
   void UpdateAlternativeCrossingData();

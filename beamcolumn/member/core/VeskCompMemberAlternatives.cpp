@@ -43,8 +43,8 @@ void ForEachFamilyMember(VeskCompMemberClass& sender, Filter filter, F f) {
 }
 
 // The frame member's own geometry alternatives.
-template <class F>
-void ForEachFrameAlternative(VeskCompMemberClass& frame, F f) {
+template <class Frame, class F>
+void ForEachFrameAlternative(Frame& frame, F f) {
   VeskCommonBaseModelClass* model = frame.model();
   if (!model) return;
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
@@ -125,6 +125,13 @@ void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
     }
   }
   member_alternatives::g_PassingOnProperties = false;
+}
+
+int VeskCompMemberClass::numberOfFrameAlternatives() const {
+  int n = 0;
+  if (memberType() == mt_CompFrame)
+    member_alternatives::ForEachFrameAlternative(*this, [&n](VeskCompMemberClass&) { ++n; });
+  return n;
 }
 
 void VeskCompMemberClass::UpdateCalculationStatus() {

@@ -77,8 +77,10 @@ std::vector<const VeskCompBasicCheckPointClass*> VeskCompMemberClass::ResultDiag
     drawing = r && r->basicData.MaterialType == smt_Concrete;
   }
   const int n = drawing ? data->numberOfCheckPointsD() : data->numberOfCheckPoints();
-  for (int i = 1; i <= n; ++i)
-    points.push_back(drawing ? data->GetCheckPointD(i) : static_cast<const VeskCompBasicCheckPointClass*>(data->GetCheckPoint(i)));
+  for (int i = 1; i <= n; ++i) {
+    const VeskCompBasicCheckPointClass* p = drawing ? data->GetCheckPointD(i) : data->GetCheckPoint(i);
+    points.push_back(p);
+  }
   return points;
 }
 
