@@ -260,16 +260,21 @@ void RestorePart(int kind, VeskObjectClass* part, VeskMemoryStream& stream) {
 
 }  // namespace
 
-void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links) {
-  stream = VeskMemoryStream();
-  links.clear();
-  model.SaveItUndoRedoFrameModels(stream);
+void AddCompFrameMarkPlaces(const VeskCompModelClass& model, TCompFrameModelLinks& links) {
   for (VeskCompMemberClass* mark : FrameMarksOf(model)) {
+    if (links.contains(mark->markName())) continue;
     int place = 0;
     for (int i = 1; i <= model.numberOfFrameModels(); ++i)
       if (model.GetFrameModel(i) == mark->frameModel()) place = i;
     links.insert(mark->markName(), place);
   }
+}
+
+void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links) {
+  stream = VeskMemoryStream();
+  links.clear();
+  model.SaveItUndoRedoFrameModels(stream);
+  AddCompFrameMarkPlaces(model, links);
 }
 
 void PutCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, const TCompFrameModelLinks& links) {
@@ -284,7 +289,11 @@ void PutCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, con
   stream.Seek(0);
   model.RestoreItUndoRedoFrameModels(stream);
   for (VeskCompMemberClass* mark : marks) {
-    VeskCompFrameModelClass* fm = model.GetFrameModel(links.value(mark->markName()));
+    // A mark made a frame mark after the snapshot has no place in it: it
+    // keeps the model of its name, where one stands.
+    const auto link = links.constFind(mark->markName());
+    VeskCompFrameModelClass* fm = link != links.cend() ? model.GetFrameModel(*link)
+                                                       : FrameModelNamed(&model, namedBefore.value(mark));
     mark->setFrameModel(fm);
     mark->compData.FrameModelIndex = fm ? fm->number() : 0;
   }
