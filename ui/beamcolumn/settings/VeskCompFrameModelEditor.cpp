@@ -504,6 +504,9 @@ void RegisterCompFrameModelEditor() {
       model->SelectCurrentMemberSpans();
     }
     editor.RefreshData();
+    // Cancel put the models back as new objects: the screens follow them
+    // as after an Undo.
+    if (!ok) editor.DoOnUndoRedo();
     return ok;
   });
 }
