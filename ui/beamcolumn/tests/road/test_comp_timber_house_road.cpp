@@ -436,6 +436,20 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
     EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
     return fb1;
   }
+  // The second start: the job as saved, with its own database folder.
+  bool OpenSaved(const QString& child) {
+    road->FreeJob();
+    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
+    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    const bool opened = road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    EXPECT_TRUE(opened) << Messages().join(u'|').toStdString();
+    return opened;
+  }
+  // The same pages, page by page.
+  static void ExpectPages(const QStringList& pages, const QStringList& want) {
+    ASSERT_EQ(pages.size(), want.size()) << pages.join(u'\n').toStdString();
+    for (int i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i].toStdString(), want[i].toStdString()) << "page " << i + 1;
+  }
   // The beam designed again as the window's Calculate does: its largest
   // moment and first reaction under combination 1.
   QString Designed(VeskCompMemberClass& beam) {
@@ -497,12 +511,7 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
 TEST_F(CompCarportFrameTest, AFrameMarkKeepsItsFrameModelInANewProcessAndPrintsAsTheDesignTakesIt) {
   const QString child = new_process::InNewProcess();
   if (!child.isEmpty()) {
-    // The second start: the job as saved, with its own database folder.
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    ASSERT_TRUE(road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job")))
-        << Messages().join(u'|').toStdString();
+    ASSERT_TRUE(OpenSaved(child));
     // FB1 designed as the window's Calculate does, then printed whole.
     ASSERT_TRUE(Mark(QStringLiteral("FB1")) && Calculate(*Mark(QStringLiteral("FB1"))));
     new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
@@ -541,9 +550,7 @@ TEST_F(CompCarportFrameTest, AFrameMarkKeepsItsFrameModelInANewProcessAndPrintsA
 
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   EXPECT_EQ(told.value(QStringLiteral("reading")).toStdString(), expected.join(u'\n').toStdString());
-  const QStringList again = told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
-  ASSERT_EQ(again.size(), first.size()) << told.value(QStringLiteral("print")).toStdString();
-  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].toStdString(), first[i].toStdString()) << "page " << i + 1;
+  ExpectPages(told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n")), first);
 }
 
 // Two portals P1 and P2 on the carport's frame model, which a spare model
@@ -597,11 +604,7 @@ TEST_F(CompCarportFrameUndoTest, UndoAndRedoOfTheFrameModelEditorKeepEachFrameMa
   };
   const QString child = new_process::InNewProcess();
   if (!child.isEmpty()) {
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    ASSERT_TRUE(road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job")))
-        << Messages().join(u'|').toStdString();
+    ASSERT_TRUE(OpenSaved(child));
     new_process::Tell(QStringLiteral("seen"), Seen(*viewerOn(QStringLiteral("FB2"))).join(u'\n'));
     new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
     return;
@@ -677,19 +680,13 @@ TEST_F(CompCarportFrameUndoTest, UndoAndRedoOfTheFrameModelEditorKeepEachFrameMa
     else
       VeskModuleUndoController().Redo(road->model());
     EXPECT_EQ(Seen(*viewer).join(u'\n').toStdString(), (undo ? before : edited).join(u'\n').toStdString());
-    const QStringList pages = PrintJob(QStringLiteral("step.pdf"));
-    const QStringList& want = undo ? pagesBefore : pagesEdited;
-    ASSERT_EQ(pages.size(), want.size());
-    for (int i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i].toStdString(), want[i].toStdString()) << "page " << i + 1;
+    ExpectPages(PrintJob(QStringLiteral("step.pdf")), undo ? pagesBefore : pagesEdited);
   }
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   EXPECT_EQ(told.value(QStringLiteral("seen")).toStdString(), before.join(u'\n').toStdString());
-  const QStringList again = told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
-  ASSERT_EQ(again.size(), pagesBefore.size()) << told.value(QStringLiteral("print")).toStdString();
-  for (int i = 0; i < again.size(); ++i)
-    EXPECT_EQ(again[i].toStdString(), pagesBefore[i].toStdString()) << "page " << i + 1;
+  ExpectPages(told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n")), pagesBefore);
 }
 
 }  // namespace
