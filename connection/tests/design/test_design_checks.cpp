@@ -275,12 +275,16 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   //   against its fan 282.74 kN, 5.8 % below; either plate.
   // - Two inside, 400 wide: 0.45 x 250 x 400 x 400 / 30 = 600 kN against two
   //   fans 565.49 kN; 200 wide 300 stands. Three, 400 wide: 390 as two.
+  // - Bolts beside the flange (offset 8 < d / 2) at g 180 on 200: e = 10,
+  //   0.45 x 250 x 180 x 400 / 10 = 810 kN against two fans 565.49 kN; four
+  //   bolts 1620 kN against four fans 1130.97 kN.
   ZoziRuvururJointClass* j = J1();
   const struct {
     BoltCountTypeSet bolts;
     int bp, g, ex;
     double capacity;  // kN
     bool columnPlate = false;
+    int offset = 40;
   } plates[] = {
       {bct_Four, 200, 90, 40, 600},        {bct_TwoOutside, 200, 90, 40, 300},  {bct_TwoOutside, 400, 90, 40, 390},
       {bct_Four, 300, 90, 40, 840},        {bct_TwoOutside, 250, 90, 25, 361.875},
@@ -288,12 +292,14 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
       {bct_Four, 400, 90, 40, 955.487},    {bct_Five, 400, 90, 40, 955.487},    {bct_Four, 400, 90, 40, 955.487, true},
       {bct_One, 200, 90, 40, 282.743},     {bct_One, 200, 90, 40, 282.743, true},
       {bct_TwoInside, 400, 90, 40, 565.487}, {bct_TwoInside, 200, 90, 40, 300}, {bct_Three, 400, 90, 40, 390},
+      {bct_TwoOutside, 200, 180, 40, 565.487, false, 8}, {bct_Four, 200, 180, 40, 1130.973, false, 8},
   };
   for (const auto& c : plates) {
     j->boltTopData()->setBoltCountType(c.bolts);
     j->boltTopData()->setGauge(c.g);
     j->rafterEndPlateData()->setWidth(c.bp);
     j->CalculateGeometry(&settings);
+    j->boltTopData()->setOffSet(c.offset);
     EndPlateDataClass* plate = c.columnPlate ? static_cast<EndPlateDataClass*>(j->columnEndPlateData())
                                              : static_cast<EndPlateDataClass*>(j->rafterEndPlateData());
     plate->setWidth(c.bp);
@@ -305,10 +311,11 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
     CheckConnectEndPlateFlexure(j, &record, crt_None, c.columnPlate);
     const double ratio = c.columnPlate ? record.recordData.ColumnEndPlateFlexure : record.recordData.EndPlateFlexure;
     EXPECT_NEAR(ratio, 408.44 / c.capacity, 0.001)
-        << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate;
+        << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate << " " << c.offset;
     EXPECT_TRUE(std::isfinite(ratio));
   }
   // On the job's road the wide plate's joint fails on the pattern it prints.
+  j->boltTopData()->setOffSet(40);
   j->boltTopData()->setBoltCountType(bct_TwoOutside);
   j->boltTopData()->setGauge(90);
   j->rafterEndPlateData()->setWidth(400);
