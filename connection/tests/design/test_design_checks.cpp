@@ -264,29 +264,58 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   //   125 against 45 + 60 + 15.625 = 120.625: 361.875 kN, 1.129 fails.
   // - 400 wide, g 140 (e 130), a long extension ex 100: 245, 252.5, 200,
   //   70 + 60 + 62.5 = 192.5 against the circle 2 pi 30 = 188.50: 565.49 kN.
+  // A circular fan round a bolt collapses at pi fyp tp^2 whatever its
+  // radius, so no plate carries more than 0.9 pi fyp tp^2 = 282.74 kN a bolt
+  // counted (a centre bolt beside a pair adds nothing): the row inside the
+  // flange takes min(0.5 bp, 2 pi mx), and every form stops at its fans.
+  // - 400 wide, four bolts (e 155): outer 130 as above, inner min(200,
+  //   188.50): 3000 x 318.50 = 955.49 kN where the full inner width read 990;
+  //   five bolts the same; either plate, the column's too.
+  // - One centre bolt, 200 wide: 0.45 x 250 x 200 x 20^2 / 30 = 300 kN
+  //   against its fan 282.74 kN, 5.8 % below; either plate.
+  // - Two inside, 400 wide: 0.45 x 250 x 400 x 400 / 30 = 600 kN against two
+  //   fans 565.49 kN; 200 wide 300 stands. Three, 400 wide: 390 as two.
+  // - Bolts beside the flange (offset 8 < d / 2) at g 180 on 200: e = 10,
+  //   0.45 x 250 x 180 x 400 / 10 = 810 kN against two fans 565.49 kN; four
+  //   bolts 1620 kN against four fans 1130.97 kN.
   ZoziRuvururJointClass* j = J1();
   const struct {
     BoltCountTypeSet bolts;
     int bp, g, ex;
     double capacity;  // kN
+    bool columnPlate = false;
+    int offset = 40;
   } plates[] = {
       {bct_Four, 200, 90, 40, 600},        {bct_TwoOutside, 200, 90, 40, 300},  {bct_TwoOutside, 400, 90, 40, 390},
       {bct_Four, 300, 90, 40, 840},        {bct_TwoOutside, 250, 90, 25, 361.875},
       {bct_TwoOutside, 400, 140, 100, 565.487},
+      {bct_Four, 400, 90, 40, 955.487},    {bct_Five, 400, 90, 40, 955.487},    {bct_Four, 400, 90, 40, 955.487, true},
+      {bct_One, 200, 90, 40, 282.743},     {bct_One, 200, 90, 40, 282.743, true},
+      {bct_TwoInside, 400, 90, 40, 565.487}, {bct_TwoInside, 200, 90, 40, 300}, {bct_Three, 400, 90, 40, 390},
+      {bct_TwoOutside, 200, 180, 40, 565.487, false, 8}, {bct_Four, 200, 180, 40, 1130.973, false, 8},
   };
   for (const auto& c : plates) {
     j->boltTopData()->setBoltCountType(c.bolts);
     j->boltTopData()->setGauge(c.g);
     j->rafterEndPlateData()->setWidth(c.bp);
     j->CalculateGeometry(&settings);
-    j->rafterEndPlateData()->plateData.TopEndEdgeDistance = c.ex;
+    j->boltTopData()->setOffSet(c.offset);
+    EndPlateDataClass* plate = c.columnPlate ? static_cast<EndPlateDataClass*>(j->columnEndPlateData())
+                                             : static_cast<EndPlateDataClass*>(j->rafterEndPlateData());
+    plate->setWidth(c.bp);
+    plate->setThickness(20);
+    plate->setYieldStress(250);
+    plate->plateData.TopEndEdgeDistance = c.ex;
     ZoziRuvururCalculationRecordClass record(nullptr);
     record.recordData = Flange(408440);
-    CheckConnectEndPlateFlexure(j, &record, crt_None);
-    EXPECT_NEAR(record.recordData.EndPlateFlexure, 408.44 / c.capacity, 0.001) << c.bp << " " << c.g << " " << c.ex;
-    EXPECT_TRUE(std::isfinite(record.recordData.EndPlateFlexure));
+    CheckConnectEndPlateFlexure(j, &record, crt_None, c.columnPlate);
+    const double ratio = c.columnPlate ? record.recordData.ColumnEndPlateFlexure : record.recordData.EndPlateFlexure;
+    EXPECT_NEAR(ratio, 408.44 / c.capacity, 0.001)
+        << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate << " " << c.offset;
+    EXPECT_TRUE(std::isfinite(ratio));
   }
   // On the job's road the wide plate's joint fails on the pattern it prints.
+  j->boltTopData()->setOffSet(40);
   j->boltTopData()->setBoltCountType(bct_TwoOutside);
   j->boltTopData()->setGauge(90);
   j->rafterEndPlateData()->setWidth(400);
@@ -298,6 +327,31 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   EXPECT_TRUE(page.contains(QStringLiteral("= 130.0 mm: 0.5g + 2mx + 0.625ex governs"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 0.9 * 130.0 * 20.0^2 * 250 / (30.0*1000) = 390 kN")))
       << page.toStdString();
+  // Four bolts on the 400 plate of 13 mm: 0.9 x 250 x 13^2 / 30 = 1267.5 N
+  // a mm, x (130 + 188.50) = 403.69 kN: 1.012 fails the joint, where the
+  // full inner width read 1267.5 x 330 = 418.28 kN and 0.976 passed it.
+  j->boltTopData()->setBoltCountType(bct_Four);
+  j->rafterEndPlateData()->setThickness(13);
+  j->CalculateGeometry(&settings);
+  const R& four = Design(j, crt_EndPlateFlexure);
+  EXPECT_NEAR(four.EndPlateFlexure, 408.44 / 403.69, 0.001);
+  EXPECT_NEAR(j->calculationData()->GetData(1)->maximumStressRatio(), 408.44 / 403.69, 0.001);
+  const QString inner = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(inner.contains(QStringLiteral("Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm")))
+      << inner.toStdString();
+  EXPECT_TRUE(inner.contains(QStringLiteral("= 0.9 * (130.0 + 188.5) * 13.0^2 * 250 / (30.0*1000) = 404 kN")))
+      << inner.toStdString();
+  // Two bolts inside the flange on the 400 plate of 20 mm: the full width's
+  // 600 kN gives way to their fans, 565 kN, printed as worked.
+  j->boltTopData()->setBoltCountType(bct_TwoInside);
+  j->rafterEndPlateData()->setThickness(20);
+  j->CalculateGeometry(&settings);
+  EXPECT_NEAR(Design(j, crt_EndPlateFlexure).EndPlateFlexure, 408.44 / 565.487, 0.001);
+  const QString fans = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(fans.contains(QStringLiteral("0.45 * 400.0 * 20.0^2 * 250 / (30.0*1000) = 600 kN|")))
+      << fans.toStdString();
+  EXPECT_TRUE(fans.contains(QStringLiteral("Circular fans: 0.9 * pi * 2 bolts * 20.0^2 * 250 /1000 = 565 kN governs")))
+      << fans.toStdString();
 }
 
 // The range of the hollow-face forms, each limit named on its own: b0/t0
