@@ -30,6 +30,12 @@ class DesignChecksTest : public JointDesignTest {
     r.DesignMoment = ntf * 293.8;
     return r;
   }
+  // The bare flange's ratio, then the flange with what is applied to it.
+  static void FlangeInTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass& r, double ntf) {
+    r.recordData = Flange(ntf);
+    CheckConnectColumnWebTension(in, &r, crt_None);
+    CheckConnectColumnFlangeTension(in, &r, crt_None);
+  }
 };
 
 }  // namespace
@@ -432,9 +438,7 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   bolted.fuw = 480;
   bolted.phiw = 0.8;
   ZoziRuvururCalculationRecordClass t(nullptr);
-  t.recordData = Flange(1021100);
-  CheckConnectColumnWebTension(bolted, &t, crt_None);
-  CheckConnectColumnFlangeTension(bolted, &t, crt_None);
+  FlangeInTension(bolted, t, 1021100);
   EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 744.99, 0.002);
   EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 744.99) / 195.50, 0.002);
   EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
@@ -477,9 +481,7 @@ TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesItsLeastMechanism) {
     in.boltRows = c.rows;
     in.applyTopWeb = in.applyBottomWeb = c.stiffened;
     ZoziRuvururCalculationRecordClass r(nullptr);
-    r.recordData = Flange(c.ntf);
-    CheckConnectColumnWebTension(in, &r, crt_None);
-    CheckConnectColumnFlangeTension(in, &r, crt_None);
+    FlangeInTension(in, r, c.ntf);
     const double ratio = r.recordData.StiffenedColTensFlange;
     EXPECT_TRUE(std::isfinite(ratio));
     EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005) << c.rows << " " << c.stiffened << " " << c.ntf;
@@ -489,9 +491,7 @@ TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesItsLeastMechanism) {
   ConnectColumnWebInput in = WebInput(J1());
   in.applyTopWeb = in.applyBottomWeb = false;
   ZoziRuvururCalculationRecordClass bare(nullptr);
-  bare.recordData = Flange(800e3);
-  CheckConnectColumnWebTension(in, &bare, crt_None);
-  CheckConnectColumnFlangeTension(in, &bare, crt_None);
+  FlangeInTension(in, bare, 800e3);
   EXPECT_GT(bare.maximumStressRatio(), 1.07);
 }
 
@@ -511,9 +511,7 @@ TEST_F(DesignChecksTest, ADoublerPlateTakesTheFlangesLeastEffectiveLength) {
     in.td = 10;
     in.fyd = 250;
     ZoziRuvururCalculationRecordClass r(nullptr);
-    r.recordData = Flange(1.2e6);
-    CheckConnectColumnWebTension(in, &r, crt_None);
-    CheckConnectColumnFlangeTension(in, &r, crt_None);
+    FlangeInTension(in, r, 1.2e6);
     ASSERT_TRUE(r.recordData.DoublePlatesRequired) << rows;
     EXPECT_NEAR(r.recordData.StiffenedColTensFlange, 1200 / capacity, 0.001) << rows;
   }
