@@ -384,6 +384,48 @@ TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
   }
 }
 
+// The fixture's bolted joint with its end plate 400 x 13 of 250 MPa, M20
+// 40 mm from the flanges (mx = 40 - 20/2 = 30), 408.44 kN on the tension
+// group: 0.9 x 250 x 13^2 / 30 = 1267.5 N per mm of effective length.
+// Under +120 kN m the four top bolts: the extension row's least pattern is
+// 0.5g + 2mx + 0.625ex = 45 + 60 + 25 = 130.0 mm, the row inside the flange
+// min(0.5bp = 200, its own two fans 2 pi mx = 188.50): 1267.5 x 318.50 =
+// 403.69 kN, 1.012, a fail (418.28 kN and 0.976 on the full width). Under
+// -120 kN m the bottom pair inside the flange: its form 0.45 x 250 x 400 x
+// 13^2 / 30 = 253.5 kN stands above its two fans, 0.9 x pi x 2 x 13^2 x 250
+// = 238.92 kN, which govern: 1.710.
+TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->rafterEndPlateData()->setWidth(400);
+  j->rafterEndPlateData()->setThickness(13);
+  j->boltBottomData()->setBoltCountType(bct_TwoInside);
+  struct Case {
+    double moment, capacity;
+    const char* worked;
+  };
+  for (const Case& c : {Case{120, 403.69, "Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm"},
+                        Case{-120, 238.92, "Circular fans: 0.9 * pi * 2 bolts * 13.0^2 * 250 /1000 = 239 kN governs"}}) {
+    SCOPED_TRACE(c.moment);
+    j->setAddGravityMoment(c.moment);
+    j->CalculateGeometry(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      EXPECT_NEAR(First(each).EndPlateFlexure, 408.44 / c.capacity, 0.001);
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    j = c1->GetConnectJoint(1);
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    DesignConnectJoint(c1, j, nullptr, false, crt_EndPlateFlexure);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = j->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
+  }
+}
+
 // Every plate size and strength the design divides by is refused at 0 on
 // validation, naming the mark, the joint, the plate and the field, where a
 // 0 thickness or yield stress passed and the design then halted on "the end
