@@ -858,7 +858,9 @@ QString DateTimeToText(TDateTime Value) {
   QDate d;
   QTime t;
   if (!DecodeDateTime(Value, d, t)) return QString();
-  if (Value == std::trunc(Value)) return DatePart(d);
+  // Midnight to the second is written as the date alone, so a text read
+  // back writes the same text again.
+  if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return DatePart(d);
   return DatePart(d) + QLatin1Char(' ') + TimePart(t);
 }
 

@@ -201,7 +201,9 @@ bool LoadTables(TReportCursor& rc, const VeskCompMemberClass& m, bool lateral, b
     }
     return true;
   }
-  if (d.frameMember) {
+  if (d.frameMember && !d.frameLinked) {
+    DrawReportLine(rc, kNoFrameModelLine);
+  } else if (d.frameMember) {
     DrawReportLine(rc, QStringLiteral("Applied loads sourced from ") + d.frameSource + QStringLiteral(" source file:"));
     DrawReportLine(rc, d.frameFile + QStringLiteral(" (") + d.frameDate + QStringLiteral(")"));
     DrawReportLine(rc, QStringLiteral("The following ") + d.frameSource + QStringLiteral(" loading conditions are applied"));

@@ -186,7 +186,9 @@ void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& setting
     }
     return;
   }
-  if (d.frameMember) {
+  if (d.frameMember && !d.frameLinked) {
+    DrawReportLine(rc, kNoFrameModelLine);
+  } else if (d.frameMember) {
     DrawReportLine(rc, QStringLiteral("Applied loads & actions sourced from ") + d.frameSource + QStringLiteral(" TXT file:"));
     DrawReportLine(rc, d.frameFile + QStringLiteral(" (created ") + d.frameDate + QStringLiteral(")"));
     DrawReportLine(rc, QStringLiteral("The following ") + d.frameSource + QStringLiteral(" loading conditions are applied"));

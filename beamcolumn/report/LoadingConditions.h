@@ -79,10 +79,15 @@ struct CombinationFactorTable {
   std::vector<QString> strengthSystem, deflectionSystem;  // per combination; empty: no column
 };
 
+// What a frame member whose frame model is gone prints for its loads.
+inline const QString kNoFrameModelLine =
+    QStringLiteral("No frame model is linked to this member: no loads or actions are taken from a frame file.");
+
 struct LoadingConditionsData {
   bool loadCaseStructure = true;
   bool frameMember = false;
-  // Frame members.
+  // Frame members; a frame member whose frame model is gone has no file.
+  bool frameLinked = false;
   QString frameSource, frameFile, frameDate;
   std::vector<QString> frameCombinations;  // "LCC<i> : <header>" lines' headers, by applied combination number
   std::vector<int> frameCombinationNumbers;

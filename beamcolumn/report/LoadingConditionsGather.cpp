@@ -156,6 +156,7 @@ LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member,
   d.frameMember = type == mt_CompFrame || type == mt_CompFrameAltGeo;
   if (d.frameMember) {
     if (const auto* frame = dynamic_cast<const VeskCompFrameModelClass*>(member.frameModel())) {
+      d.frameLinked = true;
       d.frameSource = FrameSourceText(frame->modelType());
       d.frameFile = QFileInfo(frame->sourceFile()).fileName();
       d.frameDate = DateTimeToText(frame->dateEdited());

@@ -30,6 +30,7 @@ class VeskDraftSupportClass : public VeskNodeClass {
   bool canMove() const { return true; }
   // A square of the node marker's radius turned with the owning span, in the
   // node's pen, outline only, not clickable; drawn by its span alone.
+  using VeskNodeClass::DrawOnPlane;
   void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
                    VeskCoordinateSystemClass& plane);
 

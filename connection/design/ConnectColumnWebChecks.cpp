@@ -58,6 +58,59 @@ bool TensionStiffenerOn(const ConnectColumnWebInput& in) {
   return (in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb);
 }
 
+// The bolted column flange's yield lines, each half of the flange beside the
+// web (a row is the pair astride the web): a line along the web toe, lines
+// across the flange u beyond a row and p towards the next row or a
+// stiffener, and diagonals from the web toe's ends to the bolts; each region
+// turns about its own line. A half and a row take mp ((1/u + 1/p)(2m + 2e1 -
+// dh) + (2u + 2p - dh) / m), u = sqrt(m (m + e1 - dh/2)) the least.
+// Two rows with no stiffener between them also yield as one group: the
+// flange between them moves with the bolts and the lines between the rows go,
+// mp (2 (2m + 2e1 - dh) / u + (4u + 2 t2 - 2 dh) / m) a half.
+struct FlangeYieldLines {
+  double m = 0, e1 = 0, dh = 0, t2 = 0, u = 0, k = 0;  // k = 0.9 fy tf^2 / 1000: kN for a unit of work / mp
+  int rows = 1;
+  double across() const { return 2 * m + 2 * e1 - dh; }
+  // Row by row, with the lines p from each row on the inner side (kN).
+  double rowByRow(double p) const {
+    return k * rows / 2.0 *
+           ((ConnectDivide(1, u, "flange yield line") + ConnectDivide(1, p, "flange yield line")) * across() +
+            ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
+  }
+  double group() const {
+    return k / 2 * (2 * ConnectDivide(across(), u, "flange yield line") +
+                    ConnectDivide(4 * u + 2 * t2 - 2 * dh, m, "flange bolt lever"));
+  }
+  // The flange with no stiffener: the rows meet half way, or yield as one.
+  double bare() const { return rows == 2 ? std::min(rowByRow(std::min(t2 / 2, u)), group()) : rowByRow(u); }
+  // The rows' spacing the forms' strips span: none for a single row.
+  double span() const { return rows == 2 ? t2 : 0; }
+};
+
+FlangeYieldLines FlangeYieldLinesOf(const ConnectColumnWebInput& in) {
+  const ConnectSection& C = in.C;
+  FlangeYieldLines f;
+  f.m = (in.gauge - C.tw - 2 * C.tf) / 2;
+  f.e1 = (C.B - in.gauge) / 2;
+  f.dh = in.holeDiameter;
+  f.t2 = in.tfr + 2 * in.offset;
+  f.u = std::sqrt(std::max(f.m * (f.m + f.e1 - f.dh / 2), 0.0));
+  f.k = C.tf * C.tf * 0.9 * C.fy / 1000;
+  f.rows = in.boltRows == 2 ? 2 : 1;
+  return f;
+}
+
+// The mechanism as worked, p the inner lines' distance from the rows; two
+// rows with no stiffener between them are also worked as one group.
+QString FlangeMechanismText(const FlangeYieldLines& f, double p, bool group) {
+  QString t = QString::number(f.rows) + (f.rows == 2 ? QStringLiteral(" bolt rows") : QStringLiteral(" bolt row")) +
+              QStringLiteral(" (m = ") + Fmt(2, f.m) + QStringLiteral(", e1 = ") + Fmt(2, f.e1) +
+              QStringLiteral(", u = ") + Fmt(2, f.u) + QStringLiteral(", p = ") + Fmt(2, p) +
+              QStringLiteral(" mm): row by row ") + Fmt(1, f.rowByRow(p)) + QStringLiteral(" kN");
+  if (group && f.rows == 2) t += QStringLiteral(", as one group ") + Fmt(1, f.group()) + QStringLiteral(" kN");
+  return t;
+}
+
 // The k tension stiffeners (one on a channel) with their fillets along both
 // sides of each outstand (kN): the lesser of the welds and the plates in
 // yield; 0 without a tension stiffener or a weld type.
@@ -121,6 +174,8 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.holeDiameter = G->bolt()->diameter() + G->bolt()->holeOversize();
     in.numberOfBolts = G->numberOfBolts();
     in.boltDiameter = G->bolt()->diameter();
+    const BoltCountTypeSet t = G->boltCountType();
+    in.boltRows = t == bct_Four || t == bct_Five ? 2 : 1;
   }
   if (in.welded) {
     in.patchAcross = R.B;
@@ -190,17 +245,21 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
     if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
     return;
   }
-  const double g = in.gauge, o = in.offset, dh = in.holeDiameter;
-  const double e1 = (C.B - g) / 2, m = (g - C.tw - 2 * C.tf) / 2, n = (in.wp - g) / 2, t2 = in.tfr + 2 * o;
-  const double mp = 0.9 * C.fy / 1000 * C.tf * C.tf;
+  const FlangeYieldLines f = FlangeYieldLinesOf(in);
+  const double g = in.gauge, dh = f.dh, e1 = f.e1, m = f.m, n = (in.wp - g) / 2, t2 = f.span();
+  const double mp = f.k;
   const double A = ConnectDivide(4 * F * n, (m + n) * in.numberOfBolts, "column flange yield lines") +
                    ConnectDivide(mp * ((m + e1) * M_PI + 0.5 * t2), m + n, "column flange yield lines");
   const double B = mp * (ConnectDivide(2 * e1 + t2 - dh, m, "column flange bolt lever") + M_PI);
-  const double u = std::min(A, B);
+  // Neither form closes its own pattern; the flange's mechanism bounds them.
+  const double Y = f.bare();
+  const double u = std::min({A, B, Y});
   r.ColumnWebTensStiffener = r.ColumnFlangeTensLoad_NTF != 0 ? std::fabs(ConnectDivide(F, u, "column flange capacity")) : 0;
   if (!lines) return;
   line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
   line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
+  line(QStringLiteral("Flange yield lines: A = ") + Fmt(1, A) + QStringLiteral(" kN, B = ") + Fmt(1, B) +
+       QStringLiteral(" kN, ") + FlangeMechanismText(f, f.rows == 2 ? std::min(t2 / 2, f.u) : f.u, true));
   line(QStringLiteral("Allowable Load = ") + FormatBelowTen(2, u) + QStringLiteral(" kN"));
   line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
 }
@@ -330,18 +389,13 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
   // The group on the tension side of the moment: the bottom one under M < 0.
   if (in.hasBolts) {
-    const double g = in.gauge, o = in.offset, dh = in.holeDiameter;
-    const double m = (g - C.tw - 2 * C.tf) / 2, e1 = (C.B - g) / 2, t2 = in.tfr + 2 * o;
-    const double u = std::sqrt(m * (m + e1 - dh / 2));
-    // The lines between the two bolt rows end at the tension stiffener's
-    // weld toe; with no stiffener on that side nothing holds them there and
-    // they meet half way between the rows.
-    const double v = TensionStiffenerOn(in) ? (t2 - in.ts - 2 * in.sw) / 2 : t2 / 2;
-    const double p = std::min(v, u);
-    const double Cf = C.tf * C.tf * 0.9 * C.fy / 1000 *
-                      ((ConnectDivide(1, u, "flange yield line") + ConnectDivide(1, p, "flange yield line")) *
-                           (2 * m + 2 * e1 - dh) +
-                       ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
+    const FlangeYieldLines f = FlangeYieldLinesOf(in);
+    const double g = in.gauge, o = in.offset, m = f.m, e1 = f.e1, t2 = f.t2;
+    // The lines next to a tension stiffener end at its weld toe; with none
+    // on that side the flange yields as it would bare.
+    const bool stiffened = TensionStiffenerOn(in);
+    const double p = stiffened ? std::min((t2 - in.ts - 2 * in.sw) / 2, f.u) : f.rows == 2 ? std::min(t2 / 2, f.u) : f.u;
+    const double Cf = stiffened ? f.rowByRow(p) : f.bare();
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
     const double unstiffened = r.StiffenedColTensFlange;
     // The stiffened pattern stands in for the unstiffened flange; the
@@ -356,8 +410,13 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     double Cd = 0;
     // A doubler plate counts only when it is applied.
     if (r.DoublePlatesRequired && in.applyDoubler) {
-      Cd = (C.fy * C.tf * C.tf / 1000 + in.td * in.td * in.fyd / 2000) * 0.9 *
-           ConnectDivide(t2 + 4 * m + 1.25 * e1, m, "flange bolt lever");
+      // The T-stub with backing plates, (4 Mpl + 2 Mbp) / m over the least
+      // effective length of the unstiffened flange (EN 1993-1-8 6.2.4.3,
+      // Table 6.4): a row alone 2 pi m or 4m + 1.25e1; two rows also as a
+      // group, 2 pi m + 2 t2 or 4m + 1.25e1 + t2.
+      const double row = std::min(2 * M_PI * m, 4 * m + 1.25 * e1);
+      const double leff = f.rows == 2 ? std::min({2 * row, 2 * M_PI * m + 2 * t2, 4 * m + 1.25 * e1 + t2}) : row;
+      Cd = (C.fy * C.tf * C.tf / 1000 + in.td * in.td * in.fyd / 2000) * 0.9 * ConnectDivide(leff, m, "flange bolt lever");
       r.StiffenedColTensFlange = ConnectDivide(F, Cd, "doubled flange capacity");
     }
     if (resultType == crt_WebTension) {
@@ -367,6 +426,8 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
       line(QStringLiteral("Applied Flange Tension = ") + Fmt(1, F) + QStringLiteral(" kN"));
       line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.boltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
            QStringLiteral(" Offset = ") + Fmt(1, o));
+      line(QStringLiteral("Flange yield lines, ") + (stiffened ? QStringLiteral("to the tension stiffener: ") : QString()) +
+           FlangeMechanismText(f, p, !stiffened));
       line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cf) + QStringLiteral(" kN"));
       line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, unstiffened, 2));
     }

@@ -21,6 +21,10 @@ struct ConnectColumnWebInput {
   bool hasBolts = false;
   double gauge = 0, offset = 0, holeDiameter = 0;  // the bolt's own hole
   int numberOfBolts = 0;
+  // Rows of a pair astride the column web: two where the group has a pair
+  // on each side of the rafter flange, else one (a centre bolt lies over the
+  // web and bends no flange).
+  int boltRows = 0;
   // The bolt diameter of that group, for the flange check's lines.
   double boltDiameter = 0;
   // Stiffeners and doublers, each counting only when applied.

@@ -104,8 +104,7 @@ ExtensionRow ExtensionRowOf(double mx, double ex, double g, double bp) {
   x.g = g;
   x.bp = bp;
   x.e = std::max((bp - g) / 2, 0.0);
-  const double pi = 3.14159265358979;
-  const double l[7] = {2 * pi * mx,          pi * mx + g,         pi * mx + 2 * x.e,        4 * mx + 1.25 * x.ex,
+  const double l[7] = {2 * M_PI * mx,       M_PI * mx + g,       M_PI * mx + 2 * x.e,       4 * mx + 1.25 * x.ex,
                        x.e + 2 * mx + 0.625 * x.ex, 0.5 * bp, 0.5 * g + 2 * mx + 0.625 * x.ex};
   std::copy(l, l + 7, x.lengths);
   for (int i = 0; i < 7; ++i)
@@ -118,6 +117,29 @@ ExtensionRow ExtensionRowOf(double mx, double ex, double g, double bp) {
 bool PairOutside(BoltCountTypeSet t) {
   return t == bct_TwoOutside || t == bct_Three || t == bct_Four || t == bct_Five;
 }
+
+// The bolts of a tension group its plate's form counts: a centre bolt
+// beside a pair adds nothing.
+int CountedBolts(BoltCountTypeSet t) {
+  switch (t) {
+    case bct_One:
+      return 1;
+    case bct_TwoOutside:
+    case bct_TwoInside:
+    case bct_Three:
+      return 2;
+    case bct_Four:
+    case bct_Five:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// A circular fan around a bolt is a mechanism whatever its radius: hinges
+// of mp = fyp tp^2 / 4 both ways collapse at 2 pi (mp + mp) = pi fyp tp^2.
+// No pattern of the plate carries more than the fans of its bolts.
+double FanCapacity(double fyp, double tp, int bolts) { return 0.9 * M_PI * fyp * tp * tp * bolts; }
 
 double HoleRow(const CapPlateDataClass* side) {
   const BoltDataClass* b = side->boltData();
@@ -154,12 +176,20 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   // a capacity of the wrong sign.
   double C = ConnectDivide(factor * fyp * width * tp * tp, e > 0 ? e : 0, "end plate lever");
   // The extension's pair may yield on a shorter pattern than the full width:
-  // the least one holds (a row inside the flange keeps its full width).
+  // the least one holds. The row inside the flange keeps its full width or
+  // its own two fans, 2 pi mx, the shorter.
+  // The alpha m pattern beside the flange (EN 1993-1-8 Fig. 6.11) is not taken: its chart is not at hand.
   const double ex = r.DesignMoment > 0 ? P->plateData.TopEndEdgeDistance : P->plateData.BottomEndEdgeDistance;
   const ExtensionRow row = ExtensionRowOf(e, ex, G->gauge(), width);
-  const double inside = bothSides ? 0.5 * width : 0;
+  const double inside = bothSides ? std::min(0.5 * width, row.lengths[0]) : 0;
   if (extension && row.governing != 5)
     C = std::min(C, ConnectDivide(0.9 * fyp * (row.leff() + inside) * tp * tp, e, "end plate lever"));
+  const int counted = CountedBolts(t);
+  const double fans = FanCapacity(fyp, tp, counted);
+  const double form = C;
+  // Where the circle already governs the fans only equal it.
+  const bool fansGovern = counted > 0 && fans < C * (1 - 1e-9);
+  if (fansGovern) C = fans;
   ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
@@ -177,6 +207,10 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
            Fmt(2, 1, row.lengths[i], 10);
     line(l + QStringLiteral(") = ") + Fmt(2, 1, row.leff(), 10) + QStringLiteral(" mm: ") +
          QString::fromLatin1(kExtensionPatterns[row.governing]) + QStringLiteral(" governs"));
+    if (bothSides)
+      line(QStringLiteral("Inner bolt row: leff = min(0.5bp = ") + Fmt(2, 1, 0.5 * width, 10) +
+           QStringLiteral(", 2 pi mx = ") + Fmt(2, 1, row.lengths[0], 10) + QStringLiteral(") = ") +
+           Fmt(2, 1, inside, 10) + QStringLiteral(" mm"));
   }
   QString a = QStringLiteral("Allowable capacity = ");
   if (extension && row.governing != 5) {
@@ -185,15 +219,20 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
                           QStringLiteral(")")
                     : Fmt(2, 1, row.leff(), 10)) +
          QStringLiteral(" * ") + Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ") + Fmt(0, fyp) + QStringLiteral(" / (") +
-         Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) + QStringLiteral(" kN");
+         Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, form / 1000) + QStringLiteral(" kN");
   } else {
     a += QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, width, 10) + QStringLiteral(" * ") +
          Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ");
     if (e > 0)
-      a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
-           QStringLiteral(" kN");
+      a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") +
+           Fmt(0, form / 1000) + QStringLiteral(" kN");
   }
   line(a);
+  if (fansGovern)
+    line(QStringLiteral("Circular fans: 0.9 * pi * ") + QString::number(counted) +
+         (counted == 1 ? QStringLiteral(" bolt * ") : QStringLiteral(" bolts * ")) + Fmt(2, 1, tp, 10) +
+         QStringLiteral("^2 * ") + Fmt(0, fyp) + QStringLiteral(" /1000 = ") + Fmt(0, C / 1000) +
+         QStringLiteral(" kN governs"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, ratio, 10));
 }
 

@@ -650,7 +650,8 @@ TEST(TextUtils, DateTexts) {
       {1, "31/12/1899", "31/12/1899"},
       {-693593, "01/01/0001", "01/01/0001"},
       {2958465.5, "31/12/9999", "31/12/9999 12:00:00"},
-      {k31Dec2020 + 0.99999999999, "01/01/2021", "01/01/2021 00:00:00"},  // rounds to the next midnight
+      {k31Dec2020 + 0.99999999999, "01/01/2021", "01/01/2021"},  // rounds to the next midnight
+      {k31Dec2020 + 0.4 / 86400, "31/12/2020", "31/12/2020"},    // midnight to the second
       {-693594, "", ""},  // outside the range: formatting fails
       {2958466, "", ""},
       {std::numeric_limits<double>::quiet_NaN(), "", ""},
@@ -702,11 +703,15 @@ TEST(TextUtils, TextToDateTime) {
   const double parsed = TextToDate(QStringLiteral("01/06/%1").arg(twoDigits, 2, 10, QLatin1Char('0')));
   EXPECT_EQ(parsed, QDateToDateTime(QDate(year + 10, 6, 1)));
 
-  // Every text DateTimeToText writes reads back.
-  for (double v : {k31Dec2020, k31Dec2020 + 0.5, -1.25, 12345.678912}) {
+  // Every text DateTimeToText writes reads back, and writes the same text
+  // again (a job saved in the second after midnight printed its time, and
+  // after a reopen the date alone).
+  for (double v : {k31Dec2020, k31Dec2020 + 0.5, -1.25, 12345.678912, k31Dec2020 + 0.4 / 86400,
+                   k31Dec2020 + 1.4 / 86400, k31Dec2020 - 0.4 / 86400}) {
     SCOPED_TRACE(std::to_string(v));
     const double back = TextToDateTime(DateTimeToText(v));
     EXPECT_NEAR(back, v, 1.0 / 86400);
+    EXPECT_EQ(S(DateTimeToText(back)), S(DateTimeToText(v)));
   }
 }
 

@@ -74,3 +74,26 @@ TEST_F(ReportTest, UDLTableWithZeroMagnitudesAfterTheFirstHasOneMagnitudeColumn)
   EXPECT_TRUE(row->text.endsWith(QStringLiteral("DL =0.5")));
   EXPECT_FALSE(LineWith(QStringLiteral("DL+LL")));  // no column for the zero magnitudes
 }
+
+// A frame member whose frame model was removed names no file, no created
+// date and no creep factor it does not have; one with its model names them.
+TEST_F(ReportTest, AFrameMemberWithoutItsFrameModelSaysSo) {
+  for (bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    device.engine.texts.clear();
+    LoadingConditionsData d;
+    d.loadCaseStructure = false;
+    d.frameMember = true;
+    d.frameLinked = linked;
+    if (linked) {
+      d.frameSource = QStringLiteral("Frame");
+      d.frameFile = QStringLiteral("portal.txt");
+      d.frameDate = QStringLiteral("02/01/2027 10:15:00");
+    }
+    DrawLoadingConditions(rc, settings, d);
+    EXPECT_EQ(LineWith(kNoFrameModelLine) != nullptr, !linked);
+    EXPECT_EQ(LineWith(QStringLiteral("portal.txt (created 02/01/2027 10:15:00)")) != nullptr, linked);
+    EXPECT_FALSE(LineWith(QStringLiteral("(created )")));
+    EXPECT_EQ(LineWith(QStringLiteral("Creep factor of 1.00")) != nullptr, linked);
+  }
+}

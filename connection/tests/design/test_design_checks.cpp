@@ -30,6 +30,12 @@ class DesignChecksTest : public JointDesignTest {
     r.DesignMoment = ntf * 293.8;
     return r;
   }
+  // The bare flange's ratio, then the flange with what is applied to it.
+  static void FlangeInTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass& r, double ntf) {
+    r.recordData = Flange(ntf);
+    CheckConnectColumnWebTension(in, &r, crt_None);
+    CheckConnectColumnFlangeTension(in, &r, crt_None);
+  }
 };
 
 }  // namespace
@@ -264,29 +270,58 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   //   125 against 45 + 60 + 15.625 = 120.625: 361.875 kN, 1.129 fails.
   // - 400 wide, g 140 (e 130), a long extension ex 100: 245, 252.5, 200,
   //   70 + 60 + 62.5 = 192.5 against the circle 2 pi 30 = 188.50: 565.49 kN.
+  // A circular fan round a bolt collapses at pi fyp tp^2 whatever its
+  // radius, so no plate carries more than 0.9 pi fyp tp^2 = 282.74 kN a bolt
+  // counted (a centre bolt beside a pair adds nothing): the row inside the
+  // flange takes min(0.5 bp, 2 pi mx), and every form stops at its fans.
+  // - 400 wide, four bolts (e 155): outer 130 as above, inner min(200,
+  //   188.50): 3000 x 318.50 = 955.49 kN where the full inner width read 990;
+  //   five bolts the same; either plate, the column's too.
+  // - One centre bolt, 200 wide: 0.45 x 250 x 200 x 20^2 / 30 = 300 kN
+  //   against its fan 282.74 kN, 5.8 % below; either plate.
+  // - Two inside, 400 wide: 0.45 x 250 x 400 x 400 / 30 = 600 kN against two
+  //   fans 565.49 kN; 200 wide 300 stands. Three, 400 wide: 390 as two.
+  // - Bolts beside the flange (offset 8 < d / 2) at g 180 on 200: e = 10,
+  //   0.45 x 250 x 180 x 400 / 10 = 810 kN against two fans 565.49 kN; four
+  //   bolts 1620 kN against four fans 1130.97 kN.
   ZoziRuvururJointClass* j = J1();
   const struct {
     BoltCountTypeSet bolts;
     int bp, g, ex;
     double capacity;  // kN
+    bool columnPlate = false;
+    int offset = 40;
   } plates[] = {
       {bct_Four, 200, 90, 40, 600},        {bct_TwoOutside, 200, 90, 40, 300},  {bct_TwoOutside, 400, 90, 40, 390},
       {bct_Four, 300, 90, 40, 840},        {bct_TwoOutside, 250, 90, 25, 361.875},
       {bct_TwoOutside, 400, 140, 100, 565.487},
+      {bct_Four, 400, 90, 40, 955.487},    {bct_Five, 400, 90, 40, 955.487},    {bct_Four, 400, 90, 40, 955.487, true},
+      {bct_One, 200, 90, 40, 282.743},     {bct_One, 200, 90, 40, 282.743, true},
+      {bct_TwoInside, 400, 90, 40, 565.487}, {bct_TwoInside, 200, 90, 40, 300}, {bct_Three, 400, 90, 40, 390},
+      {bct_TwoOutside, 200, 180, 40, 565.487, false, 8}, {bct_Four, 200, 180, 40, 1130.973, false, 8},
   };
   for (const auto& c : plates) {
     j->boltTopData()->setBoltCountType(c.bolts);
     j->boltTopData()->setGauge(c.g);
     j->rafterEndPlateData()->setWidth(c.bp);
     j->CalculateGeometry(&settings);
-    j->rafterEndPlateData()->plateData.TopEndEdgeDistance = c.ex;
+    j->boltTopData()->setOffSet(c.offset);
+    EndPlateDataClass* plate = c.columnPlate ? static_cast<EndPlateDataClass*>(j->columnEndPlateData())
+                                             : static_cast<EndPlateDataClass*>(j->rafterEndPlateData());
+    plate->setWidth(c.bp);
+    plate->setThickness(20);
+    plate->setYieldStress(250);
+    plate->plateData.TopEndEdgeDistance = c.ex;
     ZoziRuvururCalculationRecordClass record(nullptr);
     record.recordData = Flange(408440);
-    CheckConnectEndPlateFlexure(j, &record, crt_None);
-    EXPECT_NEAR(record.recordData.EndPlateFlexure, 408.44 / c.capacity, 0.001) << c.bp << " " << c.g << " " << c.ex;
-    EXPECT_TRUE(std::isfinite(record.recordData.EndPlateFlexure));
+    CheckConnectEndPlateFlexure(j, &record, crt_None, c.columnPlate);
+    const double ratio = c.columnPlate ? record.recordData.ColumnEndPlateFlexure : record.recordData.EndPlateFlexure;
+    EXPECT_NEAR(ratio, 408.44 / c.capacity, 0.001)
+        << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate << " " << c.offset;
+    EXPECT_TRUE(std::isfinite(ratio));
   }
   // On the job's road the wide plate's joint fails on the pattern it prints.
+  j->boltTopData()->setOffSet(40);
   j->boltTopData()->setBoltCountType(bct_TwoOutside);
   j->boltTopData()->setGauge(90);
   j->rafterEndPlateData()->setWidth(400);
@@ -298,6 +333,31 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   EXPECT_TRUE(page.contains(QStringLiteral("= 130.0 mm: 0.5g + 2mx + 0.625ex governs"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 0.9 * 130.0 * 20.0^2 * 250 / (30.0*1000) = 390 kN")))
       << page.toStdString();
+  // Four bolts on the 400 plate of 13 mm: 0.9 x 250 x 13^2 / 30 = 1267.5 N
+  // a mm, x (130 + 188.50) = 403.69 kN: 1.012 fails the joint, where the
+  // full inner width read 1267.5 x 330 = 418.28 kN and 0.976 passed it.
+  j->boltTopData()->setBoltCountType(bct_Four);
+  j->rafterEndPlateData()->setThickness(13);
+  j->CalculateGeometry(&settings);
+  const R& four = Design(j, crt_EndPlateFlexure);
+  EXPECT_NEAR(four.EndPlateFlexure, 408.44 / 403.69, 0.001);
+  EXPECT_NEAR(j->calculationData()->GetData(1)->maximumStressRatio(), 408.44 / 403.69, 0.001);
+  const QString inner = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(inner.contains(QStringLiteral("Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm")))
+      << inner.toStdString();
+  EXPECT_TRUE(inner.contains(QStringLiteral("= 0.9 * (130.0 + 188.5) * 13.0^2 * 250 / (30.0*1000) = 404 kN")))
+      << inner.toStdString();
+  // Two bolts inside the flange on the 400 plate of 20 mm: the full width's
+  // 600 kN gives way to their fans, 565 kN, printed as worked.
+  j->boltTopData()->setBoltCountType(bct_TwoInside);
+  j->rafterEndPlateData()->setThickness(20);
+  j->CalculateGeometry(&settings);
+  EXPECT_NEAR(Design(j, crt_EndPlateFlexure).EndPlateFlexure, 408.44 / 565.487, 0.001);
+  const QString fans = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(fans.contains(QStringLiteral("0.45 * 400.0 * 20.0^2 * 250 / (30.0*1000) = 600 kN|")))
+      << fans.toStdString();
+  EXPECT_TRUE(fans.contains(QStringLiteral("Circular fans: 0.9 * pi * 2 bolts * 20.0^2 * 250 /1000 = 565 kN governs")))
+      << fans.toStdString();
 }
 
 // The range of the hollow-face forms, each limit named on its own: b0/t0
@@ -344,8 +404,10 @@ TEST_F(DesignChecksTest, AHollowFaceOutsideItsFormsRangeNamesTheLimit) {
 // Compression (J2's bottom pair): the share the pair is given, min(408.44,
 // 2 x 50 x 10 x 0.9 x 250 = 225) = 225 kN: 1.151 fails, 0.863 on 8 mm.
 // Bolted tension (J1's top pair at 300 kN m, F = 300e6 / 293.8 = 1021.10
-// kN): the bare flange's yield lines give min(0.69052 F + 370.02, 936.85)
-// = 936.85 kN, the pair's welds take the rest, 84.25 kN: 0.431.
+// kN): the bare flange gives min(A = 0.69052 F + 370.02, B = 936.85, its two
+// rows yielding as one group 744.99) = 744.99 kN (below), so the pair's welds
+// take 276.11 kN: 1.412, which fails the 6 mm welds (0.431 while the bare
+// flange was taken at B).
 // Without a weld type the welds are a check not made.
 TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   ConnectColumnWebInput welded = WebInput(J2());
@@ -376,43 +438,81 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   bolted.fuw = 480;
   bolted.phiw = 0.8;
   ZoziRuvururCalculationRecordClass t(nullptr);
-  t.recordData = Flange(1021100);
-  CheckConnectColumnWebTension(bolted, &t, crt_None);
-  CheckConnectColumnFlangeTension(bolted, &t, crt_None);
-  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 936.85, 0.002);
-  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 936.85) / 195.50, 0.002);
+  FlangeInTension(bolted, t, 1021100);
+  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 744.99, 0.002);
+  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 744.99) / 195.50, 0.002);
   EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
 }
-TEST_F(DesignChecksTest, TheBoltedColumnFlangesLinesStopAtATensionStiffenerOnlyWhenOneIsThere) {
-  // J1 on 310UC96.8 (tf 15.4, tw 9.9, B 305, fy 300), g 90, offset 40, holes
-  // 22, rafter flange 10.2, stiffener 10 with 5 mm fillets:
-  // m = (90 - 9.9 - 2 x 15.4) / 2 = 24.65, e1 = (305 - 90) / 2 = 107.5,
-  // u = sqrt(24.65 x (24.65 + 107.5 - 11)) = 54.647; between the rows
-  // t2 = 10.2 + 2 x 40 = 90.2. Stiffened, the lines end at the weld toe:
-  // p = (90.2 - 10 - 10) / 2 = 35.1; unstiffened they meet half way: 45.1.
-  // Cf = tf^2 0.9 fy ((1/u + 1/p)(2m + 2e1 - dh) + (2u + 2p - dh) / m):
-  // 64.033 x (0.046789 x 242.3 + 157.49 / 24.65) = 1135.07 kN stiffened,
-  // 64.033 x (0.040472 x 242.3 + 177.49 / 24.65) = 1089.01 kN without (the
-  // stiffener's p taken with none there read 1135.07, 4 % above).
-  ConnectColumnWebInput in = WebInput(J1());
+// The bolted column flange's mechanism, worked on J1's 310UC96.8 (tf 15.4,
+// tw 9.9, B 305, fy 300), g 90, offset 40, holes 22, rafter flange 10.2,
+// stiffener 10 with 5 mm fillets. Each half of the flange beside the web is
+// a plate held along the web toe, m = (90 - 9.9 - 2 x 15.4) / 2 = 24.65 from
+// the bolts, free at its edge e1 = (305 - 90) / 2 = 107.5 beyond them. The
+// regions: a triangle from the web toe (its ends u and p either side of a
+// row) to the bolt, turning d/m about the toe; beyond it, strips turning d/u
+// and d/p about lines across the flange. By the rule that a region's work is
+// mp x its turn x its lines projected on its axis, a half and a row take
+// mp d ((1/u + 1/p)(2m + 2e1 - dh) + (2u + 2p - dh) / m), least at
+// u = sqrt(m (m + e1 - dh/2)) = 54.647; 2m + 2e1 - dh = 242.3 and, for all
+// four halves and rows, mp x 4 x 0.9 = 0.9 fy tf^2 = 64.033 kN a unit.
+// - Two rows t2 = 10.2 + 2 x 40 = 90.2 apart, stiffened: the lines stop at
+//   the weld toe, p = (90.2 - 10 - 10) / 2 = 35.1: 64.033 x (0.046789 x
+//   242.3 + 157.49 / 24.65) = 1135.07 kN.
+// - Unstiffened, the rows meeting half way (p 45.1) give 1089.01 kN, but
+//   the flange between them can move with the bolts: the lines between the
+//   rows go, the triangle spans both rows (its toe t2 + 2u, a line t2 along
+//   the bolts): 64.033 / 2 x (2 x 242.3 / u + (4u + 2 t2 - 2 dh) / m) =
+//   32.017 x (8.8677 + 14.4012) = 744.99 kN, 32 % below.
+// - One row (the bottom pair): 32.017 x (2 x 242.3 / u + (4u - dh) / m) =
+//   32.017 x (8.8677 + 7.9751) = 539.26 kN bare; stiffened on one side,
+//   32.017 x (11.3370 + 6.3892) = 567.53 kN.
+// 800 kN on the bare two rows: 1.074 fails (0.867 before, on A = 0.69052 x
+// 800 + 370.02 = 922.44).
+TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesItsLeastMechanism) {
   struct Case {
+    int rows;
     bool stiffened;
     double ntf, capacity;
   };
-  for (const Case& c : {Case{true, 408440, 1135.07}, Case{false, 408440, 1089.01}, Case{true, 1.2e6, 1135.07},
-                        Case{false, 1.2e6, 1089.01}}) {
+  for (const Case& c : {Case{2, true, 408440, 1135.07}, Case{2, false, 408440, 744.99}, Case{2, true, 1.2e6, 1135.07},
+                        Case{2, false, 800e3, 744.99}, Case{1, false, 408440, 539.26}, Case{1, true, 408440, 567.53}}) {
+    ConnectColumnWebInput in = WebInput(J1());
+    ASSERT_EQ(in.boltRows, 2);
+    in.boltRows = c.rows;
     in.applyTopWeb = in.applyBottomWeb = c.stiffened;
     ZoziRuvururCalculationRecordClass r(nullptr);
-    r.recordData = Flange(c.ntf);
-    CheckConnectColumnFlangeTension(in, &r, crt_None);
+    FlangeInTension(in, r, c.ntf);
     const double ratio = r.recordData.StiffenedColTensFlange;
     EXPECT_TRUE(std::isfinite(ratio));
-    EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005) << c.stiffened << " " << c.ntf;
+    EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005) << c.rows << " " << c.stiffened << " " << c.ntf;
+    // Bare, the unstiffened ratio is never below its mechanism's.
+    if (!c.stiffened) EXPECT_GE(r.recordData.ColumnWebTensStiffener, ratio - 1e-9) << c.rows << " " << c.ntf;
   }
-  // 1200 kN fails the bare flange: 1200 / 1089.01 = 1.102.
+  ConnectColumnWebInput in = WebInput(J1());
   in.applyTopWeb = in.applyBottomWeb = false;
   ZoziRuvururCalculationRecordClass bare(nullptr);
-  bare.recordData = Flange(1.2e6);
-  CheckConnectColumnFlangeTension(in, &bare, crt_None);
-  EXPECT_GT(bare.recordData.StiffenedColTensFlange, 1.1);
+  FlangeInTension(in, bare, 800e3);
+  EXPECT_GT(bare.maximumStressRatio(), 1.07);
+}
+
+// A doubler behind the stiffened flange of two rows: the T-stub (4 Mpl +
+// 2 Mbp) / m over the least effective length of the unstiffened flange (EN
+// 1993-1-8 6.2.4.3, Table 6.4): each row min(2 pi m = 154.88, 4m + 1.25e1 =
+// 232.98), two of them 309.76; the group min(2 pi m + 2 t2 = 335.28,
+// 4m + 1.25e1 + t2 = 323.18): 309.76. A 10 mm plate of 250 MPa:
+// (300 x 15.4^2 + 10^2 x 250 / 2) / 1000 x 0.9 x 309.76 / 24.65 = 946.04 kN
+// (987.00 on the group's 323.18 alone); 1200 kN: 1.268. One row: 154.88.
+TEST_F(DesignChecksTest, ADoublerPlateTakesTheFlangesLeastEffectiveLength) {
+  for (const auto& [rows, capacity] : {std::pair{2, 946.04}, std::pair{1, 946.04 * 154.88 / 309.76}}) {
+    ConnectColumnWebInput in = WebInput(J1());
+    in.boltRows = rows;
+    in.applyTopWeb = in.applyBottomWeb = true;
+    in.applyDoubler = true;
+    in.td = 10;
+    in.fyd = 250;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    FlangeInTension(in, r, 1.2e6);
+    ASSERT_TRUE(r.recordData.DoublePlatesRequired) << rows;
+    EXPECT_NEAR(r.recordData.StiffenedColTensFlange, 1200 / capacity, 0.001) << rows;
+  }
 }

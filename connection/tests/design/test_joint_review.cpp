@@ -81,13 +81,17 @@ class JointReviewTest : public JointDesignTest {
 // n = (200 - 90) / 2 = 55, t2 = 10.2 + 80 = 90.2, mp = 0.9 x 300 x 15.4^2 =
 // 64.03 kN mm/mm; A = 4 F n / ((m + n) nb) + mp ((m + e1) pi + t2 / 2) / (m + n)
 // = 89 857 / (79.65 nb) + 370.02; B = mp ((2 e1 + t2 - dh) / m + pi) = 936.85.
-// Top (nb 4) at +120: A = 652.05, 408.44 / 652.05 = 0.626; bottom (nb 2) at
-// -120: A = 934.09, 408.44 / 934.09 = 0.437.
+// Top (nb 4) at +120: A = 652.05, 408.44 / 652.05 = 0.626 (the two rows'
+// mechanism, 744.99, is above it). The bottom pair is one row, so no strip
+// spans t2: A = 89 857 / (79.65 x 2) + mp (m + e1) pi / (m + n) = 897.82,
+// B = mp ((2 e1 - dh) / m + pi) = 702.52, and the row's own mechanism
+// 539.26 kN governs: 408.44 / 539.26 = 0.757 (0.437 while it was taken as two
+// rows).
 TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
   ExpectValid();
-  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 652.05}, std::pair{-120.0, 408.44 / 934.09}}) {
+  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 652.05}, std::pair{-120.0, 408.44 / 539.26}}) {
     j->setAddGravityMoment(moment);
     const R& r = Design(j);
     EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;

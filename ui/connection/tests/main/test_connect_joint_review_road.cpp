@@ -329,6 +329,103 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
   }
 }
 
+// The fixture's bolted joint on the library's 310UC96.8 (flange 305 x 15.4
+// of 300 MPa, web 9.9) with no stiffeners: gauge 90, offset 40, M20 in 22 mm
+// holes, plate 230 wide. m = 24.65, e1 = 107.5, u = 54.647, mp x 4 x 0.9 =
+// 64.033 (worked in DesignChecksTest.TheBoltedColumnFlangeTakesItsLeastMechanism).
+// Under +120 kN m the top four bolts (two rows 90.2 apart) pull 408.44 kN:
+// row by row the flange gives 1089.0 kN, as one group 745.0 kN, 0.548
+// (0.375 before). Form A = 4 F n / ((m + n) nb) + mp ((m + e1) pi + t2 / 2) /
+// (m + n), n = 70: 0.73957 F + 311.37 = 613.44 kN governs the unstiffened
+// ratio, 0.666. At +235 kN m (799.86 kN, A = 902.9) the group fails the
+// flange at 1.074 where A alone read 0.886. Under -120 kN m the bottom pair is
+// one row: its own mechanism 539.26 kN (A = 2 F n / (m + n) + mp (m + e1) pi
+// / (m + n) = 885.0, B = mp ((2 e1 - dh) / m + pi) = 702.5, neither taking a
+// second row): 0.757 where 0.375 and 0.462 were read as if two rows pulled.
+TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(false);
+  struct Case {
+    double moment, flange, web;
+    const char* worked;
+  };
+  for (const Case& c :
+       {Case{120, 408.44 / 744.99, 408.44 / 613.44,
+             "2 bolt rows (m = 24.65, e1 = 107.50, u = 54.65, p = 45.10 mm): row by row 1089.0 kN, as one group 745.0 kN"},
+        Case{235, 799.86 / 744.99, 799.86 / 744.99, "as one group 745.0 kN"},
+        Case{-120, 408.44 / 539.26, 408.44 / 539.26,
+             "1 bolt row (m = 24.65, e1 = 107.50, u = 54.65, p = 54.65 mm): row by row 539.3 kN"}}) {
+    SCOPED_TRACE(c.moment);
+    j->setAddGravityMoment(c.moment);
+    j->CalculateGeometry(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      const R& r = First(each);
+      EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, c.moment > 200 ? 799.86 : 408.44, 0.02);
+      EXPECT_NEAR(r.StiffenedColTensFlange, c.flange, 0.002);
+      EXPECT_NEAR(r.ColumnWebTensStiffener, c.web, 0.002);
+      EXPECT_TRUE(std::isfinite(r.StiffenedColTensFlange) && std::isfinite(r.ColumnWebTensStiffener));
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    j = c1->GetConnectJoint(1);
+    if (c.moment > 200) EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    QString lines;
+    for (ConnectResultTypeSet type : {crt_WebTension, crt_WebTensStiffener}) {
+      DesignConnectJoint(c1, j, nullptr, false, type);
+      const ZoziRuvururCalculationRecordClass* rec = j->calculationData()->GetData(1);
+      for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    }
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
+  }
+}
+
+// The fixture's bolted joint with its end plate 400 x 13 of 250 MPa, M20
+// 40 mm from the flanges (mx = 40 - 20/2 = 30), 408.44 kN on the tension
+// group: 0.9 x 250 x 13^2 / 30 = 1267.5 N per mm of effective length.
+// Under +120 kN m the four top bolts: the extension row's least pattern is
+// 0.5g + 2mx + 0.625ex = 45 + 60 + 25 = 130.0 mm, the row inside the flange
+// min(0.5bp = 200, its own two fans 2 pi mx = 188.50): 1267.5 x 318.50 =
+// 403.69 kN, 1.012, a fail (418.28 kN and 0.976 on the full width). Under
+// -120 kN m the bottom pair inside the flange: its form 0.45 x 250 x 400 x
+// 13^2 / 30 = 253.5 kN stands above its two fans, 0.9 x pi x 2 x 13^2 x 250
+// = 238.92 kN, which govern: 1.710.
+TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->rafterEndPlateData()->setWidth(400);
+  j->rafterEndPlateData()->setThickness(13);
+  j->boltBottomData()->setBoltCountType(bct_TwoInside);
+  struct Case {
+    double moment, capacity;
+    const char* worked;
+  };
+  for (const Case& c : {Case{120, 403.69, "Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm"},
+                        Case{-120, 238.92, "Circular fans: 0.9 * pi * 2 bolts * 13.0^2 * 250 /1000 = 239 kN governs"}}) {
+    SCOPED_TRACE(c.moment);
+    j->setAddGravityMoment(c.moment);
+    j->CalculateGeometry(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Design(c1));
+    for (int pass = 0; pass < 2; ++pass) {
+      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
+      ASSERT_TRUE(each);
+      EXPECT_NEAR(First(each).EndPlateFlexure, 408.44 / c.capacity, 0.001);
+    }
+    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+    j = c1->GetConnectJoint(1);
+    EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    DesignConnectJoint(c1, j, nullptr, false, crt_EndPlateFlexure);
+    QString lines;
+    const ZoziRuvururCalculationRecordClass* rec = j->calculationData()->GetData(1);
+    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
+  }
+}
+
 // Every plate size and strength the design divides by is refused at 0 on
 // validation, naming the mark, the joint, the plate and the field, where a
 // 0 thickness or yield stress passed and the design then halted on "the end
