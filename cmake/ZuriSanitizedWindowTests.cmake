@@ -18,6 +18,7 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/beamcolumn/tests/frame/test_frame_member_editor.cpp
   ui/beamcolumn/tests/frame/test_frame_viewers.cpp
   ui/beamcolumn/tests/settings/test_comp_default_model_forms.cpp
+  ui/beamcolumn/tests/settings/test_comp_frame_model_editor.cpp
   ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
   ui/beamcolumn/tests/road/test_comp_job_links_road.cpp
   ui/beamcolumn/tests/road/test_comp_plan_mark_road.cpp

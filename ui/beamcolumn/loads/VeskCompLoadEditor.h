@@ -15,6 +15,7 @@
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCompLoadGridEditor.h"
+#include "VeskObjectLink.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -129,7 +130,9 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void WireGrid(TFrameVeskCompLoadGridEditor* grid);
   TFrameVeskCompLoadGridEditor* p_FrameYGrid = nullptr;
   FrameLoadsPanel p_Frame;
-  VeskCompFrameLoadCombinationClass* p_Shown = nullptr;
+  // Into the frame mark's model, which Cancel and Undo make anew: let go of
+  // with it.
+  VeskObjectLink<VeskCompFrameLoadCombinationClass> p_Shown;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   bool p_Refreshing = false;
 };

@@ -32,8 +32,11 @@ void VeskCompFrameModelsCommand::Take(IVeskJobModel* model, VeskMemoryStream& st
     stream = VeskMemoryStream(), links.clear();
 }
 
-void VeskCompFrameModelsCommand::Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links) {
-  if (auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model))) PutCompFrameModels(*comp, stream, links);
+void VeskCompFrameModelsCommand::Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links, Links& left) {
+  auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model));
+  if (!comp) return;
+  AddCompFrameMarkPlaces(*comp, left);
+  PutCompFrameModels(*comp, stream, links);
 }
 
 namespace {
@@ -501,6 +504,9 @@ void RegisterCompFrameModelEditor() {
       model->SelectCurrentMemberSpans();
     }
     editor.RefreshData();
+    // Cancel put the models back as new objects: the screens follow them
+    // as after an Undo.
+    if (!ok) editor.DoOnUndoRedo();
     return ok;
   });
 }

@@ -14,8 +14,10 @@ class VeskCompFrameModelsCommand : public VeskEditObjectCommand {
   explicit VeskCompFrameModelsCommand(IVeskJobModel* model) : VeskEditObjectCommand(model, uret_FrameModels) {}
   void SetUndoValue(IVeskJobModel* model) { Take(model, p_UndoStream, p_UndoLinks); }
   void SetRedoValue(IVeskJobModel* model) { Take(model, p_RedoStream, p_RedoLinks); }
-  void Execute(IVeskJobModel* model) override { Put(model, p_RedoStream, p_RedoLinks); }
-  void Reverse(IVeskJobModel* model) override { Put(model, p_UndoStream, p_UndoLinks); }
+  // A mark made a frame mark after a side was taken is added to that side
+  // as it stands before leaving it, so Undo and Redo each give it back.
+  void Execute(IVeskJobModel* model) override { Put(model, p_RedoStream, p_RedoLinks, p_UndoLinks); }
+  void Reverse(IVeskJobModel* model) override { Put(model, p_UndoStream, p_UndoLinks, p_RedoLinks); }
   // The models or the marks' links; the current model alone is no step.
   bool changed() const { return Models(p_UndoStream) != Models(p_RedoStream) || p_UndoLinks != p_RedoLinks; }
 
@@ -23,7 +25,7 @@ class VeskCompFrameModelsCommand : public VeskEditObjectCommand {
   // Each frame mark's model by its place in the list taken.
   using Links = QHash<QString, int>;
   static void Take(IVeskJobModel* model, VeskMemoryStream& stream, Links& links);
-  static void Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links);
+  static void Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links, Links& left);
   // The snapshot without the current model's place that ends it.
   static QByteArray Models(const VeskMemoryStream& stream) {
     return stream.data().first(qMax<qsizetype>(0, stream.data().size() - 4));

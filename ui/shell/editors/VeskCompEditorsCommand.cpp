@@ -1,5 +1,8 @@
 #include "VeskCompEditorsCommand.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <utility>
 
 #include "CrossingData.h"
@@ -257,11 +260,9 @@ void RestorePart(int kind, VeskObjectClass* part, VeskMemoryStream& stream) {
 
 }  // namespace
 
-void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links) {
-  stream = VeskMemoryStream();
-  links.clear();
-  model.SaveItUndoRedoFrameModels(stream);
+void AddCompFrameMarkPlaces(const VeskCompModelClass& model, TCompFrameModelLinks& links) {
   for (VeskCompMemberClass* mark : FrameMarksOf(model)) {
+    if (links.contains(mark->markName())) continue;
     int place = 0;
     for (int i = 1; i <= model.numberOfFrameModels(); ++i)
       if (model.GetFrameModel(i) == mark->frameModel()) place = i;
@@ -269,17 +270,43 @@ void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TC
   }
 }
 
+void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links) {
+  stream = VeskMemoryStream();
+  links.clear();
+  model.SaveItUndoRedoFrameModels(stream);
+  AddCompFrameMarkPlaces(model, links);
+}
+
 void PutCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, const TCompFrameModelLinks& links) {
   if (stream.size() == 0) return;
   // The marks let go of the models about to be rebuilt, then take theirs.
   const std::vector<VeskCompMemberClass*> marks = FrameMarksOf(model);
-  for (VeskCompMemberClass* mark : marks) mark->setFrameModel(nullptr);
+  QHash<const VeskCompMemberClass*, QString> namedBefore;
+  for (VeskCompMemberClass* mark : marks) {
+    if (const VeskObjectClass* fm = mark->frameModel()) namedBefore.insert(mark, fm->name());
+    mark->setFrameModel(nullptr);
+  }
   stream.Seek(0);
   model.RestoreItUndoRedoFrameModels(stream);
   for (VeskCompMemberClass* mark : marks) {
-    VeskCompFrameModelClass* fm = model.GetFrameModel(links.value(mark->markName()));
+    // A mark made a frame mark after the snapshot has no place in it: it
+    // keeps the model of its name, where one stands.
+    const auto link = links.constFind(mark->markName());
+    VeskCompFrameModelClass* fm = link != links.cend() ? model.GetFrameModel(*link)
+                                                       : FrameModelNamed(&model, namedBefore.value(mark));
     mark->setFrameModel(fm);
     mark->compData.FrameModelIndex = fm ? fm->number() : 0;
+  }
+  // A frame mark's members are described by its model's name, as a rename
+  // or a change of model leaves them: they follow the name put back, once
+  // a model and with every mark relinked.
+  QSet<const VeskCompFrameModelClass*> renamed;
+  for (VeskCompMemberClass* mark : marks) {
+    const auto* fm = dynamic_cast<const VeskCompFrameModelClass*>(mark->frameModel());
+    const QString before = namedBefore.value(mark);
+    if (!fm || before.isEmpty() || before == fm->name() || renamed.contains(fm)) continue;
+    renamed.insert(fm);
+    model.RefreshMFMemberDescription(before, fm);
   }
   model.SetToRedraw();
 }

@@ -53,8 +53,11 @@ class VeskCompEditorsCommand : public VeskEditorsCommand {
 // (1-based, 0 none), so a model renamed or moved in between is still found.
 using TCompFrameModelLinks = QHash<QString, int>;
 void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links);
-// Nothing happens for an empty stream.
+// Nothing happens for an empty stream. A frame mark the links do not hold
+// (made one after they were taken) keeps the model of its name.
 void PutCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, const TCompFrameModelLinks& links);
+// Adds each frame mark the links do not hold, by its model's place now.
+void AddCompFrameMarkPlaces(const VeskCompModelClass& model, TCompFrameModelLinks& links);
 
 // The beam/column mark of the job model whose mark is Mark; none without one.
 VeskCompMemberClass* FindCompMember(VeskObjectClass* jobModel, const QString& mark);

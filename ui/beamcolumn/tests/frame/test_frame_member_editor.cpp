@@ -1,7 +1,7 @@
 // The frame member editor: alternatives of a frame member made from picked
 // frame spans, with their loads from the frame results; the straightness
 // and section checks; several at once under one undo; deleting; the list;
-// the frame models made anew under it.
+// the frame models made anew under it and under the frame loads panel.
 #include "FrameEditorTestSupport.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -11,6 +11,7 @@
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameSectionEditor.h"
 #include "VeskCompInputEditor.h"
+#include "VeskCompLoadEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskScaleSettingsFrame.h"
@@ -460,6 +461,41 @@ TEST_F(FrameMemberEditorTest, AFrameModelMadeAnewIsDrawnAfreshAndTheFreedOneNeve
     EXPECT_TRUE(spans[1]->selected());
     EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 1);
   }
+}
+
+// Set > Frame models cancelled under the frame loads panel of the frame
+// mark: the panel lists the loads of the model made anew, and ticking one
+// off applies it no more there, as one step that Undo takes back.
+TEST_F(FrameMemberEditorTest, TheFrameLoadsPanelFollowsTheModelsACancelMakesAnew) {
+  BuildFrame();
+  LoadFirstSpan();
+  fm->setModelType(fmt_MultiFrame);  // whose load ticks Undo takes back
+  RegisterCompFrameModelEditor();
+  Editor().ShowCurrentMember(0);
+  TFrameVeskCompLoadEditor* loads = Editor().loadEditor;
+  QListWidget* listed = loads->FramePanel().lbFrameLoads;
+  loads->ShowCombination(1);
+  ASSERT_EQ(listed->count(), 1);
+  WhenDialogAppears<TFormVeskCompFrameModelEditor>([](TFormVeskCompFrameModelEditor* form) {
+    form->btnAdd->click();
+    form->btnCancel->click();
+  });
+  VeskModuleUndoController().Clear();
+  EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::FrameModels, Editor(), frameMember));
+  fm = dynamic_cast<VeskCompFrameModelClass*>(frameMember->frameModel());
+  ASSERT_TRUE(fm);
+  ASSERT_EQ(model->numberOfFrameModels(), 1);
+  EXPECT_EQ(loads->shownCombination(), 1);
+  ASSERT_EQ(listed->count(), 1);
+  EXPECT_EQ(listed->item(0)->text(), QStringLiteral("G"));
+  EXPECT_EQ(listed->item(0)->checkState(), Qt::Checked);
+  listed->item(0)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_TRUE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
+  RegisterCompDialog(VeskCompDialogSet::FrameModelEditor, {});
+  RegisterCompDialog(VeskCompDialogSet::FrameModels, {});
 }
 
 }  // namespace

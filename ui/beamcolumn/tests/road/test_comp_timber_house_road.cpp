@@ -3,7 +3,8 @@
 // over 2400, held at its supports only, and the verandah post C1 of two
 // 90 x 45 F17 seasoned hardwood 2400 high under L1's reaction, on the
 // default libraries read from disk, calculated by the real engine, the job
-// printed whole, saved, reopened by a fresh road and printed again.
+// printed whole, saved, reopened by a fresh road and printed again; the
+// frame model editor's Cancel, OK, Undo and Redo under two portals.
 #include "JobLinksTestSupport.h"
 #include "NewProcess.h"
 #include "PrintCompFrameSummary.h"
@@ -17,7 +18,10 @@
 #include "../../../reports/tests/PrintJobRoadTestSupport.h"
 #include "CalcReaction.h"
 #include "CompLoadGridRules.h"
+#include "VeskCompFrameMemberViewer.h"
 #include "VeskCompFrameModel.h"
+#include "VeskCompFrameModelEditor.h"
+#include "VeskInputEditorCore.h"
 #include "TimberBearingTexts.h"
 #include "CheckPointCombinationData.h"
 #include "InternalActions.h"
@@ -280,26 +284,28 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
     fm->UpdateSelectedItems();
     return fm;
   }
-  // The portal's frame mark P1 as the new-mark form makes it.
-  VeskCompMemberClass* MakeFrameMark(VeskCompFrameModelClass* fm) {
+  // The portal's frame mark (P1) as the new-mark form makes it.
+  VeskCompMemberClass* MakeFrameMark(VeskCompFrameModelClass* fm, const QString& mark = QStringLiteral("P1")) {
     VeskCompMemberClass* frame = Comp()->CreateAndAddCompMember(false);
-    frame->setMarkName(QStringLiteral("P1"));
+    frame->setMarkName(mark);
     frame->setMemberType(mt_CompFrame);
     frame->CreateDefaultLoad();
     frame->UpdateDefaultData(settings.get());
     frame->setFrameModel(fm);
     return frame;
   }
-  // B1 made a mark FB1 of the frame as the frame member editor makes it,
+  // B1 made a mark (FB1) of the frame as the frame member editor makes it,
   // designed in timber.
-  VeskCompMemberClass* MakeFrameBeam(VeskCompFrameModelClass* fm, VeskCompMemberClass* source) {
+  VeskCompMemberClass* MakeFrameBeam(VeskCompFrameModelClass* fm, VeskCompMemberClass* source,
+                                     const QString& mark = QStringLiteral("FB1")) {
     VeskCompMemberClass* fb1 = Comp()->CreateAndAddCompMember(false);
-    fb1->setMarkName(QStringLiteral("FB1"));
+    fb1->setMarkName(mark);
     fb1->setMemberType(mt_CompFrameAltGeo);  // a piece of the frame, as the editor lists it
     fb1->UpdateDefaultData(settings.get());
     fb1->setFrameModel(fm);
     if (source) fb1->setSourceMember(source);
     fm->UpdateMemberData(fb1, true);
+    fb1->setDescription(fm->name() + QStringLiteral(" - member ") + fb1->spanList());
     // What the frame member editor gives a new mark.
     fm->UpdateMemberLoadData(*fb1, settings.get());
     fb1->UpdateDefaultSupportMaterialData(true, settings.get());
@@ -430,6 +436,33 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
     EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
     return fb1;
   }
+  // The second start: the job as saved, with its own database folder.
+  bool OpenSaved(const QString& child) {
+    road->FreeJob();
+    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
+    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    const bool opened = road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+    EXPECT_TRUE(opened) << Messages().join(u'|').toStdString();
+    return opened;
+  }
+  // The same pages, page by page.
+  static void ExpectPages(const QStringList& pages, const QStringList& want) {
+    ASSERT_EQ(pages.size(), want.size()) << pages.join(u'\n').toStdString();
+    for (int i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i].toStdString(), want[i].toStdString()) << "page " << i + 1;
+  }
+  // The beam designed again as the window's Calculate does: its largest
+  // moment and first reaction under combination 1.
+  QString Designed(VeskCompMemberClass& beam) {
+    EXPECT_TRUE(Calculate(beam)) << beam.markName().toStdString() << " " << Messages().join(u'|').toStdString();
+    double moment = 0;
+    for (int i = 1; i <= beam.calculationDataX()->numberOfCheckPoints(); ++i)
+      if (const InternalActionsClass* a = beam.calculationDataX()->GetCheckPoint(i)->GetIntAct(at_Moment))
+        if (const InternalActionsCombinationDataClass* c = a->GetCombinationData(1))
+          moment = std::max(moment, std::fabs(c->resultValue()));
+    return QStringLiteral("M* %1 kNm, R %2 kN")
+        .arg(moment, 0, 'f', 2)
+        .arg(std::fabs(CompMemberEngine()->GetCombinationReaction(beam, true, 1, 1)), 0, 'f', 2);
+  }
   // What a reopened job must read the same: P1's frame link, FB1's, the
   // frame model's switches, and what FB1's design and the summary take.
   QStringList Reading() {
@@ -455,16 +488,7 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
                  .arg(dead && dead->name() == QLatin1String("DEAD") && dead->apply());
     lines << QStringLiteral("file %1 read %2")
                  .arg(QFileInfo(fm->sourceFile()).fileName(), DateTimeToText(fm->dateEdited()));
-    // FB1 designed again as the window's Calculate does.
-    EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
-    double moment = 0;
-    for (int i = 1; i <= fb1->calculationDataX()->numberOfCheckPoints(); ++i)
-      if (const InternalActionsClass* a = fb1->calculationDataX()->GetCheckPoint(i)->GetIntAct(at_Moment))
-        if (const InternalActionsCombinationDataClass* c = a->GetCombinationData(1))
-          moment = std::max(moment, std::fabs(c->resultValue()));
-    lines << QStringLiteral("M* %1 kNm, R %2 kN")
-                 .arg(moment, 0, 'f', 2)
-                 .arg(std::fabs(CompMemberEngine()->GetCombinationReaction(*fb1, true, 1, 1)), 0, 'f', 2);
+    lines << Designed(*fb1);
     p1->UpdateCalculationStatus();
     lines << QStringLiteral("P1 status %1, FB1 status %2")
                  .arg(int(p1->calculationStatus()))
@@ -487,12 +511,7 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
 TEST_F(CompCarportFrameTest, AFrameMarkKeepsItsFrameModelInANewProcessAndPrintsAsTheDesignTakesIt) {
   const QString child = new_process::InNewProcess();
   if (!child.isEmpty()) {
-    // The second start: the job as saved, with its own database folder.
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    ASSERT_TRUE(road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job")))
-        << Messages().join(u'|').toStdString();
+    ASSERT_TRUE(OpenSaved(child));
     // FB1 designed as the window's Calculate does, then printed whole.
     ASSERT_TRUE(Mark(QStringLiteral("FB1")) && Calculate(*Mark(QStringLiteral("FB1"))));
     new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
@@ -531,9 +550,143 @@ TEST_F(CompCarportFrameTest, AFrameMarkKeepsItsFrameModelInANewProcessAndPrintsA
 
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   EXPECT_EQ(told.value(QStringLiteral("reading")).toStdString(), expected.join(u'\n').toStdString());
-  const QStringList again = told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
-  ASSERT_EQ(again.size(), first.size()) << told.value(QStringLiteral("print")).toStdString();
-  for (int i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].toStdString(), first[i].toStdString()) << "page " << i + 1;
+  ExpectPages(told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n")), first);
+}
+
+// Two portals P1 and P2 on the carport's frame model, which a spare model
+// stands before, each with its beam designed from the file. The frame
+// model editor deletes the spare, renames the portal's model, copies it
+// and adds one; Undo, Redo and Undo of its OK give each portal the model
+// it had by name and place, each beam the description the rename gave it
+// back, and the same design (M* 6.80 kNm, R 6.21 kN, worked above), frame
+// view and pages; the job saved after the last Undo reads and prints as
+// before the edit in a new process. Cancel leaves nothing of a rename.
+class CompCarportFrameUndoTest : public CompCarportFrameTest {
+ protected:
+  QStringList Seen(TFrameVeskCompFrameMemberViewer& viewer) {
+    QStringList lines;
+    for (const char* portal : {"P1", "P2"}) {
+      VeskCompMemberClass* p = Mark(QLatin1String(portal));
+      auto* fm = p ? dynamic_cast<VeskCompFrameModelClass*>(p->frameModel()) : nullptr;
+      int place = 0;
+      for (int i = 1; i <= Comp()->numberOfFrameModels(); ++i)
+        if (Comp()->GetFrameModel(i) == fm) place = i;
+      lines << QStringLiteral("%1 on %2 at %3")
+                   .arg(QLatin1String(portal), fm ? fm->name() : QStringLiteral("none"))
+                   .arg(place);
+    }
+    for (const char* beam : {"FB1", "FB2"}) {
+      VeskCompMemberClass* b = Mark(QLatin1String(beam));
+      if (!b) return lines << QLatin1String(beam) + QStringLiteral(" missing");
+      const auto* source = dynamic_cast<const VeskCompMemberClass*>(b->sourceMember());
+      lines << QStringLiteral("%1 \"%2\" of %3 on its frame %4: %5")
+                   .arg(QLatin1String(beam), b->description(),
+                        source ? source->markName() : QStringLiteral("none"))
+                   .arg(source && b->frameModel() && b->frameModel() == source->frameModel())
+                   .arg(Designed(*b));
+    }
+    viewer.RefreshControls();
+    lines << QStringLiteral("viewer of %1 shows %2, %3 marks")
+                 .arg(viewer.veskCompMember() ? viewer.veskCompMember()->markName() : QStringLiteral("none"),
+                      viewer.frameModel() ? viewer.frameModel()->name() : QStringLiteral("no model"))
+                 .arg(viewer.lvAvaliableMarks->count());
+    return lines;
+  }
+};
+
+TEST_F(CompCarportFrameUndoTest, UndoAndRedoOfTheFrameModelEditorKeepEachFrameMarkOnItsModel) {
+  auto viewerOn = [this](const QString& mark) {
+    auto viewer = std::make_unique<TFrameVeskCompFrameMemberViewer>();
+    viewer->setVeskCompMember(Mark(mark));
+    viewer->InitialiseData(road->job(), road->model(), settings.get());
+    viewer->ShowFrame();
+    return viewer;
+  };
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    new_process::Tell(QStringLiteral("seen"), Seen(*viewerOn(QStringLiteral("FB2"))).join(u'\n'));
+    new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
+    return;
+  }
+  // As in the beam/column window: its model the job's current one.
+  road->model()->setCurrentModel(Comp());
+  settings->systemData.ConfirmToDelete = false;
+  VeskModuleUndoController().Clear();
+  Comp()->CreateAndAddFrameModel(fmt_SpaceGass);
+  ASSERT_TRUE(MakeCarport());
+  VeskCompFrameModelClass* portal = Comp()->GetFrameModel(2);
+  ASSERT_TRUE(portal && portal->GetMemberSpanByName(QStringLiteral("B1")));
+  VeskCompMemberClass* p2 = MakeFrameMark(portal, QStringLiteral("P2"));
+  p2->setMemberSchedule(Mark(QStringLiteral("P1"))->memberSchedule());
+  portal->SetSpansSelected(false);
+  portal->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
+  portal->UpdateSelectedItems();
+  VeskCompMemberClass* fb2 = MakeFrameBeam(portal, p2, QStringLiteral("FB2"));
+  ASSERT_TRUE(fb2);
+  fb2->setMemberSchedule(p2->memberSchedule());
+  // A viewer left open on FB2 through every step, as the window's is.
+  const std::unique_ptr<TFrameVeskCompFrameMemberViewer> viewer = viewerOn(QStringLiteral("FB2"));
+
+  const QStringList before = Seen(*viewer);
+  EXPECT_EQ(before.join(u'\n').toStdString(),
+            QStringList({QStringLiteral("P1 on MultiFrame model 1 at 2"),
+                         QStringLiteral("P2 on MultiFrame model 1 at 2"),
+                         QStringLiteral("FB1 \"MultiFrame model 1 - member B1\" of P1 on its frame 1: "
+                                        "M* 6.80 kNm, R 6.21 kN"),
+                         QStringLiteral("FB2 \"MultiFrame model 1 - member B1\" of P2 on its frame 1: "
+                                        "M* 6.80 kNm, R 6.21 kN"),
+                         QStringLiteral("viewer of FB2 shows MultiFrame model 1, 1 marks")})
+                .join(u'\n')
+                .toStdString());
+  const QStringList pagesBefore = PrintJob(QStringLiteral("before.pdf"));
+  {
+    // Cancelled after a rename and an addition: nothing of them stays.
+    TFormVeskCompFrameModelEditor form;
+    form.InitialiseData(road->job(), road->model(), settings.get());
+    form.StringGrid->item(1, 1)->setText(QStringLiteral("Carport"));
+    form.btnAdd->click();
+    form.btnCancel->click();
+  }
+  EXPECT_EQ(Seen(*viewer).join(u'\n').toStdString(), before.join(u'\n').toStdString()) << "Cancel";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  {
+    TFormVeskCompFrameModelEditor form;
+    form.InitialiseData(road->job(), road->model(), settings.get());
+    form.SelectRow(0);
+    form.btnDelete->click();
+    ASSERT_EQ(Comp()->numberOfFrameModels(), 1);
+    form.StringGrid->item(0, 1)->setText(QStringLiteral("Carport"));
+    form.SelectRow(0);
+    form.btnCopy->click();
+    form.btnAdd->click();
+    ASSERT_EQ(Comp()->numberOfFrameModels(), 3);
+    form.SelectRow(0);
+    form.btnOK->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted);
+  }
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  const QStringList edited = Seen(*viewer);
+  QStringList expected = before;
+  expected.replaceInStrings(QStringLiteral("MultiFrame model 1"), QStringLiteral("Carport"));
+  expected.replaceInStrings(QStringLiteral(" at 2"), QStringLiteral(" at 1"));
+  EXPECT_EQ(edited.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+  const QStringList pagesEdited = PrintJob(QStringLiteral("edited.pdf"));
+
+  for (const bool undo : {true, false, true}) {
+    SCOPED_TRACE(undo ? "Undo" : "Redo");
+    if (undo)
+      VeskModuleUndoController().Undo(road->model());
+    else
+      VeskModuleUndoController().Redo(road->model());
+    EXPECT_EQ(Seen(*viewer).join(u'\n').toStdString(), (undo ? before : edited).join(u'\n').toStdString());
+    ExpectPages(PrintJob(QStringLiteral("step.pdf")), undo ? pagesBefore : pagesEdited);
+  }
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("seen")).toStdString(), before.join(u'\n').toStdString());
+  ExpectPages(told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n")), pagesBefore);
 }
 
 }  // namespace

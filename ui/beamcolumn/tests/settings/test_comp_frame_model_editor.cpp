@@ -401,4 +401,45 @@ TEST_F(CompFrameModelEditorTest, ToCompFrameMarkTakesTheChosenModelAndCancelChan
   RegisterCompDialog(VeskCompDialogSet::FrameModels, {});
 }
 
+// "To comp frame mark" makes B3 a frame mark after the editor's OK left
+// its step: Undo and Redo of that step, which never held B3, keep B3 on
+// the model of its name wherever one stands, and on none where it went.
+TEST_F(CompFrameModelEditorTest, AMarkMadeAFrameMarkAfterTheStepKeepsTheModelOfItsName) {
+  RegisterCompFrameModelEditor();
+  model->CreateAndAddFrameModel(fmt_MultiFrame);
+  const struct {
+    int picked;  // the row chosen before OK, after a model was added
+    const char* undone;
+    const char* redone;
+  } rows[] = {{0, "MultiFrame model 1", "MultiFrame model 1"}, {1, "none", "MultiFrame model 2"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.picked);
+    VeskModuleUndoController().Clear();
+    while (model->numberOfFrameModels() > 1) model->RemoveFrameModel(model->GetFrameModel(2));
+    VeskCompMemberClass* b3 = Add(QStringLiteral("B3"));
+    model->setCurrentMember(b3);
+    WhenDialogAppears<TFormVeskCompFrameModelEditor>([&r](TFormVeskCompFrameModelEditor* form) {
+      form->btnAdd->click();
+      form->SelectRow(r.picked);
+      form->btnOK->click();
+    });
+    Editor().ConvertCurrentMemberTo(mt_CompFrame);
+    ASSERT_EQ(b3->memberType(), mt_CompFrame);
+    ASSERT_EQ(b3->frameModel(), model->GetFrameModel(r.picked + 1));
+    ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+    for (const bool undo : {true, false, true}) {
+      if (undo)
+        VeskModuleUndoController().Undo(road->model());
+      else
+        VeskModuleUndoController().Redo(road->model());
+      const VeskObjectClass* on = b3->frameModel();
+      EXPECT_EQ(on ? on->name().toStdString() : "none", undo ? r.undone : r.redone) << (undo ? "Undo" : "Redo");
+      if (on) EXPECT_EQ(b3->frameModelIndex(), on->number());
+    }
+    model->RemoveMember(b3, false);
+  }
+  RegisterCompDialog(VeskCompDialogSet::FrameModelEditor, {});
+  RegisterCompDialog(VeskCompDialogSet::FrameModels, {});
+}
+
 }  // namespace
