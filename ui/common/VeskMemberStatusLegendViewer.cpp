@@ -71,7 +71,7 @@ TFormVeskMemberStatusLegendViewer::TFormVeskMemberStatusLegendViewer(QWidget* pa
   buttons->addWidget(btnHelp);
   layout->addLayout(buttons);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-  connect(btnHelp, &QPushButton::clicked, this, [this] { OpenEditorHelp(QStringLiteral("VC_Mark_Status")); });
+  connect(btnHelp, &QPushButton::clicked, this, [] { OpenEditorHelp(QStringLiteral("VC_Mark_Status")); });
   FillLegendGrid();
 }
 

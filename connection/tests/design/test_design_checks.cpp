@@ -1,6 +1,7 @@
 // The column web, weld-all-round and bolt tension checks driven from their
 // inputs, each with a case AS 4100 fails.
 #include <cmath>
+#include <optional>
 
 #include "BoltTopData.h"
 #include "ConnectBoltChecks.h"
@@ -14,6 +15,34 @@ using namespace connection_test;
 namespace {
 
 using R = ZoziRuvururCalculationRecordSaveDataType;
+
+// The corner pattern of a bolt in the row beside the flange, held by the web
+// m1 to one side and the flange mx above, its plate's side edge e to the
+// other side and the plate running on below: region A turns about the web
+// toe, F about the flange toe, G about a line from the web d below the bolt
+// to the side edge k below it, the bolt at the regions' common corner moving
+// 1. Each hinge takes mp times its length times the jump in slope across it;
+// the result is in mp for one bolt (a row of two: half of it in fyp tp^2),
+// none where F and G would not meet on the edge between K and the flange.
+std::optional<double> CornerPatternWork(double m1, double mx, double e, double d, double k) {
+  struct P {
+    double x, y;
+  };
+  const P B{0, 0}, C{-m1, mx}, T{e, mx}, D{-m1, -d}, K{e, -k};
+  // G: zero along D-K, 1 at B.
+  const double nx = K.y - D.y, ny = D.x - K.x;  // normal of D-K
+  const double s = 1 / (nx * (B.x - D.x) + ny * (B.y - D.y));
+  const P gA{1 / m1, 0}, gF{0, -1 / mx}, gG{nx * s, ny * s};
+  const double cG = -(gG.x * D.x + gG.y * D.y);
+  // F and G meet along a line from B to the side edge at Y.
+  const P Y{e, (1 - cG - gG.x * e) / (gG.y + 1 / mx)};
+  if (!(Y.y > K.y && Y.y < mx)) return std::nullopt;
+  auto len = [](P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  auto jump = [](P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const P none{0, 0};
+  return len(C, D) * jump(gA, none) + len(C, T) * jump(gF, none) + len(D, K) * jump(gG, none) +
+         len(C, B) * jump(gA, gF) + len(D, B) * jump(gA, gG) + len(B, Y) * jump(gF, gG);
+}
 
 class DesignChecksTest : public JointDesignTest {
  protected:
@@ -284,6 +313,26 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   // - Bolts beside the flange (offset 8 < d / 2) at g 180 on 200: e = 10,
   //   0.45 x 250 x 180 x 400 / 10 = 810 kN against two fans 565.49 kN; four
   //   bolts 1620 kN against four fans 1130.97 kN.
+  // The row beside the flange is held by the web as well as the flange, so
+  // its own pattern turns three regions (CornerPatternWork). J1's 310UB40.4
+  // web 6.1, M20 (mx 30), g 140 on a 300 plate: m1 = (140 - 6.1) / 2 - 10 =
+  // 56.95, e = 80. With d 60 and k 170, G's plane is w = 0.0075959 x +
+  // 0.0094569 y + 1, Y = (80, -14.20); the hinges web 1.5803, flange 4.5650,
+  // D-K 2.1307, C-B 2.4251, D-B 1.1364, B-Y 3.5311: 15.3686 mp a bolt, a row
+  // 7.684 fyp tp^2, leff 7.684 x 30 = 230.5 mm. The form takes the row at
+  // min(0.5 bp = 150, 2 pi mx = 188.5) = 150: below the pattern, whose least
+  // over where its line runs stands above min(0.5 bp / mx, 2 pi) for each
+  // plate below (the form's 900 kN for four bolts is in the table).
+  EXPECT_NEAR(CornerPatternWork(56.95, 30, 80, 60, 170).value_or(0), 15.3686, 0.001);
+  for (const auto& [g, bp] : {std::pair{90.0, 200.0}, std::pair{140.0, 300.0}, std::pair{200.0, 280.0}, std::pair{90.0, 400.0}}) {
+    const double mx = 30, m1 = (g - 6.1) / 2 - 10, e = (bp - g) / 2;
+    double least = 1e9;
+    for (int i = 1; i <= 40; ++i)
+      for (int k = -4; k <= 60; ++k)
+        if (const auto w = CornerPatternWork(m1, mx, e, 0.2 * i * mx, 0.2 * k * mx)) least = std::min(least, *w);
+    ASSERT_LT(least, 1e8) << g << " " << bp;  // the pattern has room on each plate
+    EXPECT_GT(least / 2, std::min(0.5 * bp / mx, 2 * M_PI)) << g << " " << bp;
+  }
   ZoziRuvururJointClass* j = J1();
   const struct {
     BoltCountTypeSet bolts;
@@ -299,6 +348,7 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
       {bct_One, 200, 90, 40, 282.743},     {bct_One, 200, 90, 40, 282.743, true},
       {bct_TwoInside, 400, 90, 40, 565.487}, {bct_TwoInside, 200, 90, 40, 300}, {bct_Three, 400, 90, 40, 390},
       {bct_TwoOutside, 200, 180, 40, 565.487, false, 8}, {bct_Four, 200, 180, 40, 1130.973, false, 8},
+      {bct_Four, 300, 140, 40, 900},
   };
   for (const auto& c : plates) {
     j->boltTopData()->setBoltCountType(c.bolts);

@@ -253,7 +253,7 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
   edRowHeight = NumberEdit(tabGrid);
   grid->addRow(QStringLiteral("Columns"), edColumns);
   grid->addRow(QStringLiteral("Rows"), edRows);
-  auto choice = [this](QWidget* parent, QRadioButton*& all, QRadioButton*& fresh) {
+  auto choice = [](QWidget* parent, QRadioButton*& all, QRadioButton*& fresh) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);

@@ -119,6 +119,33 @@ class ConnectReviewRoad : public connect_window_test::ConnectWindowFixture {
     return nullptr;
   }
   static const R& First(const ZoziRuvururJointClass* j) { return j->calculationData()->GetData(1)->recordData; }
+  // The mark's first joint under the moment, designed; its first record
+  // checked as designed and as read back from the job's files, and the mark
+  // taken again from the reopened job.
+  void DesignedAndReadBack(ZoziRuvururMemberClass*& m, double moment, const std::function<void(const R&)>& check) {
+    const QString mark = m->markName();
+    ZoziRuvururJointClass* j = m->GetConnectJoint(1);
+    j->setAddGravityMoment(moment);
+    j->CalculateGeometry(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Design(m));
+    check(First(j));
+    const ZoziRuvururJointClass* back = Reopened(mark);
+    ASSERT_TRUE(back);
+    check(First(back));
+    m = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
+  }
+  // The lines the first joint's first record prints for each result type,
+  // designed again for each.
+  static QString WorkedLines(ZoziRuvururMemberClass* m, std::initializer_list<ConnectResultTypeSet> types) {
+    QString lines;
+    ZoziRuvururJointClass* j = m->GetConnectJoint(1);
+    for (ConnectResultTypeSet type : types) {
+      DesignConnectJoint(m, j, nullptr, false, type);
+      const ZoziRuvururCalculationRecordClass* rec = j->calculationData()->GetData(1);
+      for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    }
+    return lines;
+  }
   // An apex of two 310UB40.4 under 10 kN m and 50 kN, bolted through a
   // 16 x 165 rafter plate and an 8 x 200 column plate (fy 250, fu 410) by
   // two M20 8.8/S outside each flange, or welded; the rafter's 8 mm E41XX
@@ -222,10 +249,7 @@ TEST_F(ConnectReviewRoad, AWeldedRafterChecksTheFaceOfAHollowColumn) {
         EXPECT_EQ(row.cells.value(0).minimum, c.M == 10) << row.label.toStdString();
       }
     EXPECT_EQ(faceRows, 2);
-    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
-    QString lines;
-    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
-    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    const QString lines = WorkedLines(c1, {crt_ColTensionFlange});
     EXPECT_TRUE(lines.contains(QStringLiteral("Column Face under the Rafter Flanges (transverse plates on an RHS face, "
                                               "CIDECT Design Guide 3, 2nd edition 2009, and ISO 14346:2013)")))
         << lines.toStdString();
@@ -270,10 +294,7 @@ TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
     EXPECT_TRUE(named.contains(QStringLiteral("column under the rafter flanges"))) << named.toStdString();
     EXPECT_TRUE(named.contains(QStringLiteral("rafter flange welds to the column face over their effective length")))
         << named.toStdString();
-    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
-    QString lines;
-    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
-    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    const QString lines = WorkedLines(c1, {crt_ColTensionFlange});
     EXPECT_TRUE(lines.contains(QStringLiteral("Not checked: ") + QLatin1String(c.named))) << lines.toStdString();
     connect->DeleteMember(c1, false);
   }
@@ -316,10 +337,7 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
     }
     c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
-    DesignConnectJoint(c1, c1->GetConnectJoint(1), nullptr, false, crt_ColTensionFlange);
-    QString lines;
-    const ZoziRuvururCalculationRecordClass* rec = c1->GetConnectJoint(1)->calculationData()->GetData(1);
-    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    const QString lines = WorkedLines(c1, {crt_ColTensionFlange});
     EXPECT_TRUE(lines.contains(QStringLiteral("(2 eta + 4 sqrt(1 - beta))"))) << lines.toStdString();
     const QString worked = connection == ct_Welded
                                ? QStringLiteral("(2 x 0.037 + 4 x 0.636) = 182.6 kN, plate: 151.9 kN; PhiN = 151.9 kN")
@@ -359,27 +377,14 @@ TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
         Case{-120, 408.44 / 539.26, 408.44 / 539.26,
              "1 bolt row (m = 24.65, e1 = 107.50, u = 54.65, p = 54.65 mm): row by row 539.3 kN"}}) {
     SCOPED_TRACE(c.moment);
-    j->setAddGravityMoment(c.moment);
-    j->CalculateGeometry(nullptr);
-    ASSERT_NO_FATAL_FAILURE(Design(c1));
-    for (int pass = 0; pass < 2; ++pass) {
-      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
-      ASSERT_TRUE(each);
-      const R& r = First(each);
+    ASSERT_NO_FATAL_FAILURE(DesignedAndReadBack(c1, c.moment, [&](const R& r) {
       EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, c.moment > 200 ? 799.86 : 408.44, 0.02);
       EXPECT_NEAR(r.StiffenedColTensFlange, c.flange, 0.002);
       EXPECT_NEAR(r.ColumnWebTensStiffener, c.web, 0.002);
       EXPECT_TRUE(std::isfinite(r.StiffenedColTensFlange) && std::isfinite(r.ColumnWebTensStiffener));
-    }
-    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
-    j = c1->GetConnectJoint(1);
+    }));
     if (c.moment > 200) EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
-    QString lines;
-    for (ConnectResultTypeSet type : {crt_WebTension, crt_WebTensStiffener}) {
-      DesignConnectJoint(c1, j, nullptr, false, type);
-      const ZoziRuvururCalculationRecordClass* rec = j->calculationData()->GetData(1);
-      for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
-    }
+    const QString lines = WorkedLines(c1, {crt_WebTension, crt_WebTensStiffener});
     EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
   }
 }
@@ -407,21 +412,10 @@ TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
   for (const Case& c : {Case{120, 403.69, "Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm"},
                         Case{-120, 238.92, "Circular fans: 0.9 * pi * 2 bolts * 13.0^2 * 250 /1000 = 239 kN governs"}}) {
     SCOPED_TRACE(c.moment);
-    j->setAddGravityMoment(c.moment);
-    j->CalculateGeometry(nullptr);
-    ASSERT_NO_FATAL_FAILURE(Design(c1));
-    for (int pass = 0; pass < 2; ++pass) {
-      const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
-      ASSERT_TRUE(each);
-      EXPECT_NEAR(First(each).EndPlateFlexure, 408.44 / c.capacity, 0.001);
-    }
-    c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
-    j = c1->GetConnectJoint(1);
+    ASSERT_NO_FATAL_FAILURE(DesignedAndReadBack(
+        c1, c.moment, [&](const R& r) { EXPECT_NEAR(r.EndPlateFlexure, 408.44 / c.capacity, 0.001); }));
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
-    DesignConnectJoint(c1, j, nullptr, false, crt_EndPlateFlexure);
-    QString lines;
-    const ZoziRuvururCalculationRecordClass* rec = j->calculationData()->GetData(1);
-    for (int i = 1; i <= rec->numberOfResultInfo(); ++i) lines += rec->GetResultInfo(i)->description();
+    const QString lines = WorkedLines(c1, {crt_EndPlateFlexure});
     EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
   }
 }
