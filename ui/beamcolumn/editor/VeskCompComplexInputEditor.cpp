@@ -339,6 +339,9 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   RefreshLoadsSummary();
 }
 
+// The frame loads panel holds the combination it shows.
+void TFrameVeskCompComplexInputEditor::ShowFrameModelsAnew() { loadEditor->RefreshData(); }
+
 void TFrameVeskCompComplexInputEditor::CalculateMember() {
   TFrameVeskCompInputEditor::CalculateMember();
   if (InputErrorCodes.ContainsAny({icc_NoSpansFirstAxis, icc_NoSpansSecondAxis, 4})) spanGeometryEditor->SetFocusTo();

@@ -42,6 +42,7 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void DoAfterCalculateAll() override;
   // A failed input check of the spans or spacing puts the focus there.
   void CalculateMember() override;
+  void ShowFrameModelsAnew() override;
   void ShowEditorForInputCodes() override;
   void EnableControls() override;
   void RefreshOnSystemOptionsChanged() override;

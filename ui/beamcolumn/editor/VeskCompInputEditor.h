@@ -85,6 +85,9 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
 
   // ---- slots the screens fill ----
   virtual void DoAfterMemberConverted();
+  // A dialog's Cancel put back frame models it had changed, as new objects:
+  // the panels showing them follow, calculating and changing nothing.
+  virtual void ShowFrameModelsAnew() {}
   virtual void DoOnAxisChanged() {}
   virtual int GetDrawingTabIndex() const { return 1; }
   virtual void SetDrawingTabIndex(int /*index*/) {}

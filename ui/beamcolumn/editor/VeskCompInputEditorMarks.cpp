@@ -361,6 +361,39 @@ void TFrameVeskCompInputEditor::RefreshMarkHint() {
   tvAvaliableMarks->setToolTip(hint);
 }
 
+namespace {
+// The marks come back as taken, results and all: nothing else tells the
+// job that its files no longer hold them.
+class ConversionCommand : public VeskCommonEditObjectCommand {
+ public:
+  using VeskCommonEditObjectCommand::VeskCommonEditObjectCommand;
+  void Execute(IVeskJobModel* model) override {
+    VeskCommonEditObjectCommand::Execute(model);
+    if (VeskCommonBaseModelClass* module = CurrentModuleModel(model)) module->SetModified();
+  }
+  void Reverse(IVeskJobModel* model) override {
+    VeskCommonEditObjectCommand::Reverse(model);
+    if (VeskCommonBaseModelClass* module = CurrentModuleModel(model)) module->SetModified();
+  }
+};
+
+// A conversion as one step of the window's undo: the marks it may change
+// taken before it and after.
+class ConversionStep {
+ public:
+  ConversionStep(TController& undo, IVeskJobModel* job, int limit, const QList<VeskMemberClass*>& marks)
+      : p_Job(job),
+        p_Command(undo.DoCommand(std::make_unique<ConversionCommand>(job, uret_VeskMembers), limit)) {
+    p_Command->TakeUndoValuesOf(marks);
+  }
+  void Done() { p_Command->SetRedoValue(p_Job); }
+
+ private:
+  IVeskJobModel* p_Job;
+  ConversionCommand* p_Command;
+};
+}  // namespace
+
 void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
   auto* mark = currentCompMember();
   VeskCompModelClass* model = compModel();
@@ -373,6 +406,8 @@ void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
       model->SetToRedraw();
       return;
     }
+    // The editor's OK left its own step: the mark's is the next one.
+    ConversionStep step(undoController(), jobModel(), undoLimit(), {mark});
     mark->setMemberType(mt_CompFrame);
     mark->ClearAllLists();
     mark->setBM_lengthXAxis(QString());
@@ -380,6 +415,7 @@ void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
     mark->FixUp();
     // The model chosen in the editor.
     mark->setFrameModel(model->currentFrameModel());
+    step.Done();
     EnableControls();
     ShowCurrentMember(0);
     DoAfterAddMember();
@@ -392,6 +428,11 @@ void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
     if (ValidateMarkName(name, mark)) break;
   }
   const QString oldName = mark->markName();
+  // The new name reaches the mark's alternatives and the loads of the marks
+  // that take it: every mark is taken, the unchanged ones left out.
+  QList<VeskMemberClass*> marks;
+  for (const auto& m : model->memberList()) marks << m.get();
+  ConversionStep step(undoController(), jobModel(), undoLimit(), marks);
   if (target == mt_CompAnc) {
     mark->setMemberType(mt_CompAnc);
     mark->setMarkName(name);
@@ -415,6 +456,7 @@ void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
     model->RenameAlternativeMembers(mark, oldName);
     model->UpdateMemberLoadsOnRenameMember(mark);
   }
+  step.Done();
   SortMembers();
   EnableControls();
   SelectMarkInList(mark);

@@ -107,7 +107,10 @@ void TFormVeskCompMemberSpanGeometryEditor::InitialiseControls() {
 void TFormVeskCompMemberSpanGeometryEditor::UndoUnconfirmedChanges() {
   const bool accepted = result() == QDialog::Accepted;
   // The models first: the member read back then links to its own again.
-  if (p_FrameModels && !accepted) PutFrameModelsBack();
+  if (p_FrameModels && !accepted) {
+    PutFrameModelsBack();
+    p_FrameModelsPutBack = true;
+  }
   p_FrameModels.reset();
   p_TakenMarks.clear();
   p_TakenCurrentFrameModel = 0;
@@ -177,20 +180,26 @@ void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {
 namespace {
 bool RunSpanGeometryEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
                            IVeskJobModel* model, VeskSystemDataClass* settings,
-                           const std::function<void(TFrameVeskCompMemberSpanGeometryEditor&)>& prepare = {}) {
+                           const std::function<void(TFrameVeskCompMemberSpanGeometryEditor&)>& prepare = {},
+                           bool* frameModelsPutBack = nullptr) {
   TFormVeskCompMemberSpanGeometryEditor dialog(owner);
   dialog.FrameSpanGeometry->inputEditor = editor;
   if (prepare) prepare(*dialog.FrameSpanGeometry);
   dialog.InitialiseData(job, model, settings);
-  return dialog.exec() == QDialog::Accepted;
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  if (frameModelsPutBack) *frameModelsPutBack = dialog.frameModelsPutBack();
+  return ok;
 }
 }  // namespace
 
 VeskCompDialogLauncher CompSpanGeometryLauncher() {
   return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
     editor.ShowDimmer();
-    const bool ok = RunSpanGeometryEditor(&editor, &editor, editor.veskJob(), editor.jobModel(), editor.settings());
+    bool putBack = false;
+    const bool ok =
+        RunSpanGeometryEditor(&editor, &editor, editor.veskJob(), editor.jobModel(), editor.settings(), {}, &putBack);
     editor.ReleaseDimmer();
+    if (putBack) editor.ShowFrameModelsAnew();
     return ok;
   };
 }

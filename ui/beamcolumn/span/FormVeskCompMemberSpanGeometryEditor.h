@@ -31,6 +31,9 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
   void InitialiseControls() override;
   void UndoUnconfirmedChanges() override;
+  // Whether Cancel put back frame models the dialog had changed: they are
+  // new objects, which the screens must be shown again on.
+  bool frameModelsPutBack() const { return p_FrameModelsPutBack; }
 
   TFrameVeskCompMemberSpanGeometryEditor* FrameSpanGeometry = nullptr;
   QCheckBox* chbShowVariables = nullptr;
@@ -57,6 +60,7 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
   // of the model's current frame model.
   std::vector<std::pair<QString, VeskMemoryStream>> p_TakenMarks;
   int p_TakenCurrentFrameModel = 0;
+  bool p_FrameModelsPutBack = false;
 };
 
 // Opens the dialog on the editor's current mark; true on OK.

@@ -45,6 +45,15 @@ void RenumberFamilyOf(VeskCommonBaseModelClass* module, VeskMemberClass* member)
   if (member) module->UpdateAlternativeIndexes(member);
 }
 
+// The module's member at that address, if it still holds one there; the
+// address is compared, never read.
+VeskMemberClass* LiveMember(VeskCommonBaseModelClass* module, const VeskMemberClass* taken) {
+  if (!taken) return nullptr;
+  for (const auto& m : module->memberList())
+    if (m.get() == taken) return m.get();
+  return nullptr;
+}
+
 }  // namespace
 
 VeskCommonEditObjectCommand::VeskCommonEditObjectCommand(IVeskJobModel* model, VeskUndoRedoEditTypeSet editType)
@@ -93,7 +102,7 @@ void VeskCommonEditObjectCommand::TakeUndoValuesOf(const QList<VeskMemberClass*>
     // Once for all: storing the links sorts the model's list again.
     if (!linksStored) module->DoBeforeUndoRedo();
     linksStored = true;
-    MemberSnapshot snapshot{mark, VeskMemoryStream(), VeskMemoryStream()};
+    MemberSnapshot snapshot{mark, mark, VeskMemoryStream(), VeskMemoryStream(), member};
     member->SaveIt(snapshot.undo);
     p_Members.append(std::move(snapshot));
     p_UndoTaken = true;
@@ -108,9 +117,13 @@ QStringList VeskCommonEditObjectCommand::changedMarks() const {
 
 void VeskCommonEditObjectCommand::RestoreMembers(VeskCommonBaseModelClass* module, bool redo) {
   module->DoBeforeUndoRedo();
-  for (MemberSnapshot& taken : p_Members) {
-    VeskMemberClass* member = module->GetMemberByMarkName(taken.mark);
-    VeskMemoryStream& stream = redo ? taken.redo : taken.undo;
+  // All found before any is read back: a mark read back takes its other
+  // name, which another mark of the command may have had.
+  QList<VeskMemberClass*> found;
+  for (const MemberSnapshot& taken : p_Members) found << module->GetMemberByMarkName(redo ? taken.mark : taken.after);
+  for (qsizetype i = 0; i < p_Members.size(); ++i) {
+    VeskMemberClass* member = found[i];
+    VeskMemoryStream& stream = redo ? p_Members[i].redo : p_Members[i].undo;
     if (!member || stream.size() == 0) continue;
     stream.Seek(0);
     // The mark comes back as it was taken, results with it: options of
@@ -131,13 +144,18 @@ void VeskCommonEditObjectCommand::SetRedoValue(IVeskJobModel* model) {
       module->DoBeforeUndoRedo();
       QList<MemberSnapshot> changed;
       for (MemberSnapshot& taken : p_Members) {
+        // By its name; under another only while it is the mark taken.
         VeskMemberClass* member = module->GetMemberByMarkName(taken.mark);
+        if (!member) member = LiveMember(module, taken.taken);
+        taken.taken = nullptr;
         if (!member) continue;
+        taken.after = member->markName();
         taken.redo = VeskMemoryStream();
         member->SaveIt(taken.redo);
         if (taken.redo.data() != taken.undo.data()) changed.append(std::move(taken));
       }
       p_Members = std::move(changed);
+      p_NewMarkName = current ? current->markName() : QString();
       return;
     }
     case uret_VeskMember:
@@ -178,7 +196,8 @@ void VeskCommonEditObjectCommand::Execute(IVeskJobModel* model) {
       break;
     case uret_VeskMembers:
       RestoreMembers(module, true);
-      byAfterMark = false;
+      // A mark renamed by the command is current under its new name.
+      byAfterMark = !p_NewMarkName.isEmpty();
       break;
     case uret_AddMember:
       if (p_RedoStream.size() > 0) module->RestoreItUndoRedoEraseMember(p_RedoStream);

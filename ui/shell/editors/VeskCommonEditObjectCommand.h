@@ -30,8 +30,9 @@ class VeskCommonEditObjectCommand : public VeskEditObjectCommand {
 
   // Several marks (uret_VeskMembers): a mark as it is before its first
   // change; later calls for the same mark keep the first snapshot.
-  // SetRedoValue then takes each one as it is and leaves out the marks
-  // that came out as they went in.
+  // SetRedoValue then takes each one as it is, under the name it has by
+  // then (a conversion renames a mark and its alternatives), and leaves
+  // out the marks that came out as they went in.
   void TakeUndoValueOf(VeskMemberClass* member);
   void TakeUndoValuesOf(const QList<VeskMemberClass*>& members);
   // The marks a several-marks command holds, in the order taken.
@@ -39,9 +40,13 @@ class VeskCommonEditObjectCommand : public VeskEditObjectCommand {
 
  private:
   struct MemberSnapshot {
-    QString mark;
+    QString mark;   // before the change: Redo finds the mark by it
+    QString after;  // after it: Undo finds the mark by it
     VeskMemoryStream undo;
     VeskMemoryStream redo;
+    // The mark while the command is made, compared only, never read: it
+    // tells the mark under a new name.
+    const VeskMemberClass* taken = nullptr;
   };
   void RestoreMembers(VeskCommonBaseModelClass* module, bool redo);
 

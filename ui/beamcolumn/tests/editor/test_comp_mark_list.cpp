@@ -127,6 +127,17 @@ TEST_F(CompMarkListTest, ConvertingToAnAncillaryMarkAsksANameAndClearsBothLength
   EXPECT_TRUE(b3->BM_lengthXAxis().trimmed().isEmpty());
   EXPECT_TRUE(b3->BM_lengthYAxis().trimmed().isEmpty());
   EXPECT_EQ(Current(), QStringLiteral("A3"));
+  // One step: Undo gives B3 back under its name with both lengths, Redo A3.
+  VeskModuleUndoController().Undo(road->model());
+  ASSERT_EQ(Mark(QStringLiteral("B3")), b3);
+  EXPECT_EQ(b3->memberType(), mt_Comp);
+  EXPECT_EQ(b3->BM_lengthXAxis().trimmed(), QStringLiteral("4000"));
+  EXPECT_EQ(b3->BM_lengthYAxis().trimmed(), QStringLiteral("2000"));
+  EXPECT_EQ(model->currentMember(), b3);
+  VeskModuleUndoController().Redo(road->model());
+  EXPECT_EQ(b3->markName(), QStringLiteral("A3"));
+  EXPECT_EQ(b3->memberType(), mt_CompAnc);
+  EXPECT_EQ(model->currentMember(), b3);
 }
 
 }  // namespace

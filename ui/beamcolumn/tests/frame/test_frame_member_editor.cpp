@@ -3,6 +3,7 @@
 // and section checks; several at once under one undo; deleting; the list;
 // the frame models made anew under it and under the frame loads panel.
 #include "FrameEditorTestSupport.h"
+#include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "FrameModelScene.h"
@@ -12,6 +13,7 @@
 #include "VeskCompFrameSectionEditor.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompLoadEditor.h"
+#include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskScaleSettingsFrame.h"
@@ -463,37 +465,60 @@ TEST_F(FrameMemberEditorTest, AFrameModelMadeAnewIsDrawnAfreshAndTheFreedOneNeve
   }
 }
 
-// Set > Frame models cancelled under the frame loads panel of the frame
-// mark: the panel lists the loads of the model made anew, and ticking one
-// off applies it no more there, as one step that Undo takes back.
+// A dialog cancelled after the frame models were changed in it, under the
+// frame loads panel of the frame mark: Set > Frame models, or the span
+// geometry dialog after its own frame models dialog's OK. The panel lists
+// the loads of the model made anew, and ticking one off applies it no more
+// there, as one step that Undo takes back.
 TEST_F(FrameMemberEditorTest, TheFrameLoadsPanelFollowsTheModelsACancelMakesAnew) {
   BuildFrame();
   LoadFirstSpan();
   fm->setModelType(fmt_MultiFrame);  // whose load ticks Undo takes back
   RegisterCompFrameModelEditor();
+  const VeskCompDialogRegistration spanGeometry{VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()};
   Editor().ShowCurrentMember(0);
   TFrameVeskCompLoadEditor* loads = Editor().loadEditor;
   QListWidget* listed = loads->FramePanel().lbFrameLoads;
-  loads->ShowCombination(1);
-  ASSERT_EQ(listed->count(), 1);
-  WhenDialogAppears<TFormVeskCompFrameModelEditor>([](TFormVeskCompFrameModelEditor* form) {
-    form->btnAdd->click();
-    form->btnCancel->click();
-  });
-  VeskModuleUndoController().Clear();
-  EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::FrameModels, Editor(), frameMember));
-  fm = dynamic_cast<VeskCompFrameModelClass*>(frameMember->frameModel());
-  ASSERT_TRUE(fm);
-  ASSERT_EQ(model->numberOfFrameModels(), 1);
-  EXPECT_EQ(loads->shownCombination(), 1);
-  ASSERT_EQ(listed->count(), 1);
-  EXPECT_EQ(listed->item(0)->text(), QStringLiteral("G"));
-  EXPECT_EQ(listed->item(0)->checkState(), Qt::Checked);
-  listed->item(0)->setCheckState(Qt::Unchecked);
-  EXPECT_FALSE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
-  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
-  VeskModuleUndoController().Undo(road->model());
-  EXPECT_TRUE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
+  const struct {
+    const char* name;
+    VeskCompDialogSet dialog;
+  } ways[] = {{"frame models", VeskCompDialogSet::FrameModels}, {"span geometry", VeskCompDialogSet::SpanGeometry}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    loads->ShowCombination(1);
+    ASSERT_EQ(listed->count(), 1);
+    if (way.dialog == VeskCompDialogSet::FrameModels) {
+      WhenDialogAppears<TFormVeskCompFrameModelEditor>([](TFormVeskCompFrameModelEditor* form) {
+        form->btnAdd->click();
+        form->btnCancel->click();
+      });
+    } else {
+      WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>([](TFormVeskCompMemberSpanGeometryEditor* d) {
+        WhenDialogAppears<TFormVeskCompFrameModelEditor>([](TFormVeskCompFrameModelEditor* form) {
+          form->btnAdd->click();
+          form->btnOK->click();
+        });
+        ASSERT_TRUE(d->FrameSpanGeometry->MenuItemEditFrameModels->isEnabled());
+        d->FrameSpanGeometry->MenuItemEditFrameModels->trigger();
+        d->btnCancel->click();
+      });
+    }
+    VeskModuleUndoController().Clear();
+    EXPECT_FALSE(RunCompDialog(way.dialog, Editor(), frameMember));
+    fm = dynamic_cast<VeskCompFrameModelClass*>(frameMember->frameModel());
+    ASSERT_TRUE(fm);
+    ASSERT_EQ(model->numberOfFrameModels(), 1);
+    EXPECT_EQ(loads->shownCombination(), 1);
+    ASSERT_EQ(listed->count(), 1);
+    EXPECT_EQ(listed->item(0)->text(), QStringLiteral("G"));
+    EXPECT_EQ(listed->item(0)->checkState(), Qt::Checked);
+    listed->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
+    ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+    VeskModuleUndoController().Undo(road->model());
+    EXPECT_TRUE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
+    Editor().DoOnUndoRedo();
+  }
   RegisterCompDialog(VeskCompDialogSet::FrameModelEditor, {});
   RegisterCompDialog(VeskCompDialogSet::FrameModels, {});
 }

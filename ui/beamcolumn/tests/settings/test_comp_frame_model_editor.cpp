@@ -402,16 +402,25 @@ TEST_F(CompFrameModelEditorTest, ToCompFrameMarkTakesTheChosenModelAndCancelChan
 }
 
 // "To comp frame mark" makes B3 a frame mark after the editor's OK left
-// its step: Undo and Redo of that step, which never held B3, keep B3 on
-// the model of its name wherever one stands, and on none where it went.
+// its step, and leaves a step of its own: the first Undo gives B3 back as
+// the beam it was, the second the models; Redo and Redo again make it a
+// frame mark on the model of its name, wherever that model stands.
 TEST_F(CompFrameModelEditorTest, AMarkMadeAFrameMarkAfterTheStepKeepsTheModelOfItsName) {
   RegisterCompFrameModelEditor();
   model->CreateAndAddFrameModel(fmt_MultiFrame);
   const struct {
     int picked;  // the row chosen before OK, after a model was added
-    const char* undone;
     const char* redone;
-  } rows[] = {{0, "MultiFrame model 1", "MultiFrame model 1"}, {1, "none", "MultiFrame model 2"}};
+  } rows[] = {{0, "MultiFrame model 1"}, {1, "MultiFrame model 2"}};
+  // B3's kind and model and the number of models after each of the steps.
+  const auto seen = [this](const VeskCompMemberClass* b3) {
+    const VeskObjectClass* on = b3->frameModel();
+    return QStringLiteral("%1 on %2 of %3")
+        .arg(b3->memberType() == mt_CompFrame ? QStringLiteral("frame") : QStringLiteral("beam"),
+             on ? on->name() : QStringLiteral("none"))
+        .arg(model->numberOfFrameModels())
+        .toStdString();
+  };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.picked);
     VeskModuleUndoController().Clear();
@@ -426,15 +435,21 @@ TEST_F(CompFrameModelEditorTest, AMarkMadeAFrameMarkAfterTheStepKeepsTheModelOfI
     Editor().ConvertCurrentMemberTo(mt_CompFrame);
     ASSERT_EQ(b3->memberType(), mt_CompFrame);
     ASSERT_EQ(b3->frameModel(), model->GetFrameModel(r.picked + 1));
-    ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
-    for (const bool undo : {true, false, true}) {
-      if (undo)
+    ASSERT_EQ(VeskModuleUndoController().undoCount(), 2) << "the editor's OK and the conversion";
+    const std::string frame = std::string("frame on ") + r.redone + " of 2";
+    const struct {
+      bool undo;
+      std::string want;
+    } steps[] = {{true, "beam on none of 2"}, {true, "beam on none of 1"}, {false, "beam on none of 2"},
+                 {false, frame},              {true, "beam on none of 2"}, {false, frame}};
+    for (const auto& step : steps) {
+      if (step.undo)
         VeskModuleUndoController().Undo(road->model());
       else
         VeskModuleUndoController().Redo(road->model());
-      const VeskObjectClass* on = b3->frameModel();
-      EXPECT_EQ(on ? on->name().toStdString() : "none", undo ? r.undone : r.redone) << (undo ? "Undo" : "Redo");
-      if (on) EXPECT_EQ(b3->frameModelIndex(), on->number());
+      ASSERT_EQ(Mark(QStringLiteral("B3")), b3) << "read back in place";
+      EXPECT_EQ(seen(b3), step.want) << (step.undo ? "Undo" : "Redo");
+      if (const VeskObjectClass* on = b3->frameModel()) EXPECT_EQ(b3->frameModelIndex(), on->number());
     }
     model->RemoveMember(b3, false);
   }
