@@ -175,7 +175,7 @@ TFormVeskCompMemberNotchEditor::TFormVeskCompMemberNotchEditor(QWidget* parent)
     connect(e, &QLineEdit::editingFinished, this, [this, e] { ValueLeft(e); });
     return e;
   };
-  auto check = [this](QWidget* parent, QGridLayout* grid, int row, const char* caption) {
+  auto check = [](QWidget* parent, QGridLayout* grid, int row, const char* caption) {
     auto* c = new QCheckBox(QLatin1String(caption), parent);
     grid->addWidget(c, row, 0, 1, 2);
     return c;
