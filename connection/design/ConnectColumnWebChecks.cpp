@@ -81,8 +81,10 @@ struct FlangeYieldLines {
     return k / 2 * (2 * ConnectDivide(across(), u, "flange yield line") +
                     ConnectDivide(4 * u + 2 * t2 - 2 * dh, m, "flange bolt lever"));
   }
+  // With no stiffener the inner lines stop half way to the other row, or at u.
+  double bareInner() const { return rows == 2 ? std::min(t2 / 2, u) : u; }
   // The flange with no stiffener: the rows meet half way, or yield as one.
-  double bare() const { return rows == 2 ? std::min(rowByRow(std::min(t2 / 2, u)), group()) : rowByRow(u); }
+  double bare() const { return rows == 2 ? std::min(rowByRow(bareInner()), group()) : rowByRow(u); }
   // The rows' spacing the forms' strips span: none for a single row.
   double span() const { return rows == 2 ? t2 : 0; }
 };
@@ -259,7 +261,7 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
   line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
   line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
   line(QStringLiteral("Flange yield lines: A = ") + Fmt(1, A) + QStringLiteral(" kN, B = ") + Fmt(1, B) +
-       QStringLiteral(" kN, ") + FlangeMechanismText(f, f.rows == 2 ? std::min(t2 / 2, f.u) : f.u, true));
+       QStringLiteral(" kN, ") + FlangeMechanismText(f, f.bareInner(), true));
   line(QStringLiteral("Allowable Load = ") + FormatBelowTen(2, u) + QStringLiteral(" kN"));
   line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
 }
@@ -394,13 +396,13 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     // The lines next to a tension stiffener end at its weld toe; with none
     // on that side the flange yields as it would bare.
     const bool stiffened = TensionStiffenerOn(in);
-    const double p = stiffened ? std::min((t2 - in.ts - 2 * in.sw) / 2, f.u) : f.rows == 2 ? std::min(t2 / 2, f.u) : f.u;
+    const double p = stiffened ? std::min((t2 - in.ts - 2 * in.sw) / 2, f.u) : f.bareInner();
     const double Cf = stiffened ? f.rowByRow(p) : f.bare();
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
     const double unstiffened = r.StiffenedColTensFlange;
     // The stiffened pattern stands in for the unstiffened flange; the
     // stiffeners' welds are not checked.
-    r.TensionStiffenerApplied = TensionStiffenerOn(in);
+    r.TensionStiffenerApplied = stiffened;
     if (r.TensionStiffenerApplied) {
       r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
       // The stiffeners' welds take what the bare flange cannot.
