@@ -90,9 +90,10 @@ if(ZURI_BUILD_TESTS)
   zuri_unity(zuri_test_pch)
   zuri_test_code(zuri_test_pch)
   # The main of every test executable (cmake/ZuriTestMain.cpp): GoogleTest's,
-  # with Qt's painter misuse warnings made failures.
+  # with Qt's painter misuse warnings made failures and each test a run of
+  # its own for what core tells once a run.
   add_library(zuri_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/ZuriTestMain.cpp)
-  target_link_libraries(zuri_test_main PUBLIC Qt6::Core GTest::gtest)
+  target_link_libraries(zuri_test_main PUBLIC Qt6::Core GTest::gtest core)
   zuri_test_code(zuri_test_main)
 endif()
 
@@ -101,12 +102,21 @@ endif()
 # its share of the cases (GoogleTest sharding). One process per case cost
 # about a second of start-up each (sanitizers, Qt); the cases run the same.
 # One case alone: <target> --gtest_filter=Suite.Case
+# A test on the xcb platform runs on an X server of its own when Xvfb is
+# installed (cmake/ZuriOwnDisplay.sh): its popups get their grabs and its
+# pointer stays where it put it beside any other test; without Xvfb it uses
+# the DISPLAY it is given, or skips.
 set(ZURI_TEST_SHARDS 4 CACHE STRING "Processes CTest runs each test executable in")
+find_program(ZURI_XVFB Xvfb)
 function(zuri_add_gtest target platform)
   zuri_is_window_folder(_window)
   math(EXPR _last "${ZURI_TEST_SHARDS} - 1")
+  set(_run "")
+  if(platform STREQUAL "xcb" AND ZURI_XVFB)
+    set(_run bash ${CMAKE_SOURCE_DIR}/cmake/ZuriOwnDisplay.sh)
+  endif()
   foreach(i RANGE ${_last})
-    add_test(NAME ${target}_${i} COMMAND ${target} --gtest_brief=1)
+    add_test(NAME ${target}_${i} COMMAND ${_run} $<TARGET_FILE:${target}> --gtest_brief=1)
     set_tests_properties(${target}_${i} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=${platform};GTEST_TOTAL_SHARDS=${ZURI_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
     if(_window)

@@ -7,6 +7,8 @@
 // ends: no test reads or writes the settings, window states or libraries of
 // the user who runs it. The offscreen platform's screen is CI's 1280 x 1024
 // (Qt's own is 800 x 800, smaller than some windows' least size).
+// Each test is a run of its own: a fault of a file that the program tells
+// once a run is told again in each test, whichever ran before it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include "VeskFileUtils.h"
 
 namespace {
 
@@ -68,6 +72,11 @@ bool UsePrivateHomes() {
   return true;
 }
 
+// Before each test, what the program tells once a run is untold again.
+class NewRunPerTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { ResetFileMessagesShownForTests(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +86,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_QtHandlerBefore = qInstallMessageHandler(FailOnPainterMisuse);
+  testing::UnitTest::GetInstance()->listeners().Append(new NewRunPerTest);
   const int result = RUN_ALL_TESTS();
   // What is printed while the process ends no longer belongs to a test.
   qInstallMessageHandler(g_QtHandlerBefore);

@@ -291,6 +291,9 @@ struct NodeResult {
 
 void VeskBracingFloorDataClass::Calculate(const VeskSystemDataClass* systemData) {
   if (calculated()) return;
+  // The codes are this floor's: those another calculation left would mark
+  // it not calculated.
+  ClearInputErrors();
   ClearWallVoidsForces();
   if (!Validate(nullptr, false, systemData)) {
     ForEachWallNode([](VeskBracingNodeClass& node) { node.setCalculatedOk(false); });

@@ -79,7 +79,6 @@ void VeskJobClass::UpdateDataVer50(VeskObjectClass* model) {
 }
 
 bool VeskJobClass::LoadPhoto(QImage& image) const {
-  static bool reported = false;
   const QString path = photoPath().trimmed();
   if (path.isEmpty()) return false;
   const QFileInfo info(path);
@@ -87,8 +86,8 @@ bool VeskJobClass::LoadPhoto(QImage& image) const {
   if (!info.isFile()) return false;
   QImageReader reader(path);
   if (reader.read(&image)) return true;
-  if (!reported) {
-    reported = true;
+  if (p_PhotoFailureTold != path) {
+    p_PhotoFailureTold = path;
     ShowErrorMessage(QStringLiteral("The picture \"%1\" cannot be read.\n%2").arg(path, reader.errorString()));
   }
   image = QImage();

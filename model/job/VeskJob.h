@@ -107,7 +107,7 @@ class VeskJobClass : public VeskBaseModelClass {
   void UpdateDataVer50(VeskObjectClass* model);
 
   // The job's photo. Only a regular file is opened; a photo that cannot be
-  // read is reported once and the answer is false.
+  // read is reported once for the job and that file, and the answer is false.
   bool LoadPhoto(QImage& image) const;
 
   // Writes FileName + ".3VJB".
@@ -147,6 +147,8 @@ class VeskJobClass : public VeskBaseModelClass {
   std::unique_ptr<VeskJobDataClass> p_JobData;
   std::unique_ptr<VeskClientCollectionClass> p_ClientCollection;
   VeskObjectListClass p_OldRevisions;
+  // The photo whose failure was told: each redraw would tell it again.
+  mutable QString p_PhotoFailureTold;
 };
 
 // Reads "<job>.3VJB" from the job folder, else the older "<job>.VJB", else

@@ -2,6 +2,7 @@
 // reused memory is taken again, and a record made in it is a new record
 // to the snapshot byte (padding in the save records included, which a
 // reused block once carried over from the record before).
+#include <thread>
 #include <vector>
 
 #include "ResultsTestSupport.h"
@@ -43,16 +44,21 @@ TEST_F(ResultRecordPoolTest, AFreedRecordsMemoryIsTakenByTheNextOfItsSize) {
 
 // 80 000 combination records of over 976 bytes (their save record alone),
 // each with its complex record: over 74 MiB freed at once, of which a
-// thread keeps 64 MiB, in blocks of 2 KiB at the most.
+// thread keeps 64 MiB, in blocks of 2 KiB at the most. A thread of its own,
+// whose lists start empty: this one's may be full from an earlier run.
 TEST_F(ResultRecordPoolTest, AThreadKeepsABoundedAmountForReuse) {
   if (!result_record_pool::Enabled()) GTEST_SKIP() << "sanitized build: records keep their own heap blocks";
-  const std::size_t spare = result_record_pool::SpareBlocks();
   constexpr std::size_t kRecords = 80000;
-  {
-    std::vector<std::unique_ptr<CheckPointCombinationDataClass>> records(kRecords);
-    for (auto& r : records) r = std::make_unique<CheckPointCombinationDataClass>(nullptr);
-  }
-  const std::size_t kept = result_record_pool::SpareBlocks() - spare;
+  std::size_t spare = 0, kept = 0;
+  std::thread([&] {
+    spare = result_record_pool::SpareBlocks();
+    {
+      std::vector<std::unique_ptr<CheckPointCombinationDataClass>> records(kRecords);
+      for (auto& r : records) r = std::make_unique<CheckPointCombinationDataClass>(nullptr);
+    }
+    kept = result_record_pool::SpareBlocks();
+  }).join();
+  EXPECT_EQ(spare, 0u);
   EXPECT_GE(kept, (std::size_t(64) << 20) / 2048);
   EXPECT_LT(kept, 2 * kRecords);
 }

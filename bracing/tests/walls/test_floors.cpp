@@ -9,6 +9,7 @@
 #include "WallDataSet.h"
 #include "VoidDataSet.h"
 #include "VeskBracingNode.h"
+#include "VeskInputCheck.h"
 #include "VeskPrinterSettings.h"
 #include "VeskProgressWindow.h"
 #include "VeskSystemData.h"
@@ -193,6 +194,8 @@ TEST(Floors, CalculateAllChecksEveryFloorAndReportsWhatFailed) {
   f.floor->setBracingRequiredEW(4.0);
   VeskBracingFloorDataClass* upper = AddFloor(f.model, QStringLiteral("Upper"), 2700);
   VeskHeadlessMessages().clear();
+  // What another calculation left found nothing wrong with these floors.
+  RegisterInputError(icc_SteelSize, QString());
   VeskProgressWindow window;
   EXPECT_TRUE(f.model.CalculateAllMembers(true, true, true, nullptr, &window));
   EXPECT_TRUE(f.floor->calculated());

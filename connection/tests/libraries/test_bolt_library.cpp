@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "../../../core/tests/UnderFilePermissions.h"
 #include "BoltDataSet.h"
 #include "ConnectionTestSupport.h"
 #include "VeskBoltCollection.h"
@@ -382,9 +383,11 @@ TEST_F(BoltLibraryFile, AFileThatCannotBeOpenedIsNotTakenForAnAbsentOne) {
   const QString file = folder + QStringLiteral("VeskBolt.3dta");
   ASSERT_TRUE(WriteFileBytes(file, XmlBytes(QStringLiteral("<VeskBoltCollectionClass VersionNumber=\"3064\"/>"))));
   QFile::setPermissions(file, QFileDevice::Permissions());
-  if (QFile(file).open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights to read any file";
-  EXPECT_THROW(LoadBoltCollection(folder), EJobFileReadError);
-  ASSERT_EQ(MessageTexts().size(), 1);
+  UnderFilePermissions([&] {
+    ASSERT_FALSE(QFile(file).open(QIODevice::ReadOnly));
+    EXPECT_THROW(LoadBoltCollection(folder), EJobFileReadError);
+    ASSERT_EQ(MessageTexts().size(), 1);
+  });
   QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FileSizeLimit.h"
+#include "UnderFilePermissions.h"
 #include "VeskFileAssociations.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"
@@ -37,8 +38,6 @@ QByteArray ReadText(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-bool RunningAsRoot() { return ::geteuid() == 0; }
 
 void MakeReadOnly(const QString& path) {
   QFile::setPermissions(path, QFile::permissions(path) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
@@ -662,17 +661,18 @@ TEST_F(FileUtilsTest, MoveFolderAcrossFileSystems) {
 }
 
 TEST_F(FileUtilsTest, CopyOntoAReadOnlyTargetFailsAndKeepsIt) {
-  if (RunningAsRoot()) GTEST_SKIP() << "root may write read-only files";
   const QString s = base + QStringLiteral("s"), t = base + QStringLiteral("t");
   ASSERT_TRUE(WriteText(s, "new"));
   ASSERT_TRUE(WriteText(t, "old"));
   MakeReadOnly(t);
-  EXPECT_FALSE(CopyFileWithMessage(s, t, true));
-  EXPECT_EQ(ReadText(t), QByteArray("old"));
-  ASSERT_EQ(Errors().size(), 1);
-  EXPECT_TRUE(Errors().at(0).startsWith(QStringLiteral("Can not copy File: ") + s + QLatin1Char('\n')));
-  EXPECT_THROW(CopyFileByStream(s, t), EFileOpenError);
-  EXPECT_EQ(ReadText(t), QByteArray("old"));
+  UnderFilePermissions([&] {
+    EXPECT_FALSE(CopyFileWithMessage(s, t, true));
+    EXPECT_EQ(ReadText(t), QByteArray("old"));
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().at(0).startsWith(QStringLiteral("Can not copy File: ") + s + QLatin1Char('\n')));
+    EXPECT_THROW(CopyFileByStream(s, t), EFileOpenError);
+    EXPECT_EQ(ReadText(t), QByteArray("old"));
+  });
 }
 
 // The umask read from the process's status, never by setting it.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "UnderFilePermissions.h"
 #include "VeskExceptions.h"
 
 #include "QtPrinters.h"
@@ -153,8 +154,10 @@ TEST(LegacyIniTest, AFailedWriteRaisesAndLeavesTheFile) {
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
 
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-  if (QFileInfo(dir.path()).isWritable()) GTEST_SKIP() << "running with rights to every folder";
-  EXPECT_THROW(ini.WriteString("A", "B", "2"), EFileWriteError);
+  UnderFilePermissions([&] {
+    ASSERT_FALSE(QFileInfo(dir.path()).isWritable());
+    EXPECT_THROW(ini.WriteString("A", "B", "2"), EFileWriteError);
+  });
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(ReadAll(path), QByteArray("[A]\r\nB=1\r\n"));
 }

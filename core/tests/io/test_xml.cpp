@@ -11,6 +11,7 @@
 
 #include "FileSizeLimit.h"
 #include "TestClasses.h"
+#include "UnderFilePermissions.h"
 #include "VeskChangeCount.h"
 #include "VeskFileWriter.h"
 #include "VeskReadObject.h"
@@ -207,19 +208,19 @@ TEST_F(XmlTest, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(contents(), old);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.3MOD")});
 
-  // A folder that cannot be written to (not for root, who writes anyway).
+  // A folder that cannot be written to.
   model.fail = false;
-  if (::geteuid() != 0) {
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  UnderFilePermissions([&] {
     try {
       model.SaveToFile(path, nullptr);
       ADD_FAILURE() << "no error";
     } catch (const EFileWriteError& e) {
       EXPECT_TRUE(e.message().contains(path));
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(contents(), old);
-  }
+  });
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(contents(), old);
   // A target that is a folder cannot be replaced by a file.
   const QString folderPath = dir.filePath(QStringLiteral("folder.3MOD"));
   QDir().mkdir(folderPath);

@@ -1,5 +1,6 @@
 // The client library: building it from the older ini file, its XML file,
 // lookups and sorting.
+#include "../../../core/tests/UnderFilePermissions.h"
 #include "JobTestSupport.h"
 #include "VeskClientCollection.h"
 
@@ -85,12 +86,10 @@ TEST_F(ClientCollectionTest, ALibraryThatCannotBeReadIsReportedAndKept) {
   ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().informations().at(0).contains(LibraryFile()));
   EXPECT_EQ(ReadBytes(LibraryFile()), damaged);
-  if (::geteuid() != 0) {
-    QFile::setPermissions(LibraryFile(), QFile::Permissions());
-    EXPECT_THROW(LoadClientCollection(dataBase, nullptr, true), EVeskException);
-    QFile::setPermissions(LibraryFile(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(ReadBytes(LibraryFile()), damaged);
-  }
+  QFile::setPermissions(LibraryFile(), QFile::Permissions());
+  UnderFilePermissions([&] { EXPECT_THROW(LoadClientCollection(dataBase, nullptr, true), EVeskException); });
+  QFile::setPermissions(LibraryFile(), QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_EQ(ReadBytes(LibraryFile()), damaged);
 }
 
 TEST_F(ClientCollectionTest, LookupsSortingAndRemoval) {

@@ -1,6 +1,7 @@
 // The job, its file, the older ini file and the one-line description.
 #include <QImage>
 
+#include "../../../core/tests/UnderFilePermissions.h"
 #include "JobTestSupport.h"
 #include "VeskJob.h"
 #include "VeskModel.h"
@@ -167,17 +168,23 @@ TEST_F(JobTest, AJobFileThatCannotBeReadIsReportedAndNeverReplaced) {
   for (const Case& c : {Case{"damaged", QByteArray("<VeskJobClass Name=\"Job\"><VeskClientClass"), false},
                         Case{"too new", newerBytes, false}, Case{"unreadable", QByteArray("<x/>"), true}}) {
     SCOPED_TRACE(c.what);
-    if (c.unreadable && ::geteuid() == 0) continue;
     ASSERT_TRUE(WriteBytes(Job(".3VJB"), c.bytes));
     ASSERT_TRUE(WriteBytes(Job(".VJB"), "[ClientData]\r\nJob=Old\r\n"));
-    if (c.unreadable) QFile::setPermissions(Job(".3VJB"), QFile::Permissions());
-    try {
-      Load(dataBase, jobFolder, QStringLiteral("Job"));
-      ADD_FAILURE() << "the job opened";
-    } catch (const EVeskException& e) {
-      if (c.unreadable) {
-        EXPECT_TRUE(e.message().contains(Job(".3VJB"))) << e.message().toStdString();
+    const auto refused = [&] {
+      try {
+        Load(dataBase, jobFolder, QStringLiteral("Job"));
+        ADD_FAILURE() << "the job opened";
+      } catch (const EVeskException& e) {
+        if (c.unreadable) {
+          EXPECT_TRUE(e.message().contains(Job(".3VJB"))) << e.message().toStdString();
+        }
       }
+    };
+    if (c.unreadable) {
+      QFile::setPermissions(Job(".3VJB"), QFile::Permissions());
+      UnderFilePermissions(refused);
+    } else {
+      refused();
     }
     QFile::setPermissions(Job(".3VJB"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(ReadBytes(Job(".3VJB")), c.bytes);
@@ -221,6 +228,11 @@ TEST_F(JobTest, PhotoIsOpenedOnlyAsARegularFileAndAFailureIsReportedOnce) {
   EXPECT_FALSE(job.LoadPhoto(image));
   EXPECT_FALSE(job.LoadPhoto(image));
   EXPECT_EQ(Errors().size(), 1);
+  // The next job opened tells of its own photo (told once a process, it said nothing).
+  VeskJobClass next(nullptr);
+  next.setPhotoPath(jobFolder + QStringLiteral("bad.png"));
+  EXPECT_FALSE(next.LoadPhoto(image));
+  EXPECT_EQ(Errors().size(), 2);
 
   QImage good(4, 3, QImage::Format_RGB32);
   good.fill(Qt::red);

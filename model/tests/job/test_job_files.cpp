@@ -1,12 +1,16 @@
 // Backups, archives, copies, the project lock and the validation of written
 // files of a job.
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "../../../core/tests/UnderFilePermissions.h"
 #include "JobTestSupport.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskProgress.h"
+#include "VeskSystemDataCollection.h"
+#include "VeskTextUtils.h"
 #include "VeskZip.h"
 
 #include <random>
@@ -296,9 +300,7 @@ TEST_F(JobFilesTest, ValidationReadsTheFileBack) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ValidateDataFile(c.file, nullptr), c.valid);
   }
-  if (::geteuid() != 0) {
-    EXPECT_FALSE(ValidateDataFile(Job(".3WND"), nullptr));
-  }
+  UnderFilePermissions([&] { EXPECT_FALSE(ValidateDataFile(Job(".3WND"), nullptr)); });
   QFile::setPermissions(Job(".3WND"), QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_TRUE(Errors().isEmpty());
 }
@@ -353,6 +355,14 @@ TEST_F(JobFilesTest, MarkersAreMadeOnlyWhereMissingAndStampedBySaves) {
   const QString marker = dataBase + QStringLiteral("VeskCommonDataChange.3sys");
   CreateCommonDataMarkerIfMissing(dataBase);
   ASSERT_TRUE(QFileInfo::exists(marker));
+  {
+    // Made at an earlier start (the stamp keeps whole seconds): a save now
+    // stamps another time.
+    auto earlier = LoadCommonDataChange(dataBase, nullptr);
+    ASSERT_TRUE(earlier);
+    earlier->setSavedDateTime(QDateTimeToDateTime(QDateTime::currentDateTime().addDays(-1)));
+    earlier->SaveToFile(marker, nullptr);
+  }
   const QByteArray made = ReadBytes(marker);
   settings->systemData.ZipVeskCommonFiles = false;
   settings->systemData.NumberOfVeskCommonFilesBackups = 3;
@@ -365,7 +375,6 @@ TEST_F(JobFilesTest, MarkersAreMadeOnlyWhereMissingAndStampedBySaves) {
     EXPECT_FALSE(CommonDataBackupIsDue(dataBase));
   }
   // A saved library stamps it: the next opening backs up.
-  ::sleep(1);
   MarkCommonDataForBackup(dataBase);
   EXPECT_TRUE(CommonDataBackupIsDue(dataBase));
   // The settings' marker alike.

@@ -1,5 +1,6 @@
 // The job model: opening a job folder, its file and settings, the module
 // files and their folders, and the translations of older files.
+#include "../../../core/tests/UnderFilePermissions.h"
 #include "JobTestSupport.h"
 #include "VeskClientCollection.h"
 #include "VeskCommonModel.h"
@@ -123,11 +124,15 @@ TEST_F(JobModelTest, AJobModelFileThatCannotBeReadIsRefusedAndKept) {
         Case{"damaged", QStringLiteral("<VeskModelClass VersionNumber=\"3060\"><VeskModelSys"), false},
         Case{"unreadable", QStringLiteral("<VeskModelClass VersionNumber=\"3064\"/>"), true}}) {
     SCOPED_TRACE(c.what);
-    if (c.unreadable && ::geteuid() == 0) continue;
     ASSERT_TRUE(WriteXml(Job(".3MOD"), c.text));
     const QByteArray before = ReadBytes(Job(".3MOD"));
-    if (c.unreadable) QFile::setPermissions(Job(".3MOD"), QFile::Permissions());
-    EXPECT_THROW(Open(), EVeskException);
+    const auto refused = [&] { EXPECT_THROW(Open(), EVeskException); };
+    if (c.unreadable) {
+      QFile::setPermissions(Job(".3MOD"), QFile::Permissions());
+      UnderFilePermissions(refused);
+    } else {
+      refused();
+    }
     QFile::setPermissions(Job(".3MOD"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(ReadBytes(Job(".3MOD")), before);
   }

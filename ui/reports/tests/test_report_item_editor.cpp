@@ -9,6 +9,7 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskCommonModel.h"
 #include "VeskMessages.h"
 #include "VeskReportItemEditor.h"
@@ -241,9 +242,7 @@ class ReportItemFormPagesTest : public ::testing::Test, FrontPageClasses, protec
   QStringList Preview(QTreeWidgetItem* node, QString& caption) {
     frame->tvItemsToPrint->setCurrentItem(node);
     QStringList shown;
-    QTimer::singleShot(100, [&] {
-      auto* editor = qobject_cast<TFormZuviVeduvPageEditor*>(QApplication::activeModalWidget());
-      if (!editor) return;
+    WhenDialogAppears<TFormZuviVeduvPageEditor>([&](TFormZuviVeduvPageEditor* editor) {
       caption = editor->windowTitle();
       for (;;) {
         shown << (editor->shownPage() ? editor->shownPage()->name() : QStringLiteral("(none)"));

@@ -8,14 +8,18 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "VeskCellGrid.h"
 
 // Clicks item at (from 0) of a list being opened; false when the list did
 // not open or did not close on the click.
 inline bool ClickListItem(QComboBox* combo, int at) {
   QAbstractItemView* view = combo->view();
-  if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000) || at < 0 || at >= combo->count()) return false;
+  if (!WaitUntil([view] { return view->isVisible(); }) || at < 0 || at >= combo->count()) return false;
   const QPoint centre = view->visualRect(combo->model()->index(at, 0)).center();
+  // Two moves: a pointer left where the last choice put it moves no more,
+  // and the list takes a click only after the pointer moved over it.
+  QTest::mouseMove(view->viewport(), centre + QPoint(1, 0));
   QTest::mouseMove(view->viewport(), centre);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 
 #include "CompCombinationDialogs.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskCellGrid.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -100,7 +101,7 @@ class CompCombinationDialogsTest : public CompWindowFixture {
     form->InitialiseData(road->job(), road->model(), Settings());
     form->resize(1100, 640);
     form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(WaitExposed(form.get()));
     return form;
   }
   VeskCompLoadCombinationFactorsClass* Heading(int i) const {
@@ -327,7 +328,7 @@ TEST_F(CompCombinationDialogsTest, ARightClickOnABaseMagnitudeOpensTheMagnitudeP
       d->btnCancel->click();
     });
     emit cases.customContextMenuRequested(cases.visualRect(cases.model()->index(0, magnitude)).center());
-    QTest::qWait(120);
+    EXPECT_TRUE(WaitQuiet(form.get()));
     EXPECT_FALSE(opened) << viewMode;
   }
 }

@@ -11,6 +11,7 @@
 #include "CompCombinationDialogs.h"
 #include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
+#include "EventWaits.h"
 #include "RestraintEditorTestSupport.h"
 #include "SpanGeometryTestSupport.h"
 #include "VeskCellGrid.h"
@@ -54,7 +55,7 @@ class CompDialogUndoTest : public CompMarkFormsFixture, public ::testing::WithPa
     screen = OpenWindow();
     ASSERT_TRUE(screen);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(WaitActive(window.get()));
     ASSERT_EQ(model->currentMember(), B1());
     VeskModuleUndoController().Clear();
   }

@@ -9,6 +9,7 @@
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompCurrentParts.h"
 #include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompPaintBoxView.h"
@@ -95,7 +96,7 @@ TEST_F(CompDrawingMenusTest, TheDrawingsRightClickMenuTogglesShowMagnitudeString
   EXPECT_EQ(magnitude->text(), QStringLiteral("Show Magnitude String"));
   TFrameVeskCompComplexInputEditor& screen = Screen();
   EXPECT_TRUE(screen.Timer1.isActive()) << "the drawing is drawn again after the timer";
-  EXPECT_TRUE(QTest::qWaitFor([&screen] { return !screen.Timer1.isActive(); }, 1000));
+  EXPECT_TRUE(WaitTimerDone(&screen.Timer1));
   menu = RightClick();
   magnitude = Item(*menu, "ActionShowMagnitudeString");
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(magnitude).center());
@@ -117,7 +118,7 @@ class CompDrawingSwitchesTest : public CompDrawingFixture {
   }
   QImage Drawn() {
     TFrameVeskCompComplexInputEditor& screen = Screen();
-    EXPECT_TRUE(QTest::qWaitFor([&screen] { return !screen.Timer1.isActive(); }, 1000));
+    EXPECT_TRUE(WaitTimerDone(&screen.Timer1));
     QCoreApplication::processEvents();
     return View().pbMember->grab().toImage();
   }

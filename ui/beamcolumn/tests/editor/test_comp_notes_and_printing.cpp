@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskAddictSpellRichEdit.h"
@@ -43,7 +44,7 @@ class CompNotesAndPrintingTest : public CompWindowFixture {
     auto* screen = dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
     EXPECT_TRUE(screen);
     Window().activateWindow();
-    (void)QTest::qWaitForWindowActive(&Window());
+    (void)WaitActive(&Window());
     return *screen;
   }
   int Commands() const { return VeskModuleUndoController().undoCount(); }

@@ -8,6 +8,7 @@
 #include "CompLoadGridRules.h"
 #include "CompLoadsTestSupport.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadEditor.h"
@@ -104,7 +105,7 @@ TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCa
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
   EXPECT_EQ(x.StringGrid->CellText(1, lgc_Magnitude), QStringLiteral("1.5"));
   Editor().resize(1280, 860);
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitQuiet(&Editor()));
   SaveReviewShot(&Editor(), "comp_loads_tab");
 }
 

@@ -12,6 +12,7 @@
 #include "CompLoadsTestSupport.h"
 #include "CompReactionRules.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -537,9 +538,9 @@ class WhenDialogOpens {
   }
   // Waits (events running) until the dialog opened and closed.
   bool Wait() {
-    for (int i = 0; i < 300 && !opened; ++i) QTest::qWait(10);
+    const bool came = WaitUntil([this] { return opened; });
     QCoreApplication::processEvents();
-    return opened;
+    return came;
   }
   bool opened = false;
 
@@ -703,7 +704,7 @@ TEST_F(CompReactionRulesTest, TheMagnitudePadAtEveryMoveWithItsSettingOn) {
     WhenDialogOpens<TFormVeskCompLoadCalculator> none([](TFormVeskCompLoadCalculator*) {});
     QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(2, lgc_Location));
     EXPECT_TRUE(x.magnitudeTimerActive());
-    QTest::qWait(400);
+    EXPECT_TRUE(WaitQuiet(&x));
     EXPECT_FALSE(none.opened) << "not on the magnitude";
   }
   {
@@ -724,7 +725,7 @@ TEST_F(CompReactionRulesTest, TheMagnitudePadAtEveryMoveWithItsSettingOn) {
   x.RefreshData();
   QCoreApplication::processEvents();
   x.SelectCell(2, lgc_Location);
-  QTest::qWait(300);
+  EXPECT_TRUE(WaitQuiet(&x));
   {
     WhenDialogOpens<TFormVeskCompReactionEditor> reaction([](TFormVeskCompReactionEditor*) {});
     WhenDialogOpens<TFormVeskCompLoadCalculator> pad([&](TFormVeskCompLoadCalculator* d) {
@@ -734,7 +735,7 @@ TEST_F(CompReactionRulesTest, TheMagnitudePadAtEveryMoveWithItsSettingOn) {
     QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(1, lgc_Magnitude));
     QTest::mouseDClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(1, lgc_Magnitude));
     ASSERT_TRUE(pad.Wait());
-    QTest::qWait(100);
+    EXPECT_TRUE(WaitQuiet(&x));
     EXPECT_FALSE(reaction.opened) << "the double click of the move is swallowed";
     EXPECT_FALSE(CellEditorShown(x.StringGrid));
   }
@@ -760,12 +761,12 @@ TEST_F(CompReactionRulesTest, ADoubleClickOpensALocationWithThePadOn) {
   x.RefreshData();
   QCoreApplication::processEvents();
   x.SelectCell(1, lgc_Case);
-  QTest::qWait(300);
+  EXPECT_TRUE(WaitQuiet(&x));
   const QPoint location = x.StringGrid->visualRect(x.StringGrid->model()->index(0, lgc_Location)).center();
   WhenDialogOpens<TFormVeskCompLoadCalculator> pad([](TFormVeskCompLoadCalculator* d) { d->btnCancel->click(); });
   QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, location);
   QTest::mouseDClick(x.StringGrid->viewport(), Qt::LeftButton, {}, location);
-  QTest::qWait(400);
+  EXPECT_TRUE(WaitQuiet(&x));
   EXPECT_TRUE(CellEditorShown(x.StringGrid)) << "the location opens for typing";
   EXPECT_FALSE(pad.opened) << "no pad on a location";
 }
@@ -1263,7 +1264,7 @@ TEST_F(CompDraftReactionTest, TheDraftEditorsHoverLabelsAndMemberButton) {
   d.setPlan(&plan);
   d.InitialiseData(road->job(), road->model(), Settings());
   d.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  ASSERT_TRUE(WaitExposed(&d));
   TFrameVeskCompReactionFromDraftEditor* g = d.FrameGravity;
   EXPECT_EQ(g->lblSelection->text(), QStringLiteral("Current reaction : "));
   EXPECT_EQ(d.FrameAxial->lblSelection->text(), QStringLiteral("Current Axial Load : "));

@@ -11,6 +11,7 @@
 #include "CompLoadGridRules.h"
 #include "CompLoadsTestSupport.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskCompFloatingMarkViewerForm.h"
@@ -158,7 +159,7 @@ TEST_F(CompWindowCommandsTest, TheHiddenFeaturesOpenWithTheirKeys) {
   EXPECT_FALSE(frequency->isVisible());
   EXPECT_FALSE(Window().CompAction(QStringLiteral("ActionShowFeatures"))->isVisible());
   Window().activateWindow();
-  (void)QTest::qWaitForWindowActive(&Window());
+  (void)WaitActive(&Window());
   QTest::keyClick(&Window(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_TRUE(Window().featuresShown());
   EXPECT_TRUE(tilling->isVisible());
@@ -244,7 +245,7 @@ TEST_F(CompWindowCommandsTest, TheFloatingListShowsWhatTakesAMarksReactionsAndWh
   EXPECT_EQ(cell(1, 3), QString());
 
   // Opened at its least width, every caption shows whole.
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  ASSERT_TRUE(WaitExposed(list));
   const QList<QAbstractButton*> captioned{list->chbShowReactions, list->chbShowFrameSets, list->rbReactionsApplied,
                                           list->rbMarkDependentOn};
   for (QAbstractButton* b : captioned) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();

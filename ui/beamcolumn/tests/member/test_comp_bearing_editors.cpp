@@ -11,6 +11,7 @@
 
 #include "CompMarkFormsTestSupport.h"
 #include "CompSupportDialogsTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompBearingFastenerEditor.h"
 #include "VeskCompBearingGridRules.h"
 #include "VeskCompCommonDataCollection.h"
@@ -305,7 +306,7 @@ TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastene
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
     // The rows follow a moved point 100 ms later.
-    EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->Timer1->isActive(); }, 2000));
+    EXPECT_TRUE(WaitTimerDone(frame->Timer1));
   };
   // The new point stands at 0, first in the list.
   VeskCompMemberRigidDataClass* added = frame->CurrentPoint();
@@ -403,7 +404,7 @@ TEST_F(BearingEditorsTest, AddOpensTheDistanceWithA0AndAPitchedMemberShowsTheTyp
     EXPECT_NEAR(added->baseDistance(), 2100, 1e-3);  // node positions are single precision
     // Before the rows follow, the row still holds the moved point.
     if (frame->Timer1->isActive()) EXPECT_EQ(frame->PointOfRow(row), added);
-    ASSERT_TRUE(QTest::qWaitFor([frame] { return !frame->Timer1->isActive(); }, 2000));
+    ASSERT_TRUE(WaitTimerDone(frame->Timer1));
     const int moved = frame->rules().RowOf(added);
     EXPECT_EQ(moved, 1) << "between the supports at 0 and 4200";
     EXPECT_EQ(frame->PointOfRow(moved), added);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "EventWaits.h"
 #include "VeskEditControls.h"
 #include "CompMarkFormsTestSupport.h"
 #include "CompSupportDialogsTestSupport.h"
@@ -198,7 +199,7 @@ TEST_F(BearingFastenerEditorTest, TheSpinBoxesUnitsAreBoldWhileFocused) {
   Settings()->systemData.ShowFocusColor = true;
   auto d = Open();
   d->activateWindow();
-  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  if (!WaitActive(d.get())) GTEST_SKIP() << "no active window";
   auto* spacing = d->findChild<QSpinBox*>(QStringLiteral("seRowSpacing"));
   auto* edge = d->findChild<QSpinBox*>(QStringLiteral("seEdgeOffset"));
   ASSERT_TRUE(spacing && edge);

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "CompMarkFormsTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCopyCurrentMember.h"
@@ -384,7 +385,7 @@ TEST_F(CompEmptyJobTest, AJobWithoutMarksStartsWithTheNewMarkForm) {
   window->CrashJobDir = work;
   Hand(*window);
   window->show();
-  for (int i = 0; i < 200 && model->numberOfMembers() == 0; ++i) QTest::qWait(20);
+  EXPECT_TRUE(WaitUntil([this] { return model->numberOfMembers() > 0; }));
   EXPECT_EQ(opened, 1);
   ASSERT_EQ(model->numberOfMembers(), 1);
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "EventWaits.h"
 #include "PdfFileDialogReplacement.h"
 #include "CompCombinationDialogs.h"
 #include "CompLoadGridRules.h"
@@ -63,7 +64,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
       return nullptr;
     }
     window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window.get());
+    (void)WaitActive(window.get());
     LoadB4(editor);
     return ::testing::Test::HasFatalFailure() ? nullptr : editor;
   }
@@ -95,7 +96,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     span_material_test::Enter(material->sebTimberNumberOf);
     material->sebTimberNumberOf->stepUp();
     span_material_test::LeaveFor(*material, material->sebTimberNumberOf);
-    for (int i = 0; i < 20 && material->Timer1->isActive(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return !material->Timer1->isActive(); }));
     QCoreApplication::processEvents();
     const MemberSpanTimberDataClass* timber = B4()->GetMemberSpan(1)->materialData()->timberData();
     EXPECT_EQ(timber->materialGrade()->name(), QStringLiteral("MGP10"));
@@ -105,7 +106,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
 
     // Restraints: the gate has opened the editor by now, else the command.
     if (!restraintsShown) editor->CalculateMember();
-    for (int i = 0; i < 20 && !restraintsShown; ++i) QTest::qWait(50);
+    EXPECT_TRUE(WaitUntil([&] { return restraintsShown; }));
     ASSERT_EQ(restraintsShown, 1);
     EXPECT_TRUE(B4()->restraintData()->isDefined());
 

@@ -17,6 +17,7 @@
 #include "CompFramingPlan.h"
 #include "CompLoadGridRules.h"
 #include "CompMarkFormsTestSupport.h"
+#include "EventWaits.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "MemberDiagrams.h"
@@ -156,7 +157,7 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
     for (const auto& [box, text] : choices) {
       span_material_test::Choose(box, QLatin1String(text));
       // The frame's refresh after each choice fills the next lists.
-      for (int i = 0; i < 100 && f.Timer1->isActive(); ++i) QTest::qWait(20);
+      EXPECT_TRUE(WaitUntil([&] { return !f.Timer1->isActive(); }));
       QCoreApplication::processEvents();
     }
     d->btnOK->click();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "CompCombinationDialogs.h"
+#include "EventWaits.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "ModalCloser.h"
@@ -95,7 +96,7 @@ class CompLibraryCancelRoadTest : public CompWindowFixture {
     Screen()->UpdateStepActions();
     Screen()->ActionSetMemberGeometry->trigger();
     ASSERT_TRUE(shown);
-    for (int i = 0; i < 20 && !restraints; ++i) QTest::qWait(50);
+    EXPECT_TRUE(WaitUntil([&] { return restraints; }));
     ASSERT_EQ(span_geometry_test::Spans(*B1()), std::vector<double>{4000});
   }
   // The material step: the family and material chosen, its "Properties"
@@ -114,7 +115,7 @@ class CompLibraryCancelRoadTest : public CompWindowFixture {
                                                                                        : f.cbConcreteSizes;
         span_material_test::Choose(sizes, size);
       }
-      for (int i = 0; i < 20 && f.Timer1->isActive(); ++i) QTest::qWait(20);
+      EXPECT_TRUE(WaitUntil([&] { return !f.Timer1->isActive(); }));
       QCoreApplication::processEvents();
       QPushButton* properties = nullptr;
       for (QPushButton* b : f.PageButtons(QStringLiteral("Properties")))

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "MemberSpanSteelData.h"
 #include "SpanSteelTestSupport.h"
 #include "SteelMaterial.h"
@@ -67,7 +68,7 @@ TEST_F(CompSimplified3DTest, TheSectionOfASteelSpanRenders) {
   screen->resize(1100, 750);
   screen->ShowFrame();
   screen->show();
-  if (!QTest::qWaitForWindowExposed(screen.get())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(screen.get())) GTEST_SKIP() << "no window";
   screen->ShowCurrentMember(0);
   QCoreApplication::processEvents();
   ASSERT_FALSE(screen->Panel3D->isHidden());

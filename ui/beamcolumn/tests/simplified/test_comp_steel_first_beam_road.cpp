@@ -15,6 +15,7 @@
 #include "CompCombinationDialogs.h"
 #include "CompLoadGridRules.h"
 #include "CompLoadsTestSupport.h"
+#include "EventWaits.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "MemberDiagrams.h"
@@ -102,7 +103,7 @@ class CompSteelFirstBeamRoadTest : public CompWindowFixture {
     WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>([&](TFormVeskCompMemberSpanGeometryEditor* d) {
       shown = true;
       d->activateWindow();
-      (void)QTest::qWaitForWindowActive(d, 1000);
+      (void)WaitActive(d);
       action(d);
       if (d->isVisible()) d->btnCancel->click();
     });
@@ -191,7 +192,7 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
   });
   VeskHeadlessMessages().clear();
   InGeometryDialog([&](TFormVeskCompMemberSpanGeometryEditor* d) { EXPECT_TRUE(TypeSpanAndOK(d, QStringLiteral("6000"))); });
-  for (int i = 0; i < 20 && !restraintsShown; ++i) QTest::qWait(50);
+  EXPECT_TRUE(WaitUntil([&] { return restraintsShown; }));
   EXPECT_EQ(restraintsShown, 1);
   EXPECT_EQ(span_geometry_test::Spans(*B1()), std::vector<double>{6000});
   EXPECT_TRUE(B1()->restraintData()->isDefined());
@@ -212,7 +213,7 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
     span_material_test::Choose(f.cbMaterialList, QStringLiteral("Universal Beams"));
     span_material_test::Choose(f.cbSteelSizes, QStringLiteral("310UB40.4"));
     span_material_test::Choose(f.cbSteelGrade, QStringLiteral("300"));
-    for (int i = 0; i < 20 && f.Timer1->isActive(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return !f.Timer1->isActive(); }));
     QCoreApplication::processEvents();
     ExpectButtonsOnScreen(d, "span material");
     SaveReviewShot(d, "steel_first_beam_span_material");
@@ -318,8 +319,8 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
   ASSERT_TRUE(frame && frame->pbMember->isVisible());
   PaintWatch watch(*frame->pbMember, *Settings());
   toPdf->trigger();
-  QTest::qWait(100);
-  EXPECT_GE(watch.paints, 1);
+  // A paint while printing is in the printer's pens; the one after it not.
+  EXPECT_TRUE(WaitUntil([&watch] { return watch.paints >= 1 && !watch.printerPens; }));
   EXPECT_FALSE(watch.printerPens);
   EXPECT_EQ(dialog.asked, 1);
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);

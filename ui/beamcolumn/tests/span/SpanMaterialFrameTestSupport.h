@@ -8,6 +8,7 @@
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMemberSpanMaterialEditor.h"
 #include "VeskInputEditorCore.h"
@@ -31,7 +32,7 @@ inline void Enter(QWidget* w) {
   // A loaded machine may take seconds to activate a window under Xvfb, and
   // another test's window on the same display may take the focus back: the
   // application is then told which window is active, as a click would.
-  if (!QTest::qWaitForWindowActive(w->window(), 3000)) QApplication::setActiveWindow(w->window());
+  if (!WaitActive(w->window())) QApplication::setActiveWindow(w->window());
   w->setFocus(Qt::MouseFocusReason);
   QApplication::processEvents();
   ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
@@ -117,7 +118,7 @@ class SpanMaterialFrameFixture : public comp_window_test::CompWindowFixture {
   }
   // Waits out the 50 ms refresh timer.
   void Settle() {
-    for (int i = 0; i < 20 && frame && frame->Timer1->isActive(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return !(frame && frame->Timer1->isActive()); }));
     QApplication::processEvents();
   }
 

@@ -19,6 +19,7 @@
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
 #include "ConcreteMaterialSize.h"
+#include "EventWaits.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "AutoSizeSearchTestSupport.h"
@@ -143,7 +144,7 @@ TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkOverAPlainWindow) 
   auto respace = [this](Form* d, bool ok) {
     TFrameVeskCompMemberSpanGeometryEditor* frame = d->FrameSpanGeometry;
     d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_TRUE(WaitActive(d));
     // The plan lays a framing-plan mark's spans and pitch out.
     EXPECT_EQ(frame->ebXAxis->text(), QStringLiteral("4000"));
     EXPECT_FALSE(frame->ebXAxis->isEnabled());

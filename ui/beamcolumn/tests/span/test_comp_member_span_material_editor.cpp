@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "EventWaits.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "SpanMaterialFrameTestSupport.h"
 #include "WidgetTestApp.h"
@@ -58,7 +59,7 @@ class CompMemberSpanMaterialEditorTest : public SpanMaterialFrameFixture {
     const int next = (list->currentIndex() + 1) % list->count();
     list->setCurrentIndex(next);
     emit list->activated(next);
-    for (int i = 0; i < 20 && dialog->frame->Timer1->isActive(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return !dialog->frame->Timer1->isActive(); }));
   }
   QString SpanMaterialName(int span) const {
     VeskCompMemberClass* m = Mark(QStringLiteral("B4"));

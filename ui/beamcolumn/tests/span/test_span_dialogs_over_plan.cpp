@@ -14,6 +14,7 @@
 
 #include "CompFramingPlan.h"
 #include "DefaultMaterialData.h"
+#include "EventWaits.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "MemberSpanTimberData.h"
 #include "SpanMaterialFrameTestSupport.h"
@@ -183,7 +184,7 @@ TEST_F(SpanDialogsOverPlan, ThePlanMadeMarksRestraintsFormIsUsableOverThePlan) {
   j1->restraintData()->setIsDefined(false);
   const bool ok = OpenGeometry([this](Geometry* d) {
     AnswerInner<Restraints>(true, [](Restraints& r) {
-      QTest::qWait(50);
+      EXPECT_TRUE(WaitQuiet(&r));
       SaveReviewShot(&r, "restraints_over_plan");
       // OK is not refused: every list holds the mark's end restraints.
       EXPECT_TRUE(r.btnOK->isEnabled());

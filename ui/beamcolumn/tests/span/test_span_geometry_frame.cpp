@@ -9,6 +9,7 @@
 
 #include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
+#include "EventWaits.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "SpanGeometryTestSupport.h"
 #include "VeskCompCreateNewMember.h"
@@ -41,7 +42,7 @@ class SpanGeometryFrameTest : public CompMarkFormsFixture {
     editor->UpdateActions();
     editor->Action(QStringLiteral("ActionAddNewMember"))->trigger();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(WaitActive(window.get()));
     return editor;
   }
   VeskCompMemberClass* B4() const { return Mark(QStringLiteral("B4")); }

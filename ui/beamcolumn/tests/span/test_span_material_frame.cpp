@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Dimension.h"
+#include "EventWaits.h"
 #include "TimberCrossLamCode.h"
 #include "MemberSpanSteelData.h"
 #include "SteelMaterial.h"
@@ -535,7 +536,7 @@ TEST_F(SpanMaterialFrameFixture, TheDetailedScreensMaterialSlotRecalculatesTheMa
   Choose(f->cbTimberDepth, QStringLiteral("90"));
   Choose(f->cbTimberGrade, QStringLiteral("MGP10"));
   EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before);
-  for (int i = 0; i < 20 && f->Timer1->isActive(); ++i) QTest::qWait(20);
+  EXPECT_TRUE(WaitUntil([&] { return !f->Timer1->isActive(); }));
   QApplication::processEvents();
   EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before + 1);
   EXPECT_EQ(TimberOf(b4)->materialGrade()->name(), QStringLiteral("MGP10"));

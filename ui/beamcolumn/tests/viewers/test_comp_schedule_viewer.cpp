@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "EventWaits.h"
 #include "support/CompTestJob.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskCompFrameModel.h"
@@ -361,7 +362,7 @@ TEST_F(CompFrameSummaryViewerTest, PropertiesOnlyForTheFirstKindOfFrameFile) {
       }
     });
     v.btnSetPropertiesClick();
-    QTest::qWait(5);
+    EXPECT_TRUE(WaitQuiet(&v));
     EXPECT_FALSE(opened);
   }
   VeskCompFrameModelClass* frame = AddFrame(QStringLiteral("MF"), fmt_MultiFrame);

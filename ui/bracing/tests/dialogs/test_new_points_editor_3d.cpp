@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "BracingPlanEditFixture.h"
+#include "EventWaits.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingNewPointsEditor.h"
@@ -81,7 +82,9 @@ TEST(NewPointsEditor3DTest, TheMenuFlipsItsFlagsAndRebuildsTheView) {
   item->trigger();
   EXPECT_FALSE(nodes);
   EXPECT_EQ(item->text(), QStringLiteral("Show Nodes"));
-  QTest::qWait(50);
+  // One rebuild, and none more put off.
+  EXPECT_TRUE(WaitUntil([&] { return d.rebuilds3D() > rebuilds; }));
+  EXPECT_TRUE(WaitSettled(&d));
   EXPECT_EQ(d.rebuilds3D(), rebuilds + 1);
   item->trigger();
   EXPECT_TRUE(nodes);

@@ -13,6 +13,7 @@
 
 #include "BracingEditRecording.h"
 #include "BracingWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingModelViewer.h"
 #include "VeskBracingSystemData.h"
@@ -444,8 +445,7 @@ TEST_F(BracingWindowTest, SaveIsEnabledAfterAnEditAndWritesIt) {
   }));
   // The tool button follows on the window's idle beat; a busy machine may
   // take a while.
-  for (int waited = 0; waited < 10000 && !w.ActionSave->isEnabled(); waited += 50) QTest::qWait(50);
-  EXPECT_TRUE(w.ActionSave->isEnabled()) << "the tool button";
+  EXPECT_TRUE(WaitUntil([&w] { return w.ActionSave->isEnabled(); })) << "the tool button";
   w.ActionSave->setEnabled(false);
   emit w.menuFile->aboutToShow();
   ASSERT_TRUE(w.ActionSave->isEnabled()) << "the File menu";

@@ -72,9 +72,7 @@ TEST_F(PlanCopyPasteWindowTest, ACopiedWallPastesWithOffsetAsOneUndoAndGoesWithT
   // The dialog: a step of 1200+300 along X, two copies: at 1500 and 3000.
   const QString before = Xml();
   bool shown = false;
-  QTimer::singleShot(50, [&shown] {
-    auto* d = qobject_cast<TFormVeskBracingPasteObjectEditor*>(QApplication::activeModalWidget());
-    if (!d) return;
+  WhenDialogAppears<TFormVeskBracingPasteObjectEditor>([&shown](TFormVeskBracingPasteObjectEditor* d) {
     shown = true;
     d->ebOffsetX->setText(QStringLiteral("1200+300"));
     emit d->ebOffsetX->editingFinished();

@@ -32,6 +32,7 @@
 #include "VeskDrawingPlaneEditor.h"
 #include "VeskBracingFloorDataEditor.h"
 #include "CellGridTyping.h"
+#include "EventWaits.h"
 #include "VeskCellGrid.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskDraftNode.h"
@@ -61,9 +62,7 @@ void ClickRow(TVeskCellGrid* grid, int row, int column) {
 template <class D>
 void CloseNextDialog(bool ok, bool& shown) {
   shown = false;
-  QTimer::singleShot(50, [ok, &shown] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!d) return;
+  WhenDialogAppears<D>([ok, &shown](D* d) {
     shown = true;
     (ok ? d->btnOK : d->btnCancel)->click();
   });
@@ -82,7 +81,7 @@ class PlanEditorViewsTest : public BracingWindowTest {
     AddFloorAndWalls();
     TFrameVeskCommonDraftInputEditor& e = Shown();
     e.RedrawPlan();
-    QTest::qWait(20);
+    EXPECT_TRUE(WaitPainted(e.pbMain));
     return e;
   }
   // The two walls with a wall definition to draw them by, shown and painted.
@@ -92,7 +91,7 @@ class PlanEditorViewsTest : public BracingWindowTest {
     plan->CheckValidToDraw();
     TFrameVeskCommonDraftInputEditor& e = Shown();
     e.RedrawPlan();
-    QTest::qWait(20);
+    EXPECT_TRUE(WaitPainted(e.pbMain));
     return e;
   }
   std::vector<TVeskCellGrid*> Grids(TFrameVeskCommonDraftInputEditor& e) {
@@ -231,7 +230,6 @@ TEST_F(PlanEditorViewsTest, AfterASortTheGridHighlightsThePlansCurrentWall) {
   VeskBracingWallDataClass* south = plan->GetWallData(1);
   ASSERT_EQ(e.RowObject(walls, 0), south);
   for (int row : {1, 0}) {
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(walls->viewport(), Qt::LeftButton, {}, walls->visualRect(walls->model()->index(row, 1)).center());
   }
   ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
@@ -292,10 +290,11 @@ TEST_F(PlanEditorViewsTest, Toggling3DItemsRedrawsOncePerToggleAndTheCaptionFoll
   bool& flag = Settings()->bracingSystemData()->bracingData.ShowNode3D;
   ASSERT_TRUE(flag);
   EXPECT_EQ(node->text(), QStringLiteral("Hide node")) << "on: it offers to hide";
-  // The 3D view rebuilds 10 ms after a toggle; a slow display may take longer.
+  // The 3D view rebuilds 10 ms after a toggle; with the rebuild done and
+  // none put off, no second one is to come.
   auto rebuildsAfterWait = [&](int wanted) {
-    for (int waited = 0; waited < 3000 && e.rebuilds3D() < wanted; waited += 10) QTest::qWait(10);
-    QTest::qWait(50);
+    EXPECT_TRUE(WaitUntil([&] { return e.rebuilds3D() >= wanted; }));
+    EXPECT_TRUE(WaitSettled(&e));
     return e.rebuilds3D();
   };
   const int before = rebuildsAfterWait(1);
@@ -320,7 +319,7 @@ TEST_F(PlanEditorViewsTest, Toggling3DItemsRedrawsOncePerToggleAndTheCaptionFoll
   background->trigger();
   EXPECT_EQ(e.Panel3DScaling->palette().color(QPalette::Window),
             TColorToQColor(Settings()->systemData.BackgroundColour));
-  QTest::qWait(200);
+  EXPECT_TRUE(WaitSettled(&e));
   SaveReviewShot(&Window(), "plan_editor_3d_page");
 }
 
@@ -449,7 +448,7 @@ TEST_F(PlanEditorViewsTest, ThePlanPicksThroughTheWidgetsPixelsAndShowsItsLabels
   plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
   TFrameVeskCommonDraftInputEditor& e = Shown();
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   TVeskPaintBox& box = e.pbMain->box();
   VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
   ASSERT_TRUE(plane);
@@ -479,7 +478,7 @@ TEST_F(PlanEditorViewsTest, ThePlanPicksThroughTheWidgetsPixelsAndShowsItsLabels
   plan->GetWallData(1)->setLabelHorizontalOffset(300);
   Settings()->systemData.ShowCoordinateSystem = true;
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   SaveReviewShot(&Window(), "plan_editor_2d_labels");
 }
 
@@ -495,7 +494,7 @@ TEST_F(PlanEditorViewsTest, ADoubleClickOpensTheWallDialogOnceAndALabelDragIsOne
   });
   TFrameVeskCommonDraftInputEditor& e = Shown();
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   TVeskPaintBox& box = e.pbMain->box();
   VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
   auto pixel = [&](double x, double z) {
@@ -558,7 +557,7 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   EXPECT_EQ(e.cbWallDefinitions->currentText(), QStringLiteral("90 stud"));
   EXPECT_EQ(Settings()->bracingSystemData()->wallDefinition(), plan->bracingLibrary()->GetWallDefinition(1));
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   ASSERT_TRUE(e.GetCurrentDrawingPlane());
   auto pixel = [&](double x, double z) { return PlanPixel(e, x, z); };
   e.updateActions();
@@ -582,7 +581,7 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
     QApplication::sendEvent(e.pbMain, &event);
   };
   move(pixel(6000, -2000), Qt::NoModifier);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitSettled(&e));
   // A pixel is a few millimetres at this zoom.
   EXPECT_NEAR(e.ebDistance->text().toDouble(), 2000, 10) << "the boxes follow the band";
   EXPECT_TRUE(e.ebOffsetX->isEnabled());
@@ -665,9 +664,7 @@ TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogS
   ASSERT_TRUE(fromPoint);
   ASSERT_TRUE(fromPoint->isEnabled());
   bool answered = false;
-  QTimer::singleShot(50, [&] {
-    auto* d = qobject_cast<TFormVeskBracingNewStartPointEditor*>(QApplication::activeModalWidget());
-    if (!d) return;
+  WhenDialogAppears<TFormVeskBracingNewStartPointEditor>([&](TFormVeskBracingNewStartPointEditor* d) {
     d->ebDistance->selectAll();
     QTest::keyClicks(d->ebDistance, QStringLiteral("1500"));
     answered = true;
@@ -701,14 +698,12 @@ TEST_F(PlanEditorViewsTest, ARowOfSpansBetweenTwoWallsIsOneUndo) {
   ASSERT_TRUE(row);
   ASSERT_TRUE(row->isEnabled());
   EXPECT_TRUE(e.drawAction(QStringLiteral("ActionCreateMultipleFromWall"))->isEnabled()) << "two walls selected";
-  QTimer::singleShot(50, [] {
-    if (auto* d = qobject_cast<TFormVeskBracingCreateObjectsEditor*>(QApplication::activeModalWidget())) {
-      // Upright columns stepping left to right, from one wall to the other.
-      d->rbDirection[3]->setChecked(true);
-      d->ebAngle->setText(QStringLiteral("90"));
-      emit d->ebAngle->editingFinished();
-      d->btnOK->click();
-    }
+  WhenDialogAppears<TFormVeskBracingCreateObjectsEditor>([](TFormVeskBracingCreateObjectsEditor* d) {
+    // Upright columns stepping left to right, from one wall to the other.
+    d->rbDirection[3]->setChecked(true);
+    d->ebAngle->setText(QStringLiteral("90"));
+    emit d->ebAngle->editingFinished();
+    d->btnOK->click();
   });
   row->trigger();
   // Across 6000 mm of wall at 450: a row of framing spans from wall to wall.
@@ -794,7 +789,7 @@ TEST_F(PlanEditorViewsTest, ALeaderLineFromTheNotesHandleIsOneUndoAndEndsTheDraw
   // walls: its right handle at plane (3500, 1600), global (3500, 0, -1600).
   plan->CreateAndAddDraftNotes(plane->LocalToGlobal(TPointF{2000, 2000}), TPoint{2000, 2000}, TPoint{3500, 1200});
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   // Just inside the box, on the handle.
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 3500, -1600) - QPoint(2, 0));
   ASSERT_EQ(e.state().selectedItem(pik_Note), 1);
@@ -825,7 +820,7 @@ TEST_F(PlanEditorViewsTest, ALeaderLineFromTheNotesHandleIsOneUndoAndEndsTheDraw
   EXPECT_FALSE(e.drawing()) << "one leader line a drawing";
   EXPECT_TRUE(e.toolTip().isEmpty());
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   SaveReviewShot(e.ts2DView, "plan_leader_line");
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->GetDraftNotes(1)->numberOfLeaderLines(),
@@ -944,14 +939,12 @@ TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach)
     if (e.RowObject(e.StringGridPoints, r) == now->GetNode(points + 1)) row = r;
   ASSERT_GE(row, 0);
   TypeIntoGridCell(e.StringGridPoints, row, 1, QStringLiteral("3500"));
-  QTest::qWait(10);
-  ASSERT_TRUE(apply->isEnabled());
+  ASSERT_TRUE(WaitUntil([apply] { return apply->isEnabled(); }));
   apply->click();
   now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
   EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3500, 1e-3);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
-  QTest::qWait(10);
-  EXPECT_FALSE(apply->isEnabled());
+  EXPECT_TRUE(WaitUntil([apply] { return !apply->isEnabled(); }));
   Window().ActionUnDo->trigger();
   now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
   EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3000, 1e-3);
@@ -1037,7 +1030,7 @@ TEST_F(PlanEditorViewsTest, APlaneThroughTheSpanClickedIsOneUndo) {
   plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
   TFrameVeskCommonDraftInputEditor& e = Shown();
   e.RedrawPlan();
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(e.pbMain));
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 2000, -2000));
   ASSERT_EQ(e.state().selectedItem(pik_DraftSpan), 1);
   e.updateActions();
@@ -1079,9 +1072,7 @@ TEST_F(PlanEditorViewsTest, PointsAtLocationsAlongTheWallClickedAreOneUndo) {
   ASSERT_TRUE(location->isEnabled());
   const int points = plan->numberOfNodes();
   bool shown = false;
-  QTimer::singleShot(50, [&] {
-    auto* d = qobject_cast<TFormVeskBracingNewPointsEditor*>(QApplication::activeModalWidget());
-    if (!d) return;
+  WhenDialogAppears<TFormVeskBracingNewPointsEditor>([&](TFormVeskBracingNewPointsEditor* d) {
     shown = true;
     d->rbNumberOf->setChecked(true);
     d->sebNumberOf->setValue(3);
@@ -1191,9 +1182,7 @@ TEST_F(PlanEditorViewsTest, AddingAFloorInItsEditorGivesItsFloorPlaneAsOneUndo) 
   EXPECT_TRUE(xml() == before) << "Cancel after Add";
 
   shown = false;
-  QTimer::singleShot(50, [&] {
-    auto* d = qobject_cast<TFormVeskBracingFloorDataEditor*>(QApplication::activeModalWidget());
-    if (!d) return;
+  WhenDialogAppears<TFormVeskBracingFloorDataEditor>([&](TFormVeskBracingFloorDataEditor* d) {
     shown = true;
     d->ebFloorLevel->setText(QStringLiteral("2700"));
     emit d->ebFloorLevel->editingFinished();

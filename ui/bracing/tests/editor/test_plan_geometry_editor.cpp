@@ -107,9 +107,7 @@ TEST_F(PlanGeometryEditorTest, TranslateThroughTheDialogIsOneUndo) {
   QAction* translate = e.geometryAction(QStringLiteral("ActionTranslateDraftSpan"));
   ASSERT_TRUE(translate->isEnabled());
   bool shown = false;
-  QTimer::singleShot(50, [&] {
-    auto* d = qobject_cast<TFormVeskBracingTranslateObjectEditor*>(QApplication::activeModalWidget());
-    if (!d) return;
+  WhenDialogAppears<TFormVeskBracingTranslateObjectEditor>([&](TFormVeskBracingTranslateObjectEditor* d) {
     shown = true;
     d->ebOffsetX->selectAll();
     QTest::keyClicks(d->ebOffsetX, QStringLiteral("500"));
@@ -129,9 +127,8 @@ TEST_F(PlanGeometryEditorTest, TranslateThroughTheDialogIsOneUndo) {
 
   Current(e, pik_DraftSpan, 1);
   const QString again = PlanXml(*plan);
-  QTimer::singleShot(50, [&] {
-    if (auto* d = qobject_cast<TFormVeskBracingTranslateObjectEditor*>(QApplication::activeModalWidget()))
-      d->btnCancel->click();
+  WhenDialogAppears<TFormVeskBracingTranslateObjectEditor>([&](TFormVeskBracingTranslateObjectEditor* d) {
+    d->btnCancel->click();
   });
   e.geometryAction(QStringLiteral("ActionTranslateDraftSpan"))->trigger();
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
@@ -219,9 +216,7 @@ TEST_F(PlanGeometryEditorTest, ABreakThatLeavesAShortPieceRecordsNothing) {
   Settings()->bracingSystemData()->bracingData.MinimumItemLength = 100;
   auto breakAt = [&](const char* distance) {
     Current(e, pik_Wall, 1);
-    QTimer::singleShot(50, [distance] {
-      auto* d = qobject_cast<TFormVeskBracingNewStartPointEditor*>(QApplication::activeModalWidget());
-      if (!d) return;
+    WhenDialogAppears<TFormVeskBracingNewStartPointEditor>([distance](TFormVeskBracingNewStartPointEditor* d) {
       d->ebDistance->selectAll();
       QTest::keyClicks(d->ebDistance, QLatin1String(distance));
       d->btnOK->click();
@@ -252,9 +247,7 @@ TEST_F(PlanGeometryEditorTest, EndCutsFromThe3DViewHaveNoPlane) {
   };
   auto open = [&](Seen& seen) {
     Current(e, pik_DraftSpan, 1);
-    QTimer::singleShot(50, [&seen] {
-      auto* d = qobject_cast<TFormVeskSpanCuttingPlaneEditor*>(QApplication::activeModalWidget());
-      if (!d) return;
+    WhenDialogAppears<TFormVeskSpanCuttingPlaneEditor>([&seen](TFormVeskSpanCuttingPlaneEditor* d) {
       seen = {true, d->drawingPlane, d->editType};
       d->btnCancel->click();
     });
@@ -276,8 +269,8 @@ TEST_F(PlanGeometryEditorTest, EndCutsFromThe3DViewHaveNoPlane) {
   // OK is one command; its Undo gives the plan back.
   Current(e, pik_DraftSpan, 1);
   const QString before = PlanXml(*plan);
-  QTimer::singleShot(50, [] {
-    if (auto* d = qobject_cast<TFormVeskSpanCuttingPlaneEditor*>(QApplication::activeModalWidget())) d->btnOK->click();
+  WhenDialogAppears<TFormVeskSpanCuttingPlaneEditor>([](TFormVeskSpanCuttingPlaneEditor* d) {
+    d->btnOK->click();
   });
   e.geometryAction(QStringLiteral("ActionSpanEndCutEdit"))->trigger();
   EXPECT_EQ(Undos(), 1);

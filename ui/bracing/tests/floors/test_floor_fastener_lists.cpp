@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BracingPlanEditFixture.h"
+#include "EventWaits.h"
 #include "MouseChoices.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingCommonDataCollection.h"
@@ -62,7 +63,7 @@ TEST(FloorFastenerListsTest, TheGroupChosenFillsItsFastenersAndCancelPutsTheChoi
     d.setEditingType(cet_Edit);
     d.InitialiseData(&p.job, &p.job, &p.settings);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(WaitExposed(&d));
     EXPECT_EQ(Entries(d.cbFastenerGroup).mid(p.first),
               (QStringList{QStringLiteral("Nails"), QStringLiteral("Screws"), QStringLiteral("Empty")}));
     EXPECT_EQ(d.cbFastenerGroup->currentText(), QStringLiteral("Nails"));

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "BracingWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskBracingPrintPreview.h"
 #include "VeskBracingPrintRules.h"
 #include "VeskPrinterSettings.h"
@@ -67,9 +68,7 @@ TEST_F(BracingPreviewTest, ALandscapeFloorPreviewsOnItsPageAndTheSettingsComeBac
   bool shown = false;
   QSize bitmap;
   int expectedWidth = 0, expectedHeight = 0;
-  QTimer::singleShot(200, [&] {
-    auto* form = qobject_cast<TFormVeskBracingPrintPreview*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(form);
+  WhenDialogAppears<TFormVeskBracingPrintPreview>([&](TFormVeskBracingPrintPreview* form) {
     shown = true;
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Floor data preview"));
     EXPECT_FALSE(form->btnPrint->isVisible());

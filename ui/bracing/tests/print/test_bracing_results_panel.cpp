@@ -12,6 +12,7 @@
 #include "BracingReportDrawers.h"
 #include "BracingReportModel.h"
 #include "BracingWindowTestSupport.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskBracingFloorDataEditor.h"
 #include "VeskBracingPrintPreview.h"
@@ -132,7 +133,7 @@ TEST_F(BracingResultsPanelTest, UndoAndRedoOfTheFloorsForcesShowTheAnswerThePrev
     // A field takes its typed value when it loses focus, which it has only
     // once its dialog is the active window (later on a busy machine).
     QApplication::setActiveWindow(d);
-    if (!QTest::qWaitForWindowActive(d)) ADD_FAILURE() << "the floor editor never became the active window";
+    if (!WaitActive(d)) ADD_FAILURE() << "the floor editor never became the active window";
     for (QLineEdit* box : {d->ebBracingRequiredNS, d->ebBracingRequiredEW}) {
       box->setFocus();
       box->selectAll();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 
+#include "DefaultBracingLibrary.h"
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingNoggingRulesEditor.h"
 #include "VeskBracingWallDataEditor.h"
@@ -25,12 +27,18 @@ namespace {
 
 class WallEditorScreensTest : public WallEditorFixture {
  protected:
-  // Two panels, 300 to 1500 and 4200 to 5400, and a window at 2000 to 3200.
+  // Two panels, 300 to 1500 and 4200 to 5400, and a window at 2000 to 3200,
+  // of the types of the library a first start writes: types the library
+  // lacks would have the window offer its repair first.
   void PanelsAndWindow() {
+    QFile::remove(dataBase + QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName));
+    ASSERT_FALSE(CreateDefaultBracingLibraryFile(dataBase).isEmpty());
+    plan->LoadCommonCollections(plan, dataBase, false, nullptr, nullptr);
     VeskBracingCommonDataCollectionClass* library = plan->bracingLibrary();
     for (int x : {300, 4200}) {
       VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
       if (library->numberOfWallBracings() > 0) panel->setCommonVoid(library->GetWallBracing(1));
+      if (library->numberOfFastenerGroups() > 0) panel->setFastenerGroup(library->GetFastenerGroup(1));
       panel->setPositionX(x);
       panel->setLength(1200);
       panel->setHeight(2400);
@@ -45,6 +53,7 @@ class WallEditorScreensTest : public WallEditorFixture {
     // Labelled as the plan editor leaves panels and openings it made.
     plan->UpdateWallBracingLabels();
     plan->UpdateWallOpeningLabels();
+    ASSERT_FALSE(plan->hasMissingData()) << plan->MissingDataDescriptions().join(u'\n').toStdString();
   }
 };
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "EventWaits.h"
 #include "VeskBracingPasteSpanDataEditor.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallBracing.h"
@@ -149,7 +150,7 @@ TEST_F(WallElevationTest, AClickOnASpanPicksThatSpanAndNotItsNeighbourInTheList)
   auto d = Open();
   d->resize(1300, 900);
   d->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+  ASSERT_TRUE(WaitExposed(d.get()));
   d->pbMain->repaint();
   QCoreApplication::processEvents();
   const TVeskPaintBox& box = d->pbMain->box();
@@ -176,8 +177,6 @@ TEST_F(WallElevationTest, AClickOnASpanPicksThatSpanAndNotItsNeighbourInTheList)
     }
     ASSERT_GT(place, 0) << "span " << wanted << " is drawn on the face";
     EXPECT_NE(place, wanted) << "the fixture shows the fault only when place and number differ";
-    // Apart by more than a double click's time: each one a click of its own.
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
     QTest::mouseClick(d->pbMain, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
     EXPECT_EQ(plan->currentDraftSpan(), plan->GetDraftSpan(wanted));

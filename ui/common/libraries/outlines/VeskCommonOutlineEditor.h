@@ -102,6 +102,8 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
 
   // Text boxes by their names, for the tests and the layout.
   QLineEdit* box(const char* name) const;
+  // A held zoom or pan key still stepping on its tick.
+  bool heldKeyStepping() const { return p_HeldKeyTimer.isActive(); }
 
   QTabWidget* pcLeft = nullptr;
   QWidget* tsNodes = nullptr;

@@ -322,7 +322,6 @@ TEST_F(ScheduleViewerTest, FloatingViewOptionsChangeTheScheduleAndTheBorderForTh
   EXPECT_EQ(options->scheduleViewData, gf->viewData());
   v.accept();
   EXPECT_TRUE(settings().systemData.ShowBorder);
-  QTest::qWait(1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(TFormVeskScheduleViewer::viewOptionsEditor(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskBolt.h"
 #include "VeskBoltGroup.h"
@@ -358,8 +359,9 @@ TEST_F(ConnectPartFrames, TheSteelFramesChooseSectionsAndLeaveLinkedOnesAlone) {
   EXPECT_NE(c1->columnSteelData()->materialSize(), current);
   EXPECT_EQ(frame->cbSteelSizes->findText(QStringLiteral("310UC118")), -1) << "gone once another is chosen";
   ASSERT_EQ(undo.undoCount(), 1);
-  QTest::qWait(80);
-  EXPECT_EQ(validations, 1) << "the editor hears of it 50 ms later";
+  EXPECT_TRUE(WaitUntil([&] { return validations > 0; }));
+  EXPECT_TRUE(WaitQuiet(frame));
+  EXPECT_EQ(validations, 1) << "the editor hears of it 50 ms later, once";
   undo.Undo(job.get());
   EXPECT_EQ(c1->columnSteelData()->materialSize(), current);
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "../FrontLibraryTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCellGrid.h"
 #include "ZuviVeduvLibraryListEditor.h"
 #include "ZuviVeduvNoteEditor.h"
@@ -307,7 +308,7 @@ TEST_F(FrontLibraryEditors, ANoteNameInUseKeepsTheNameDialogComingBackAndCopiesT
   form->StringGrid->SelectCell(1, 1);
   EXPECT_EQ(form->reLine->toPlainText(), QStringLiteral("Report to engineer"));
   form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(WaitActive(form.get()));
   form->reLine->setFocus();
   form->reLine->setPlainText(QStringLiteral("  Report to the engineer  "));
   form->StringGrid->setFocus();

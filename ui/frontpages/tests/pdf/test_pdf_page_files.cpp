@@ -18,6 +18,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include "../../../../core/tests/UnderFilePermissions.h"
 #include "PDFTestFiles.h"
 #include "VeskPDFPageRules.h"
 #include "VeskPDFWorkingCopy.h"
@@ -286,12 +287,13 @@ TEST_F(PDFWorkingCopy, AFileThatIsNotAPdfKeepsTheEarlierCopy) {
 }
 
 TEST_F(PDFWorkingCopy, ASaveIntoAReadOnlyFolderNamesTheFileAndLeavesIt) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ASSERT_TRUE(copy.DeletePages({1}, error));
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-  EXPECT_FALSE(copy.SaveTo(file, error));
+  UnderFilePermissions([&] {
+    EXPECT_FALSE(copy.SaveTo(file, error));
+    EXPECT_TRUE(error.contains(file)) << error.toStdString();
+  });
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_TRUE(error.contains(file)) << error.toStdString();
   EXPECT_EQ(FileBytes(file), original);
 }
 

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "../../../../beamcolumn/tests/support/CompTestJob.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskMessages.h"
@@ -123,7 +124,7 @@ TEST_F(ExcelImageEditor, TheBoxShowsTheFormulaTheGridItsValueAndBothSurviveSaveA
   // Typed in the box and saved at once, in the grid and the sheet changed:
   // nothing typed is lost.
   again->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(again.get()));
+  ASSERT_TRUE(WaitActive(again.get()));
   again->SetCurrentCell(0, 0);
   again->ebCellValue->setFocus();
   again->ebCellValue->selectAll();
@@ -228,7 +229,7 @@ TEST_F(ExcelImageEditor, EscapeRestoresAndMovesRightEnterWritesAndMovesDown) {
   auto f = Open(book);
   ASSERT_TRUE(f->fileLoaded());
   f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  ASSERT_TRUE(WaitActive(f.get()));
   f->SetCurrentCell(0, 0);
   Type(*f, QStringLiteral("99"));
   QTest::keyClick(f->ebCellValue, Qt::Key_Escape);
@@ -525,7 +526,7 @@ TEST_F(ExcelImageEditor, TheGridShowsTheSheetsRowHeightsAndColumnWidthsAtTheZoom
   EXPECT_EQ(f->Data->rowHeight(0), pixels(height, dpiY));
 
   f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  ASSERT_TRUE(WaitActive(f.get()));
   f->SetCurrentCell(0, 0);
   Type(*f, QStringLiteral("A text far longer than a standard column is wide"));
   QTest::keyClick(f->ebCellValue, Qt::Key_Return);

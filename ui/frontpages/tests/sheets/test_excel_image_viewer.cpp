@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <poppler-qt6.h>
 
+#include "EventWaits.h"
 #include "VeskMessages.h"
 #include "VeskPDFDocument.h"
 #include "WidgetTestApp.h"
@@ -54,10 +54,9 @@ class ExcelImageViewer : public ::testing::Test {
     QCoreApplication::processEvents();
     return form;
   }
+  // The office may take its whole start limit before the picture comes.
   static void Settle(Viewer& form) {
-    QElapsedTimer clock;
-    clock.start();
-    while (form.disabledCount() > 0 && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(WaitUntil([&form] { return form.disabledCount() == 0; }, kTestEventLimitMs + kOfficeStartLimitMs));
   }
   static inline QTemporaryDir* s_Files = nullptr;
   static inline QString s_Book;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "EditorTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompSystemData.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskWindowState.h"
@@ -79,7 +80,7 @@ TEST_F(FloatingMarkViewer, TwoHeaderRowsWithMergedCellsOnlyWithEngineerAndDate) 
   EXPECT_EQ(Cell(*viewer, 4, 2), QStringLiteral("n/a"));
   EXPECT_EQ(viewer->StringGrid->currentRow(), 2);
   viewer->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+  EXPECT_TRUE(WaitExposed(viewer.get()));
   SaveReviewShot(viewer.get(), "floating_mark_list_two_rows");
 
   viewer->chbShowEngineer->click();
@@ -120,7 +121,7 @@ TEST_F(FloatingMarkViewer, AModelWithoutMarksShowsOneEmptyRow) {
   EXPECT_EQ(viewer->StringGrid->rowCount(), 2);
   EXPECT_EQ(Cell(*viewer, 1, 0), QString());
   viewer->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+  EXPECT_TRUE(WaitExposed(viewer.get()));
   SaveReviewShot(viewer.get(), "floating_mark_list_empty");
   viewer->close();
   job->current = module.get();

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "EventWaits.h"
 #include "VeskBaseEditor.h"
 #include "VeskHintWindow.h"
 #include "VeskMainProxy.h"
@@ -77,11 +78,11 @@ TEST_F(HintWindowTest, MenuHintShowsAfterThePauseAndHidesAfterTheHidePause) {
   EXPECT_FALSE(menuHint.isVisible());
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return menuHint.isVisible(); }));
   EXPECT_GE(clock.elapsed(), 450);
   EXPECT_EQ(menuHint.hintText(), "Opens a job");
   clock.restart();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !menuHint.isVisible(); }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return !menuHint.isVisible(); }));
   EXPECT_GE(clock.elapsed(), 1500);  // seen visible late on a busy machine: a loose bound
 }
 
@@ -92,7 +93,8 @@ TEST_F(HintWindowTest, ANewSelectionRestartsThePauseAndAnEmptyHintHidesAtOnce) {
   b.setStatusTip(QStringLiteral("second"));
 
   ShowMenuItemHint(&menuHint, &a);
-  QTest::qWait(300);
+  // Well into the pause, not yet at its end.
+  ASSERT_TRUE(WaitUntil([&] { return menuHint.showTimer()->remainingTime() < 250; }));
   ShowMenuItemHint(&menuHint, &b);  // moving on before the pause ends
   QElapsedTimer sinceSecond;
   sinceSecond.start();
@@ -100,7 +102,7 @@ TEST_F(HintWindowTest, ANewSelectionRestartsThePauseAndAnEmptyHintHidesAtOnce) {
   EXPECT_GT(menuHint.showTimer()->remainingTime(), 350);
   // Measured from the second selection, so a slow machine cannot make the
   // check race the timer.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return menuHint.isVisible(); }));
   EXPECT_GE(sinceSecond.elapsed(), 450);
   EXPECT_EQ(menuHint.hintText(), "second");
 
@@ -119,7 +121,7 @@ TEST_F(HintWindowTest, ClosingTheMainMenuHidesButAPopupKeepsItsHint) {
   separator.setSeparator(true);
 
   PopupMenuHintWndProc(&menuHint, &item);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return menuHint.isVisible(); }));
   PopupMenuHintWndProc(&menuHint, &separator);
   PopupMenuHintWndProc(&menuHint, nullptr);
   EXPECT_TRUE(menuHint.isVisible());
@@ -228,8 +230,7 @@ TEST_F(HintWindowTest, PopupMenusShowTheHintsOfTheNewestWindowAndMenuBarMenusAre
   emit window.menuFile->hovered(window.ActionSave);
   EXPECT_EQ(mainHint->menuItem(), window.ActionSave);
   window.menuFile->hide();
-  QTest::qWait(20);
-  EXPECT_EQ(mainHint->menuItem(), nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return mainHint->menuItem() == nullptr; }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "VeskCellGrid.h"
 #include "VeskEditControls.h"
 #include "VeskMessages.h"
@@ -39,7 +40,7 @@ struct CellGridFixture : ::testing::Test {
     });
     grid.show();
     grid.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(WaitExposed(&grid));
   }
 
   QModelIndex At(int row, int column) const { return grid.model()->index(row, column); }
@@ -245,8 +246,7 @@ TEST_F(CellGridFixture, ADropDownPickIsCommittedAtOnceAndTheSameItemTellsNothing
   Click(0, 2);  // a click on a drop-down cell opens its list
   auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(At(0, 2)));
   ASSERT_NE(combo, nullptr);
-  QTest::qWait(20);
-  ASSERT_TRUE(combo->view()->isVisible());
+  ASSERT_TRUE(WaitUntil([combo] { return combo->view()->isVisible(); }));
   QTest::keyClick(combo->view(), Qt::Key_Down);
   QTest::keyClick(combo->view(), Qt::Key_Return);
   ASSERT_EQ(edits.size(), 1u);
@@ -297,8 +297,7 @@ TEST_F(CellGridFixture, TheRowLeaveCheckKeepsTheUserOnTheRowButNotTheProgram) {
 TEST_F(CellGridFixture, TwoHeadingRowsStandAboveGroupedColumns) {
   const int oneRow = grid.horizontalHeader()->height();
   grid.SetHeadingGroups({{2, 3, "Apply to"}});
-  QTest::qWait(10);
-  EXPECT_GT(grid.horizontalHeader()->sizeHint().height(), oneRow * 3 / 2);
+  EXPECT_TRUE(WaitUntil([&] { return grid.horizontalHeader()->sizeHint().height() > oneRow * 3 / 2; }));
   grid.SetStretchColumn(1);
   grid.SetColumnWidthPx(2, 40);
   EXPECT_EQ(grid.columnWidth(2), 40);

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "VeskCellGrid.h"
 #include "VeskMessages.h"
 #include "WidgetTestApp.h"
@@ -24,7 +25,7 @@ struct CellGridSignalsFixture : ::testing::Test {
     }
     grid.show();
     grid.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(WaitExposed(&grid));
     grid.SelectCell(0, 1);
     grid.setFocus();
     ClearSpies();

@@ -1,12 +1,12 @@
 // The suite window's commands: button layouts, backups refused into the
 // wrong folders, and the job road walked through the real windows.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSet>
 #include <QTimer>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "ProgramClassesTestSupport.h"
 #include "StartUpTestSupport.h"
@@ -34,12 +34,6 @@
 
 namespace {
 
-void WaitForSuite(const std::function<bool()>& done, int ms = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void TypeInto(QLineEdit* edit, const QString& text) {
   edit->setText(text);
   emit edit->editingFinished();
@@ -61,7 +55,7 @@ struct SuiteRun {
       menu->btnOK->click();
     });
     window.show();
-    WaitForSuite([this] { return finished; });
+    WaitUntil([this] { return finished; });
     return finished && running;
   }
   TFormZuriRuvozMain window;

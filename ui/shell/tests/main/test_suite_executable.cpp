@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -11,8 +10,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include "EventWaits.h"
 #include "StartUpTestSupport.h"
 
 #ifndef ZURI_SUITE_EXECUTABLE
@@ -69,35 +68,33 @@ TEST(SuiteExecutable, WindowShowsAndASecondStartRaisesTheFirst) {
   QProcess first;
   first.setProcessEnvironment(env);
   first.start(program, {});
-  ASSERT_TRUE(first.waitForStarted(10000));
+  ASSERT_TRUE(first.waitForStarted(kTestEventLimitMs));
 
+  // The window has painted when the screen holds more than its background.
   QImage shot;
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 30000) {
-    QThread::msleep(500);
+  EXPECT_TRUE(WaitUntil([&] {
     shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (ColourCount(shot) > 20) break;
-  }
-  // The start-up menu comes up over the window once it has painted.
-  QThread::msleep(3000);
-  shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return ColourCount(shot) > 20 || first.state() != QProcess::Running;
+  })) << "the screen stayed blank";
   const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
   if (!dir.isEmpty()) shot.save(dir + QStringLiteral("/suite-executable.png"));
   EXPECT_GT(ColourCount(shot), 20) << "the screen stayed blank";
-  EXPECT_EQ(first.state(), QProcess::Running);
+  ASSERT_EQ(first.state(), QProcess::Running);
+  // A second start finds the first through its socket, made before its window.
+  const QString socket = env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/ZURIruvoz/zuriruvoz.socket");
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(socket); })) << socket.toStdString();
 
   QProcess second;
   second.setProcessEnvironment(env);
   second.start(program, {});
-  ASSERT_TRUE(second.waitForStarted(10000));
-  EXPECT_TRUE(second.waitForFinished(20000)) << "the second start did not end";
+  ASSERT_TRUE(second.waitForStarted(kTestEventLimitMs));
+  EXPECT_TRUE(second.waitForFinished(kTestEventLimitMs)) << "the second start did not end";
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running) << "the first start ended";
 
   first.terminate();
-  if (!first.waitForFinished(10000)) {
+  if (!first.waitForFinished(kTestEventLimitMs)) {
     first.kill();
-    first.waitForFinished(5000);
+    first.waitForFinished(kTestEventLimitMs);
   }
 }

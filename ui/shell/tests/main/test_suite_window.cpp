@@ -1,7 +1,6 @@
 // The suite window run as a user would: the first paint starts the
 // start-up, the start-up menu is answered, and the window shows.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -9,6 +8,7 @@
 
 #include <thread>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "StartUpTestSupport.h"
 #include "VeskMessageForm.h"
@@ -26,11 +26,6 @@ int ColourCount(const QImage& image) {
   return int(colours.size());
 }
 
-void WaitFor(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 }  // namespace
 
 TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
@@ -54,7 +49,7 @@ TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
     menu->btnOK->click();
   });
   window.show();
-  WaitFor([&] { return finished; });
+  WaitUntil([&] { return finished; });
   ASSERT_TRUE(finished);
   EXPECT_TRUE(running);
   EXPECT_TRUE(window.OpenNoJob);
@@ -106,7 +101,7 @@ TEST(SingleInstance, SecondStartAsksTheFirstToComeForward) {
     VeskSingleInstance other(dir.path());
     secondIsFirst = other.TryToBeFirst();
   });
-  WaitFor([&] { return activations > 0; }, 5000);
+  WaitUntil([&] { return activations > 0; });
   second.join();
   EXPECT_FALSE(secondIsFirst);
   EXPECT_EQ(activations, 1);

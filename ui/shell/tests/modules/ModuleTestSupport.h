@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "DefaultMaterialData.h"
+#include "EventWaits.h"
 #include "JobRoadTestSupport.h"
 #include "ModelTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
@@ -95,7 +96,7 @@ void WhenModuleWindowIdle(std::function<bool()> ready, std::function<void(W&)> a
   since->start();
   WhenModuleWindow<W>(
       [ready, since](W& w) {
-        return QApplication::activeModalWidget() == &w && (ready() || since->elapsed() > 120000);
+        return QApplication::activeModalWidget() == &w && (ready() || since->elapsed() > kTestEventLimitMs);
       },
       std::move(action));
 }
@@ -179,10 +180,7 @@ class ModuleFixture : public road_test::JobRoadTest {
       run.saveBefore = w.ActionSave->isEnabled();
       SaveReviewShot(&w, ("first_start_" + module.toLower()).toUtf8().constData());
       edit(w);
-      QElapsedTimer waited;
-      waited.start();
-      while (!w.ActionSave->isEnabled() && waited.elapsed() < 10000) QTest::qWait(20);
-      run.saveAfter = w.ActionSave->isEnabled();
+      run.saveAfter = WaitUntil([&w] { return w.ActionSave->isEnabled(); });
       VeskHeadlessMessages().queueResult(mrNo);
       w.close();
     });

@@ -1,11 +1,11 @@
 // The module launcher: the module table by application name, the hand-over
 // to the module window and back, the running counters, the settings save
 // and the cross-module update that only a close with OK applies.
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "ModuleTestSupport.h"
 #include "StartUpTestSupport.h"
@@ -316,10 +316,7 @@ TEST(SuiteModuleButtons, ADraggedButtonStartsNothingTheNextClickStartsItsModule)
     }
   });
   suite.show();
-  QElapsedTimer wait;
-  wait.start();
-  while (!finished && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_TRUE(finished);
+  ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
   ASSERT_TRUE(suite.veskJobRoad()->job());
   suite.veskSystemDataCollection->collectionData.ButtonsAlignType = ba_Custom;
   suite.veskSystemDataCollection->collectionData.ShowButtons = true;

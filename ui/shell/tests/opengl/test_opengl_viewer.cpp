@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "EventWaits.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskFont.h"
@@ -120,7 +121,7 @@ class ViewerTest : public ::testing::Test {
     frame_->setDrawingObject(&prism_);
     frame_->DoOnShow();
     frame_->show();
-    if (!QTest::qWaitForWindowExposed(frame_.get())) return false;
+    if (!WaitExposed(frame_.get())) return false;
     frame_->Refresh3DView(true);
     QCoreApplication::processEvents();
     return frame_->oglMain()->HasUsableContext();
@@ -213,7 +214,7 @@ TEST_F(ViewerTest, MaterialFacesTakeTheirColourFromTheSettings) {
   frame_->setDrawingObject(&beam);
   frame_->DoOnShow();
   frame_->show();
-  if (!QTest::qWaitForWindowExposed(frame_.get())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(frame_.get())) GTEST_SKIP() << "no window";
   frame_->Refresh3DView(true);
   QCoreApplication::processEvents();
   if (!frame_->oglMain()->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context";

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskApplyAsBorderEditor.h"
 #include "VeskFormPages.h"
@@ -106,7 +107,7 @@ struct OptionsPagesFixture : OptionsSettingsFixture {
     editor->InitialiseData(nullptr, nullptr, settings());
     editor->show();
     editor->pcMain->setCurrentWidget((*editor).*page);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_TRUE(WaitExposed(editor.get()));
     return editor;
   }
 };
@@ -270,7 +271,7 @@ TEST_F(OptionsPagesFixture, ColoursPickedLiveInTheGridUntilOK) {
     TFormVeskSetUserColors dialog;
     dialog.InitialiseData(nullptr, nullptr, settings());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(WaitExposed(&dialog));
     QTableWidget* grid = dialog.StringGridE;
     ASSERT_EQ(grid->rowCount(), 8);
     EXPECT_EQ(grid->item(6, 0)->text(), "Error color");

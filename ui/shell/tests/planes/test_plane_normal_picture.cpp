@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "EventWaits.h"
 #include "PlanPictureTestSupport.h"
 #include "VeskCuttingPlaneNormalEditor.h"
 #include "VeskNode.h"
@@ -69,7 +70,7 @@ TEST(PlaneNormalPicture3D, ThePlateTurnsWithTheNormal) {
   frame.resize(320, 360);
   frame.InitialiseData(nullptr, nullptr, &settings);
   frame.show();
-  if (!QTest::qWaitForWindowExposed(&frame)) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&frame)) GTEST_SKIP() << "no window";
   frame.DoOnShow();
   QCoreApplication::processEvents();
   if (!frame.oglMain->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context";
@@ -117,7 +118,7 @@ TEST(PlaneNormalPicture3D, TheDialogDrawsTheWallOrThePlanModelIn3D) {
     dialog.framingPlan = &plan;
     dialog.InitialiseData(nullptr, nullptr, &settings);
     dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog)) GTEST_SKIP() << "no window";
+    if (!WaitExposed(&dialog)) GTEST_SKIP() << "no window";
     ASSERT_TRUE(dialog.viewer3D);
     EXPECT_TRUE(dialog.viewer3D->isVisible());
     EXPECT_EQ(dialog.viewer3D->drawingObject(), type == 1 ? static_cast<VeskObjectClass*>(&wall) : &model);
@@ -127,7 +128,7 @@ TEST(PlaneNormalPicture3D, TheDialogDrawsTheWallOrThePlanModelIn3D) {
     ASSERT_TRUE(dialog.frameI->oglMain && dialog.frameJ->oglMain);
     dialog.frameJ->btnType[_vtSpherical]->click();
     dialog.frameJ->setFocus();
-    QTest::qWait(100);
+    EXPECT_TRUE(WaitQuiet(&dialog));
     if (type == 2) SaveReviewShot(&dialog, "span_end_conditions_3d");
     dialog.reject();
   }

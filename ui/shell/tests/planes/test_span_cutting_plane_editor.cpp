@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "EventWaits.h"
 #include "PlanPictureTestSupport.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCuttingPlaneNormalEditor.h"
@@ -49,7 +50,7 @@ class SpanEndConditionsTest : public ::testing::Test {
     dialog->InitialiseData(nullptr, nullptr, nullptr);
     dialog->show();
     dialog->activateWindow();
-    (void)QTest::qWaitForWindowActive(dialog.get(), 5000);
+    (void)WaitActive(dialog.get());
   }
   // Typed into the box and left for the dialog's Length box, as a click
   // elsewhere leaves it.
@@ -225,7 +226,7 @@ class SpanEndConditions3DTest : public SpanEndConditionsTest {
     dialog->InitialiseData(nullptr, nullptr, &settings);
     dialog->show();
     dialog->activateWindow();
-    (void)QTest::qWaitForWindowActive(dialog.get(), 5000);
+    (void)WaitActive(dialog.get());
   }
   QAction* Item(int i) const { return dialog->popup3D->actions().at(i); }
   VeskSelectableObjectClass model{nullptr};
@@ -285,8 +286,7 @@ TEST_F(SpanEndConditions3DTest, PopupItemsSwitchTheirSettingsAndSayWhichWayTheyG
   EXPECT_EQ(Item(7)->text(), QStringLiteral("Show Background"));
   // The 10 ms timer shows the view again once, then stops.
   EXPECT_TRUE(dialog->Timer1->isActive());
-  QTest::qWait(50);
-  EXPECT_FALSE(dialog->Timer1->isActive());
+  EXPECT_TRUE(WaitTimerDone(dialog->Timer1));
   dialog->accept();
   // The switches are the user's settings: they stay after the dialog.
   EXPECT_FALSE(b.ShowSolidWall3D);

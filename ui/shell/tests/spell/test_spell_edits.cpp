@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "EventWaits.h"
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
@@ -208,10 +208,7 @@ TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
   bool finished = false;
   window.onStartUpFinished = [&finished](bool) { finished = true; };
   window.show();
-  QElapsedTimer t;
-  t.start();
-  while (!finished && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_TRUE(finished);
+  ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
   SaveReviewShot(&window, "suite_window_no_job");
 
   TVeskSpellChecker* checker = VeskLiveSpellChecker();

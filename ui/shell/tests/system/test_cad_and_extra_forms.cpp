@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "StartUpTestSupport.h"
 #include "VeskCADFileSelector.h"
@@ -86,7 +87,7 @@ TEST_F(CADSelectorFixture, AFileIsPreviewedAndOKRemembersItsFolder) {
   for (int i = 0; i < selector->flbMain->count(); ++i) listed << selector->flbMain->item(i)->text();
   EXPECT_EQ(listed, (QStringList{"plan.dwg", "section.svg"}));
   selector->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(selector.get()));
+  ASSERT_TRUE(WaitExposed(selector.get()));
   ASSERT_TRUE(selector->previewShown());
   SaveReviewShot(selector.get(), "cad_file_selector");
   const QImage shown = selector->pbMain->grab().toImage();
@@ -111,7 +112,7 @@ TEST_F(CADSelectorFixture, PlotsAndPicturesArePreviewedAsDrawings) {
     ASSERT_TRUE(QFile::copy(data + u'/' + QLatin1String(name), file));
     auto selector = Selector(file);
     selector->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(selector.get()));
+    ASSERT_TRUE(WaitExposed(selector.get()));
     ASSERT_TRUE(selector->previewShown());
     const QImage shown = selector->pbMain->grab().toImage();
     int red = 0, dark = 0;

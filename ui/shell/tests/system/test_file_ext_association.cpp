@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EventWaits.h"
 #include "VeskAssociateAppWithFileExtEditor.h"
 #include "VeskMessages.h"
 #include "WidgetTestApp.h"
@@ -53,7 +54,7 @@ TEST(FileExtAssociation, DialogShowsTheApplicationAndAssociatesTheRunningProgram
   dialog.associations.options = AssociationTestOptions(home.path());
   dialog.InitialiseData(nullptr, nullptr, nullptr);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(WaitExposed(&dialog));
   EXPECT_EQ(dialog.windowTitle(), "Associate application with file extension");
   EXPECT_EQ(dialog.edApplicationName->text(), "Vesk Front") << "the first of the sorted list";
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "EventWaits.h"
 #include "StartUpTestSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskRounding.h"
@@ -206,7 +207,7 @@ TEST_F(OptionsEditorFixture, RoundingDigitsAboveEighteenAreRefusedInTheCell) {
   editor.InitialiseData(nullptr, nullptr, settings());
   editor.show();
   editor.pcMain->setCurrentWidget(editor.tsRounding);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(WaitExposed(&editor));
   const struct {
     int column;
     const char* typed;
@@ -233,16 +234,14 @@ TEST_F(OptionsEditorFixture, RoundingDigitsAboveEighteenAreRefusedInTheCell) {
       return found;
     };
     // The queued commit and a refusal's reopened editor come late on a busy machine.
-    QTest::qWait(30);
-    for (int waited = 0; waited < 2000 && (VeskHeadlessMessages().count() > 0) != (openEditor() != nullptr);
-         waited += 20)
-      QTest::qWait(20);
+    EXPECT_TRUE(WaitQuiet(&editor));
+    EXPECT_TRUE(WaitUntil([&] { return (VeskHeadlessMessages().count() > 0) == (openEditor() != nullptr); }));
     EXPECT_EQ(grid->item(1, c.column)->text(), c.kept);
     EXPECT_EQ(VeskHeadlessMessages().count() > 0, c.message);
     QLineEdit* open = openEditor();
     EXPECT_EQ(open != nullptr, c.message) << "a refused cell stays in edit";
     if (open) QTest::keyClick(open, Qt::Key_Escape);
-    QTest::qWait(30);
+    EXPECT_TRUE(WaitQuiet(&editor));
   }
 }
 
@@ -280,7 +279,7 @@ TEST_F(OptionsEditorFixture, SuiteEditorShowsTheBackgroundPictureAndNamesTheHelp
   }
 
   editor.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(WaitExposed(&editor));
   editor.edMainFormBMP->setText(dir.filePath(QStringLiteral("a/very/long/folder/name/background.bmp")));
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(editor.edMainFormBMP, &enter);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskAboutViewer.h"
 #include "VeskMessages.h"
@@ -173,7 +174,7 @@ TEST_F(UpdateCheckFixture, AModuleAboutShowsItsLogoAndNoUpdateButton) {
   about.applicationName = QStringLiteral("VESKcomp");
   about.applicationCaption = QStringLiteral("VESKcomp");
   about.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  ASSERT_TRUE(WaitExposed(&about));
   SaveReviewShot(&about, "about_module");
   EXPECT_FALSE(about.btnCheckForUpdates->isVisible());
   EXPECT_EQ(about.windowTitle(), "About VESKcomp");

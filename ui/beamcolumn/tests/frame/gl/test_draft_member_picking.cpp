@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "DraftPlanTestSupport.h"
+#include "EventWaits.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskOpenGLViewer.h"
@@ -45,7 +46,7 @@ class DraftPickingTest : public draft_plan_test::RealPlanFixture {
     Draft().resize(1100, 650);
     Draft().RefreshControls();
     Draft().show();
-    if (!QTest::qWaitForWindowExposed(&Draft())) return false;
+    if (!WaitExposed(&Draft())) return false;
     Draft().ShowFrame();
     Draft().RefreshDrawings();
     QCoreApplication::processEvents();

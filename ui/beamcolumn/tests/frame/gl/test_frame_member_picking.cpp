@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "FrameEditorTestSupport.h"
 #include "FrameModelScene.h"
 #include "ModalCloser.h"
@@ -35,7 +36,7 @@ class FramePickingTest : public FrameEditorFixture {
     Frame().resize(1100, 650);
     Frame().RefreshControls();
     Frame().show();
-    if (!QTest::qWaitForWindowExposed(&Frame())) return false;
+    if (!WaitExposed(&Frame())) return false;
     Frame().ShowFrame();
     QCoreApplication::processEvents();
     return Frame().FrameOpenGLViewer->oglMain()->HasUsableContext();
@@ -129,7 +130,7 @@ TEST_F(FramePickingTest, ThePasteDialogAfterSelectAll) {
   TFormVeskCompPasteMemberPropertiesEditor dialog;
   dialog.InitialiseData(road->job(), road->model(), Settings());
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(WaitExposed(&dialog));
   dialog.btnSelectAll->click();
   QCoreApplication::processEvents();
   int ticked = 0;

@@ -8,6 +8,7 @@
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompModel.h"
@@ -54,7 +55,7 @@ TEST_F(CompMember3DTabTest, TheThreeDTabHidesTheTwoDToolsAndTouchesNothingInTheJ
   auto* job = dynamic_cast<VeskObjectClass*>(road->model());
   ASSERT_TRUE(job);
   auto frame = Frame(b1);
-  if (!QTest::qWaitForWindowExposed(frame.get())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(frame.get())) GTEST_SKIP() << "no window";
   ASSERT_EQ(frame->tsLoads->count(), 3) << "DL, DL+BC2 and the 3D view";
   EXPECT_EQ(frame->tsLoads->tabText(2), QStringLiteral("3D View"));
   ASSERT_TRUE(frame->model3D()) << "the copy the 3D tab draws";

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "../ConcreteSpanTestSupport.h"
+#include "EventWaits.h"
 #include "FormVeskCompReinforcementEditor.h"
 #include "LongitudinalBarGroup.h"
 #include "VeskCompReinforcement.h"
@@ -37,7 +38,7 @@ TEST_F(Reinforcement3DViewTest, TheViewIsMadeWhenFirstShownAndDrawsTheMark) {
   TFormVeskCompReinforcementEditor form;
   form.InitialiseData(road->job(), road->model(), Settings());
   form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&form)) GTEST_SKIP() << "no window";
   form.btnAddGroup->click();
   LongitudinalBarGroupClass* g = form.reinforcement()->GetBarGroup(1);
   g->setShapeType(bgt_Line);

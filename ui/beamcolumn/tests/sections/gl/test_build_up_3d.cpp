@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "MemberSpanSteelData.h"
 #include "SpanEndsTestSupport.h"
 #include "VeskCompPaintBoxView.h"
@@ -48,7 +49,7 @@ TEST_F(BuildUp3DTest, TheBuildUpDrawsIn2DAndIn3DAndTheChoiceStays) {
   flat->setB(200);
   flat->setY(-20);
   d.Redraw();
-  if (!QTest::qWaitForWindowExposed(&d)) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&d)) GTEST_SKIP() << "no window";
   QApplication::processEvents();
   EXPECT_GT(Inked(d.pbCrossSection->grab().toImage()), 200);
   SaveReviewShot(&d, "steel_build_up_2d_x");

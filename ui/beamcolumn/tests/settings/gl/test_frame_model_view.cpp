@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "CompSettingsTestSupport.h"
+#include "EventWaits.h"
 #include "FrameModelScene.h"
 #include "VeskCompFrameModelEditor.h"
 #include "VeskCompModelLoad.h"
@@ -53,7 +54,7 @@ TEST_F(FrameModelViewTest, TheSelectedModelIsDrawnAndAnEmptyRowHidesTheView) {
   ASSERT_NE(form.scene(), nullptr);
   EXPECT_EQ(form.scene()->frameModel(), model->GetFrameModel(1));
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(WaitExposed(&form));
   QCoreApplication::processEvents();
   TVeskOpenGLWidget* view = form.FrameOpenGLViewer->oglMain();
   if (!view->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context for the 3D view";
@@ -69,9 +70,11 @@ TEST_F(FrameModelViewTest, TheSelectedModelIsDrawnAndAnEmptyRowHidesTheView) {
   // The menu's background change reaches the view after its 200 ms wait.
   EXPECT_EQ(form.ActionShowBackground->text(), "Hide Background");
   form.ActionShowBackground->trigger();
-  QTest::qWait(400);
-  picture = view->grabFramebuffer();
   const QRgb window = QApplication::palette().color(QPalette::Window).rgb();
+  EXPECT_TRUE(WaitUntil([&] {
+    picture = view->grabFramebuffer();
+    return (picture.pixel(2, 2) & 0xFFFFFF) == (window & 0xFFFFFF);
+  }));
   EXPECT_EQ(picture.pixel(2, 2) & 0xFFFFFF, window & 0xFFFFFF);
 
   // The only model deleted: an empty row, no view.
@@ -113,7 +116,7 @@ TEST_F(FrameModelViewTest, AFrameModelReadFromTheJobFileIsDrawnOnOpening) {
   ASSERT_NE(form.scene(), nullptr);
   EXPECT_EQ(form.scene()->frameModel(), again);
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(WaitExposed(&form));
   QCoreApplication::processEvents();
   TVeskOpenGLWidget* view = form.FrameOpenGLViewer->oglMain();
   if (!view->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context for the 3D view";

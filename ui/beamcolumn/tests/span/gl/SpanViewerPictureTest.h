@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "EventWaits.h"
 #include "VeskCommonDataModule.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
@@ -42,7 +43,7 @@ class SpanViewerPictureTest : public member_display_test::MemberDisplayTest {
     frame->setDrawingObject(shown);
     frame->DoOnShow();
     frame->show();
-    if (!QTest::qWaitForWindowExposed(frame.get())) return QStringLiteral("no window");
+    if (!WaitExposed(frame.get())) return QStringLiteral("no window");
     if (!frame->oglMain()->HasUsableContext()) return QStringLiteral("no OpenGL 2.1 context");
     frame->Refresh3DView(true);
     QCoreApplication::processEvents();

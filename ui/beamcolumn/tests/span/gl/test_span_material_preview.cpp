@@ -2,6 +2,7 @@
 // pieces side by side in the paint box and in the 3D viewer frame.
 #include <QTest>
 
+#include "EventWaits.h"
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskOpenGLViewer.h"
@@ -52,7 +53,7 @@ TEST_F(SpanMaterialPreviewTest, TwoPiecesSideBySideIn2DAndIn3D) {
   VeskCompMemberClass* b4 = ChooseB4();
   TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
   ASSERT_EQ(TimberOf(b4)->numberOf(), 2);
-  if (!QTest::qWaitForWindowExposed(&f)) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&f)) GTEST_SKIP() << "no window";
   // 2D: the paint box shows the section.
   ASSERT_TRUE(f.Panel2D->isVisible());
   EXPECT_EQ(f.OpenGL3DView, nullptr);  // no 3D view until 3D is shown

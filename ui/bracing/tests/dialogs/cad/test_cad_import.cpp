@@ -20,6 +20,8 @@
 
 #include "BracingPlanEditFixture.h"
 #include "CADImportTestFiles.h"
+#include "EventWaits.h"
+#include "ModalCloser.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingImportData.h"
@@ -346,9 +348,7 @@ TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {
     // The selected span takes the definition chosen.
     ASSERT_TRUE(d.ActionSelectWallDefinition->isEnabled());
     bool chosen = false;
-    QTimer::singleShot(50, [&chosen] {
-      auto* w = qobject_cast<TFormVeskBracingSelectWallDefinitionEditor*>(QApplication::activeModalWidget());
-      if (!w) return;
+    WhenDialogAppears<TFormVeskBracingSelectWallDefinitionEditor>([&chosen](TFormVeskBracingSelectWallDefinitionEditor* w) {
       chosen = true;
       w->cbWallDefinitions->setCurrentIndex(1);
       w->btnOK->click();
@@ -417,7 +417,7 @@ TEST(ImportDataEditorTest, TheBufferFillsThePictureOnceItIsShown) {
   d.InitialiseData(&p.job, &p.job, &p.settings);
   d.resize(1100, 800);
   d.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  ASSERT_TRUE(WaitExposed(&d));
   QCoreApplication::processEvents();
   const TVeskPaintBox& box = d.pbMain->box();
   const int drawn = std::abs(box.WorldToCanvas(4000, 0).X - box.WorldToCanvas(0, 0).X);

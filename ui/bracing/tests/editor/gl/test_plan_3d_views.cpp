@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "BracingWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskBracingModelViewer.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallBracing.h"
@@ -39,10 +40,10 @@ int Inked(const QImage& picture) {
   return n;
 }
 
-// The picture of a viewer once it has a context and has drawn.
+// The picture of a viewer once it has a context and has done what it put off.
 QImage Picture(TFrameVeskOpenGLViewer* viewer) {
-  for (int waited = 0; waited < 5000 && !viewer->oglMain()->HasUsableContext(); waited += 20) QTest::qWait(20);
-  QTest::qWait(100);
+  EXPECT_TRUE(WaitUntil([viewer] { return viewer->oglMain()->HasUsableContext(); }));
+  EXPECT_TRUE(WaitSettled(viewer));
   return viewer->oglMain()->grabFramebuffer();
 }
 // The picture once more than a twentieth of it and more than `least`
@@ -55,10 +56,7 @@ QImage PictureInked(TFrameVeskOpenGLViewer* viewer, int least = 0) {
     return n > p.width() * p.height() / 20 && n > least;
   };
   QImage picture = Picture(viewer);
-  for (int waited = 0; waited < 20000 && !drawn(picture); waited += 100) {
-    QTest::qWait(100);
-    picture = viewer->oglMain()->grabFramebuffer();
-  }
+  WaitUntil([&] { return drawn(picture = viewer->oglMain()->grabFramebuffer()); });
   return picture;
 }
 
@@ -107,13 +105,13 @@ class Plan3DViewsTest : public BracingWindowTest {
     if (!show) return nullptr;
     show->trigger();
     TFormVeskBracingModelViewer* viewer = Window().modelViewer();
-    return viewer && QTest::qWaitForWindowExposed(viewer) ? viewer : nullptr;
+    return viewer && WaitExposed(viewer) ? viewer : nullptr;
   }
 };
 
 TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
   TFrameVeskBracingInputEditor& e = Editor();
-  if (!QTest::qWaitForWindowExposed(&Window())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&Window())) GTEST_SKIP() << "no window";
   // The tab clicked as the user does; the plan has no walls yet.
   QTabBar* tabs = e.pcDrawing->tabBar();
   const int at = e.pcDrawing->indexOf(e.ts3DView);
@@ -140,7 +138,7 @@ TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
   show->trigger();
   TFormVeskBracingModelViewer* viewer = Window().modelViewer();
   ASSERT_TRUE(viewer);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+  ASSERT_TRUE(WaitExposed(viewer));
   const QImage floating = PictureInked(viewer->FrameOpenGLViewer);
   SaveReviewShot(viewer, "bracing_model_viewer");
   EXPECT_GT(Inked(floating), floating.width() * floating.height() / 20);
@@ -152,7 +150,7 @@ TEST_F(Plan3DViewsTest, ThePlansThreeDPageAndTheModelViewerDrawTheWalls) {
 // The viewer opened first compiles the walls' display lists in its own
 // window; the plan's 3D page, in the module window, calls the same lists.
 TEST_F(Plan3DViewsTest, TheModelViewerFirstAndThenThePlansThreeDPageDrawTheSameWalls) {
-  if (!QTest::qWaitForWindowExposed(&Window())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&Window())) GTEST_SKIP() << "no window";
   AddHouse();
   Editor().RefreshControls();
   TFormVeskBracingModelViewer* viewer = ShowModelViewer();
@@ -188,7 +186,7 @@ std::map<int, int> ShadesOfHue(const QImage& picture, int lowHue, int highHue) {
 // angles differ in shade.
 TEST_F(Plan3DViewsTest, TheWallsFacesAreLitAndShadedNotBlack) {
   TFrameVeskBracingInputEditor& e = Editor();
-  if (!QTest::qWaitForWindowExposed(&Window())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&Window())) GTEST_SKIP() << "no window";
   AddHouse();
   VeskBracingWallDefinitionClass* made = plan->bracingLibrary()->CreateAndAddWallDefinition();
   made->setOutThickness(10);

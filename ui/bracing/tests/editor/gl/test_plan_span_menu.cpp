@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "BracingWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompModel.h"
 #include "VeskDraftInputEditor.h"
 #include "VeskDraftSpan.h"
@@ -54,9 +55,8 @@ class PlanSpanMenuTest : public PlanWindowFixture {
     const QRect item = menu->actionGeometry(sub->menuAction());
     QTest::mouseMove(menu, item.center());
     menu->setActiveAction(sub->menuAction());
-    for (int i = 0; i < 100 && !sub->isVisible(); ++i) QTest::qWait(20);
     open.push_back(sub);
-    return sub->isVisible() ? sub : nullptr;
+    return WaitUntil([sub] { return sub->isVisible(); }) ? sub : nullptr;
   }
 
   std::unique_ptr<TFormVeskDraftMain> window;
@@ -102,8 +102,7 @@ TEST_F(PlanSpanMenuTest, ConvertToAndCompMemberOpenBesideTheirEntriesWhereverThe
     SCOPED_TRACE(r.where);
     menu->popup(QPoint(r.x, screen.top() + 150));
     open.push_back(menu);
-    for (int i = 0; i < 100 && !menu->isVisible(); ++i) QTest::qWait(20);
-    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }));
     ASSERT_EQ(OpenSubmenu(menu, "ActionConvertDraftSpanTo"), to);
     ASSERT_EQ(OpenSubmenu(to, "ActionCreateNewCompMember"), member);
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "BoltEditorTestSupport.h"
+#include "EventWaits.h"
 #include "VeskBoltGradeEditor.h"
 #include "VeskBoltGroupEditor.h"
 #include "VeskBoltListOrderEditor.h"
@@ -52,7 +53,7 @@ TEST_F(BoltGroupEditorTest, ANewLengthIsTheLongestPlusFiveAndSizesMustBeNewAndAb
   EXPECT_EQ(Sizes(m20), (QList<int>{16, 20, 30, 35}));
   // An accepted size takes its sorted place and stays current.
   ASSERT_TRUE(Size(*d, 3, QStringLiteral("18")).Accepted);
-  QTest::qWait(150);
+  EXPECT_TRUE(WaitTimerDone(&d->Timer1));
   EXPECT_EQ(Sizes(m20), (QList<int>{16, 18, 20, 30}));
   EXPECT_EQ(d->StringGrid->currentRow(), 1);
   EXPECT_EQ(d->StringGrid->CellText(1, 1), QStringLiteral("18"));
@@ -301,7 +302,8 @@ TEST_F(BoltGroupEditorTest, CancelAfterASortRestoresTheOrderAndKeepsTheSetting) 
   d->SelectBoltGroup(bolts.GetBoltGroupByName(QStringLiteral("M20 8.8/S")), nullptr);
   ASSERT_TRUE(d->CheckLengthCell(TVeskCellEdit{0, 1, VeskCellKind::ck_Text, QStringLiteral("12"), -1, false}).Accepted);
   d->btnCancel->click();
-  QTest::qWait(150);
+  EXPECT_TRUE(WaitTimerDone(&d->Timer1));
+  QCoreApplication::processEvents();
   EXPECT_EQ(d->boltGroup, nullptr) << "no group of the restored library is held";
   EXPECT_EQ(d->bolt, nullptr);
   EXPECT_EQ(bolts.SaveToBytes(nullptr), memory);
@@ -320,8 +322,7 @@ TEST_F(BoltGroupEditorTest, ARecordedGradeFailureOpensTheGradeEditorByItself) {
   });
   auto d = Open();
   EXPECT_TRUE(d->Timer2.isActive());
-  QTest::qWait(300);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(WaitUntil([&opened] { return opened; }));
   InputValidationCodes.Clear();
   auto quiet = Open();
   EXPECT_FALSE(quiet->Timer2.isActive());

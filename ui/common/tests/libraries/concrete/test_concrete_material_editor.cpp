@@ -4,6 +4,7 @@
 // case; every cancelled step of Add; copies; the child protocol; the orders
 // and the files.
 #include "ConcreteEditorTestSupport.h"
+#include "EventWaits.h"
 #include "VeskColor.h"
 #include "VeskLabel.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
@@ -298,9 +299,8 @@ TEST_F(ConcreteMaterialEditorTest, WithCode28TheDynamicFactorsOpenSoonAfterTheEd
   });
   auto d = Open(holder, true);
   d->show();
-  QTest::qWait(60);
-  EXPECT_FALSE(opened) << "not before 100 ms";
-  for (int i = 0; i < 100 && !opened; ++i) QTest::qWait(10);
+  EXPECT_FALSE(opened) << "put off until the window stands";
+  EXPECT_TRUE(WaitUntil([&] { return opened; }));
   EXPECT_TRUE(opened);
   InputValidationCodes.Exclude(icc_ConcreteDynamicFactors);
   d->btnCancel->click();

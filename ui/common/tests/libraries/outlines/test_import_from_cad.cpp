@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "CommonOutline.h"
+#include "EventWaits.h"
 #include "LibraryDialogTestSupport.h"
 #include "VeskCommonOutlineEditor.h"
 #include "VeskImportDXFReader.h"
@@ -198,7 +199,7 @@ TEST_F(ImportFromCADTest, TheFocusedBoxesUnitLabelIsBoldOnlyWithTheFocusColourSe
   auto d = OpenData();
   d->show();
   d->activateWindow();
-  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  if (!WaitActive(d.get())) GTEST_SKIP() << "no active window";
   // The unit label beside a box: the link point's group holds X's, then Y's.
   auto unitOf = [](QLineEdit* box) {
     QList<QLabel*> units;

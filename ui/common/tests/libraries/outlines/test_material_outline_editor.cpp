@@ -8,6 +8,7 @@
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialUserDefinedOutlineSize.h"
+#include "EventWaits.h"
 #include "LibraryDialogTestSupport.h"
 #include "VeskMaterialOutlineEditor.h"
 #include "VeskOpenGLViewer.h"
@@ -279,20 +280,22 @@ TEST_F(MaterialOutlineEditorTest, AHeldZoomKeyGoesOnZoomingUntilItIsLetGo) {
   QApplication::sendEvent(d.get(), &repeat);
   EXPECT_EQ(view.xscale(), first);
   // Held, it zooms on.
-  QTRY_VERIFY_WITH_TIMEOUT(view.xscale() != first, 5000);
+  EXPECT_TRUE(WaitUntil([&] { return view.xscale() != first; }));
   QTest::keyRelease(d.get(), Qt::Key_PageUp);
   const double released = view.xscale();
-  QTest::qWait(350);
+  EXPECT_FALSE(d->heldKeyStepping()) << "let go, it steps no more";
+  EXPECT_TRUE(WaitQuiet(d.get()));
   EXPECT_EQ(view.xscale(), released);
   // A held Shift+arrow pans the same way and stops the same way.
   const double shift = view.hShift();
   QTest::keyPress(d.get(), Qt::Key_Right, Qt::ShiftModifier);
   const double moved = view.hShift();
   EXPECT_NE(moved, shift);
-  QTRY_VERIFY_WITH_TIMEOUT(view.hShift() != moved, 5000);
+  EXPECT_TRUE(WaitUntil([&] { return view.hShift() != moved; }));
   QTest::keyRelease(d.get(), Qt::Key_Right, Qt::ShiftModifier);
   const double stopped = view.hShift();
-  QTest::qWait(350);
+  EXPECT_FALSE(d->heldKeyStepping()) << "let go, it stops";
+  EXPECT_TRUE(WaitQuiet(d.get()));
   EXPECT_EQ(view.hShift(), stopped);
   d->btnCancel->click();
 }

@@ -1,5 +1,6 @@
 // A new node on an edge by distance or ratio from either end, the refused
 // entries with their messages, and an edge without length.
+#include "EventWaits.h"
 #include "LibraryDialogTestSupport.h"
 #include "CommonOutline.h"
 #include "VeskOutlineNewPointEditor.h"
@@ -106,7 +107,7 @@ TEST_F(OutlineNewPointTest, TheDistanceLabelIsBoldWhileItsBoxHasTheFocus) {
   auto d = Open(1);
   d->show();
   d->activateWindow();
-  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  if (!WaitActive(d.get())) GTEST_SKIP() << "no active window";
   d->ebDistance->setFocus();
   QApplication::processEvents();
   EXPECT_TRUE(d->lbDistance->font().bold());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "EventWaits.h"
 #include "SteelEditorTestSupport.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
@@ -220,7 +221,7 @@ TEST_F(SteelMaterialEditorTest, WithCode25TheDynamicFactorsOpenSoonAfterTheEdito
   auto d = Open(holder, true);
   d->show();
   // A loaded machine may wait longer, never less: the delay is a lower bound.
-  for (int i = 0; i < 300 && !opened; ++i) QTest::qWait(10);
+  EXPECT_TRUE(WaitUntil([&] { return opened; }));
   EXPECT_TRUE(opened);
   EXPECT_GE(openedAfter, 100) << "not before 100 ms";
   InputValidationCodes.Exclude(icc_SteelDynamicFactors);

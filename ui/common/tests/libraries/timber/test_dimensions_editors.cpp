@@ -2,6 +2,7 @@
 // solid sawn material built in code.
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "TimberGradeTestSupport.h"
 #include "VeskCellGrid.h"
@@ -83,7 +84,7 @@ TEST_F(DimensionsFrameTest, SizesAreRefusedWhenNotAboveZeroOrEqualToAnotherAndAc
   // 140 -> 70 moves to the top; the edited depth stays selected.
   CommitSize(f->StringGridDepth, 1, QStringLiteral("70"));
   EXPECT_DOUBLE_EQ(dims->GetDepth(1)->size(), 70);
-  QTest::qWait(150);
+  EXPECT_TRUE(WaitQuiet(f.get()));
   EXPECT_EQ(f->StringGridDepth->CellText(0, 1), QStringLiteral("70.0"));
   EXPECT_EQ(f->StringGridDepth->currentRow(), 0);
 }

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskTextUtils.h"
 #include "TimberGradeTestSupport.h"
@@ -196,7 +197,7 @@ TEST_F(TimberGradeEditorTest, TheFocusedEditsSymbolUnitAndColumnShowBold) {
   settings.systemData.ShowFocusColor = true;
   auto d = Open(m, StandardGrade(m, QStringLiteral("F17")), dmt_LimitState);
   d->activateWindow();
-  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  if (!WaitActive(d.get())) GTEST_SKIP() << "no active window";
   auto bold = [&](QWidget* column, const QString& text) {
     for (QLabel* l : column->findChildren<QLabel*>())
       if (l->text() == text) return l->font().bold();

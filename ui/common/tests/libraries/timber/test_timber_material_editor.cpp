@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
 #include "TimberData.h"
@@ -275,7 +276,7 @@ TEST_F(TimberMaterialEditorTest, TheFocusedValueEditsLabelShowsBoldWithTheFocusC
   settings.systemData.ShowFocusColor = true;
   auto d = Open(m);
   d->activateWindow();
-  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  if (!WaitActive(d.get())) GTEST_SKIP() << "no active window";
   QLineEdit* j2 = d->edit(QStringLiteral("ebJ2"));
   QLineEdit* width = d->edit(QStringLiteral("ebJ2Width"));
   j2->setFocus();
@@ -348,7 +349,7 @@ TEST_F(TimberMaterialEditorTest, RecordedCheckCodesOpenTheFaultyEntrySoonAfterTh
     auto d = Open(m);
     // The entry opens once the editor is up, never from inside its showing.
     EXPECT_FALSE(dynamics || grade) << "opened before the editor was shown";
-    for (int i = 0; i < 1000 && !(dynamics || grade); ++i) QTest::qWait(10);
+    EXPECT_TRUE(WaitUntil([&] { return dynamics || grade; }));
     EXPECT_EQ(dynamics, c.dynamics);
     EXPECT_EQ(grade, !c.dynamics);
     InputValidationCodes.Exclude(c.code);
@@ -367,7 +368,7 @@ TEST_F(TimberMaterialEditorTest, WithCode21TheCodeDialogOfTheManufacturedMateria
     e->btnCancel->click();
   });
   auto d = Open(m);
-  for (int i = 0; i < 100 && !opened; ++i) QTest::qWait(10);
+  EXPECT_TRUE(WaitUntil([&] { return opened; }));
   EXPECT_TRUE(opened);
   InputValidationCodes.Exclude(icc_ManufacturedCode);
   ASSERT_TRUE(d->materialCode);

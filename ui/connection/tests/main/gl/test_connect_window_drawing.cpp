@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "EventWaits.h"
 #include "VeskColor.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
@@ -98,8 +99,7 @@ TEST_F(ConnectWindowDrawingTest, TheDrawingShowsTheCheckedJointIn2DAnd3D) {
   d->MenuItemShowClick(column);
   EXPECT_EQ(column->text(), QStringLiteral("Show Column"));
   EXPECT_FALSE(Settings()->connectSystemData()->connectData.ShowColumn);
-  QTest::qWait(60);
-  EXPECT_LT(Inked(view->grabFramebuffer(), background), member);
+  EXPECT_TRUE(WaitUntil([&] { return Inked(view->grabFramebuffer(), background) < member; }));
   d->setCurrentTabIndex(0);
   QCoreApplication::processEvents();
   EXPECT_EQ(d->pbMain->grab().toImage(), twoD);

@@ -5,6 +5,7 @@
 
 #include "../ConnectPartEditsTestSupport.h"
 #include "ColumnSteelData.h"
+#include "EventWaits.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
 #include "VeskOutlineView.h"
@@ -48,7 +49,7 @@ TEST_F(ConnectSteelFrameOnX, TheColumnSectionIsDrawnIn2DAndIn3D) {
   frame->setUndoController(&undo, 100);
   frame->InitialiseData(job.get(), job.get(), &settings);
   host.show();
-  if (!QTest::qWaitForWindowExposed(&host)) GTEST_SKIP() << "no window";
+  if (!WaitExposed(&host)) GTEST_SKIP() << "no window";
   QCoreApplication::processEvents();
   EXPECT_EQ(frame->cbMaterialList->currentText(), QStringLiteral("Universal Columns"));
   EXPECT_EQ(frame->cbSteelSizes->currentText(), QStringLiteral("310UC118"));

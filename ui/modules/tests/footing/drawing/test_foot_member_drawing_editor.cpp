@@ -18,6 +18,7 @@
 #include "DodeDizuRegistration.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuSystemData.h"
+#include "EventWaits.h"
 #include "VeskColor.h"
 #include "VeskDrawingToolbars.h"
 #include "VeskModel.h"
@@ -50,7 +51,7 @@ class FootDrawingEditorTest : public ::testing::Test {
     frame->resize(640, 420);
     frame->InitialiseData(nullptr, job.get(), &settings);
     frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    ASSERT_TRUE(WaitExposed(frame.get()));
   }
   void TearDown() override { frame.reset(); }
   DodeDizuMemberClass* Add(const char* mark, ElementShapeTypeSet type, double width, double bredth, double founding,

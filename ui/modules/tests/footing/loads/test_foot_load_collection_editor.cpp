@@ -6,6 +6,7 @@
 #include "DodeDizuLoadCollectionEditor.h"
 #include "DodeDizuLoadEccentricityEditor.h"
 #include "DodeDizuLoadEditor.h"
+#include "EventWaits.h"
 #include "FootLoadsTestSupport.h"
 
 namespace foot_loads_test {
@@ -21,7 +22,7 @@ class FootLoadCollectionEditorTest : public FootLoadsTest {
     editor = std::make_unique<TFormDodeDizuLoadCollectionEditor>();
     editor->InitialiseData(nullptr, job.model.get(), &settings());
     editor->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_TRUE(WaitExposed(editor.get()));
     return *editor;
   }
   // The load editor the next action opens: what it finds, then OK or Cancel.
@@ -152,7 +153,7 @@ TEST_F(FootLoadCollectionEditorTest, GroupNamesAreCheckedWithoutRegardToCase) {
   edit = qobject_cast<QLineEdit*>(e.sgLoadGroups->indexWidget(At(e.sgLoadGroups, 0, 2)));
   ASSERT_NE(edit, nullptr) << "the editor reopens on the refused name";
   QTest::keyClick(edit, Qt::Key_Escape);
-  QTest::qWait(10);
+  EXPECT_TRUE(WaitQuiet(&e));
   EXPECT_EQ(Group(1)->name(), QStringLiteral("Dead and live"));
   EXPECT_TRUE(e.btnAdd->isEnabled());
   EXPECT_TRUE(e.btnCopy->isEnabled());

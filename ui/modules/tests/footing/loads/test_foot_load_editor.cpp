@@ -9,6 +9,7 @@
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuLoadReactions.h"
+#include "EventWaits.h"
 #include "FootLoadsTestSupport.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -37,7 +38,7 @@ class FootLoadEditorTest : public FootLoadsTest {
     editor->addOnShow = addOnShow;
     editor->InitialiseData(nullptr, job.model.get(), &settings());
     editor->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_TRUE(WaitExposed(editor.get()));
     return *editor;
   }
   DodeDizuMemberLoadClass* AddMemberLoad(const char* mark, int reaction) {

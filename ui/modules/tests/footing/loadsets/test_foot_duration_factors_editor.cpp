@@ -12,6 +12,7 @@
 
 #include "../../../../../beamcolumn/tests/support/CompTestJob.h"
 #include "DodeDizuDurationFactorsEditor.h"
+#include "EventWaits.h"
 #include "FootLoadSetTestJob.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -29,7 +30,7 @@ std::unique_ptr<TFormDodeDizuDurationFactorsEditor> OpenFactors(FootLoadSetJob& 
   auto d = std::make_unique<TFormDodeDizuDurationFactorsEditor>();
   d->InitialiseData(nullptr, t.job, &t.settings);
   d->show();
-  (void)QTest::qWaitForWindowActive(d.get());
+  (void)WaitActive(d.get());
   return d;
 }
 
@@ -101,7 +102,7 @@ TEST_F(FootDurationFactorsGridTest, RowsAreTheUnionOfTheCombinationsColouredByDe
   EXPECT_NE(g.CellBackground(2, 4), kGrey);
   EXPECT_EQ(d->FrameGravityMoment->sgFactors->CellText(0, 4), QStringLiteral("2.00"));
   d->resize(640, 360);
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitPainted(d.get()));
   SaveReviewShot(d.get(), "foot_duration_factors_editor");
 }
 

@@ -17,6 +17,7 @@
 #include "DodeDizuLoadEccentricityEditor.h"
 #include "DodeDizuOffsetSpinEdit.h"
 #include "DodeDizuSystemData.h"
+#include "EventWaits.h"
 #include "FootLoadSetTestJob.h"
 #include "VeskCellGrid.h"
 #include "VeskPaintBoxView.h"
@@ -44,7 +45,7 @@ class FootLoadEccentricityEditorTest : public ::testing::Test {
     d->InitialiseData(nullptr, t.job, &t.settings);
     d->show();
     d->activateWindow();
-    (void)QTest::qWaitForWindowActive(d.get());
+    (void)WaitActive(d.get());
     return d;
   }
 
@@ -233,7 +234,7 @@ TEST_F(FootLoadEccentricityEditorTest, MoveNowMovesEveryLoadByTheSameVectorWhate
   }
   EXPECT_DOUBLE_EQ(d->seWidthOffset->value(), 200) << "B1's offset from the left edge";
   d->resize(900, 600);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(d->pbMain));
   SaveReviewShot(d.get(), "foot_load_eccentricity_after_move");
   QTest::mouseClick(d->btnUndoMove, Qt::LeftButton);
   for (const auto& c : cases) {
@@ -262,7 +263,7 @@ TEST_F(FootLoadEccentricityEditorTest, AMoveBeyondTheOffsetRangeIsRefusedWhole) 
 TEST_F(FootLoadEccentricityEditorTest, ClickingALoadOnThePlanPicksIt) {
   auto d = Open();
   d->resize(900, 600);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(d->pbMain));
   SaveReviewShot(d.get(), "foot_load_eccentricity_editor");
   // The wall's dot at (-750, 0).
   TVeskPaintBox& box = d->pbMain->box();
@@ -295,7 +296,7 @@ TEST_F(FootLoadEccentricityEditorTest, TheEditedGroupsLoadsStayInView) {
   t.footing->setCurrentLoadCollection(t.set);
   auto d = Open(let_Additional);
   d->resize(900, 600);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(d->pbMain));
   const TVeskRectF& world = d->pbMain->box().worldRect();
   EXPECT_FLOAT_EQ(world.Right, 2000 + 3000 / 10.0f);  // -1000 .. 2000 widened by 300
   EXPECT_FLOAT_EQ(world.Left, -1000 - 300);
@@ -307,7 +308,7 @@ TEST_F(FootLoadEccentricityEditorTest, WithoutLoadsDrawnThePlanPicksNothing) {
   t.settings.footSystemData()->footData.DrawEccentricities = false;
   auto d = Open();
   d->resize(900, 600);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitPainted(d->pbMain));
   const TPoint p = d->pbMain->box().WorldToCanvas(w1->actualHOffset(), w1->actualVOffset());
   QTest::mouseClick(d->pbMain, Qt::LeftButton, {}, QPoint(p.X, p.Y));
   EXPECT_EQ(d->selectedLoad(), b1);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
+#include "EventWaits.h"
 #include "FootLoadSetTestJob.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
@@ -75,7 +76,7 @@ class FootMemberLoadsFromFrameTest : public ::testing::Test {
     auto d = std::make_unique<TFormDodeDizuMemberLoadsFromFrameEditor>();
     d->InitialiseData(nullptr, t.job, &t.settings);
     d->show();
-    (void)QTest::qWaitForWindowActive(d.get());
+    (void)WaitActive(d.get());
     return d;
   }
 
@@ -122,7 +123,7 @@ TEST_F(FootMemberLoadsFromFrameTest, OpensOnTheFirstFrameModelWithAnEmptyList) {
   EXPECT_FALSE(d->btnCopy->isEnabled());
   EXPECT_FALSE(d->btnDelete->isEnabled());
   d->resize(1100, 640);
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitPainted(d.get()));
   SaveReviewShot(d.get(), "foot_member_loads_from_frame_editor");
 }
 
@@ -217,7 +218,7 @@ TEST_F(FootMemberLoadsFromFrameTest, OffersAreCollectedAddedCopiedTickedAndDelet
   EXPECT_TRUE(t.set->GetMemberLoadForNode(2)->toApply());
   EXPECT_EQ(d->sgNodeLoads->currentRow(), 1);
   d->resize(1100, 640);
-  QTest::qWait(20);
+  EXPECT_TRUE(WaitPainted(d.get()));
   SaveReviewShot(d.get(), "foot_member_loads_from_frame_collected");
 
   // Delete asks first; No keeps the entry.

@@ -14,6 +14,7 @@
 #include "DodeDizuSetUserBrushes.h"
 #include "DodeDizuSetUserColors.h"
 #include "DodeDizuSystemDataEditor.h"
+#include "EventWaits.h"
 #include "FootWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "PdfFileDialogReplacement.h"
@@ -309,8 +310,10 @@ TEST_F(FootSaveTest, AWindowEndedAfterAnEditLeavesTheEditInTheBackup) {
   {
     TypeFootingDepth(Window(), QStringLiteral("450"));
     ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
-    // A pause as a user makes, then the end: nothing closes or saves.
-    QTest::qWait(TFormDodeDizuMain::kSaveAfterEditMs + 1000);
+    // A pause as a user makes (the edit's save has run), then the end:
+    // nothing closes or saves.
+    ASSERT_TRUE(Window().TimerSaveAfterEdit.isActive()) << "the edit arms its save";
+    EXPECT_TRUE(WaitTimerDone(&Window().TimerSaveAfterEdit));
     window->CloseDown = true;
     window.reset();
   }

@@ -31,6 +31,7 @@
 #include "DodeDizuResultsViewer.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilStrataData.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskMessages.h"
@@ -125,9 +126,9 @@ class FootResultsViewerTest : public ::testing::Test {
     viewer->resize(size);
     viewer->show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    EXPECT_TRUE(WaitExposed(viewer.get()));
     // The opening redraw has run.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !viewer->Timer1->isActive(); }));
+    EXPECT_TRUE(WaitTimerDone(viewer->Timer1));
     return *viewer;
   }
   // "DL+LC1" and on: the result names the dead load with its combination.
@@ -280,7 +281,7 @@ TEST_F(FootResultsViewerTest, APickInTheCriticalViewerIsCalculatedAfterItsTimerA
   EXPECT_TRUE(c->Timer2->isActive());
   EXPECT_EQ(c->Timer2->interval(), 100);
   EXPECT_EQ(Shown(), Captions(2));
-  QTRY_VERIFY(f->calculated());
+  ASSERT_TRUE(WaitUntil([&] { return f->calculated(); }));
   EXPECT_FALSE(c->Timer2->isActive());
   // Set 1's pages: three combinations, its critical LC2 bold and shown.
   EXPECT_EQ(Shown(), Captions(3));
@@ -381,11 +382,11 @@ TEST_F(FootResultsViewerTest, AMarkWithoutResultsIsNotYetAnalysed) {
 
 TEST_F(FootResultsViewerTest, AResizeRedrawsThePageToTheNewWidthInThePrinterPagesProportions) {
   TFormDodeDizuResultsViewer& v = Open(QSize(1100, 850));
-  QTRY_VERIFY(!v.Timer1->isActive());
+  ASSERT_TRUE(WaitTimerDone(v.Timer1));
   const int before = v.ScreenBitMap.width();
   v.resize(1500, 850);
   EXPECT_TRUE(v.Timer1->isActive());
-  QTRY_VERIFY(!v.Timer1->isActive());
+  ASSERT_TRUE(WaitTimerDone(v.Timer1));
   const int width = v.sbMain->viewport()->width() - 4;
   ASSERT_NE(width, before);
   EXPECT_EQ(v.ScreenBitMap.width(), width);

@@ -13,6 +13,7 @@
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilEditor.h"
 #include "DodeDizuSoilStrataData.h"
+#include "EventWaits.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
@@ -59,7 +60,7 @@ class FootSoilEditorTest : public ::testing::Test {
     editor = std::make_unique<TFormDodeDizuSoilEditor>();
     editor->InitialiseData(nullptr, &job, &settings);
     editor->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_TRUE(WaitExposed(editor.get()));
     return *editor;
   }
   QString Xml() const {

@@ -15,6 +15,7 @@
 #include "DodeDizuSoilEditor.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuSoilStrataDataEditor.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -55,7 +56,7 @@ class FootSoilStrataEditorTest : public ::testing::Test {
     editor = std::make_unique<Editor>();
     editor->InitialiseData(nullptr, &job, &settings);
     editor->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_TRUE(WaitExposed(editor.get()));
     return *editor;
   }
   QString Xml() const {

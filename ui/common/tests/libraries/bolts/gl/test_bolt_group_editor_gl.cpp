@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "../BoltEditorTestSupport.h"
+#include "EventWaits.h"
 #include "VeskBoltGroupEditor.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
@@ -34,7 +35,7 @@ TEST_F(BoltGroupEditorOnXTest, TheCurrentBoltIsDrawnIn2DAnd3D) {
   d->boltCollection = &bolts;
   d->InitialiseData(nullptr, nullptr, &settings);
   d->show();
-  if (!QTest::qWaitForWindowExposed(d.get())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(d.get())) GTEST_SKIP() << "no window";
   // The 30 mm length.
   d->StringGrid->setCurrentCell(2, 1);
   QCoreApplication::processEvents();

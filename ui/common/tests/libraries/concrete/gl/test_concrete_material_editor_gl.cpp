@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "ConcreteEditorTestSupport.h"
+#include "EventWaits.h"
 #include "VeskMaterialOutlineEditor.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
@@ -38,7 +39,7 @@ TEST_F(ConcreteEditorOnXTest, AnOutlineDrawnThroughOutlineIsCalculatedAndPreview
   auto d = Open(holder, true);
   d->resize(900, 640);
   d->show();
-  if (!QTest::qWaitForWindowExposed(d.get())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(d.get())) GTEST_SKIP() << "no window";
   AddMaterial(*d, QStringLiteral("Hollow"), ct_UDO, QStringLiteral("PC1"));
   ASSERT_TRUE(d->materialSize);
   Type(*d, VeskConcreteField::Density, QStringLiteral("2400"));

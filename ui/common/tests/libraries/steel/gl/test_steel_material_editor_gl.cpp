@@ -2,6 +2,7 @@
 // shown in the 2D and the 3D preview.
 #include <QTest>
 
+#include "EventWaits.h"
 #include "SteelEditorTestSupport.h"
 #include "SteelData.h"
 #include "VeskOpenGLViewer.h"
@@ -35,7 +36,7 @@ TEST_F(SteelEditorOnXTest, AUserTubeIsCalculatedAndPreviewedIn2DAnd3D) {
   settings.systemData.Draw2D = true;
   auto d = Open(JobLibraries(), true);
   d->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+  ASSERT_TRUE(WaitExposed(d.get()));
   AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
   Type(*d, F::Depth, QStringLiteral("100"));
   Type(*d, F::FlangeThk, QStringLiteral("5"));

@@ -2,6 +2,7 @@
 // the selected depth and width renders over the background.
 #include <QTest>
 
+#include "EventWaits.h"
 #include "TimberData.h"
 #include "TimberGradeTestSupport.h"
 #include "VeskCellGrid.h"
@@ -36,7 +37,7 @@ TEST_F(TimberPreview3DTest, TheSelectedSectionRendersAndTheMenuSwitchesBack) {
   d->InitialiseData(nullptr, nullptr, &settings);
   d->resize(900, 620);
   d->show();
-  if (!QTest::qWaitForWindowExposed(d.get())) GTEST_SKIP() << "no window";
+  if (!WaitExposed(d.get())) GTEST_SKIP() << "no window";
   d->FrameDimensions->StringGridDepth->setCurrentCell(1, 1);
   d->FrameDimensions->StringGridWidth->setCurrentCell(1, 1);
   QCoreApplication::processEvents();
