@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the tests twice (with the sanitizers, and
 # optimised as the suite's own Release build with the benchmarks), runs the
-# benchmarks once and then the tests of both builds: every test runs in the
+# benchmarks once and then the tests of both builds, and builds CMake's own
+# Release configuration of the libraries and program beside the optimised
+# tests: every test runs in the
 # optimised build, every test below ui/ (the window tests) only there except
 # the set of cmake/ZuriSanitizedWindowTests.cmake, and every other test in
 # both.
@@ -59,7 +61,7 @@ low_priority() {
 }
 print_phases() {
   echo
-  echo "Phase times (seconds, $cores cores; the optimized build ran beside the sanitizer tests):"
+  echo "Phase times (seconds, $cores cores; the optimized build ran beside the sanitizer tests, the Release build beside the optimized tests):"
   printf "%s\n" "phase|wall|cpu" "${phases[@]}" | awk -F'|' \
     -v w="$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')" '
     { printf "%-16s %8s %8s\n", $1, $2, $3 }
@@ -102,6 +104,17 @@ optimized_build() {
   cmake -S "$root" -B "$root/build/optimized" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
     -DCMAKE_CXX_FLAGS_RELEASE="$release_flags" -DZURI_BUILD_TESTS=ON -DZURI_BUILD_BENCH=ON &&
   cmake --build "$root/build/optimized" -j "$jobs"
+}
+release_build() {
+  # CMake's own Release build, as a packager makes it (g++ at its default
+  # -O3, no flags of ours): -O3 inlines further and GCC then warns where
+  # -O2 does not (a false array-bounds report once stopped this build). The
+  # libraries and the program only: the test code of the other trees is
+  # compiled at -O0 whatever the build, so building it again here would
+  # find nothing.
+  cmake -S "$root" -B "$root/build/release-default" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+    -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=OFF &&
+  cmake --build "$root/build/release-default" -j "$jobs"
 }
 status=0
 run_benchmarks() {
@@ -184,28 +197,38 @@ run_tests() {
   return "$rc"
 }
 
+# beside <build name> <build function> <tests name> <tests command...>: the
+# build at low priority beside the tests; its output follows theirs, both
+# phases' times are recorded. Sets tests_rc and build_rc.
+beside() {
+  local build_name="$1" build="$2" tests_name="$3" side pid
+  shift 3
+  side="$(mktemp)"
+  timed "$side.build" "$build_name" low_priority "$build" > "$side.log" 2>&1 &
+  pid=$!
+  tests_rc=0 build_rc=0
+  timed "$side.tests" "$tests_name" "$@" || tests_rc=$?
+  wait "$pid" || build_rc=$?
+  echo "== $build_name"
+  cat "$side.log"
+  phases+=("$(cat "$side.build" 2>/dev/null || echo "$build_name|-|-")"
+           "$(cat "$side.tests" 2>/dev/null || echo "$tests_name|-|-")")
+  rm -f "$side" "$side".*
+}
+
 trap 'print_phases' EXIT
 phase "sanitizer build" sanitizer_build
-# The optimized build runs beside the sanitizer tests; its output follows
-# theirs.
-side="$(mktemp)"
-timed "$side.build" "optimized build" low_priority optimized_build > "$side.log" 2>&1 &
-side_pid=$!
-timed "$side.tests" "sanitizer tests" run_tests "$root/build/test" "$jobs" || status=$?
-side_rc=0
-wait "$side_pid" || side_rc=$?
-echo "== optimized build"
-cat "$side.log"
-phases+=("$(cat "$side.build" 2>/dev/null || echo "optimized build|-|-")"
-         "$(cat "$side.tests" 2>/dev/null || echo "sanitizer tests|-|-")")
-rm -f "$side" "$side".*
-[ "$side_rc" -eq 0 ] || exit "$side_rc"
+beside "optimized build" optimized_build "sanitizer tests" run_tests "$root/build/test" "$jobs"
+[ "$tests_rc" -eq 0 ] || status=$tests_rc
+[ "$build_rc" -eq 0 ] || exit "$build_rc"
 # The benchmarks time their targets with the cores to themselves.
 phase benchmarks run_benchmarks
-# Two test processes a core: the tests wait for their windows' timers and
-# the office about half of their time (on 2 cores, in turns, 141 and 167 s
-# at -j2 against 98 and 108 s at -j4, every test passing).
-phase "optimized tests" run_tests "$root/build/optimized" "$((2 * jobs))" || status=$?
+# Two test processes a core (on 2 cores, in turns, 141 and 167 s at -j2
+# against 98 and 108 s at -j4, every test passing), the plain Release
+# build beside them.
+beside "Release build" release_build "optimized tests" run_tests "$root/build/optimized" "$((2 * jobs))"
+[ "$tests_rc" -eq 0 ] || status=$tests_rc
+[ "$build_rc" -eq 0 ] || status=$build_rc
 trap - EXIT
 print_phases
 # CI reads CTest's closing summary: each tree's summary, then one line in

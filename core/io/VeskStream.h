@@ -25,14 +25,14 @@ class VeskMemoryStream {
   void Read(void* data, qsizetype count) {
     if (count <= 0) return;
     if (p_Position + count > p_Size) throw EReadError(QStringLiteral("Stream read error"));
-    std::memcpy(data, p_Data.constData() + p_Position, size_t(count));
+    std::memcpy(data, OwnBytes() + p_Position, size_t(count));
     p_Position += count;
   }
   // Copies count bytes at pos without moving (data may be null to check
   // only that they are there); a stream too short raises as Read does.
   void Peek(qsizetype pos, void* data, qsizetype count) const {
     if (pos < 0 || count < 0 || pos + count > p_Size) throw EReadError(QStringLiteral("Stream read error"));
-    if (data && count > 0) std::memcpy(data, p_Data.constData() + pos, size_t(count));
+    if (data && count > 0) std::memcpy(data, OwnBytes() + pos, size_t(count));
   }
   // The count bytes at pos, read in place; a stream too short raises as
   // Read does.
@@ -66,6 +66,14 @@ class VeskMemoryStream {
   }
 
  private:
+  // The array's own bytes, for a copy out of them. A stream that holds any
+  // bytes holds an array of its own, never Qt's shared empty one; the guard
+  // says so where the compiler can see it (at -O3 GCC took a copy from the
+  // one-byte shared array for possible and refused the build).
+  const char* OwnBytes() const {
+    if (p_Data.isNull()) throw EReadError(QStringLiteral("Stream read error"));
+    return p_Data.constData();
+  }
   // The array holds the bytes written and room after them (its size is the
   // room): a write within the room sets no size of the array. Room grows
   // by doubling: a model's snapshot of 200 marks took five times as long
