@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Time from process start to the first paint of the suite window, against a
 # bare QApplication with an empty QMainWindow, under Xvfb, in a fresh home.
-# The rounds are paired (bare, suite, bare, suite, ...) so that a change in
-# the machine's load falls on both alike; it reports each median and their
-# ratio against the target of at most 1.5, "met" or "NOT met" (the test
-# command runs it after the other benchmarks, alone on the machine).
+# The rounds are paired: each pair starts both, one after the other, and
+# its ratio (suite / bare) is taken from the pair alone, so a change in the
+# machine's load falls on both sides of a ratio alike; the order inside a
+# pair turns every round, so neither side always finds the caches the other
+# warmed. The figure is the median of the pairs' ratios (never one median
+# divided by another, which two unrelated slow rounds move), against the
+# target of at most 1.3: "met" or "NOT met" (the test command runs it
+# after the other benchmarks, alone on the machine).
 #   bash bench/startup_bench.sh [suite executable] [baseline executable]
 # Both default to a Release build in build/optimized (configured as the test
 # command's Release build: -DCMAKE_BUILD_TYPE=Release
 # -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=ON
 # -DZURI_BUILD_BENCH=ON; targets zuriruvoz and startup_baseline).
-# ZURI_STARTUP_ROUNDS sets the number of pairs (9).
+# ZURI_STARTUP_ROUNDS sets the number of pairs (21; 15 at the least).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 suite="${1:-$root/build/optimized/zuriruvoz}"
@@ -31,20 +35,25 @@ run_ms() {
   end=$(date +%s%N)
   echo $(( (end - start) / 1000000 ))
 }
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 "$baseline" >/dev/null 2>&1 || true  # warm the file cache
 "$suite" >/dev/null 2>&1 || true
-rounds="${ZURI_STARTUP_ROUNDS:-9}"
-b=(); s=()
-for _ in $(seq "$rounds"); do
-  b+=("$(run_ms "$baseline")")
-  s+=("$(run_ms "$suite")")
+rounds="${ZURI_STARTUP_ROUNDS:-21}"
+[ "$rounds" -ge 15 ] || rounds=15
+b=(); s=(); r=()
+for i in $(seq "$rounds"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    tb="$(run_ms "$baseline")"; ts="$(run_ms "$suite")"
+  else
+    ts="$(run_ms "$suite")"; tb="$(run_ms "$baseline")"
+  fi
+  b+=("$tb"); s+=("$ts")
+  r+=("$(awk -v s="$ts" -v b="$tb" 'BEGIN { printf "%.3f", s / (b > 0 ? b : 1) }')")
 done
-mb=$(median "${b[@]}")
-ms=$(median "${s[@]}")
-echo "bare window:  ${b[*]} ms, median $mb ms"
-echo "suite window: ${s[*]} ms, median $ms ms"
-ratio=$(awk -v s="$ms" -v b="$mb" 'BEGIN { printf "%.2f", s / (b > 0 ? b : 1) }')
-verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5 ? "met" : "NOT met") }')
-echo "ratio of medians (suite / bare): $ratio (target at most 1.5: $verdict)"
+echo "bare window:  ${b[*]} ms, median $(median "${b[@]}") ms"
+echo "suite window: ${s[*]} ms, median $(median "${s[@]}") ms"
+echo "pair ratios:  ${r[*]}"
+ratio=$(printf '%.2f' "$(median "${r[@]}")")
+verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3 ? "met" : "NOT met") }')
+echo "median of $rounds paired ratios (suite / bare): $ratio (target at most 1.3: $verdict)"
