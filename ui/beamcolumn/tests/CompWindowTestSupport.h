@@ -84,8 +84,9 @@ class CompWindowFixture : public module_test::ModuleFixture {
     Settings()->setApplicationName(QStringLiteral("VESKcomp"));
     Settings()->systemData.ValidateJobFiles = false;
     Settings()->systemData.ShowMarksInTreeView = false;
-    // The window opens on the detailed screen unless a test asks otherwise.
-    Settings()->compSystemData()->compData.ShowSimplifiedInput = false;
+    // The window opens on the detailed screen unless a test asks otherwise
+    // (or a start before left the other).
+    if (settingsFolder.isEmpty()) Settings()->compSystemData()->compData.ShowSimplifiedInput = false;
     // On, the load grid opens the magnitude pad at every change of its
     // current cell: the tests of that pad switch it on.
     Settings()->compSystemData()->compData.UseLoadMagnitudeEditor = false;

@@ -401,13 +401,15 @@ void TFormVeskMainProxy::SaveWindowPosition() {
   if (!a || !a->lastScreenPosition()) return;
   VeskLastScreenPositionClass* p = a->lastScreenPosition();
   p->setFormMaximized(isMaximized());
-  if (!isMaximized()) {
-    const QRect g = normalGeometry();
-    p->setFormHeight(g.height());
-    p->setFormWidth(g.width());
-    p->setFormLeft(g.left());
-    p->setFormTop(g.top());
-  }
+  // Maximised too: the rectangle it goes back to when restored, and all it
+  // has where no window manager maximises it. Kept only while maximised,
+  // the record's default came back on every later start.
+  const QRect g = normalGeometry();
+  if (g.isEmpty()) return;
+  p->setFormHeight(g.height());
+  p->setFormWidth(g.width());
+  p->setFormLeft(g.left());
+  p->setFormTop(g.top());
 }
 
 void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
@@ -422,14 +424,20 @@ void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
   const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
   if (wanted.left() < work.left()) wanted.moveLeft(work.left());
   if (wanted.top() < work.top()) wanted.moveTop(work.top());
-  // A rectangle smaller than the window's own least size is the record's
-  // default, never a size the user left it at.
-  const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  const bool unplaced = VeskNeverPlaced(*p);
-  const bool maximise = maximiseUnplaced && unplaced;
-  const bool usable = !unplaced && wanted.width() >= least.width() && wanted.height() >= least.height();
   // A module window opens inside its screen's work area.
   const bool inside = maximiseUnplaced && isWindow();
+  // A rectangle smaller than the window's own least size is the record's
+  // default, never a size the user left it at. A module window's own least
+  // size is no measure before its screen is in it: it needs the room of
+  // its content, as far as its screen has it.
+  QSize least = minimumSizeHint().expandedTo(minimumSize());
+  if (inside) least = least.expandedTo(kVeskLeastOpeningSize.boundedTo(work.size()));
+  const bool unplaced = VeskNeverPlaced(*p);
+  // Left smaller (or kept from before that was saved), it opens where it
+  // was at that least size.
+  if (inside && !unplaced) wanted.setSize(wanted.size().expandedTo(least));
+  const bool maximise = maximiseUnplaced && unplaced;
+  const bool usable = !unplaced && wanted.width() >= least.width() && wanted.height() >= least.height();
   if (SetFormDimensions && !maximise && usable && (FixedFormSize || !p->formMaximized())) {
     setGeometry(inside ? VeskFitIntoWorkArea(wanted, work)
                        : wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));

@@ -124,11 +124,20 @@ class ModuleFixture : public road_test::JobRoadTest {
     RegisterModelTestClasses();
     road_test::JobRoadTest::SetUp();
     PrepareDataBase();
-    collection = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
-    VeskSystemDataClass* user = collection->CreateAndAddSystemData();
-    user->setCompanyName(QStringLiteral("Alpha"));
+    VeskSystemDataClass* user = nullptr;
+    if (settingsFolder.isEmpty()) {
+      collection = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
+      user = collection->CreateAndAddSystemData();
+      user->setCompanyName(QStringLiteral("Alpha"));
+      road_test::FixUpScheduleCaptions(*user);
+    } else {
+      // A later start: the settings the one before saved, read as the
+      // start-up reads them.
+      collection = LoadSystemDataCollection(settingsFolder, nullptr);
+      ASSERT_TRUE(collection && collection->currentSystemData());
+      user = collection->currentSystemData();
+    }
     user->setDataBaseSystemPath(dataBase);
-    road_test::FixUpScheduleCaptions(*user);
     collection->setCurrentSystemData(user);
     settingsOf = user;
     road = std::make_unique<VeskJobRoadClass>(view, [this] { return settingsOf; }, work);
@@ -139,7 +148,7 @@ class ModuleFixture : public road_test::JobRoadTest {
     };
     ASSERT_TRUE(road->CreateNewJob(nullptr));
     launcher = std::make_unique<TFormVeskMainProxy>();
-    launcher->SystemPath = root.path() + QStringLiteral("/config/");
+    launcher->SystemPath = settingsFolder.isEmpty() ? root.path() + QStringLiteral("/config/") : settingsFolder;
     launcher->CrashJobDir = work;
     // As the main window sets it on starting: a settings save from a module
     // window goes to this test's folder, not the working directory.
@@ -152,6 +161,9 @@ class ModuleFixture : public road_test::JobRoadTest {
     launcher.reset();
     road_test::JobRoadTest::TearDown();
   }
+  // Set before SetUp by a fixture of a later start: the folder whose
+  // settings file the fixture's user and launcher read and save.
+  QString settingsFolder;
   // Gives a window the fixture's settings, road, job and job model.
   void Hand(TFormVeskMainProxy& window) {
     window.veskSystemDataCollection = collection.get();

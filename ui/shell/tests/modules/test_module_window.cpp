@@ -315,24 +315,44 @@ class PlacedModuleWindow : public TestModuleWindow {
 
 // Opened the first time a module window takes the screen (its record's
 // default was a window a few hundred pixels wide); later it opens where
-// the user left it.
+// the user left it, never smaller than the least its content needs; closed
+// maximised, it keeps the rectangle it goes back to.
 TEST_F(ModuleWindowTest, AWindowNeverPlacedOpensOnTheWholeScreenAPlacedOneWhereItWasLeft) {
   window.reset();
-  for (bool placed : {false, true}) {
+  const struct {
+    const char* what;
+    QRect placed;  // none: never placed
+    bool maximised;
+    QRect opens;  // its normal rectangle; none: most of the screen
+  } cases[] = {{"never placed", {}, true, {}},
+               {"placed", {100, 120, 1000, 700}, false, {100, 120, 1000, 700}},
+               {"placed smaller than its content needs", {100, 120, 700, 500}, false, {100, 120, 900, 650}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     PlacedModuleWindow w(QStringLiteral("VESKcomp"));
     w.CrashJobDir = work;
     Hand(w);
     VeskLastScreenPositionClass* p = w.place->lastScreenPosition();
-    if (placed) {
-      p->setFormLeft(100);
-      p->setFormTop(120);
-      p->setFormWidth(700);
-      p->setFormHeight(500);
+    if (!c.placed.isNull()) {
+      p->setFormLeft(c.placed.left());
+      p->setFormTop(c.placed.top());
+      p->setFormWidth(c.placed.width());
+      p->setFormHeight(c.placed.height());
     }
     w.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.isMaximized(), !placed) << placed;
-    if (placed) EXPECT_EQ(w.size(), QSize(700, 500));
+    EXPECT_EQ(w.isMaximized(), c.maximised);
+    const QRect area = w.screen()->availableGeometry();
+    if (!c.opens.isNull()) {
+      EXPECT_EQ(w.normalGeometry(), c.opens);
+    } else {
+      EXPECT_GE(w.normalGeometry().width(), area.width() * 8 / 10);
+      EXPECT_TRUE(area.contains(w.normalGeometry()));
+    }
+    // Closed, it keeps where it goes back to, maximised too.
+    w.SaveWindowPosition();
+    EXPECT_EQ(p->formMaximized(), c.maximised);
+    EXPECT_EQ(QRect(p->formLeft(), p->formTop(), p->formWidth(), p->formHeight()), w.normalGeometry());
     w.CloseDown = true;
   }
 }
