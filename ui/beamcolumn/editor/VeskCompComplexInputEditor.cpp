@@ -34,11 +34,6 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   bold.setBold(true);
   lbMarkName->setFont(bold);
   static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(0, lbMarkName);
-  lbHeadingNotice = new QLabel(PanelLeft);
-  lbHeadingNotice->setObjectName(QStringLiteral("lbHeadingNotice"));
-  lbHeadingNotice->setWordWrap(true);
-  lbHeadingNotice->setStyleSheet(QStringLiteral("color: maroon"));
-  lbHeadingNotice->hide();
   static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(1, lbHeadingNotice);
   printingProperties = new TFrameVeskCompMemberPrintingPropertiesEditor(PanelLeft);
   printingProperties->alignComponents = true;
@@ -315,10 +310,6 @@ void TFrameVeskCompComplexInputEditor::OpenFrameWindow(bool draft) {
   ShowCurrentMember(0);
 }
 
-void TFrameVeskCompComplexInputEditor::ShowHeadingNotice(const QString& notice) {
-  lbHeadingNotice->setText(notice);
-  lbHeadingNotice->setVisible(!notice.isEmpty());
-}
 
 void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   TFrameVeskCompInputEditor::ShowCurrentMember(flag);

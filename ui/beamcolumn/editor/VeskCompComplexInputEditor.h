@@ -33,7 +33,6 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
   void ShowCurrentMember(int flag) override;
   void RefreshLoadsSummary() override;
-  void ShowHeadingNotice(const QString& notice) override;
   void DoAfterLoadCombinationsEdited() override;
   void RefreshDrawings() override;
   void ShowFrame() override;
@@ -65,9 +64,6 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   TFrameVeskCompMemberResultsViewer* ResultsViewer();
 
   QLabel* lbMarkName = nullptr;
-  // What the heading gate will stop at, told with the results (hidden when
-  // nothing).
-  QLabel* lbHeadingNotice = nullptr;
   QTabWidget* pcMain = nullptr;
   // The "&Loads " page, on which the screen opens.
   TFrameVeskCompLoadEditor* loadEditor = nullptr;

@@ -69,6 +69,11 @@ TFrameVeskCompInputEditor::TFrameVeskCompInputEditor(QWidget* parent) : TFrameVe
   LabelClickMark = new QLabel(QStringLiteral("Click onto the mark you wish to view"), PanelLeft);
   LabelClickMark->setWordWrap(true);
   left->addWidget(LabelClickMark);
+  lbHeadingNotice = new QLabel(PanelLeft);
+  lbHeadingNotice->setObjectName(QStringLiteral("lbHeadingNotice"));
+  lbHeadingNotice->setWordWrap(true);
+  lbHeadingNotice->setStyleSheet(QStringLiteral("color: maroon"));
+  lbHeadingNotice->hide();
   PanelRight = new QWidget(SplitterMain);
   PanelRight->setObjectName(QStringLiteral("PanelRight"));
   SplitterMain->setStretchFactor(1, 1);
@@ -390,6 +395,11 @@ QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClas
                         "Type a name in its Heading cell or pick one from the cell's list; \"Set headings\" adds "
                         "headings to the headings library.")
       .arg(mark.markName(), HeadingsOfCasesText(unset), unset.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+void TFrameVeskCompInputEditor::ShowHeadingNotice(const QString& notice) {
+  lbHeadingNotice->setText(notice);
+  lbHeadingNotice->setVisible(!notice.isEmpty());
 }
 
 QString TFrameVeskCompInputEditor::HeadingNotice(const VeskCompMemberClass* mark) const {

@@ -92,8 +92,9 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   virtual int GetDrawingTabIndex() const { return 1; }
   virtual void SetDrawingTabIndex(int /*index*/) {}
   virtual void RefreshLoadsSummary() {}
-  // Shows the heading notice of the current mark (empty: none).
-  virtual void ShowHeadingNotice(const QString& /*notice*/) {}
+  // Shows the heading notice of the current mark (empty: none) in
+  // lbHeadingNotice.
+  void ShowHeadingNotice(const QString& notice);
   // After OK of the factors editor: what shows the mark's headings follows.
   virtual void DoAfterLoadCombinationsEdited() {}
   virtual void RefreshGeometryData() {}
@@ -185,6 +186,9 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
   QLabel* LabelClickMark = nullptr;
+  // What the heading gate will stop at, told with the results (hidden when
+  // nothing); each screen places it on its left.
+  QLabel* lbHeadingNotice = nullptr;
   QWidget* PanelLeft = nullptr;
   QWidget* PanelRight = nullptr;
   QSplitter* SplitterMain = nullptr;

@@ -98,6 +98,9 @@ TFrameVeskCompSimplifiedInputEditor::TFrameVeskCompSimplifiedInputEditor(QWidget
   }
   left->insertWidget(0, MarkLabel);
   left->insertWidget(1, steps);
+  // What the heading gate will stop at, under the steps as under the
+  // detailed screen's mark.
+  left->insertWidget(2, lbHeadingNotice);
 
   // The right side: results on top, the cross-section and the diagrams below.
   auto* right = new QVBoxLayout(PanelRight);

@@ -149,7 +149,11 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
     a->setToolTip(a->statusTip().isEmpty() ? a->text() : a->statusTip());
   connect(ActionCreateNewJob, &QAction::triggered, this, [this] { CreateNewJob(); });
   connect(ActionOpenExistingJob, &QAction::triggered, this, [this] { OpenJobWithDialog(); });
-  connect(ActionSave, &QAction::triggered, this, [this] { SaveJob(); });
+  // What the window's model must hold to be saved (a module's gate) holds
+  // for the tool button and its shortcut as for the close question.
+  connect(ActionSave, &QAction::triggered, this, [this] {
+    if (CanSaveModel()) SaveJob();
+  });
   connect(ActionExit, &QAction::triggered, this, &QWidget::close);
   connect(ActionCompanyDetails, &QAction::triggered, this, [this] {
     TFormVeskUserDetailsViewer viewer(this);

@@ -6,6 +6,7 @@
 // them again: Cancel gave the mark back without its results, and the pane
 // read "No loads applied to beam about the X-X or Y-Y axis.".
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "CompWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "PdfFileDialogReplacement.h"
+#include "VeskCellGrid.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "VeskCompMemberResultsViewer.h"
@@ -116,6 +118,82 @@ TEST_P(CompHeadingGateResultsTest, TheResultsPaneKeepsTheResultsWhileTheFactorsE
   EXPECT_TRUE(b1->calculated());
   pane->DrawResultsBitmap();
   EXPECT_TRUE(Shown(*pane) == before) << "after the editor closed";
+}
+
+// The gate speaks with the results, before it stops anything, on the
+// simplified screen a new user meets as on the detailed one; and what it
+// says holds: Save (its tool button and Ctrl+S) goes through the gate, where
+// it once saved the mark the notice said could not be saved. Cancel and No
+// save nothing; the heading named in the editor the gate opens, Save saves
+// and nothing is left to tell.
+TEST_P(CompHeadingGateResultsTest, TheNoticeIsToldOnEitherScreenAndSaveKeepsToIt) {
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1);
+  // The database's headings library, as a job opens it.
+  model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
+                               Settings(), nullptr);
+  ASSERT_TRUE(model->compCommonDataCollection());
+  TFrameVeskCompInputEditor* editor = Window().compEditor();
+  ASSERT_EQ(editor->currentCompMember(), b1);
+  ASSERT_TRUE(b1->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  b1->SetToCalculate();
+  editor->CalculateMember();
+  ASSERT_TRUE(b1->calculated());
+  QLabel* notice = editor->lbHeadingNotice;
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->isVisibleTo(&Window()));
+  for (const char* said : {"Combination Case 2", "mark B1 cannot be printed or saved"})
+    EXPECT_TRUE(notice->text().contains(QLatin1String(said))) << said << "\n" << notice->text().toStdString();
+  SaveReviewShot(&Window(), GetParam() ? "comp_heading_notice_simplified" : "comp_heading_notice_detailed");
+
+  // Save, the editor cancelled and the question answered No: nothing saved.
+  // The job's files, as a save leaves them.
+  const auto files = [this] {
+    QStringList all;
+    for (const QFileInfo& f : QDir(jobs).entryInfoList(QDir::Files, QDir::Name))
+      all << f.fileName() + u'=' + QString::fromLatin1(road_test::RoadReadBytes(f.filePath()).toBase64());
+    return all;
+  };
+  const QStringList saved = files();
+  ASSERT_TRUE(road->IsModelModified());
+  int factorsShown = 0;
+  WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    ++factorsShown;
+    d->btnCancel->click();
+  });
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrNo);
+  Window().ActionSave->setEnabled(true);
+  Window().ActionSave->trigger();
+  EXPECT_EQ(factorsShown, 1) << "the gate opened the factors editor";
+  EXPECT_TRUE(road->IsModelModified()) << "the mark the notice said cannot be saved was saved";
+  EXPECT_TRUE(files() == saved) << "a job file written";
+
+  // Named in the editor the gate opens: saved, the notice gone.
+  WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    ++factorsShown;
+    // Should the gate open it again, it is cancelled: the test ends, not hangs.
+    WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* again) {
+      ++factorsShown;
+      again->btnCancel->click();
+    });
+    TVeskCellGrid& grid = *d->StringGrid;
+    const QModelIndex heading = grid.model()->index(1, CompCombinationFactorsRules::fc_Heading);
+    grid.SelectCell(1, CompCombinationFactorsRules::fc_Heading);
+    grid.CommitFromEditor(heading, QStringLiteral("Floor live"), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.CellText(1, CompCombinationFactorsRules::fc_Heading), "Floor live");
+    d->btnOK->click();
+    if (d->isVisible()) d->btnCancel->click();
+  });
+  VeskHeadlessMessages().queueResult(mrNo);
+  Window().ActionSave->setEnabled(true);
+  Window().ActionSave->trigger();
+  EXPECT_EQ(factorsShown, 2);
+  EXPECT_EQ(b1->LCCollectionX()->GetLoadCombination(2)->name(), QStringLiteral("Floor live"));
+  EXPECT_FALSE(road->IsModelModified());
+  EXPECT_FALSE(files() == saved) << "no job file written";
+  EXPECT_FALSE(notice->isVisibleTo(&Window())) << notice->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CompHeadingGateResultsTest, ::testing::Values(true, false),
