@@ -33,6 +33,8 @@
 #include "VeskScaleSettingsFrame.h"
 #include "VeskSystemData.h"
 #include "VeskSystemPrintDataEditor.h"
+#include "VeskSavingInProgress.h"
+#include "VeskWindowPlacement.h"
 
 namespace {
 const QColor kResultsSilver(192, 192, 192);
@@ -352,8 +354,27 @@ bool TFormVeskCompResultsViewer::PrintCombinations(bool all, bool toPrinter) {
   });
 }
 
+namespace {
+// Where the window was left: the window layout file, as the settings file
+// keeps no rectangle for it.
+constexpr char kResultsPlace[] = "VESKcomp/DetailedResults";
+}  // namespace
+
+void TFormVeskCompResultsViewer::setVisible(bool visible) {
+  // Left unmaximised, it is not shown maximised first: the window would
+  // take that state back from its platform after it was placed.
+  if (visible && !p_Shown && VeskLeftUnmaximised(VeskWindowLayoutFile(VeskSystemPath()), QLatin1String(kResultsPlace)))
+    setWindowState(Qt::WindowNoState);
+  TFormVeskBaseEmptyEditor::setVisible(visible);
+}
+
 void TFormVeskCompResultsViewer::showEvent(QShowEvent* event) {
   TFormVeskBaseEmptyEditor::showEvent(event);
+  // As it was closed, maximised or not, on the openings after the first
+  // (which opens maximised).
+  if (!p_Shown)
+    VeskRestoreWindowPlace(*this, VeskWindowLayoutFile(VeskSystemPath()), QLatin1String(kResultsPlace),
+                           kVeskLeastOpeningSize);
   DrawPage();
   p_Shown = true;
 }
@@ -364,6 +385,7 @@ void TFormVeskCompResultsViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormVeskCompResultsViewer::done(int result) {
+  VeskStoreWindowPlace(*this, VeskWindowLayoutFile(VeskSystemPath()), QLatin1String(kResultsPlace));
   ReleaseCompViewerSettings(veskSystemData());
   TFormVeskBaseEmptyEditor::done(result);
 }

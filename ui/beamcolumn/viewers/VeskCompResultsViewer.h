@@ -32,6 +32,7 @@ class TFormVeskCompResultsViewer : public TFormVeskBaseEmptyEditor {
 
   explicit TFormVeskCompResultsViewer(QWidget* parent = nullptr);
   ~TFormVeskCompResultsViewer() override;
+  void setVisible(bool visible) override;
 
   VeskCompMemberClass* veskCompMember() const { return p_Member; }
   void setVeskCompMember(VeskCompMemberClass* member) { p_Member = member; }

@@ -1,7 +1,10 @@
 #include "VeskWindowPlacement.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,6 +40,66 @@ bool VeskNeverPlaced(const VeskLastScreenPositionClass& position) {
   const VeskLastScreenPositionSaveDataType never;
   return !position.formMaximized() && position.formLeft() == never.FormLeft && position.formTop() == never.FormTop &&
          position.formWidth() == never.FormWidth && position.formHeight() == never.FormHeight;
+}
+
+void VeskStoreWindowPlace(const QWidget& window, VeskLastScreenPositionClass& place) {
+  place.setFormMaximized(window.isMaximized());
+  const QRect r = window.normalGeometry();
+  if (r.isEmpty()) return;
+  place.setFormLeft(r.left());
+  place.setFormTop(r.top());
+  place.setFormWidth(r.width());
+  place.setFormHeight(r.height());
+}
+
+bool VeskRestoreWindowPlace(QWidget& window, const VeskLastScreenPositionClass& place, QSize least) {
+  if (VeskNeverPlaced(place)) return false;
+  QRect wanted(place.formLeft(), place.formTop(), place.formWidth(), place.formHeight());
+  const QRect work = VeskWorkAreaFor(nullptr, wanted);
+  wanted.setSize(wanted.size().expandedTo(least.boundedTo(work.size())));
+  window.setWindowState(Qt::WindowNoState);
+  window.setGeometry(VeskFitIntoWorkArea(wanted, work));
+  if (place.formMaximized()) window.setWindowState(Qt::WindowMaximized);
+  return true;
+}
+
+QString VeskWindowLayoutFile(const QString& folder) {
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("VeskToolBarCommonData.3dta"));
+}
+
+void VeskStoreWindowPlace(const QWidget& window, const QString& layoutFile, const QString& group) {
+  if (layoutFile.isEmpty()) return;
+  VeskLastScreenPositionClass place(nullptr);
+  VeskStoreWindowPlace(window, place);
+  QDir().mkpath(QFileInfo(layoutFile).path());
+  QSettings ini(layoutFile, QSettings::IniFormat);
+  ini.beginGroup(group);
+  ini.setValue(QStringLiteral("Maximized"), place.formMaximized());
+  ini.setValue(QStringLiteral("Left"), place.formLeft());
+  ini.setValue(QStringLiteral("Top"), place.formTop());
+  ini.setValue(QStringLiteral("Width"), place.formWidth());
+  ini.setValue(QStringLiteral("Height"), place.formHeight());
+}
+
+bool VeskLeftUnmaximised(const QString& layoutFile, const QString& group) {
+  if (layoutFile.isEmpty() || !QFileInfo::exists(layoutFile)) return false;
+  QSettings ini(layoutFile, QSettings::IniFormat);
+  ini.beginGroup(group);
+  return ini.contains(QStringLiteral("Width")) && !ini.value(QStringLiteral("Maximized")).toBool();
+}
+
+bool VeskRestoreWindowPlace(QWidget& window, const QString& layoutFile, const QString& group, QSize least) {
+  if (layoutFile.isEmpty() || !QFileInfo::exists(layoutFile)) return false;
+  QSettings ini(layoutFile, QSettings::IniFormat);
+  ini.beginGroup(group);
+  if (!ini.contains(QStringLiteral("Width"))) return false;
+  VeskLastScreenPositionClass place(nullptr);
+  place.setFormMaximized(ini.value(QStringLiteral("Maximized")).toBool());
+  place.setFormLeft(ini.value(QStringLiteral("Left")).toInt());
+  place.setFormTop(ini.value(QStringLiteral("Top")).toInt());
+  place.setFormWidth(ini.value(QStringLiteral("Width")).toInt());
+  place.setFormHeight(ini.value(QStringLiteral("Height")).toInt());
+  return VeskRestoreWindowPlace(window, place, least);
 }
 
 QRect VeskWorkAreaFor(const QWidget* owner, const QRect& around) {

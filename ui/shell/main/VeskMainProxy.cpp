@@ -403,17 +403,7 @@ void TFormVeskMainProxy::OnAppDoCloseProc() {
 void TFormVeskMainProxy::SaveWindowPosition() {
   VeskApplicationSettingsClass* a = GetApplicationSettings();
   if (!a || !a->lastScreenPosition()) return;
-  VeskLastScreenPositionClass* p = a->lastScreenPosition();
-  p->setFormMaximized(isMaximized());
-  // Maximised too: the rectangle it goes back to when restored, and all it
-  // has where no window manager maximises it. Kept only while maximised,
-  // the record's default came back on every later start.
-  const QRect g = normalGeometry();
-  if (g.isEmpty()) return;
-  p->setFormHeight(g.height());
-  p->setFormWidth(g.width());
-  p->setFormLeft(g.left());
-  p->setFormTop(g.top());
+  VeskStoreWindowPlace(*this, *a->lastScreenPosition());
 }
 
 void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
@@ -482,15 +472,17 @@ void TFormVeskMainProxy::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-QString TFormVeskMainProxy::LayoutFileName() const { return SystemPath + QStringLiteral("VeskToolBarCommonData.3dta"); }
+QString TFormVeskMainProxy::LayoutFileName() const { return VeskWindowLayoutFile(SystemPath); }
 
 void TFormVeskMainProxy::SaveLayout() {
+  if (LayoutFileName().isEmpty()) return;
   QDir().mkpath(SystemPath);
   QSettings ini(LayoutFileName(), QSettings::IniFormat);
   ini.setValue(ApplicationName + QStringLiteral("/WindowState"), saveState());
 }
 
 void TFormVeskMainProxy::RestoreLayout() {
+  if (LayoutFileName().isEmpty()) return;
   QSettings ini(LayoutFileName(), QSettings::IniFormat);
   const QByteArray state = ini.value(ApplicationName + QStringLiteral("/WindowState")).toByteArray();
   if (!state.isEmpty()) restoreState(state);
