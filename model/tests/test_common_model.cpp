@@ -93,7 +93,9 @@ TEST(CommonModelTest, PagesReadFromAFilePrintUnderTheModulesReportType) {
   EXPECT_EQ(model->numberOfMembers(), 0);
   EXPECT_EQ(model->numberOfDeletedMembers(), 1);
   // The pages are the first child of the written model.
-  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(model->SaveToBytes().constData()));
+  // The bytes end in one zero byte, not a zero character: read by their size.
+  const QByteArray bytes = model->SaveToBytes();
+  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
   EXPECT_LT(text.indexOf(u"<ZuviVeduvPageCollectionClass"), text.indexOf(u"<TestBeamMemberClass"));
 }
 
