@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 #include "BracingRegistration.h"
@@ -213,15 +214,26 @@ int main(int argc, char* argv[]) {
   SetVeskMainWindow(&window);
   instance.onActivate = [&window] { window.BringToFront(); };
 
-  // Start-up timing: with ZURI_EXIT_AFTER_FIRST_PAINT set the program ends
-  // as soon as the suite window has painted once (the start-up benchmark).
+  // Start-up timing: with ZURI_EXIT_AFTER_FIRST_PAINT set the program prints
+  // the moment the suite window has painted once and ends (the start-up
+  // benchmark, which counts to that moment: ending is no part of starting).
   if (qEnvironmentVariableIsSet("ZURI_EXIT_AFTER_FIRST_PAINT")) {
     window.StartUp = false;
     struct PaintWatch : QObject {
       QWidget* window;
+      bool painted = false;
       bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
-          QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        if (!painted && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == window) {
+          painted = true;
+          QTimer::singleShot(0, qApp, [] {
+            const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::system_clock::now().time_since_epoch()).count();
+            std::printf("first paint %lld\n", now);
+            std::fflush(stdout);
+            QApplication::exit(0);
+          });
+        }
         return false;
       }
     };

@@ -5,13 +5,26 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+
 namespace {
-// The first paint of any part of the window, as the suite measures it.
+// The first paint of any part of the window, as the suite measures it: the
+// moment it is done is printed, then the program ends.
 struct ExitOnPaint : QObject {
   QWidget* window = nullptr;
+  bool painted = false;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
-      QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    if (!painted && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window) {
+      painted = true;
+      QTimer::singleShot(0, qApp, [] {
+        const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch()).count();
+        std::printf("first paint %lld\n", now);
+        std::fflush(stdout);
+        QApplication::exit(0);
+      });
+    }
     return false;
   }
 };

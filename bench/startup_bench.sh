@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Time from process start to the first paint of the suite window, against a
 # bare QApplication with an empty QMainWindow, under Xvfb, in a fresh home.
-# The rounds are paired: each pair starts both, one after the other, and
-# its ratio (suite / bare) is taken from the pair alone, so a change in the
-# machine's load falls on both sides of a ratio alike; the order inside a
-# pair turns every round, so neither side always finds the caches the other
-# warmed. The figure is the median of the pairs' ratios (never one median
-# divided by another, which two unrelated slow rounds move), against the
-# target of at most 1.3: "met" or "NOT met" (the test command runs it
-# after the other benchmarks, alone on the machine).
+# Each program prints the moment its first paint is done and the time is
+# taken to it: the seconds a program then takes to end are no part of its
+# start. The rounds are paired: each pair starts both, one after the other,
+# and its ratio (suite / bare) is taken from the pair alone, so a change in
+# the machine's load falls on both sides of a ratio alike; the two start by
+# turns, so every start follows one of the other program (a program started
+# twice running finds its own pages warm: the bare window then starts about
+# a tenth faster, which skews a ratio). The figure is the median of the
+# pairs' ratios (never one median divided by another, which two unrelated
+# slow rounds move), against the target of at most 1.3: "met" or "NOT met"
+# (the test command runs it after the other benchmarks, alone on the
+# machine).
 #   bash bench/startup_bench.sh [suite executable] [baseline executable]
 # Both default to a Release build in build/optimized (configured as the test
 # command's Release build: -DCMAKE_BUILD_TYPE=Release
@@ -28,12 +32,18 @@ for d in config data cache runtime; do mkdir -p "$home/$d"; chmod 700 "$home/$d"
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime"
 export QT_QPA_PLATFORM=xcb ZURI_EXIT_AFTER_FIRST_PAINT=1
 
+# Milliseconds (to a tenth) from the start to the first paint, which the
+# program prints as it is done (its end is no part of its start).
 run_ms() {
-  local start end
+  local start out paint
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000000 ))
+  out="$("$@" 2>/dev/null)" || true
+  paint="$(sed -n 's/^first paint \([0-9]*\)$/\1/p' <<<"$out" | head -n 1)"
+  if [ -z "$paint" ]; then
+    echo "$1 printed no first paint" >&2
+    exit 1
+  fi
+  awk -v p="$paint" -v s="$start" 'BEGIN { printf "%.1f", (p - s) / 1e6 }'
 }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -43,11 +53,7 @@ rounds="${ZURI_STARTUP_ROUNDS:-21}"
 [ "$rounds" -ge 15 ] || rounds=15
 b=(); s=(); r=()
 for i in $(seq "$rounds"); do
-  if [ $((i % 2)) -eq 1 ]; then
-    tb="$(run_ms "$baseline")"; ts="$(run_ms "$suite")"
-  else
-    ts="$(run_ms "$suite")"; tb="$(run_ms "$baseline")"
-  fi
+  tb="$(run_ms "$baseline")"; ts="$(run_ms "$suite")"
   b+=("$tb"); s+=("$ts")
   r+=("$(awk -v s="$ts" -v b="$tb" 'BEGIN { printf "%.3f", s / (b > 0 ? b : 1) }')")
 done

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "VeskClassRegistry.h"
 #include "VeskXMLWriter.h"
@@ -68,7 +69,10 @@ struct FieldLookupEntry {
   int field = -1;
 };
 constexpr std::size_t FieldLookupSize = 4096;
-thread_local std::array<FieldLookupEntry, FieldLookupSize> t_FieldLookup;
+using FieldLookup = std::array<FieldLookupEntry, FieldLookupSize>;
+// On the heap, made by a thread's first lookup: in the thread's own storage
+// its 160 KB were copied into every thread the process starts, reader or not.
+thread_local std::unique_ptr<FieldLookup> t_FieldLookup;
 }  // namespace
 
 bool VeskFieldTable::RestoreAttribute(void* record, const QString& name, const QString& value) const {
@@ -77,7 +81,8 @@ bool VeskFieldTable::RestoreAttribute(void* record, const QString& name, const Q
   if (name.data_ptr().isMutable()) {
     const std::uintptr_t key =
         (reinterpret_cast<std::uintptr_t>(name.constData()) >> 4) ^ std::uintptr_t(p_Id * 0x9E3779B97F4A7C15ull >> 40);
-    FieldLookupEntry& entry = t_FieldLookup[key % FieldLookupSize];
+    if (!t_FieldLookup) t_FieldLookup = std::make_unique<FieldLookup>();
+    FieldLookupEntry& entry = (*t_FieldLookup)[key % FieldLookupSize];
     if (entry.table == p_Id && entry.name.constData() == name.constData() && entry.name.size() == name.size()) {
       field = entry.field;
     } else {

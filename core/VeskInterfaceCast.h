@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <typeinfo>
 
@@ -79,6 +80,14 @@ class OffsetSet {
   std::ptrdiff_t p_Offsets[kSlots] = {};
 };
 
+// What one thread keeps for one interface: on the heap, made by the thread's
+// first cast to it, so a thread that casts to none (every thread Qt starts)
+// does not carry them all in its own storage.
+struct Kept {
+  ClassSet notInterface;
+  OffsetSet offsets;
+};
+
 }  // namespace vesk_interface_cast
 
 // dynamic_cast<Interface*>(object). The class is the one the object has
@@ -89,20 +98,22 @@ class OffsetSet {
 template <class Interface>
 Interface* VeskInterfaceCast(VeskObjectClass* object) {
   if (!object) return nullptr;
-  thread_local vesk_interface_cast::ClassSet notInterface;
-  thread_local vesk_interface_cast::OffsetSet offsets;
+  thread_local std::unique_ptr<vesk_interface_cast::Kept> kept;
+  if (!kept) kept = std::make_unique<vesk_interface_cast::Kept>();
+  vesk_interface_cast::ClassSet& notInterface = kept->notInterface;
+  vesk_interface_cast::OffsetSet& offsets = kept->offsets;
   const std::type_info* type = &typeid(*object);
   if (notInterface.Has(type)) return nullptr;
   char* const at = reinterpret_cast<char*>(object);
   std::ptrdiff_t offset = 0;
   if (offsets.Find(type, offset)) {
-    auto* kept = std::launder(reinterpret_cast<Interface*>(at + offset));
+    auto* known = std::launder(reinterpret_cast<Interface*>(at + offset));
 #ifndef NDEBUG
     // Debug builds (the sanitizer tests among them) check the kept offset
     // against the cast every time.
-    if (kept != dynamic_cast<Interface*>(object)) std::abort();
+    if (known != dynamic_cast<Interface*>(object)) std::abort();
 #endif
-    return kept;
+    return known;
   }
   auto* found = dynamic_cast<Interface*>(object);
   if (!found) notInterface.Add(type);
