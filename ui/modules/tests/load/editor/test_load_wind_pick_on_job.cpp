@@ -260,6 +260,14 @@ TEST_F(LoadWindPickOnJobTest, WholeWordsChooseThePressureAndTheUsersChoiceIsKept
     const Offer lintel = Pick("B1", false);
     new_process::Tell(QStringLiteral("L3 picked"), lintel.picked);
     new_process::Tell(QStringLiteral("L3 reason"), lintel.reason);
+    // The building the picks designed: its service speed as Table 3.1
+    // gives it for region B at ARI 20 (106 - 92 x 20^-0.1 = 37.82 -> 38).
+    auto* winds = dynamic_cast<ViviDaviModelClass*>(road->model()->moduleModel(jm_Wind));
+    auto* b1 = winds ? dynamic_cast<ViviDaviMemberClass*>(winds->GetMemberByMarkName(QStringLiteral("B1"))) : nullptr;
+    new_process::Tell(QStringLiteral("B1 service speed"),
+                      b1 && b1->numberOfCalculationData() > 0
+                          ? QString::number(b1->GetCalculationData(1)->vrServiceability())
+                          : QStringLiteral("not designed"));
     return;
   }
   const struct {
@@ -339,6 +347,7 @@ TEST_F(LoadWindPickOnJobTest, WholeWordsChooseThePressureAndTheUsersChoiceIsKept
       << told.value(QStringLiteral("R1 reason")).toStdString();
   EXPECT_EQ(told.value(QStringLiteral("B2 cladding")), QStringLiteral("no"));
   EXPECT_EQ(told.value(QStringLiteral("L3 picked")), QStringLiteral("1.18"));
+  EXPECT_EQ(told.value(QStringLiteral("B1 service speed")), QStringLiteral("38"));
   EXPECT_TRUE(told.value(QStringLiteral("L3 reason")).startsWith(QStringLiteral("A lintel supports the cladding")))
       << told.value(QStringLiteral("L3 reason")).toStdString();
 }
