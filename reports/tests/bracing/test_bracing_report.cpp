@@ -56,6 +56,13 @@ TEST(BracingForces, TheCapacityIsTheAppliedForceLessTheShortfall) {
   EXPECT_TRUE(lines[2].red);
   EXPECT_EQ(lines[4].text, QStringLiteral("Bracing Capacity E/W = not checked"));
   EXPECT_TRUE(lines[4].red);
+  // The floor's tie-downs close the box, red while one is not adopted.
+  f.tieDowns = QStringLiteral("Tie-downs of 2 panels: 1 NOT ADEQUATE, 1 adequate");
+  f.tieDownsRed = true;
+  lines = BracingForcesLines(f);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[5].text, f.tieDowns);
+  EXPECT_TRUE(lines[5].red);
 }
 
 TEST(BracingScale, OneToAHundredPutsAHundredMillimetresOnAMillimetreOfPaper) {
