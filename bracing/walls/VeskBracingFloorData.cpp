@@ -315,14 +315,15 @@ VeskBracingFloorDataClass::TieDownTally VeskBracingFloorDataClass::tieDownTally(
   return t;
 }
 
-QString VeskBracingFloorDataClass::TieDownText(const TieDownTally& t, bool& red) {
+QString VeskBracingFloorDataClass::TieDownText(const TieDownTally& t, bool brief, bool& red) {
   red = t.notChecked > 0 || t.notAdequate > 0 || t.noFastener > 0;
   if (t.panels == 0) return QString();
   const QString head = QStringLiteral("Tie-downs of %1 panel%2: ").arg(t.panels).arg(t.panels == 1 ? "" : "s");
   if (!red) return head + QStringLiteral("adequate");
   QStringList parts;
   if (t.notAdequate > 0) parts << QStringLiteral("%1 NOT ADEQUATE").arg(t.notAdequate);
-  if (t.notChecked > 0)
+  if (t.notChecked > 0 && brief) parts << QStringLiteral("%1 not checked").arg(t.notChecked);
+  if (t.notChecked > 0 && !brief)
     parts << QStringLiteral("%1 not checked (\"%2\" has no capacity for %3: enter it in the Fasteners editor)")
                  .arg(t.notChecked)
                  .arg(t.unratedFixing, t.jointGroup);

@@ -164,10 +164,12 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
     QString jointGroup;     // of that panel's wall
   };
   TieDownTally tieDownTally() const;
-  // The floor's line of them ("Tie-downs of 2 panels: 1 not checked, ...");
-  // empty without panels. A floor is never read as tied down while one is
-  // not checked or not adequate: red then.
-  static QString TieDownText(const TieDownTally& tally, bool& red);
+  // The floor's line of them ("Tie-downs of 2 panels: 1 not checked, ...",
+  // naming the fixing with no capacity and what to enter), or with brief
+  // only the counts, for the printed plan's forces box; empty without
+  // panels. A floor is never read as tied down while one is not checked or
+  // not adequate: red then.
+  static QString TieDownText(const TieDownTally& tally, bool brief, bool& red);
 
   // ---- the racking check ----
   // Every wall of the floor, until the first one that fails.

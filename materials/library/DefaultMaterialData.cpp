@@ -785,25 +785,25 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
       }
     }
     // The note: one density for every grade, or each grade's, by source.
-    bool oneDensity = true;
-    for (const GradeDensity& g : gradeDensities)
-      oneDensity = oneDensity && g.density.density == gradeDensities.front().density.density &&
-                   g.density.source == gradeDensities.front().density.source;
-    QStringList bySource;
     QStringList sources;
-    for (const GradeDensity& g : gradeDensities)
+    bool oneDensity = true;
+    for (const GradeDensity& g : gradeDensities) {
       if (!sources.contains(g.density.source)) sources << g.density.source;
-    for (const QString& source : sources) {
-      QStringList listed;
-      for (const GradeDensity& g : gradeDensities)
-        if (g.density.source == source) listed << g.grade + QLatin1Char(' ') + QString::number(g.density.density);
-      bySource << listed.join(QStringLiteral(", ")) + QStringLiteral(" kg/m3 (") + source + QLatin1Char(')');
+      oneDensity = oneDensity && g.density.density == gradeDensities.front().density.density;
     }
-    const QString note = gradeDensities.empty() ? QString()
-                         : oneDensity           ? QStringLiteral("Density %1 kg/m3 (%2)")
-                                            .arg(gradeDensities.front().density.density)
-                                            .arg(gradeDensities.front().density.source)
-                                                : QStringLiteral("Densities ") + bySource.join(QStringLiteral("; "));
+    QString note;
+    if (oneDensity && sources.size() == 1) {
+      note = QStringLiteral("Density %1 kg/m3 (%2)").arg(gradeDensities.front().density.density).arg(sources.first());
+    } else {
+      QStringList bySource;
+      for (const QString& source : sources) {
+        QStringList listed;
+        for (const GradeDensity& g : gradeDensities)
+          if (g.density.source == source) listed << g.grade + QLatin1Char(' ') + QString::number(g.density.density);
+        bySource << listed.join(QStringLiteral(", ")) + QStringLiteral(" kg/m3 (") + source + QLatin1Char(')');
+      }
+      note = QStringLiteral("Densities ") + bySource.join(QStringLiteral("; "));
+    }
     if (note.size() > 255)
       throw EDefaultDataError(QStringLiteral("The data file \"%1\": the density sources of %2 do not fit its note.")
                                   .arg(densities.fileName, material->name()));

@@ -193,7 +193,7 @@ BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystem
     const double unchecked = std::numeric_limits<double>::quiet_NaN();
     f.forceRequiredNS = floor->calculated() ? floor->forceRequiredNS() : unchecked;
     f.forceRequiredEW = floor->calculated() ? floor->forceRequiredEW() : unchecked;
-    f.tieDowns = VeskBracingFloorDataClass::TieDownText(floor->tieDownTally(), f.tieDownsRed);
+    f.tieDowns = VeskBracingFloorDataClass::TieDownText(floor->tieDownTally(), true, f.tieDownsRed);
     f.printToLayout = floor->printToLayout();
     f.currPrintToLayout = floor->currPrintToLayout();
     f.printToDetails = floor->printToDetails();

@@ -271,9 +271,14 @@ TEST(FloorRacking, TheTieDownsReadAdequateOnlyWhenEachIsCheckedAndHolds) {
   };
   for (const auto& c : cases) {
     bool red = !c.red;
-    EXPECT_EQ(VeskBracingFloorDataClass::TieDownText(c.tally, red), QString::fromUtf8(c.text));
+    EXPECT_EQ(VeskBracingFloorDataClass::TieDownText(c.tally, false, red), QString::fromUtf8(c.text));
     EXPECT_EQ(red, c.red) << c.text;
   }
+  // The printed plan's box tells the counts only.
+  bool red = false;
+  EXPECT_EQ(VeskBracingFloorDataClass::TieDownText(cases[2].tally, true, red),
+            QStringLiteral("Tie-downs of 2 panels: 1 not checked"));
+  EXPECT_TRUE(red);
   // The verdict of one tie-down: 8.16 kN against 10, 8.16, 5 kN, none and
   // a capacity that is not a number.
   EXPECT_EQ(TieDownVerdictOf(true, 8.16, 10), TieDownVerdict::Adequate);

@@ -182,10 +182,10 @@ TEST_F(FreshDatabaseBracingTest, APanelOnAnUnratedTieDownIsNotCheckedAndATypedCa
   EXPECT_NEAR(panel->tieDownForce(), 3.4 * 2.4, 1e-9);
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   int printed = 0;
-  const auto pageText = [&] {
+  const auto pageText = [&](BracingCadLayout layout = BracingCadLayout::WallPanelDetails) {
     const QString file = root.filePath(QStringLiteral("details%1.pdf").arg(++printed));
     const PdfFileDialogReplacement dialog(file);
-    EXPECT_TRUE(e.PrintDrawing(BracingCadLayout::WallPanelDetails, false, false));
+    EXPECT_TRUE(e.PrintDrawing(layout, false, false));
     TVeskPDFDocument pdf;
     EXPECT_TRUE(pdf.LoadFromFile(file));
     QString text;
@@ -204,6 +204,8 @@ TEST_F(FreshDatabaseBracingTest, APanelOnAnUnratedTieDownIsNotCheckedAndATypedCa
   EXPECT_TRUE(page.contains(QStringLiteral("No capacity for J4: enter its rated capacity (kN) in the J4 column of the "
                                            "Fasteners editor")));
   EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
+  // The floor's printed plan counts it in its forces box.
+  EXPECT_TRUE(pageText(BracingCadLayout::FloorLayout).contains(QStringLiteral("Tie-downs of 1 panel: 1 not checked")));
   BracingFloorResults results = BracingFloorResultsOf(plan, floor);
   EXPECT_TRUE(results.tieDownsRed);
   EXPECT_EQ(results.tieDowns, QStringLiteral("Tie-downs of 1 panel: 1 not checked (\"Panel end tie-down\" has no "
