@@ -192,12 +192,28 @@ void AppendEscapedValue(QString& out, const QString& value) {
 }
 }  // namespace
 
+// About 64 KB of text at a time to a sink.
+constexpr qsizetype kHandOnChars = 32 * 1024;
+
 void VeskXMLWriter::StartDocument(bool standalone) {
   p_Text.clear();
   p_Open.clear();
   p_StartPending = false;
   p_Text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"%1\"?>\r\n")
                 .arg(standalone ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void VeskXMLWriter::SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes) {
+  p_Sink = std::move(sink);
+  p_Omitted = std::move(omittedAttributes);
+}
+
+// Whatever is written is final (every later write appends), so the text may
+// go on at any point.
+void VeskXMLWriter::HandOn(qsizetype atLeast) {
+  if (!p_Sink || p_Text.size() < atLeast || p_Text.isEmpty()) return;
+  p_Sink(p_Text);
+  p_Text.resize(0);
 }
 
 void VeskXMLWriter::Indent(int depth) {
@@ -216,6 +232,7 @@ void VeskXMLWriter::StartElement(const QString& name, const VeskXMLAttributes& a
   p_Text += u'<';
   p_Text += name;
   for (const auto& [n, v] : attributes.items()) {
+    if (!p_Omitted.isEmpty() && p_Omitted.contains(n)) continue;
     p_Text += u' ';
     p_Text += n;
     p_Text += QLatin1String("=\"");
@@ -224,6 +241,7 @@ void VeskXMLWriter::StartElement(const QString& name, const VeskXMLAttributes& a
   }
   p_Open.append(name);
   p_StartPending = true;
+  HandOn(kHandOnChars);
 }
 
 void VeskXMLWriter::EndElement(const QString& name) {
@@ -244,6 +262,7 @@ void VeskXMLWriter::EndElement(const QString& name) {
 
 void VeskXMLWriter::EndDocument() {
   if (!p_Open.isEmpty()) throw EVeskException(QStringLiteral("Open elements at end of document"));
+  HandOn(1);
 }
 
 QByteArray VeskXMLWriter::ToUtf16LE() const {

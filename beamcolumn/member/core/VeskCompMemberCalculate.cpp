@@ -7,6 +7,8 @@
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberBearing.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskJobModelServices.h"
 #include "VeskCompSupport.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSystemData.h"
@@ -128,6 +130,16 @@ void VeskCompMemberClass::ClearUnusedResults() {
 void VeskCompMemberClass::ParkRigidParts() {
   for (const auto& r : p_XRigidData) r->ParkParts();
   for (const auto& r : p_YRigidData) r->ParkParts();
+}
+
+void VeskCompMemberClass::SettleAsRead() {
+  for (const auto& r : p_XRigidData) r->ParkPartsAsRead();
+  for (const auto& r : p_YRigidData) r->ParkPartsAsRead();
+  // Outside a job the job's defaults are not known yet: the opening's
+  // fix-up shares them.
+  if (!p_LCFactorsCollection || !FindJobModel(this)) return;
+  p_LCFactorsCollection->FixUp();
+  ShareDefaultHeadings();
 }
 
 namespace {
