@@ -44,8 +44,9 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual bool useMemberList() const { return false; }
   virtual bool hasMissingData() const { return false; }
   virtual QString GetCommonDataFileName() const { return QString(); }
-  // The files outside the job's own that the module reads (a frame model's
-  // source file): a backup of the job holds them too.
+  // The files outside the job's own that the module reads and prints (a
+  // frame model's source file and picture, a footing's picture): a backup
+  // of the job holds them too.
   virtual QStringList JobReadFiles() const { return {}; }
   virtual bool hasMemberToCalculate() const;
   virtual bool canTranslate3D() const { return false; }
