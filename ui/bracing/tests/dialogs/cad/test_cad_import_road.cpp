@@ -53,14 +53,15 @@ class ImportRoadTest : public bracing_window_test::BracingWindowTest {
     return a;
   }
   // The drawing opened in Import From CAD, every line picked by an area
-  // round the drawing, then OK.
-  void ImportWhole(const QString& file) {
+  // round the drawing (a picture of the dialog then, when named), then OK.
+  void ImportWhole(const QString& file, const char* shot = nullptr) {
     Settings()->setLastCADFile(file);
-    WhenDialogShown<TFormVeskBracingImportFromCADEditor>([](TFormVeskBracingImportFromCADEditor& d) {
+    WhenDialogShown<TFormVeskBracingImportFromCADEditor>([shot](TFormVeskBracingImportFromCADEditor& d) {
       ASSERT_TRUE(d.hasDrawing());
       d.ActionSelectInArea->trigger();
       d.ClickAt(QPointF(1, 1), false);
       d.ClickAt(QPointF(d.view().window.width() - 1, d.view().window.height() - 1), false);
+      if (shot) SaveReviewShot(&d, shot);
       d.btnOK->click();
     });
     Entry("MenuItemImportFromCAD")->trigger();
@@ -110,7 +111,7 @@ TEST_F(ImportRoadTest, AFarSitePlansLinesComeInToTheMillimetreMovedIntoThePlansR
 // word. All four come into the buffer and through OK into the plan, where
 // the plan as drawn holds them and nothing is told.
 TEST_F(ImportRoadTest, AClosedRoomComesInWithAllFourWalls) {
-  ImportWhole(Reproducer("closed-room-lwpolyline.dxf"));
+  ImportWhole(Reproducer("closed-room-lwpolyline.dxf"), "bracing_import_closed_room");
   ASSERT_EQ(plan->importData()->numberOfSpans(), 4);
   plan->importData()->setElementType(det_ConstructionSpan);
   const int before = plan->numberOfConstructionSpans();
