@@ -629,7 +629,28 @@ bool VeskJobRoadClass::SaveJob() {
                         QStringLiteral("We recommend that you save this Job again."));
     return false;
   }
-  return CommitJobFile() && CommitSavedFiles();
+  const bool saved = CommitJobFile() && CommitSavedFiles();
+  // A module whose file could not be read when the job was opened keeps its
+  // new work only in a job saved under another name or folder.
+  const QString refused = TakeRefusedSaves();
+  if (refused.isEmpty()) return saved;
+  if (RoadAskYesNo(refused + QStringLiteral("\r\nDo you wish to save the job under another name (Save As) to keep "
+                                            "them?")))
+    return SaveJobAs();
+  return false;
+}
+
+QString VeskJobRoadClass::TakeRefusedSaves() {
+  QStringList refused;
+  if (p_Model)
+    for (const VeskJobModuleInfo& info : JobModuleTable())
+      if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused()) {
+        m->ClearSaveRefused();
+        refused << QStringLiteral("The %1 file \"%2\" could not be read when the job was opened, so it is not saved "
+                                  "over: the changes to the %1 module are not saved.")
+                       .arg(JobModuleTitle(info.module), QDir::toNativeSeparators(m->unreadFile()));
+      }
+  return refused.join(QStringLiteral("\r\n"));
 }
 
 bool VeskJobRoadClass::SaveToWorkingDirectory() {
@@ -707,8 +728,14 @@ bool VeskJobRoadClass::CommitSavedFiles() {
   if (!p_Model || !ModelTreeModified(*p_Model) || !s) return true;
   const QString name = s->lastFileName();
   QStringList files;
+  // A module refused its save: no file of its reaches the job folder, an
+  // older working copy neither.
+  QStringList refused;
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (const VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused())
+      refused << name + QString::fromLatin1(info.extension);
   for (const QString& f : PendingModelFiles(*p_Model, name))
-    if (RoadFileExists(p_WorkingFolder + f)) files << f;
+    if (RoadFileExists(p_WorkingFolder + f) && !refused.contains(f, Qt::CaseInsensitive)) files << f;
   // Every file is checked before any reaches the job folder.
   if (s->systemData.ValidateJobFiles)
     for (const QString& f : files)
@@ -726,6 +753,12 @@ bool VeskJobRoadClass::CommitSavedFiles() {
     if (!ReplaceFileCopy(p_WorkingFolder, f, s->lastDataPath(), f)) return false;
   ResetModelTree(*p_Model);
   p_SavedContent = ModelTreeContent(*p_Model);
+  // What a refused module holds is still to be saved.
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused()) {
+      m->SetModified();
+      p_SavedContent.clear();
+    }
   p_View.DoAfterSave();
   return true;
 }
@@ -778,6 +811,11 @@ bool VeskJobRoadClass::SaveJobAs() {
   s->systemData.JobInUse = false;
   s->SetLastFileData(newFolder, newName);
   if (!sameJob) {
+    // The new job's files are its own: a module file the opening could not
+    // read stays as it is where it was, and its module is saved anew.
+    if (p_Model)
+      for (const VeskJobModuleInfo& info : JobModuleTable())
+        if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module)) m->ForgetUnreadFile();
     ReplaceFileCopy(folder, name + VeskJobClass::Extension(), newFolder, newName + VeskJobClass::Extension());
     CopyJobFilesAs(folder, name, newFolder, false, true, s->systemData.ZipJobFiles, newName);
     if (name.compare(newName, Qt::CaseInsensitive) != 0) p_Job->setCreationDate(QDateTimeToDateTime(QDateTime::currentDateTime()));
@@ -790,6 +828,10 @@ bool VeskJobRoadClass::SaveJobAs() {
   }
   const bool saved = SaveToWorkingDirectory() && CommitJobFile() && CommitSavedFiles();
   WriteJobLock(*s);
+  if (const QString refused = TakeRefusedSaves(); !refused.isEmpty()) {
+    ShowMessageNoDimmer(refused);
+    return false;
+  }
   return saved;
 }
 

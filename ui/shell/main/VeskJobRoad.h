@@ -168,6 +168,9 @@ class VeskJobRoadClass : public IVeskJobRoad {
   void PackArchives(const QString& folder, const QString& name) const;
   void DeleteWorkingFolder();
   void ShowCorruptedJobMessage() const;
+  // The modules whose save was refused since last asked, each naming the
+  // file it would have written over; their marks cleared.
+  QString TakeRefusedSaves();
   // Writes Job to FileName + ".3VJB", its saved time stamped first.
   void WriteJobFile(VeskJobClass& job, const QString& fileName) const;
 
