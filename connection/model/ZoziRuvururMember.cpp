@@ -242,7 +242,14 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
         }
       }
     } else {
-      if (VeskCommonBaseModelClass* m = model()) m->setCurrentMember(this);
+      // The refused mark becomes current; which mark is current is nothing
+      // to save, and a calculation marks no job changed.
+      if (VeskCommonBaseModelClass* m = model()) {
+        const bool was = m->modifySelf();
+        m->setModifySelf(false);
+        m->setCurrentMember(this);
+        m->setModifySelf(was);
+      }
       RegisterInputError(icc_CalculationHalted, QString());
       setCalculationStatus(cst_CalculationHeld);
     }

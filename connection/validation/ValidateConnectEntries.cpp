@@ -22,7 +22,11 @@ void ValidateJoint(ConnectCheckRun& run, ZoziRuvururMemberClass* member, ZoziRuv
   ValidateConnectHaunchMaterial(ctx, true);
   ValidateConnectHaunchMaterial(ctx, false);
   joint->setValidToDraw(run.ok());
-  if (run.ok()) joint->CalculateGeometry(connect);
+  // A joint refused here still shows its edge distances as a reopened one.
+  if (run.ok())
+    joint->CalculateGeometry(connect);
+  else
+    joint->DeriveGeometry(connect);
   if (run.ok()) ValidateConnectJointSupport(ctx);
   if (run.ok()) ValidateConnectJointPlates(ctx);
   if (run.ok()) ValidateConnectEndPlates(ctx);

@@ -611,4 +611,84 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJointsReadInANewProcess) {
   ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/joints.txt"), lines));
 }
 
+// A mark of every joint type with each connection type on a 310UC96.8
+// column and again on a 300x8SHS one, each designed (or refused) in the
+// window as a user leaves it, saved, and the program left. A second start
+// (a new process) opens the job and the connection window on each mark in
+// turn and closes it again: the window finds nothing to save, closing it
+// asks nothing, and every file of the job's folder is as it was, byte for
+// byte (deriving a joint's geometry once set the rafter plate's depth to 0
+// and back through its setter, and the window marked the job changed).
+TEST_F(ConnectStatusRoad, OpeningTheWindowOnEveryJointTypeChangesNoFile) {
+  int i = 0;
+  for (const char* column : {"310UC96.8", "300x8SHS"}) {
+    const bool hollow = QLatin1String(column).endsWith(QLatin1String("SHS"));
+    for (const JointKind& kind : kJointKinds) {
+      ZoziRuvururMemberClass* m = Add(QStringLiteral("T%1").arg(++i));
+      if (hollow) m->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", column));
+      ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(m, kind.connection));
+      j->setJointType(kind.type);
+      connect->setCurrentMember(m);
+      Editor().ShowCurrentMember(0);
+      Editor().CalculateMember();
+    }
+  }
+  window.reset();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const new_process_test::ChildRun child = new_process_test::RunCaseInNewProcess(
+      QStringLiteral("ConnectStatusRoad.DISABLED_TheWindowOpenedOnEachMarkInANewProcess"), root.path());
+  ASSERT_EQ(child.exitCode, 0) << child.output.toStdString();
+  const QStringList lines = new_process_test::ReadLines(root.path() + QStringLiteral("/opened.txt"));
+  ASSERT_EQ(lines.size(), i) << lines.join(u'\n').toStdString();
+  for (const QString& line : lines)
+    EXPECT_TRUE(line.endsWith(QStringLiteral(": nothing to save, asked nothing, files as they were")))
+        << line.toStdString();
+}
+
+// The second start of the program: only run by the case above. For each
+// mark, the job saved with that mark current and opened again, then the
+// window opened on it and closed.
+TEST_F(ConnectStatusRoad, DISABLED_TheWindowOpenedOnEachMarkInANewProcess) {
+  const QString folder = ChildFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "run by OpeningTheWindowOnEveryJointTypeChangesNoFile";
+  const QString jobs = folder + QStringLiteral("/jobs/");
+  QStringList lines;
+  ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+  const int marks = connect->numberOfConnectMembers();
+  for (int i = 1; i <= marks; ++i) {
+    ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+    connect->setCurrentMember(connect->GetMember(i));
+    ASSERT_TRUE(road->SaveJob());
+    ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+    const QMap<QString, QByteArray> files = JobFolderFiles(jobs);
+    ASSERT_FALSE(files.isEmpty());
+    // Closing without saving reads the job again: the mark is named first.
+    const ZoziRuvururMemberClass* m = connect->GetMember(i);
+    const ZoziRuvururJointClass* j = m->GetConnectJoint(1);
+    const QString mark = QStringLiteral("%1 (joint type %2, connection %3, %4)")
+                             .arg(m->markName())
+                             .arg(int(j->jointType()))
+                             .arg(int(j->connectionType()))
+                             .arg(m->columnSteelData()->materialSizeName());
+    VeskHeadlessMessages().clear();
+    Window();
+    const bool modified = road->IsModelModified();
+    // File > Exit, not saving.
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(false);
+    Window().close();
+    QCoreApplication::processEvents();
+    const bool asked = Dialogs().contains(QStringLiteral("have not been saved"));
+    window.reset();
+    lines << QStringLiteral("%1: %2, %3, %4")
+                 .arg(mark, modified ? QStringLiteral("marked modified") : QStringLiteral("nothing to save"),
+                      asked ? QStringLiteral("asked to save") : QStringLiteral("asked nothing"),
+                      JobFolderFiles(jobs) == files ? QStringLiteral("files as they were")
+                                                    : QStringLiteral("files changed"));
+  }
+  ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/opened.txt"), lines));
+}
+
 }  // namespace
