@@ -128,16 +128,21 @@ bool ModelTreeModified(const VeskModelClass& model) {
 }
 
 // A digest of what the model tree's files hold, without the view state
-// they keep (the current mark and span), whose change is nothing to save.
+// they keep (the current mark and span) and the contents the last print
+// listed, which every print makes again: their change is nothing to save.
 QByteArray ModelTreeContent(VeskModelClass& model) {
   static const QRegularExpression viewState(
       QStringLiteral(" (CurrentMemberIndex|LastMemberIndex|currentMember[XY]SpanIndex)=\"[^\"]*\""));
+  static const QRegularExpression lastContents(
+      QStringLiteral("<VeskReportSummaryClass\\b[^>]*(/>|>.*</VeskReportSummaryClass>)"),
+      QRegularExpression::DotMatchesEverythingOption | QRegularExpression::InvertedGreedinessOption);
   QCryptographicHash digest(QCryptographicHash::Sha256);
   const VeskKeepModifiedFlags keep;
   auto add = [&](VeskBaseModelClass& m) {
     const QByteArray bytes = m.SaveToBytes();
     QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     text.remove(viewState);
+    text.remove(lastContents);
     digest.addData(text.toUtf8());
   };
   add(model);
@@ -213,6 +218,12 @@ QString VeskJobRoadClass::rescueFolder() const {
 // folder only with a save.
 bool VeskJobRoadClass::IsModelModified() const {
   return (p_Model && ModelTreeModified(*p_Model)) || (p_Job && p_JobPending);
+}
+
+void VeskJobRoadClass::TakeAsUnchanged() {
+  if (!p_Model) return;
+  ResetModelTree(*p_Model);
+  if (!p_SavedContent.isEmpty()) p_SavedContent = ModelTreeContent(*p_Model);
 }
 
 bool VeskJobRoadClass::HasChangesToSave() const {
