@@ -842,6 +842,7 @@ TEST_P(ConnectChangedMemberRoad, NoRoadShowsTheDesignMadeBeforeTheMemberChanged)
                                          : QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")))
         << pane.toStdString();
     expectPage(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("current.pdf")), "current joint");
+    expectPage(PrintFromWindow(TConnectPrintScope::AllJoints, QStringLiteral("joints.pdf")), "the mark's joints");
     expectPage(PrintFromWindow(TConnectPrintScope::AllMembers, QStringLiteral("members.pdf")), "every mark");
     window.reset();
   };
