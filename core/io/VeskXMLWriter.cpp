@@ -199,13 +199,16 @@ void VeskXMLWriter::StartDocument(bool standalone) {
   p_Text.clear();
   p_Open.clear();
   p_StartPending = false;
+  p_OmitDepth = 0;
   p_Text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"%1\"?>\r\n")
                 .arg(standalone ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-void VeskXMLWriter::SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes) {
+void VeskXMLWriter::SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes,
+                            QStringList omittedElements) {
   p_Sink = std::move(sink);
   p_Omitted = std::move(omittedAttributes);
+  p_OmittedElements = std::move(omittedElements);
 }
 
 // Whatever is written is final (every later write appends), so the text may
@@ -227,6 +230,11 @@ void VeskXMLWriter::FlushPendingStart() {
 }
 
 void VeskXMLWriter::StartElement(const QString& name, const VeskXMLAttributes& attributes) {
+  if (p_OmitDepth > 0 || (!p_OmittedElements.isEmpty() && p_OmittedElements.contains(name))) {
+    ++p_OmitDepth;
+    p_Open.append(name);
+    return;
+  }
   FlushPendingStart();
   Indent(int(p_Open.size()));
   p_Text += u'<';
@@ -249,6 +257,10 @@ void VeskXMLWriter::EndElement(const QString& name) {
     throw EVeskException(QStringLiteral("Mismatched element: %1 vs %2")
                              .arg(name, p_Open.isEmpty() ? QString() : p_Open.last()));
   p_Open.removeLast();
+  if (p_OmitDepth > 0) {
+    --p_OmitDepth;
+    return;
+  }
   if (p_StartPending) {
     p_Text += QLatin1String("/>\r\n");
     p_StartPending = false;

@@ -65,8 +65,10 @@ class VeskXMLWriter {
 
   // The text goes on to sink as it is written, a piece at a time, and is
   // never held whole (a digest of a large tree); the attributes named are
-  // left out. text() then holds only what is not handed on yet.
-  void SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes = {});
+  // left out, and so are the elements named with all they hold. text() then
+  // holds only what is not handed on yet.
+  void SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes = {},
+               QStringList omittedElements = {});
 
   const QString& text() const { return p_Text; }
   // The document as it goes into the file: UTF-16 little-endian, no mark.
@@ -78,7 +80,9 @@ class VeskXMLWriter {
   void HandOn(qsizetype atLeast);
   QString p_Text;
   std::function<void(QStringView)> p_Sink;
-  QStringList p_Omitted;
+  QStringList p_Omitted, p_OmittedElements;
+  // Elements open within one left out (it counts itself).
+  int p_OmitDepth = 0;
   QStringList p_Open;
   bool p_StartPending = false;
 };

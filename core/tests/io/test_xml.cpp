@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -72,8 +73,8 @@ TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
 
 // A writer with a sink (the job's change digest) hands the document on in
 // pieces as it goes and never holds it whole; the pieces make the saved text
-// to the letter but for the attributes it was told to leave out.
-TEST_F(XmlTest, AWriterWithASinkHandsOnTheSavedTextInPiecesLeavingOutTheAttributesNamed) {
+// to the letter but for the attributes and elements it was told to leave out.
+TEST_F(XmlTest, AWriterWithASinkHandsOnTheSavedTextInPiecesLeavingOutWhatItIsTold) {
   auto model = std::make_unique<TestModelClass>(nullptr);
   for (int i = 0; i < 3000; ++i) {
     TestItemClass* item = model->AddItem(QStringLiteral("Item %1").arg(i));
@@ -101,6 +102,19 @@ TEST_F(XmlTest, AWriterWithASinkHandsOnTheSavedTextInPiecesLeavingOutTheAttribut
   EXPECT_GT(pieces, 2);
   EXPECT_LT(largest, expected.size() / 2);
   EXPECT_TRUE(writer.text().isEmpty());
+
+  // An element left out goes with all it holds; its parent closes as if it
+  // had never held it.
+  QString withoutLeaves;
+  VeskXMLWriter leaves;
+  leaves.SetSink([&](QStringView piece) { withoutLeaves += piece; }, {}, {QStringLiteral("TestLeafClass")});
+  model->SaveToWriter(leaves);
+  QString items = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  items.remove(QRegularExpression(QStringLiteral("\\s*<TestLeafClass[^>]*/>")));
+  items.replace(QRegularExpression(QStringLiteral("\">\\s*</TestItemClass>")), QStringLiteral("\"/>"));
+  EXPECT_EQ(withoutLeaves, items);
+  EXPECT_FALSE(withoutLeaves.contains(QStringLiteral("TestLeafClass")));
+  EXPECT_TRUE(withoutLeaves.contains(QStringLiteral("<TestItemClass Name=\"Item 2999\"/>")));
 }
 
 TEST_F(XmlTest, ReadingAFileCountsAChange) {

@@ -129,7 +129,8 @@ bool ModelTreeModified(const VeskModelClass& model) {
 }
 
 // A digest of what the model tree's files hold, without the view state
-// they keep (the current mark and span), whose change is nothing to save.
+// they keep (the current mark and span) and the contents the last print
+// listed, which every print makes again: their change is nothing to save.
 // The files' text goes into the digest as it is written, never held whole;
 // the digest only tells a change within the session, so the fastest of the
 // sound ones serves (BLAKE2b, about 2.5 times SHA-256's speed here).
@@ -137,6 +138,7 @@ QByteArray ModelTreeContent(VeskModelClass& model) {
   static const QStringList viewState = {QStringLiteral("CurrentMemberIndex"), QStringLiteral("LastMemberIndex"),
                                         QStringLiteral("currentMemberXSpanIndex"),
                                         QStringLiteral("currentMemberYSpanIndex")};
+  static const QStringList lastContents = {QStringLiteral("VeskReportSummaryClass")};
   QCryptographicHash digest(QCryptographicHash::Blake2b_256);
   const VeskKeepModifiedFlags keep;
   auto add = [&](VeskBaseModelClass& m) {
@@ -145,7 +147,7 @@ QByteArray ModelTreeContent(VeskModelClass& model) {
         [&digest](QStringView text) {
           digest.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
         },
-        viewState);
+        viewState, lastContents);
     m.SaveToWriter(writer);
   };
   add(model);
@@ -221,6 +223,12 @@ QString VeskJobRoadClass::rescueFolder() const {
 // folder only with a save.
 bool VeskJobRoadClass::IsModelModified() const {
   return (p_Model && ModelTreeModified(*p_Model)) || (p_Job && p_JobPending);
+}
+
+void VeskJobRoadClass::TakeAsUnchanged() {
+  if (!p_Model) return;
+  ResetModelTree(*p_Model);
+  if (!p_SavedContent.isEmpty()) p_SavedContent = ModelTreeContent(*p_Model);
 }
 
 bool VeskJobRoadClass::HasChangesToSave() const {

@@ -133,6 +133,10 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool OpenJobWithDialog();
   bool IsJobBackupDue(bool fromWorkingFolder) const;
   bool SaveJob();
+  // What a command that edits nothing (the designs and contents a print
+  // makes) left in the open job is no change to save: the models read as
+  // unmodified and what they hold now as what their files hold.
+  void TakeAsUnchanged();
   bool SaveToWorkingDirectory();
   bool CommitJobFile();
   bool CommitSavedFiles();

@@ -202,6 +202,9 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       return false;
     }
   }
+  // What the print designs and lists is no change to save; an edit made
+  // before it, or while its window is open, stays one.
+  const bool unsaved = road.HasChangesToSave();
   // Every module is calculated; a mark that cannot be calculated still
   // leaves the rest of the job to print: its report says so, and the print
   // names every such mark once it is done. Only a cancelled calculation ends
@@ -223,12 +226,13 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       }
     }
   }
+  if (!unsaved) road.TakeAsUnchanged();
   model->FixUpImages();
-  const bool ok = PrintReportsDialog()(owner, road.job(), model, settings);
+  PrintReportsDialog()(owner, road.job(), model, settings);
   model->ClearImages();
-  // The road writes into the working folder, validates and only then
-  // commits into the job folder.
-  if (ok && !road.viewOnly() && road.IsModelModified()) return road.SaveJob();
+  // Printing writes no file: what is not saved yet stays for the user's
+  // own save (or the question at Exit).
+  if (!unsaved && !road.HasChangesToSave()) road.TakeAsUnchanged();
   return true;
 }
 
