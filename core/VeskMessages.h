@@ -196,12 +196,16 @@ class VeskKeptMessages : public VeskMessageService {
   int showDialog(const VeskMessageRequest& request) override;
   // The first text kept, its blanks and line breaks at either end trimmed.
   const QString& first() const { return p_First; }
+  // The last one, trimmed alike: a check that stops at its first problem
+  // tells it after any notice.
+  const QString& last() const { return p_Last; }
 
  private:
   VeskMessageService& Previous();
   void Keep(const QString& text);
   VeskMessageService* p_Previous = nullptr;
   QString p_First;
+  QString p_Last;
 };
 
 // Shorthands for VeskMessages().showError / showInformation / askYesNo.
