@@ -154,7 +154,9 @@ VeskKeptMessages::~VeskKeptMessages() { InstallVeskMessageService(p_Previous); }
 VeskMessageService& VeskKeptMessages::Previous() { return p_Previous ? *p_Previous : VeskHeadlessMessages(); }
 
 void VeskKeptMessages::Keep(const QString& text) {
-  if (p_First.isEmpty()) p_First = text.trimmed();
+  const QString trimmed = text.trimmed();
+  if (p_First.isEmpty()) p_First = trimmed;
+  if (!trimmed.isEmpty()) p_Last = trimmed;
 }
 
 void VeskKeptMessages::showError(const QString& text) {

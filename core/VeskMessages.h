@@ -198,6 +198,9 @@ class VeskKeptMessages : public VeskMessageService {
   int showDialog(const VeskMessageRequest& request) override;
   // The first text kept, its blanks and line breaks at either end trimmed.
   const QString& first() const { return p_First; }
+  // The last one, trimmed alike: a check that stops at its first problem
+  // tells it after any notice.
+  const QString& last() const { return p_Last; }
 
  private:
   VeskMessageService& Previous();
@@ -205,6 +208,7 @@ class VeskKeptMessages : public VeskMessageService {
   VeskMessageService* p_Previous = nullptr;
   bool p_AlsoShown = false;
   QString p_First;
+  QString p_Last;
 };
 
 // Shorthands for VeskMessages().showError / showInformation / askYesNo.

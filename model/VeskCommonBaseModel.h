@@ -78,8 +78,14 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual TVeskVolumeF GetBoundingVolumeForSelected(IVeskOpenGL& gl, VeskSystemDataClass* settings);
   virtual void CalculateMember(QObject* owner, VeskMemberClass* member, bool full, bool showErrors,
                                VeskSystemDataClass* settings, VeskProgressClass* progress);
+  // Every mark in order of their links; one that cannot be designed keeps
+  // its reason (notDesignedReason) and the run goes on. False when a mark was
+  // not designed or the user stopped the run; the last mark not designed is
+  // made current.
   virtual bool CalculateAllMembers(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                                    VeskProgressWindow* progressForm);
+  // "mark: reason" of each mark whose last calculation could not design it.
+  QStringList NotDesignedMarks() const;
   virtual void FixUpAfterLoading(const QString& /*databaseFolder*/, VeskProgressClass* /*progress*/,
                                  bool /*autoSave*/, VeskSystemDataClass* /*settings*/) {}
   virtual void LoadModelCollection(VeskObjectClass* /*parent*/, const QString& /*databaseFolder*/,

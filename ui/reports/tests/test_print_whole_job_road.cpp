@@ -173,7 +173,8 @@ class WholeJobPrint : public PrintJobRoadTest {
       form.RefreshStateIcons();
       if (inWindow) inWindow(form, *s->reportSelect());
       const PdfFileDialogReplacement dialog(pdf);
-      printed = form.PrintReports(false);
+      outcome = form.PrintReports(false);
+      printed = outcome.printed;
       ++windows;
       return true;
     });
@@ -259,6 +260,7 @@ class WholeJobPrint : public PrintJobRoadTest {
   std::function<void(TFormVeskPrintReports&, VeskReportSelectClass&)> inWindow;
   QStringList pages;
   bool whole = false, printed = false;
+  TReportPrintOutcome outcome;
   int windows = 0;
 };
 
@@ -274,7 +276,14 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   EXPECT_TRUE(whole);
   EXPECT_EQ(windows, 1);
   ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
-  EXPECT_FALSE(printed) << "a mark printed without its calculation leaves the print incomplete";
+  // Printed, and not complete: the window tells which marks print as not
+  // designed, as the closing box names them.
+  EXPECT_TRUE(printed);
+  EXPECT_FALSE(outcome.complete) << "a mark printed without its calculation leaves the print incomplete";
+  EXPECT_EQ(outcome.notDesigned,
+            (QStringList{QStringLiteral("F2: not designed: no load"),
+                         QStringLiteral("S1: The decking tables run from 90 to 540 mm: choose a slab thickness "
+                                        "between 90 and 540 mm.")}));
   ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
   EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
                                                       "calculated and are printed as not calculated:")));

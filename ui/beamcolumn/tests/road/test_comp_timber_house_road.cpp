@@ -109,22 +109,6 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     }
     return at;
   }
-  // The whole job through the print window to one PDF: its pages' texts.
-  QStringList PrintJob(const QString& name) {
-    for (VeskJobModuleSet module : JobModuleReadOrder)
-      if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
-        for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
-    settings->reportSelect()->SetDefaults();
-    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-    reports_test::FakePrinter fake;
-    fake.system->printers = {{QStringLiteral("Office laser")}};
-    fake.system->defaultName = QStringLiteral("Office laser");
-    const QString pdf = root.path() + QLatin1Char('/') + name;
-    bool printed = false;
-    EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed));
-    EXPECT_TRUE(printed);
-    return reports_test::ReadPdf(pdf).texts;
-  }
 };
 
 TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostAboutItsWeakAxis) {
@@ -435,15 +419,6 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
     fb1->setMemberSchedule(frame->memberSchedule());
     EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
     return fb1;
-  }
-  // The second start: the job as saved, with its own database folder.
-  bool OpenSaved(const QString& child) {
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    const bool opened = road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    EXPECT_TRUE(opened) << Messages().join(u'|').toStdString();
-    return opened;
   }
   // The same pages, page by page.
   static void ExpectPages(const QStringList& pages, const QStringList& want) {

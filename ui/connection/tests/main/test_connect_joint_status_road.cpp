@@ -399,11 +399,13 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
                  .arg(!links->GetRafterSteelData(1)->markNotFound());
   {
     // Designed as "Calculate all" of a print does, before anything read R1's
-    // results: R1 has none yet.
+    // results: R1 has none yet. The run keeps why on the mark, shown by
+    // nobody while it goes on.
     VeskKeptMessages kept;
     connect->CalculateAllMembers(true, true, false, Settings(), nullptr);
     lines << QStringLiteral("designed before the window: ") + Reading("K1");
-    lines << QStringLiteral("why not: ") + kept.first().simplified();
+    lines << QStringLiteral("why not: ") + connect->NotDesignedMarks().join(u'|').simplified() +
+                 (kept.first().isEmpty() ? QString() : QStringLiteral(" (shown: ") + kept.first() + u')');
   }
   const QString jobs = folder + QStringLiteral("/jobs/");
   const QMap<QString, QByteArray> files = JobFolderFiles(jobs);
