@@ -52,7 +52,7 @@ bool VeskCommonBaseModelClass::CalculateAllMembers(bool full, bool validate, boo
         }
       }
       if (!InputErrorCodes.IsEmpty()) {
-        setCurrentMember(member);
+        MakeFailedMemberCurrent(member, false);
         result = false;
         if (IsBeamColumnKind(kind)) stop = true;
       }

@@ -242,7 +242,7 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
         }
       }
     } else {
-      if (VeskCommonBaseModelClass* m = model()) m->setCurrentMember(this);
+      if (VeskCommonBaseModelClass* m = model()) m->MakeFailedMemberCurrent(this, false);
       RegisterInputError(icc_CalculationHalted, QString());
       setCalculationStatus(cst_CalculationHeld);
     }

@@ -511,8 +511,7 @@ int TFrameVeskCompInputEditor::CalculateAllMarks() {
       break;
     }
     if (!InputErrorCodes.IsEmpty()) {
-      model->setCurrentMember(mark);
-      model->setLastMember(mark);
+      model->MakeFailedMemberCurrent(mark, true);
       if (!lastMark) sd.CalculateAllFailed = true;
       if (sd.ShowMarksInTreeView)
         ShowMarksAsTree();
