@@ -5,10 +5,13 @@
 // focus as each arrives, keeps 1.5 whichever cell was current before.
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QTest>
 
 #include "CompLoadGridRules.h"
 #include "CompWindowTestSupport.h"
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompMain.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
@@ -66,6 +69,25 @@ TEST_F(CompLoadGridTypingTest, EveryKeyTypedIntoAMagnitudeCellReachesIt) {
   QCoreApplication::processEvents();
   EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("2.25"));
   SaveReviewShot(&Editor(), "comp_load_grid_typed");
+}
+
+// The load lists' grid above: each list's title whole with its units, each
+// combination's heading whole, on a screen 1024 wide (the grid scrolls).
+TEST_F(CompLoadGridTypingTest, TheLoadListTitlesAndHeadingsShowWhole) {
+  Window().resize(1024, 740);
+  QCoreApplication::processEvents();
+  auto* screen = dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
+  ASSERT_TRUE(screen);
+  screen->ShowCurrentMember(0);
+  QCoreApplication::processEvents();
+  TVeskCellGrid& lists = *screen->loadEditor->UDLGrid;
+  EXPECT_EQ(lists.CellText(0, 0), QStringLiteral("UDL list 1 (UDL1)(kPa)"));
+  for (int row = 0; row < 2; ++row)
+    EXPECT_GT(lists.columnWidth(0), lists.fontMetrics().horizontalAdvance(lists.CellText(row, 0)));
+  for (int c = 1; c < lists.columnCount(); ++c)
+    if (const QTableWidgetItem* h = lists.horizontalHeaderItem(c))
+      EXPECT_GE(lists.columnWidth(c), lists.horizontalHeader()->fontMetrics().horizontalAdvance(h->text()))
+          << h->text().toStdString();
 }
 
 }  // namespace
