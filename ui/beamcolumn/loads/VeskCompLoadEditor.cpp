@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QSplitter>
 #include <QTabBar>
@@ -544,6 +545,10 @@ void TFrameVeskCompLoadEditor::SizeUDLColumns() {
   }
   UDLGrid->setColumnWidth(0, std::max(120, client - columns));
   UDLGrid->FitColumnWidthPx(0, {UDLGrid->CellText(0, 0), UDLGrid->CellText(1, 0)});
+  // Both rows stay in sight above the scroll bar a narrow screen shows.
+  const bool scrolls = UDLGrid->columnWidth(0) + columns > client;
+  UDLGrid->setFixedHeight(UDLGrid->horizontalHeader()->sizeHint().height() + 2 * 22 + 4 +
+                          (scrolls ? UDLGrid->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {

@@ -84,10 +84,13 @@ TEST_F(CompLoadGridTypingTest, TheLoadListTitlesAndHeadingsShowWhole) {
   EXPECT_EQ(lists.CellText(0, 0), QStringLiteral("UDL list 1 (UDL1)(kPa)"));
   for (int row = 0; row < 2; ++row)
     EXPECT_GT(lists.columnWidth(0), lists.fontMetrics().horizontalAdvance(lists.CellText(row, 0)));
+  // Both lists in sight, above the scroll bar.
+  EXPECT_LE(lists.rowViewportPosition(1) + lists.rowHeight(1), lists.viewport()->height());
   for (int c = 1; c < lists.columnCount(); ++c)
     if (const QTableWidgetItem* h = lists.horizontalHeaderItem(c))
       EXPECT_GE(lists.columnWidth(c), lists.horizontalHeader()->fontMetrics().horizontalAdvance(h->text()))
           << h->text().toStdString();
+  SaveReviewShot(&Window(), "comp_load_lists_1024");
 }
 
 }  // namespace
