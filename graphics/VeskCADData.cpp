@@ -61,11 +61,21 @@ QString GetExportFileExtension(CADExportTypeSet exportClass) {
     case cet_SVG: return QStringLiteral(".svg");
     case cet_SWF: return QStringLiteral(".swf");
     case cet_PNG: return QStringLiteral(".png");
+    case cet_EMF: return QStringLiteral(".emf");
+    case cet_WMF: return QStringLiteral(".wmf");
   }
   return QStringLiteral(".dxf");
 }
 
 bool CADExportAvailable(CADExportTypeSet exportClass) { return exportClass != cet_DWG; }
+
+namespace {
+// The formats written from a page of shapes (VeskVectorFiles.h), which keep
+// no pictures.
+bool IsVectorPageFormat(CADExportTypeSet format) {
+  return format == cet_HPGL || format == cet_CGM || format == cet_SWF || format == cet_EMF || format == cet_WMF;
+}
+}  // namespace
 
 const QStringList& CADFileFilterList() {
   static const QStringList list = {
@@ -85,9 +95,37 @@ QString CADExportUnavailableReason(CADExportTypeSet exportClass) {
   return QStringLiteral("No library on this system writes %1 files.").arg(GetExportFileExtension(exportClass).mid(1).toUpper());
 }
 
+namespace {
+// The metafiles' save filters, after the list of DXF to SWF.
+QString MetafileFilter(CADExportTypeSet exportClass) {
+  if (exportClass == cet_EMF) return QStringLiteral("Enhanced Metafile (*.emf)|*.emf");
+  if (exportClass == cet_WMF) return QStringLiteral("Windows Metafile (*.wmf)|*.wmf");
+  return {};
+}
+}  // namespace
+
 QString CADFileFilterCaption(CADExportTypeSet exportClass) {
-  const QString entry = CADFileFilterList().value(int(exportClass));
+  const QString listed = CADFileFilterList().value(int(exportClass));
+  const QString entry = listed.isEmpty() ? MetafileFilter(exportClass) : listed;
   return entry.left(entry.indexOf(QLatin1String(" (")));
+}
+
+const std::vector<CADExportTypeSet>& CADExportFormats() {
+  static const std::vector<CADExportTypeSet> formats = {cet_DXF, cet_DWG, cet_HPGL, cet_PDF, cet_CGM,
+                                                        cet_SVG, cet_SWF, cet_EMF,  cet_WMF};
+  return formats;
+}
+
+const QStringList& CADExportFilterList() {
+  static const QStringList list = [] {
+    QStringList filters;
+    for (CADExportTypeSet f : CADExportFormats()) {
+      const QString listed = CADFileFilterList().value(int(f));
+      filters << (listed.isEmpty() ? MetafileFilter(f) : listed);
+    }
+    return filters;
+  }();
+  return list;
 }
 
 namespace {
@@ -1043,7 +1081,7 @@ QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
 
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format) {
   // The vector formats other than DXF keep no pictures.
-  const bool vector = format == cet_HPGL || format == cet_CGM || format == cet_SWF;
+  const bool vector = IsVectorPageFormat(format);
   const auto left = [&](const TVeskCADEntity& e) { return vector && e.Kind == cek_Image && !e.Picture.isNull(); };
   QStringList kinds;
   const auto note = [&](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
@@ -1741,7 +1779,11 @@ QByteArray PictureBytes(const QRectF& extents, const PictureDraw& draw, CADExpor
 }
 
 TVeskVectorFormat VectorFormatOf(CADExportTypeSet format) {
-  return format == cet_HPGL ? TVeskVectorFormat::HPGL : format == cet_CGM ? TVeskVectorFormat::CGM : TVeskVectorFormat::SWF;
+  return format == cet_HPGL  ? TVeskVectorFormat::HPGL
+         : format == cet_CGM ? TVeskVectorFormat::CGM
+         : format == cet_EMF ? TVeskVectorFormat::EMF
+         : format == cet_WMF ? TVeskVectorFormat::WMF
+                             : TVeskVectorFormat::SWF;
 }
 
 // A plot's page: the drawing's own size in its units, at least a unit each
@@ -1756,7 +1798,9 @@ QSizeF PlotPageSize(const QRectF& extents) {
 // the sizes its players show.
 QByteArray VectorBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
                        const QString& fileName) {
-  const bool plotter = format != cet_SWF;
+  // HP-GL/2 and CGM at the drawing's scale; the metafiles as the CAD file
+  // editor writes them: a page of pixels.
+  const bool plotter = format == cet_HPGL || format == cet_CGM;
   const QSizeF size = plotter ? PlotPageSize(extents) : PictureSize(extents, 16, 2880);
   const TVeskVectorPage page =
       RecordVectorPage(size, [&](QPainter& painter) { draw(painter, QRectF(QPointF(0, 0), size)); });
@@ -1769,7 +1813,7 @@ void CheckAvailable(CADExportTypeSet format) {
   if (!CADExportAvailable(format))
     throw ECADExportError(
         QStringLiteral("Drawings cannot be saved as %1 files: no library on this system writes them. Please choose "
-                       "DXF, HPGL, PDF, CGM, SVG, SWF or PNG.")
+                       "DXF, HPGL, PDF, CGM, SVG, SWF, EMF, WMF or PNG.")
             .arg(GetExportFileExtension(format).mid(1).toUpper()));
 }
 
@@ -1790,7 +1834,7 @@ void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet forma
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
       format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName)
-      : format == cet_HPGL || format == cet_CGM || format == cet_SWF
+      : IsVectorPageFormat(format)
           ? VectorBytes(drawing.Frame(), draw, format, fileName)
           : PictureBytes(drawing.Frame(), draw, format, fileName,
                          title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
@@ -1806,7 +1850,7 @@ void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, con
         QStringLiteral("Cannot save file \"%1\" as DXF: an SVG picture holds no CAD entities to write.").arg(fileName));
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { image.Draw(painter, target); };
   const QRectF frame(QPointF(0, 0), image.size());
-  WriteWhole(format == cet_HPGL || format == cet_CGM || format == cet_SWF
+  WriteWhole(IsVectorPageFormat(format)
                  ? VectorBytes(frame, draw, format, fileName)
                  : PictureBytes(frame, draw, format, fileName, QFileInfo(fileName).completeBaseName()),
              fileName);

@@ -37,6 +37,8 @@ enum CADExportTypeSet : std::uint8_t {
   cet_SVG,   // ".svg"
   cet_SWF,   // ".swf"
   cet_PNG,   // ".png"
+  cet_EMF,   // ".emf"
+  cet_WMF,   // ".wmf"
 };
 QString GetExportFileExtension(CADExportTypeSet exportClass);
 // DWG alone cannot be written here: no library on this system writes it.
@@ -46,6 +48,11 @@ bool CADExportAvailable(CADExportTypeSet exportClass);
 const QStringList& CADFileFilterList();
 // A format's entry without its mask: "AutoCAD® DXF".
 QString CADFileFilterCaption(CADExportTypeSet exportClass);
+// The formats every "To CAD" list offers, in its order: the vector formats
+// the CAD file editor writes, DXF to SWF and then EMF and WMF (DWG listed,
+// and disabled with its reason); and their save filters in that order.
+const std::vector<CADExportTypeSet>& CADExportFormats();
+const QStringList& CADExportFilterList();
 // Why a format cannot be written here (a disabled command's reason);
 // empty for one that can.
 QString CADExportUnavailableReason(CADExportTypeSet exportClass);

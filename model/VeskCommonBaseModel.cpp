@@ -216,6 +216,12 @@ void VeskCommonBaseModelClass::setCurrentMember(VeskMemberClass* member) {
   if (member && member->memberType() != mt_CompFrame) member->SetToCalculate();
 }
 
+void VeskCommonBaseModelClass::MakeFailedMemberCurrent(VeskMemberClass* member, bool last) {
+  if (p_CurrentMemberHolds > 0) return;
+  setCurrentMember(member);
+  if (last) setLastMember(member);
+}
+
 void VeskCommonBaseModelClass::setPrintCriticalOnly(bool value) {
   if (modelBaseData.PrintCriticalOnly == value) return;
   modelBaseData.PrintCriticalOnly = value;

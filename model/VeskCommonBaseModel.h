@@ -137,6 +137,27 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
 
   VeskMemberClass* currentMember() const override { return p_CurrentMember; }
   void setCurrentMember(VeskMemberClass* member);
+  // A calculation the user did not ask of the marks it runs (the screen's
+  // own refresh, another module's, a print): while one is held, a mark that
+  // fails its checks does not become the current one, so the screen, its
+  // heading, panels and drawing stay on the mark the user chose.
+  class CurrentMemberHold {
+   public:
+    explicit CurrentMemberHold(VeskCommonBaseModelClass* model) : p_Model(model) {
+      if (p_Model) ++p_Model->p_CurrentMemberHolds;
+    }
+    ~CurrentMemberHold() {
+      if (p_Model) --p_Model->p_CurrentMemberHolds;
+    }
+    CurrentMemberHold(const CurrentMemberHold&) = delete;
+    CurrentMemberHold& operator=(const CurrentMemberHold&) = delete;
+
+   private:
+    VeskCommonBaseModelClass* p_Model;
+  };
+  // A mark whose checks failed becomes the current one (and the last one
+  // with `last`), so the editors show it; nothing changes while held.
+  void MakeFailedMemberCurrent(VeskMemberClass* member, bool last);
   VeskMemberClass* lastMember() const { return p_LastMember; }
   void setLastMember(VeskMemberClass* member) { p_LastMember = member; }
   VeskMemberClass* previousMember() const { return p_PreviousMember; }
@@ -311,6 +332,7 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   VeskMemberClass* p_LastMember = nullptr;
   VeskMemberClass* p_PreviousMember = nullptr;
   VeskMemberClass* p_CopyFromMember = nullptr;
+  int p_CurrentMemberHolds = 0;
 };
 
 // Looks up library notes by exact name in the common library of Model.

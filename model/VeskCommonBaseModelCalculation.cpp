@@ -64,9 +64,10 @@ bool VeskCommonBaseModelClass::CalculateAllMembers(bool full, bool validate, boo
         }
       }
       if (failed) {
-        // Made current, it is to be calculated again: it keeps why it was not.
+        // Made current (unless a hold keeps the current mark), it is to be
+        // calculated again: it keeps why it was not.
         const QString why = member->notDesignedReason();
-        setCurrentMember(member);
+        MakeFailedMemberCurrent(member, false);
         member->setNotDesignedReason(why);
         result = false;
       }

@@ -255,12 +255,13 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
         }
       }
     } else {
-      // The refused mark becomes current; which mark is current is nothing
-      // to save, and a calculation marks no job changed.
+      // The refused mark becomes current, unless a hold keeps the current
+      // mark; which mark is current is nothing to save, and a calculation
+      // marks no job changed.
       if (VeskCommonBaseModelClass* m = model()) {
         const bool was = m->modifySelf();
         m->setModifySelf(false);
-        m->setCurrentMember(this);
+        m->MakeFailedMemberCurrent(this, false);
         m->setModifySelf(was);
       }
       RegisterInputError(icc_CalculationHalted, QString());

@@ -152,6 +152,19 @@ TEST_F(CADData, NamesAndCounters) {
   EXPECT_EQ(NearestCADColorIndex(0xFF0000), 5);   // blue
   EXPECT_EQ(GetExportFileExtension(cet_HPGL), QStringLiteral(".plt"));
   EXPECT_EQ(GetExportFileExtension(cet_SWF), QStringLiteral(".swf"));
+  EXPECT_EQ(GetExportFileExtension(cet_EMF), QStringLiteral(".emf"));
+  EXPECT_EQ(GetExportFileExtension(cet_WMF), QStringLiteral(".wmf"));
+  // Every "To CAD" list: the vector formats the CAD file editor writes, in
+  // their order, with their captions and save filters.
+  QStringList captions;
+  for (CADExportTypeSet f : CADExportFormats()) captions << CADFileFilterCaption(f);
+  EXPECT_EQ(captions, (QStringList{"AutoCAD\u00ae DXF", "AutoCAD\u00ae DWG", "HPGL/2", "Adobe\u00ae Portable Document Format",
+                                   "Computer Graphics Metafile", "Scalable Vector Graphics", "SWF Flash",
+                                   "Enhanced Metafile", "Windows Metafile"}));
+  ASSERT_EQ(CADExportFilterList().size(), 9);
+  EXPECT_EQ(CADExportFilterList()[7], QStringLiteral("Enhanced Metafile (*.emf)|*.emf"));
+  EXPECT_EQ(CADExportFilterList()[0], CADFileFilterList()[0]);
+  EXPECT_EQ(CADFileFilterList().size(), 7) << "what opens as a CAD picture is unchanged";
 }
 
 TEST_F(CADData, ReversedYKeepsTheCanvasPicture) {
@@ -346,14 +359,14 @@ TEST_F(CADData, PictureFormats) {
 TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG})
+  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG, cet_EMF, cet_WMF})
     EXPECT_TRUE(CADExportAvailable(f)) << int(f);
   struct Case {
     CADExportTypeSet format;
     const char* message;
   } cases[] = {
       {cet_DWG, "Drawings cannot be saved as DWG files: no library on this system writes them. Please choose DXF, "
-                "HPGL, PDF, CGM, SVG, SWF or PNG."},
+                "HPGL, PDF, CGM, SVG, SWF, EMF, WMF or PNG."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -451,7 +464,7 @@ TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
 TEST_F(CADData, FailedWriteIsReported) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG}) {
+  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG, cet_EMF, cet_WMF}) {
     cad.setExportClass(format);
     cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
     EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);

@@ -142,6 +142,11 @@ TEST_F(VectorFiles, TheMetafilesAndSWFKeepLinesArcsCirclesAndTexts) {
        vector_readback::ReadWmf, 16},
       // SWF is drawn a unit to a pixel, in twentieths read back as pixels.
       {"plan.swf", [&] { return ReadBytes(Save(cet_SWF, "plan.swf")); }, vector_readback::ReadSwf, 0.5},
+      // The drawing itself saved as a module's "To CAD" saves it: the SWF's
+      // page of a pixel a unit, 16 logical units a pixel as the CAD file
+      // editor's metafiles.
+      {"drawing.emf", [&] { return ReadBytes(Save(cet_EMF, "drawing.emf")); }, vector_readback::ReadEmf, 8},
+      {"drawing.wmf", [&] { return ReadBytes(Save(cet_WMF, "drawing.wmf")); }, vector_readback::ReadWmf, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -410,7 +415,7 @@ TEST_F(VectorFiles, PicturesAreNamedAsLeftOut) {
   image->Picture = QImage(4, 4, QImage::Format_RGB32);
   image->Points = {QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)};
   cad.AddEntityToLayout(std::move(image));
-  for (CADExportTypeSet f : {cet_HPGL, cet_CGM, cet_SWF})
+  for (CADExportTypeSet f : {cet_HPGL, cet_CGM, cet_SWF, cet_EMF, cet_WMF})
     EXPECT_EQ(CADNotSavedNote(cad.CADImage(), f), QStringLiteral("Not saved here: IMAGE.")) << int(f);
   EXPECT_TRUE(CADNotSavedNote(cad.CADImage(), cet_SVG).isEmpty());
 }

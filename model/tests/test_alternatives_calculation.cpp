@@ -127,6 +127,27 @@ TEST_F(CalculateAllTest, AMarkThatCannotBeDesignedLeavesTheOthersDesigned) {
   EXPECT_TRUE(model->NotDesignedMarks().isEmpty());
 }
 
+// A run the user did not ask for (held) leaves the current and last marks
+// where they were, the failing mark told by its state; the hold ends with
+// its scope.
+TEST_F(CalculateAllTest, AHeldRunLeavesTheCurrentMarkWhereItWas) {
+  model->Add("B1");
+  model->Add("B2");
+  VeskMemberClass* b2 = model->GetMemberByMarkName("B2");
+  model->setCurrentMember(b2);
+  model->setLastMember(b2);
+  TestBeamMemberClass::outcome["B1"] = TestOutcome::InputError;
+  {
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(model.get());
+    EXPECT_FALSE(Run());
+  }
+  EXPECT_EQ(model->currentMember(), b2);
+  EXPECT_EQ(model->lastMember(), b2);
+  EXPECT_FALSE(model->GetMemberByMarkName("B1")->calculated());
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(model->currentMember()->markName(), "B1") << "unheld, the run shows the mark it stopped on";
+}
+
 TEST_F(CalculateAllTest, AMemberThatRaisesStaysHeldAndTheRunFails) {
   model->Add("B1");
   model->Add("B2");

@@ -53,10 +53,7 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
     // Input that fails its checks is never left showing an earlier pass.
     setCalculated(false);
     setCalculationStatus(cst_CalculationHeld);
-    if (VeskCommonBaseModelClass* m = model()) {
-      m->setCurrentMember(this);
-      m->setLastMember(this);
-    }
+    if (VeskCommonBaseModelClass* m = model()) m->MakeFailedMemberCurrent(this, true);
     setNotDesignedReason(refusal);
     RegisterInputError(icc_CalculationHalted, QString());
     return;

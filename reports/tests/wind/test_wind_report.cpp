@@ -581,6 +581,10 @@ TEST_F(WindBayReport, PrintAllPrintsOnlyTheFlaggedMarksEachOnItsPage) {
     e.mark->PastePropertiesTo(other, false);
     other->setMarkName(QLatin1String(name));
     AddBay(other, QStringLiteral("Bay ") + QLatin1String(name), 5000);
+    // The copy of W1's bay unticked in the print window: the bays chosen
+    // for a mark print, whichever is its current one.
+    other->bayCollectionV()->GetWindBay(1)->setPrintToReport(false);
+    other->setCurrentWindBay(other->bayCollectionV()->GetWindBay(1));
     other->setPrintToComps(QLatin1String(name) == QLatin1String("W3"));
   }
   e.model->setCurrentMember(e.mark);

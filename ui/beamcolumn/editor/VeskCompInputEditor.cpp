@@ -494,12 +494,12 @@ int TFrameVeskCompInputEditor::CalculateAllMarks() {
   window->Close();
   window.reset();
   if (displayInOrder() != model->lastSortingIndex()) model->SortMemberList(displayInOrder());
-  // The first mark not designed in the list is the one shown.
+  // The first mark not designed in the list is the one shown, in a run the
+  // user asked for (a held run leaves the screen on its mark).
   for (int i = 1; !ok && i <= model->numberOfMembers(); ++i)
     if (VeskMemberClass* mark = model->GetMember(i); mark && !mark->notDesignedReason().isEmpty()) {
       const QString why = mark->notDesignedReason();
-      model->setCurrentMember(mark);
-      model->setLastMember(mark);
+      model->MakeFailedMemberCurrent(mark, true);
       mark->setNotDesignedReason(why);
       break;
     }

@@ -42,6 +42,7 @@
 #include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
+#include "VeskJobModules.h"
 
 namespace {
 struct CompDialogCommand {
@@ -64,7 +65,7 @@ const CompDialogCommand kSetDialogCommands[] = {
 
 TFormVeskCompMain::TFormVeskCompMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VESKcomp");
-  setWindowTitle(QStringLiteral("VESKcomp"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormVeskCompMain"));
   CreateScreen(false);
   BuildCompMenus();
@@ -334,7 +335,7 @@ void TFormVeskCompMain::BuildCompMenus() {
                 QStringLiteral("Update missing properties..."), [this] { p_Editor->UpdateMissingProperties(false); });
   // The bearing grids offer the sizes it edits: the screen is shown again.
   AddCompAction(menuMaterials, QStringLiteral("ActionEditWebStiffnerDimensions"),
-                QStringLiteral("Web stiffner dimensions..."), [this] {
+                QStringLiteral("Web stiffener dimensions..."), [this] {
                   RunCompDialog(VeskCompDialogSet::WebStiffnerDimensions, *p_Editor, p_Editor->currentCompMember());
                   p_Editor->RefreshData();
                 });

@@ -114,8 +114,11 @@ void TFrameZoziRuvururInputEditor::CalculateSourceMembers() {
   auto* job = dynamic_cast<VeskModelClass*>(jobModel());
   ZoziRuvururModelClass* model = connectModel();
   if (!job || !model || !settings()) return;
-  if (VeskCommonBaseModelClass* comp = job->compModel(); comp && comp->hasMemberToCalculate())
+  if (VeskCommonBaseModelClass* comp = job->compModel(); comp && comp->hasMemberToCalculate()) {
+    // The beam/column window's current mark stays its own.
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(comp);
     CalculateUnderProgress(this, *comp, settings());
+  }
   // A mark whose links now read other sections or design actions than its
   // design read is set to be designed again on what they give now; one
   // whose links read as before keeps its design.

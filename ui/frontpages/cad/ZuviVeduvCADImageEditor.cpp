@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -255,7 +256,7 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
       ShowStructure();
       lblFile->setText(QStringLiteral("Structure"));
     } else {
-      lblFile->setText(fileName.toUpper());
+      lblFile->setText(QDir::toNativeSeparators(fileName));
     }
   });
   connect(tvStructure, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -342,7 +343,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   } else {
     navigator->setPicture(picture);
   }
-  lblFile->setText(fileName.toUpper());
+  lblFile->setText(QDir::toNativeSeparators(fileName));
   const qint64 seconds = p_Loading.elapsed() / 1000;
   lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
   ShowSize();

@@ -388,7 +388,8 @@ TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
 // all" ticks the wind bay report beside the calculation report, and the
 // whole-job print holds W1's bay page after its calculation report, with the
 // racking force at eave height the bay's end view gives, and its own
-// contents entry. The job keeps no current bay: the first one prints.
+// contents entry. Every bay prints until the print window unticks it, a
+// page each.
 TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   auto w1 = [this] { return static_cast<ViviDaviMemberClass*>(road->model()->windModel()->GetMember(1)); };
   for (int i = 1; i <= 2; ++i) {
@@ -412,7 +413,8 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   const int bayPage = PageOf(QStringLiteral("Wind bay : Frame 1"));
   ASSERT_GT(calculation, 0);
   ASSERT_GT(bayPage, calculation) << "after the calculation report";
-  EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 1), 0) << "one page for the one mark with bays";
+  EXPECT_EQ(PageOf(QStringLiteral("Wind bay : Frame 2"), bayPage + 1), bayPage + 1) << "each bay on a page of its own";
+  EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 2), 0) << "W1 alone has bays";
   if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
     if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(pdf); d && d->numPages() >= bayPage)
       d->page(bayPage - 1)->renderToImage(100, 100).save(shots + QStringLiteral("/whole_job_wind_bay_page.png"));

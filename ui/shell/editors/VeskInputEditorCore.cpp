@@ -140,7 +140,12 @@ void VeskInputEditorCoreClass::CalculateVeskModel(bool confirm, bool refresh) {
                                VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
     return;
   if (confirm) p_ModuleModel->SetToRecalculate();
-  CalculateAllMarks();
+  {
+    // Only a run the user asked for shows the first mark that failed; any
+    // other leaves the screen on its mark.
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(confirm ? nullptr : p_ModuleModel);
+    CalculateAllMarks();
+  }
   UpdateMarkListIcons();
   if (!refresh) return;
   // A run that stopped early is always reported: the delete prompt's

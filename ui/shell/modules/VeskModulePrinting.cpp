@@ -219,6 +219,8 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
     std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(owner);
     for (const VeskJobModuleSet m : order) {
       VeskCommonBaseModelClass* module = model->moduleModel(m);
+      // A print leaves every module on the mark its window shows.
+      const VeskCommonBaseModelClass::CurrentMemberHold hold(module);
       if (module && module->numberOfMembers() > 0)
         module->CalculateAllMembers(true, true, false, settings, progress.get());
       if (progress && progress->userAbort()) return false;

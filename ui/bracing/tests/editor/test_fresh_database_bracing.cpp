@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTest>
+
+#include <algorithm>
 
 #include "BracingTestSupport.h"
 #include "FreshDatabaseTestSupport.h"
@@ -99,6 +102,18 @@ TEST_F(FreshDatabaseBracingTest, AWallWithADefaultDefinitionAndTwoPanelsBracesIt
     TypeInCell(panels->grid, 0, panels->columnL(), QStringLiteral("1350"));
     TypeInCell(panels->grid, 1, panels->columnL(), QStringLiteral("2400"));
     SaveReviewShot(&d, "bracing_fresh_database_wall");
+    // On a narrower screen the panels' names stay whole, the library's
+    // longest among them: the grid scrolls instead.
+    d.resize(900, d.height());
+    QCoreApplication::processEvents();
+    int longest = 0;
+    for (int i = 1; i <= library->numberOfWallBracings(); ++i)
+      longest = std::max(longest, panels->grid->fontMetrics().horizontalAdvance(library->GetWallBracing(i)->name()));
+    EXPECT_GT(panels->grid->columnWidth(1), longest);
+    for (int r = 0; r < 2; ++r)
+      EXPECT_GT(panels->grid->columnWidth(2), panels->grid->fontMetrics().horizontalAdvance(panels->grid->CellText(r, 2)))
+          << panels->grid->CellText(r, 2).toStdString();
+    SaveReviewShot(&d, "bracing_fresh_database_wall_narrow");
     d.btnOK->click();
   });
   ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));

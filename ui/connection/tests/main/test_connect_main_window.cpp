@@ -27,7 +27,7 @@ TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
   RegisterZoziRuvururWindow();
   ASSERT_TRUE(HasModuleWindow(QStringLiteral("zoziruvurur")));
   TFormZoziRuvururMain& w = Window();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZOZIruvurur"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZOZIruvurur - Steel connections: joint design to AS 4100"));
   EXPECT_EQ(w.GetReportType(), rt_Connect);
   TFrameZoziRuvururInputEditor& e = Editor();
   // No marks: nothing to edit or print.

@@ -154,6 +154,22 @@ TEST_F(CADEditors, SavesDXFInTheVersionEachEntryNamesAndRefusesDWG) {
   EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dwg")));
 }
 
+// The status bar names the file as it lies on disk: paths here tell cases
+// apart, and an upper-cased one names another file.
+TEST_F(CADEditors, TheStatusBarNamesTheOpenedFileAsItIs) {
+  const QString mixed = dir.filePath(QStringLiteral("Farm shed/Plan-a.dxf"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Farm shed")));
+  ASSERT_TRUE(QFile::copy(plan, mixed));
+  auto e = Open(mixed);
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_EQ(e->lblFile->text(), QDir::toNativeSeparators(mixed));
+  EXPECT_TRUE(QFileInfo::exists(e->lblFile->text()));
+  // Back from the structure page, the same.
+  e->pcTabs->setCurrentIndex(1);
+  e->pcTabs->setCurrentIndex(0);
+  EXPECT_EQ(e->lblFile->text(), QDir::toNativeSeparators(mixed));
+}
+
 TEST_F(CADEditors, APictureIsAsWideAsTheScreenAtTheDrawingsAspect) {
   auto e = Open(plan);
   const QString png = dir.filePath(QStringLiteral("plan.png"));

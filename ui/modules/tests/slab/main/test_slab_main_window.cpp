@@ -47,7 +47,7 @@ TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("ZUDOvevezo"));
-  EXPECT_EQ(seen.title, QStringLiteral("ZUDOvevezo"));
+  EXPECT_EQ(seen.title, QStringLiteral("ZUDOvevezo - Composite slabs on steel decking")) << "the title says what the module does";
   EXPECT_EQ(seen.count, QStringLiteral("2 Marks In Current Job"));
   EXPECT_EQ(seen.mark, QStringLiteral("Slab 1"));
   EXPECT_EQ(seen.help, QStringLiteral("ZUDOvevezo help..."));
