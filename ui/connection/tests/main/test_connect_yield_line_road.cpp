@@ -287,3 +287,4 @@ TEST_F(ConnectYieldLineRoad, DISABLED_TheJointsOpenedInANewProcess) {
 }
 
 }  // namespace
+
