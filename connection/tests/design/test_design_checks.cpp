@@ -1,5 +1,6 @@
 // The column web, weld-all-round and bolt tension checks driven from their
 // inputs, each with a case AS 4100 fails.
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -635,6 +636,17 @@ TEST_F(DesignChecksTest, ADoublerPlateTakesModeOneAndModeTwo) {
     FlangeInTension(in, r, 1.2e6);
     ASSERT_TRUE(r.recordData.DoublePlatesRequired);
     EXPECT_NEAR(r.recordData.StiffenedColTensFlange, 1200 / c.capacity, 0.001);
+    // The page's line reads with its space and what governs.
+    ZoziRuvururCalculationRecordClass page(nullptr);
+    page.recordData = Flange(1.2e6);
+    CheckConnectColumnWebTension(in, &page, crt_None);
+    CheckConnectColumnFlangeTension(in, &page, crt_ColTensionFlange);
+    QString lines;
+    for (int i = 1; i <= page.numberOfResultInfo(); ++i) lines += page.GetResultInfo(i)->description() + u'|';
+    const QRegularExpressionMatch printed =
+        QRegularExpression(QStringLiteral("Flange \\+ Doubler plate Tension Capacity = ([0-9.]+) kN: ")).match(lines);
+    ASSERT_TRUE(printed.hasMatch()) << lines.toStdString();
+    EXPECT_NEAR(printed.captured(1).toDouble(), c.capacity, 0.06);
     // Without it applied the stiffened flange stands.
     in.applyDoubler = false;
     ZoziRuvururCalculationRecordClass plain(nullptr);
