@@ -85,8 +85,8 @@ CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F, const R
 
 // EN 1993-1-8's levers start at a fillet's toe, 0.8 a sqrt 2 from the face:
 // 0.8 of its leg; a butt weld's, or a weld not applied, at the face.
-double WeldToe(const WeldDataClass* w) {
-  if (!w || !w->toApply() || !w->weld() || w->weld()->style() != wst_Fillet) return 0;
+double WeldToe(const WeldDataClass* w, bool applied) {
+  if (!w || !applied || !w->weld() || w->weld()->style() != wst_Fillet) return 0;
   return 0.8 * w->size();
 }
 
@@ -99,24 +99,24 @@ struct PlateMember {
 
 PlateMember PlateMemberOf(const ZoziRuvururJointClass* joint, bool columnPlate, bool bottom) {
   PlateMember p;
-  const ConnectCommonSteelDataClass* steel = nullptr;
-  ConnectSection section;
   if (columnPlate || joint->jointType() == jt_Simple) {
     const ZoziRuvururMemberClass* m = joint->owningMember();
     if (!m || (joint->jointType() != jt_Simple && joint->columnHaunchSteelData()->applyHaunch() &&
                joint->columnHaunchSteelData()->endDepth() > 0))
       return p;
-    steel = m->columnSteelData();
-    section = ConnectSectionOf(m->columnSteelDataToApply());
-  } else {
-    const RafterHaunchSteelDataClass* h = joint->rafterHaunchSteelData();
-    if (h->applyHaunch() && h->endDepth() > 0 && h->applyBottom() == bottom) return p;
-    steel = joint->rafterSteelData();
-    section = ConnectSectionOf(joint->rafterSteelDataToApply());
+    // The column's welds are the member's; each joint applies them or not.
+    const ConnectCommonSteelDataClass* steel = m->columnSteelData();
+    p.tw = ConnectSectionOf(m->columnSteelDataToApply()).tw;
+    p.flangeToe = WeldToe(steel->flangeWeldData(), joint->toApplyColFlangeWeld());
+    p.webToe = WeldToe(steel->webWeldData(), joint->toApplyColWebWeld());
+    return p;
   }
-  p.tw = section.tw;
-  p.flangeToe = WeldToe(steel->flangeWeldData());
-  p.webToe = WeldToe(steel->webWeldData());
+  const RafterHaunchSteelDataClass* h = joint->rafterHaunchSteelData();
+  if (h->applyHaunch() && h->endDepth() > 0 && h->applyBottom() == bottom) return p;
+  const ConnectCommonSteelDataClass* steel = joint->rafterSteelData();
+  p.tw = ConnectSectionOf(joint->rafterSteelDataToApply()).tw;
+  p.flangeToe = WeldToe(steel->flangeWeldData(), steel->flangeWeldData()->toApply());
+  p.webToe = WeldToe(steel->webWeldData(), steel->webWeldData()->toApply());
   return p;
 }
 

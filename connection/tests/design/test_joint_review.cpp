@@ -9,6 +9,7 @@
 #include "ColumnEndPlateData.h"
 #include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
+#include "ConnectPlateChecks.h"
 #include "DesignTestSupport.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
@@ -249,6 +250,41 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
     EXPECT_TRUE(r.ChecksNotMade & cnm_BasePlateBearing) << axial;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked) << axial;
     EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("base plate in compression"))) << axial;
+  }
+}
+
+// A column's welds are the member's, each joint applying them or not: a
+// base plate's T-stub lever starts at the toe of the column's 8 mm flange
+// fillet only where the joint applies it (mx = offset - 0.8 x 8), else at the
+// flange's face, the longer lever.
+TEST_F(JointReviewTest, AColumnPlatesLeverStartsAtTheToeOfTheWeldsTheJointApplies) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  ColumnEndPlateDataClass* p = j->columnEndPlateData();
+  p->setWidth(400);
+  p->setDepth(450);
+  p->setThickness(25);
+  p->setYieldStress(250);
+  Weld(member.columnSteelData()->flangeWeldData(), 8);
+  Weld(member.columnSteelData()->webWeldData(), 6);
+  ChooseM20(j->boltTopData());
+  j->boltTopData()->setBoltCountType(bct_TwoOutside);
+  j->CalculateGeometry(&settings);
+  const int offset = j->boltTopData()->offSet();
+  for (bool applied : {true, false}) {
+    SCOPED_TRACE(applied);
+    j->setToApplyColFlangeWeld(applied);
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData.ColumnFlangeTensLoad_NTF = 100e3;
+    r.recordData.DesignMoment = 20e6;
+    CheckConnectEndPlateFlexure(j, &r, crt_EndPlateFlexure, false);
+    QString lines;
+    for (int i = 1; i <= r.numberOfResultInfo(); ++i) lines += r.GetResultInfo(i)->description();
+    const QString toe = applied ? QStringLiteral("6.40") : QStringLiteral("0.00");
+    EXPECT_TRUE(lines.contains(QStringLiteral("mx = offset - 0.8 sf = %1.0 - %2 = %3 mm")
+                                   .arg(offset)
+                                   .arg(toe)
+                                   .arg(offset - (applied ? 6.4 : 0), 0, 'f', 2)))
+        << lines.toStdString();
   }
 }
 
