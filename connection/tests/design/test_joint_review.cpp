@@ -45,6 +45,14 @@ class JointReviewTest : public JointDesignTest {
   // the support, its welds 8 and 6 mm, two bolts each end, under 20 kN m and
   // 50 kN added; valid.
   ZoziRuvururJointClass* BasePlate(const QString& bolts, SupportMaterialTypeSet support) {
+    ZoziRuvururJointClass* j = BasePlateEntries(bolts);
+    j->setSuppMaterialType(support);
+    j->CalculateGeometry(&settings);
+    ExpectValid();
+    return j;
+  }
+  // Its entries, before any support is chosen.
+  ZoziRuvururJointClass* BasePlateEntries(const QString& bolts) {
     ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
     ColumnEndPlateDataClass* p = j->columnEndPlateData();
     p->setWidth(400);
@@ -60,9 +68,7 @@ class JointReviewTest : public JointDesignTest {
     }
     j->setAddGravityMoment(20);
     j->setAddGravityForce(50);
-    j->setSuppMaterialType(support);
     j->CalculateGeometry(&settings);
-    ExpectValid();
     return j;
   }
   static void NoStiffeners(ZoziRuvururJointClass* j) {
@@ -258,17 +264,7 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
 // fillet only where the joint applies it (mx = offset - 0.8 x 8), else at the
 // flange's face, the longer lever.
 TEST_F(JointReviewTest, AColumnPlatesLeverStartsAtTheToeOfTheWeldsTheJointApplies) {
-  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
-  ColumnEndPlateDataClass* p = j->columnEndPlateData();
-  p->setWidth(400);
-  p->setDepth(450);
-  p->setThickness(25);
-  p->setYieldStress(250);
-  Weld(member.columnSteelData()->flangeWeldData(), 8);
-  Weld(member.columnSteelData()->webWeldData(), 6);
-  ChooseM20(j->boltTopData());
-  j->boltTopData()->setBoltCountType(bct_TwoOutside);
-  j->CalculateGeometry(&settings);
+  ZoziRuvururJointClass* j = BasePlateEntries(QStringLiteral("8.8/S, M20, 60"));
   const int offset = j->boltTopData()->offSet();
   for (bool applied : {true, false}) {
     SCOPED_TRACE(applied);
