@@ -12,10 +12,25 @@ ZoziRuvururCalculationRecordClass::ZoziRuvururCalculationRecordClass(VeskObjectC
 
 ZoziRuvururResultInfoClass* ZoziRuvururCalculationRecordClass::CreateAndAddResultInfo(ConnectResultTypeSet type,
                                                                                      const QString& description) {
-  auto* line = p_Lines.Add(std::make_unique<ZoziRuvururResultInfoClass>(this));
-  line->setResultType(type);
-  line->setDescription(description);
-  return line;
+  // A stored line holds 255 characters; a longer one carries on in the next
+  // lines, broken at a space, so that no line loses the end of its sum.
+  constexpr qsizetype kLine = 255;
+  ZoziRuvururResultInfoClass* first = nullptr;
+  QString rest = description;
+  do {
+    qsizetype cut = rest.size();
+    if (cut > kLine) {
+      cut = rest.lastIndexOf(QLatin1Char(' '), kLine);
+      if (cut <= 0) cut = rest.at(kLine - 1).isHighSurrogate() ? kLine - 1 : kLine;
+    }
+    auto* line = p_Lines.Add(std::make_unique<ZoziRuvururResultInfoClass>(this));
+    line->setResultType(type);
+    line->setDescription(rest.left(cut));
+    if (!first) first = line;
+    rest = rest.mid(cut);
+    while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+  } while (!rest.isEmpty());
+  return first;
 }
 
 namespace {
