@@ -237,6 +237,9 @@ TEST_F(ConnectYieldLineRoad, EachJointReadsTheLeastOfItsPatternsAfterANewProcess
   EXPECT_NEAR(number(QStringLiteral("P2"), "flange"), 408.44 / 402.33, 0.001);
   EXPECT_GE(number(QStringLiteral("P2"), "max"), 1.015);
   EXPECT_EQ(number(QStringLiteral("P2"), "status"), double(cst_CalculationFailed));
+  // The same flange decides whether web stiffeners are needed.
+  EXPECT_NEAR(number(QStringLiteral("P2"), "web"), number(QStringLiteral("P2"), "flange"), 0.0001);
+  EXPECT_NEAR(number(QStringLiteral("P1"), "web"), number(QStringLiteral("P1"), "flange"), 0.0001);
   EXPECT_TRUE(line(QStringLiteral("P2 flange lines")).contains(QStringLiteral("= 36.85 mm, e = (b - g)/2 = 97.50 mm")));
   // E1: at most the table's value; it reads 32.4 x (95.20 / 25.6 + 4.261).
   const double plate = number(QStringLiteral("E1"), "plate");
