@@ -1057,6 +1057,18 @@ QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format)
   return kinds.isEmpty() ? QString() : QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
 }
 
+QString CADPlotScaleNote(const QSizeF& size, CADExportTypeSet format) {
+  if (format != cet_HPGL && format != cet_CGM) return {};
+  const TVeskVectorFormat vector = format == cet_HPGL ? TVeskVectorFormat::HPGL : TVeskVectorFormat::CGM;
+  const double n = PlotterScaleDenominator(std::max(size.width(), size.height()), vector);
+  if (n == 1) return {};
+  return QStringLiteral("It is drawn at 1:%1, a drawing unit to %2 mm: at a unit to a millimetre it would be larger "
+                        "than the %3 mm an HP-GL/2 plot holds.")
+      .arg(n, 0, 'f', 0)
+      .arg(1 / n, 0, 'g', 12)
+      .arg(std::floor(PlotterLargestPage(vector)), 0, 'f', 0);
+}
+
 QRectF TVeskCADDrawing::Frame() const {
   return drawingBox.width() > 0 && drawingBox.height() > 0 ? drawingBox : Extents();
 }
@@ -1728,18 +1740,29 @@ QByteArray PictureBytes(const QRectF& extents, const PictureDraw& draw, CADExpor
   return buffer.data();
 }
 
-// The vector formats draw the page as the pictures do: HP-GL/2 and CGM a
-// drawing unit to a millimetre of paper, SWF to a pixel, within the sizes
-// their players show.
+TVeskVectorFormat VectorFormatOf(CADExportTypeSet format) {
+  return format == cet_HPGL ? TVeskVectorFormat::HPGL : format == cet_CGM ? TVeskVectorFormat::CGM : TVeskVectorFormat::SWF;
+}
+
+// A plot's page: the drawing's own size in its units, at least a unit each
+// way, so that a unit is a millimetre of paper (the plotter's scale aside).
+QSizeF PlotPageSize(const QRectF& extents) {
+  return QSizeF(std::max(1.0, extents.width()), std::max(1.0, extents.height()));
+}
+
+// The vector formats draw the page as the pictures do: HP-GL/2 and CGM at
+// the drawing's own scale, a unit to a millimetre of paper, as far as the
+// format holds (PlotterScaleDenominator); SWF a unit to a pixel, within
+// the sizes its players show.
 QByteArray VectorBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
                        const QString& fileName) {
   const bool plotter = format != cet_SWF;
-  const QSizeF size = plotter ? PictureSize(extents, 10, 5000) : PictureSize(extents, 16, 2880);
+  const QSizeF size = plotter ? PlotPageSize(extents) : PictureSize(extents, 16, 2880);
   const TVeskVectorPage page =
       RecordVectorPage(size, [&](QPainter& painter) { draw(painter, QRectF(QPointF(0, 0), size)); });
-  const TVeskVectorFormat vector =
-      format == cet_HPGL ? TVeskVectorFormat::HPGL : format == cet_CGM ? TVeskVectorFormat::CGM : TVeskVectorFormat::SWF;
-  return VectorFileBytes(page, vector, plotter ? 1 : 25.4 / 96, fileName);
+  const TVeskVectorFormat vector = VectorFormatOf(format);
+  const double perUnit = plotter ? 1 / PlotterScaleDenominator(std::max(size.width(), size.height()), vector) : 25.4 / 96;
+  return VectorFileBytes(page, vector, perUnit, fileName);
 }
 
 void CheckAvailable(CADExportTypeSet format) {
@@ -1762,11 +1785,11 @@ void WriteWhole(const QByteArray& bytes, const QString& fileName) {
 void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName, p_Title); }
 
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                          const QString& title) {
+                          const QString& title, TVeskDXFVersion dxfVersion) {
   CheckAvailable(format);
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
-      format == cet_DXF ? DXFBytes(drawing, fileName)
+      format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName)
       : format == cet_HPGL || format == cet_CGM || format == cet_SWF
           ? VectorBytes(drawing.Frame(), draw, format, fileName)
           : PictureBytes(drawing.Frame(), draw, format, fileName,
@@ -1774,8 +1797,9 @@ void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet forma
   WriteWhole(bytes, fileName);
 }
 
-void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName) {
-  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName);
+void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName,
+                        TVeskDXFVersion dxfVersion) {
+  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName, QString(), dxfVersion);
   CheckAvailable(format);
   if (format == cet_DXF)
     throw ECADExportError(
@@ -1798,7 +1822,21 @@ TColor PaletteTColor(int index) {
   return QColorToTColor(c);
 }
 
-QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
+// A string of the file: UTF-8 (DXF 2007 and later), its characters beyond
+// ASCII escaped as \U+XXXX in the earlier versions (as the writer here
+// writes them) read as the characters they are.
+QString FromCAD(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  for (qsizetype at = 0; (at = s.indexOf(QLatin1String("\\U+"), at)) >= 0; ++at) {
+    const QString hex = s.mid(at + 3, 4);
+    const bool digits = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar c) {
+                          return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+                        });
+    const uint u = digits ? hex.toUInt(nullptr, 16) : 0;
+    if (u > 0) s.replace(at, 7, QChar(char16_t(u)));
+  }
+  return s;
+}
 
 // The lines of a paragraph text without its format codes: "\P" ends a
 // line, "\~" is a space, font, height, colour and the like ("\f...;") and

@@ -1,7 +1,6 @@
 #include "VeskCommonBaseModel.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <unordered_map>
@@ -448,9 +447,7 @@ void VeskCommonBaseModelClass::SaveToFile(const QString& fileName, VeskProgressC
   // reach the job folder.
   if (!p_UnreadFile.isEmpty() &&
       QFileInfo(file).fileName().compare(QFileInfo(p_UnreadFile).fileName(), Qt::CaseInsensitive) == 0) {
-    ShowErrorMessage(QStringLiteral("The file \"%1\" could not be read when the job was opened, so it is not saved "
-                                    "over: the changes to this module are not saved.")
-                         .arg(QDir::toNativeSeparators(file)));
+    p_SaveRefused = true;
     return;
   }
   VeskBaseModelClass::SaveToFile(file, progress);

@@ -550,6 +550,7 @@ void VeskMemberClass::SetToCalculate() {
   VeskSelectableObjectClass::SetToCalculate();
   memberData.ValidateEntries = true;
   setCalculationStatus(cst_CalculationHeld);
+  p_NotDesignedReason.clear();
 }
 
 void VeskMemberClass::SetToRedraw() {

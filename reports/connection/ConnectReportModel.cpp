@@ -409,6 +409,7 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
   v.printToComps = m.printToComps();
   v.currPrintToComps = m.currPrintToComps();
   v.held = m.calculationStatus() == cst_CalculationHeld;
+  v.notDesignedReason = m.notDesignedReason();
   v.allowableStress = m.allowableStress() > 0 ? m.allowableStress() : 1;
   v.forms = m.STDSelection();
   ZoziRuvururMemberClass* member = &m;
@@ -496,27 +497,26 @@ QList<ConnectReportMember> ConnectReportModelViews(TReportRun& run) {
     // checks them; one that cannot be designed prints so with the reason its
     // checks or its design gave, keeps its status, and the run is not
     // complete.
-    QString reason;
     if (prints && !m->calculated()) {
+      QString told;
       {
         VeskKeptMessages kept;
         DesignConnectMember(nullptr, m, run.settings, true);
-        reason = kept.first();
+        told = kept.first();
       }
       ClearInputErrors();
       if (!m->calculated()) {
+        // The pane says what the page says.
+        QString reason = m->notDesignedReason().isEmpty() ? told : m->notDesignedReason();
         if (reason.isEmpty()) reason = QStringLiteral("the connection could not be designed.");
+        m->setNotDesignedReason(reason);
         if (run.notCalculated) {
           const QString entry = m->markName() + QStringLiteral(": ") + reason.simplified();
           if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
         }
-      } else {
-        reason.clear();
       }
     }
-    ConnectReportMember view = ConnectReportMemberView(*m);
-    view.notDesignedReason = reason;
-    views.append(view);
+    views.append(ConnectReportMemberView(*m));
   }
   return views;
 }

@@ -551,11 +551,12 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
       }
     } else {
       const CADExportTypeSet format = CADExportFormatOf(entry.format).value_or(cet_DXF);
-      SaveCADImageToFile(*p_Image, format, file);
+      SaveCADImageToFile(*p_Image, format, file, CADDXFVersionOf(entry.format).value_or(TVeskDXFVersion::R2000));
       done = true;
-      left = drawing ? CADNotSavedNote(p_Image->drawing(), format) : QString();
-      if (const QString version = CADSaveVersionNote(entry); !version.isEmpty())
-        left = left.isEmpty() ? version : left + u' ' + version;
+      QStringList notes = {drawing ? CADNotSavedNote(p_Image->drawing(), format) : QString(),
+                           CADPlotScaleNote(drawing ? p_Image->drawing().Frame().size() : p_Image->size(), format)};
+      notes.removeAll(QString());
+      left = notes.join(u' ');
     }
   } catch (const EVeskException& e) {
     error = e.message();

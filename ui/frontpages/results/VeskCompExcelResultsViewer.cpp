@@ -204,9 +204,10 @@ void TFormVeskCompExcelResultsViewer::CalculatePendingMarks() {
       VeskMemberClass* shown = model->currentMember();
       const QScopedValueRollback<bool> calculating(p_Calculating, true);
       // Full results, as every calculation of the marks: a partial step
-      // leaves a mark held without results.
+      // leaves a mark held without results. Each mark's entries are checked
+      // first, as Design checks them.
       std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(this);
-      model->CalculateAllMembers(true, false, false, p_Settings, progress.get());
+      model->CalculateAllMembers(true, true, false, p_Settings, progress.get());
       for (int i = 1; i <= model->numberOfMembers(); ++i)
         if (VeskMemberClass* m = model->GetMember(i)) m->setCalculationStatusSave(m->calculationStatus());
       if (shown && model->currentMember() != shown) {

@@ -746,11 +746,8 @@ void TFormZuriRuvozMain::BackupProject() {
 }
 
 QStringList TFormZuriRuvozMain::JobReadFiles() const {
-  QStringList files;
-  if (const VeskModelClass* model = p_OwnRoad ? p_OwnRoad->model() : nullptr)
-    for (VeskJobModuleSet module : JobModuleReadOrder)
-      if (const VeskCommonBaseModelClass* m = model->moduleModel(module)) files << m->JobReadFiles();
-  return files;
+  const VeskModelClass* model = p_OwnRoad ? p_OwnRoad->model() : nullptr;
+  return model ? model->JobReadFiles() : QStringList();
 }
 
 void TFormZuriRuvozMain::RestoreDataBases() {
