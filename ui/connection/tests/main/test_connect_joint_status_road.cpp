@@ -798,6 +798,9 @@ TEST_P(ConnectChangedMemberRoad, NoRoadShowsTheDesignMadeBeforeTheMemberChanged)
   ASSERT_TRUE(k1);
   ZoziRuvururJointClass* j = WeldedUp(k1->GetConnectJoint(1));
   j->rafterEndPlateData()->setThickness(25);
+  // The column goes on 400 mm above the rafter's top, so the plate's top
+  // bolts have the column's flange behind them.
+  j->rafterSteelData()->setRafterDistance(400);
   for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
     b->setBoltGBLName(QStringLiteral("8.8/S, M20, 80"));
   Editor().CalculateMember();
