@@ -289,14 +289,14 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
     return reports_test::ReadPdf(pdf).texts.join(u'\n');
   }
   // What the whole-job print says of K1: its page, its verdict and its
-  // governing 1.21.
+  // governing 1.45.
   static QString WholeJobReading(const QString& whole) {
     return QStringLiteral("%1 %2 %3")
         .arg(whole.contains(QStringLiteral("Mark:K1")) ? QStringLiteral("Mark:K1") : QStringLiteral("no K1 page"))
         .arg(whole.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
                  ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
                  : QStringLiteral("no verdict"))
-        .arg(whole.contains(QStringLiteral("f/F=1.21>1.00")) ? QStringLiteral("1.21") : QStringLiteral("no 1.21"));
+        .arg(whole.contains(QStringLiteral("f/F=1.45>1.00")) ? QStringLiteral("1.45") : QStringLiteral("no 1.45"));
   }
   // The job's files as they lie in its folder.
   QMap<QString, QByteArray> JobFolderFiles(const QString& folder) const {
@@ -324,22 +324,26 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
 // (310UC96.8) designs on R1's two reactions raised to the Cl 9.1.4 minima
 // (V* the settings' 40 kN, M* 0.5 x 0.9 x Ze 319.4e3 x fy 320 = 45.99 kN m):
 // NTF = 45.99e6 / (248 - 8) = 191.62 kN on the new joint's 165 x 16 end
-// plate, 0.45 x 250 x 165 x 16^2 / 30 = 158.4 kN in flexure: 1.2097, NOT
-// ADEQUATE. Saved, the suite left, and the job opened
-// again by a second start of the program (a new process): right after the
+// plate, whose pair outside the flange is a T-stub (EN 1993-1-8 Table 6.6)
+// from the toe of the 5 mm flange fillet, mx = 40 - 0.8 x 5 = 36, its least
+// pattern 0.5 bp = 82.5: 0.9 x 250 x 16^2 x 82.5 / 36 = 132.0 kN in
+// flexure: 1.4517, NOT ADEQUATE (1.2097 on the lever 40 - 20/2); its top
+// bolts stand above the column's top (R1's top at C1's), so the column
+// flange reads not checked. Saved, the suite left, and the job opened again
+// by a second start of the program (a new process): right after the
 // opening, R1 has no results yet and K1 is not designed, never passed;
 // opened in the connection window, which calculates the marks it reads
-// first, K1 is 1.21 and NOT ADEQUATE again, so also after "re-analyse all",
+// first, K1 is 1.45 and NOT ADEQUATE again, so also after "re-analyse all",
 // on its page and in the whole-job print; closing the window leaves every
 // file of the job as it was, and asks nothing. R1 deleted, K1 reads not
 // designed and names R1. The whole-job print of the job as saved, the
-// first thing after the opening, prints K1 at 1.21 and NOT ADEQUATE too.
+// first thing after the opening, prints K1 at 1.45 and NOT ADEQUATE too.
 TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   ZoziRuvururMemberClass* k1 = MakeK1();
   ASSERT_TRUE(k1);
   ASSERT_TRUE(k1->calculated()) << Dialogs().toStdString();
   const QString saved = Reading("K1");
-  EXPECT_EQ(saved, QStringLiteral("calculated 1 status 1 ratio 1.2097 | NOT ADEQUATE : Joint Connection joint 1 of K1"));
+  EXPECT_EQ(saved, QStringLiteral("calculated 1 status 1 ratio 1.4517 | NOT ADEQUATE : Joint Connection joint 1 of K1"));
   ASSERT_TRUE(road->SaveJob());
   window.reset();
   road->CloseJob(QStringLiteral("Alpha"));
@@ -362,11 +366,11 @@ TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   EXPECT_TRUE(has("why not", "the beam/column member R1 has no results")) << line("why not");
   EXPECT_EQ(line("window"), saved.toStdString());
   EXPECT_EQ(line("re-analysed"), saved.toStdString());
-  EXPECT_EQ(line("page"), "NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
+  EXPECT_EQ(line("page"), "NOTADEQUATE:JointConnectionjoint1ofK1 1.45");
   EXPECT_EQ(line("window marks"), "unmodified") << "the save button has nothing to save";
   EXPECT_EQ(line("closed"), "asked nothing, files as they were");
-  EXPECT_EQ(line("whole job"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
-  EXPECT_EQ(line("whole job at once"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
+  EXPECT_EQ(line("whole job"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.45");
+  EXPECT_EQ(line("whole job at once"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.45");
   EXPECT_EQ(line("R1 deleted"), "calculated 0 status 4 ratio 0.0000 | no verdict");
   EXPECT_TRUE(has("R1 deleted told", "Selected member R1 from VESKcomp can not be found.")) << line("R1 deleted told");
   EXPECT_TRUE(has("R1 deleted page", "ConnectjointConnectionjoint1NOTdesigned.")) << line("R1 deleted page");
@@ -421,7 +425,7 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
                .arg(page.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
                         ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
                         : page)
-               .arg(page.contains(QStringLiteral("f/F=1.21>1.00")) ? QStringLiteral("1.21") : QStringLiteral("no 1.21"));
+               .arg(page.contains(QStringLiteral("f/F=1.45>1.00")) ? QStringLiteral("1.45") : QStringLiteral("no 1.45"));
   // File > Exit at once.
   VeskHeadlessMessages().clear();
   Window().close();
@@ -569,19 +573,23 @@ TEST_F(ConnectStatusRoad, ARefusedJointGivesItsReasonInThePaneAndShowsItsEdgeDis
   EXPECT_EQ(distances(*Mark("C1")->GetConnectJoint(1)), (QList<int>{40, 135, 70, 40, 135, 70}));
 }
 
-// The fixture's joint with both gauges 170 and its stiffeners on. The
-// column flange under the four top bolts (yield lines, phi 0.9): e1 = (305
-// - 170) / 2 = 67.5, m = (170 - 9.9 - 2 x 15.4) / 2 = 64.65, t2 = 10.2 + 2
-// x 40 = 90.2 mm, mp = 0.9 x 0.300 x 15.4^2 = 64.03 kN: mp ((2 e1 + t2 -
-// 22) / m + pi) = 402.43 kN against NTF = 120e6 / 293.8 = 408.44 kN: 1.0149,
-// so stiffeners are required, and the top pair is applied: that row is
-// information, the stiffened flange decides. The largest ratio is the web
+// The fixture's joint with both gauges 170 and its stiffeners on, the
+// rafter's top 400 mm below the column's. The column flange under the four
+// top bolts (phi 0.9): e = (305 - 170) / 2 = 67.5, m = (170 - 9.9)/2 - 0.8 x
+// 16.5 = 66.85, t2 = 10.2 + 2 x 40 = 90.2 mm, mp = 0.9 x 0.300 x 15.4^2 =
+// 64.03 kN: mp ((2 e + t2 - 22) / m + pi) = 395.80 kN (below the bare
+// flange's least, 413.25 by its own mechanism) against NTF = 120e6 / 293.8
+// = 408.44 kN: 1.0319, so stiffeners are required, and the top pair is
+// applied: that row is information, the stiffened flange decides (its
+// T-stub beside the stiffener, 2 x 4.45 m = 594.97 mm: 569.90 kN, 0.717).
+// The largest ratio is the web
 // in tension and compression at once, (408.44 + 408.44) / (0.9 x 320 x 9.9
 // x 293.8) = 0.975: ADOPT, on the status, the pane and the page alike.
-// Without the top pair the bare flange's 1.0149 decides: NOT ADEQUATE.
+// Without the top pair the bare flange's 1.0319 decides: NOT ADEQUATE.
 TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(c1, ct_EndPlate));
+  j->rafterSteelData()->setRafterDistance(400);
   j->boltTopData()->setGauge(170);
   j->boltBottomData()->setGauge(170);
   ASSERT_TRUE(j->stiffenerData()->applyTopWeb());
@@ -591,7 +599,8 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   e.CalculateMember();
   ASSERT_TRUE(c1->calculated()) << Dialogs().toStdString();
   const ZoziRuvururCalculationRecordSaveDataType& r = j->calculationData()->GetData(1)->recordData;
-  EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 402.43, 0.0005);
+  EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 395.80, 0.0005);
+  EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 569.90, 0.0005);
   EXPECT_TRUE(r.TensionStiffenerApplied);
   EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 816.88e3 / (0.9 * 320 * 9.9 * 293.8), 0.0005);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationPass);
@@ -618,7 +627,7 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
   const QString failed = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("fails.pdf")));
   EXPECT_TRUE(failed.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofC1"))) << failed.toStdString();
-  EXPECT_TRUE(failed.contains(QStringLiteral("failsPrimaryWebstiffenersrequiredf/F=1.01>1.00")));
+  EXPECT_TRUE(failed.contains(QStringLiteral("failsPrimaryWebstiffenersrequiredf/F=1.03>1.00"))) << failed.toStdString();
 }
 
 // A knee joint (Flange: the 250UB31.4 rafter on a 165 x 16 end plate to the
@@ -789,6 +798,9 @@ TEST_P(ConnectChangedMemberRoad, NoRoadShowsTheDesignMadeBeforeTheMemberChanged)
   ASSERT_TRUE(k1);
   ZoziRuvururJointClass* j = WeldedUp(k1->GetConnectJoint(1));
   j->rafterEndPlateData()->setThickness(25);
+  // The column goes on 400 mm above the rafter's top, so the plate's top
+  // bolts have the column's flange behind them.
+  j->rafterSteelData()->setRafterDistance(400);
   for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
     b->setBoltGBLName(QStringLiteral("8.8/S, M20, 80"));
   Editor().CalculateMember();
