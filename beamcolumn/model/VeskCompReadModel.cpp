@@ -170,7 +170,9 @@ VeskCompReadModelClass::VeskCompReadModelClass(VeskObjectClass* readerObject, Ve
     : VeskReadBaseModelClass(readerObject, parent) {}
 
 const VeskClassInfo* VeskCompReadModelClass::Class(const char* name) const {
-  return VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name));
+  const auto [at, added] = p_ClassOf.try_emplace(name, nullptr);
+  if (added) at->second = VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name));
+  return at->second;
 }
 
 bool VeskCompReadModelClass::Is(const VeskObjectClass* object, const char* className) const {
@@ -571,7 +573,9 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
     p_MemberSection = {};
   }
   if (version < 3063 && member) SetReactionMultipliers(object);
-  if (auto* variable = dynamic_cast<DimensionVariableClass*>(object)) {
+  if (auto* variable = object->IsA(DimensionVariableClass::StaticClassInfo())
+                           ? dynamic_cast<DimensionVariableClass*>(object)
+                           : nullptr) {
     // "word|equation": the equation is the owning member's load-area equation.
     const QString description = variable->description();
     if (const qsizetype bar = description.indexOf(u'|'); bar >= 0) {

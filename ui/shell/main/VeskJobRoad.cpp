@@ -131,15 +131,17 @@ bool ModelTreeModified(const VeskModelClass& model) {
 // A digest of what the model tree's files hold, without the view state
 // they keep (the current mark and span) and the contents the last print
 // listed, which every print makes again: their change is nothing to save.
-// The files' text goes into the digest as it is written, never held whole;
-// the digest only tells a change within the session, so the fastest of the
-// sound ones serves (BLAKE2b, about 2.5 times SHA-256's speed here).
+// The files' text goes into the digest as it is written, never held whole.
+// The digest only tells the session's own edits from what was opened or
+// saved, a change detector and no seal against anyone, so the fastest of
+// Qt's serves: SHA-1, four times SHA-256's speed here (55 ms for the 55 MB
+// of 5,000 marks).
 QByteArray ModelTreeContent(VeskModelClass& model) {
   static const QStringList viewState = {QStringLiteral("CurrentMemberIndex"), QStringLiteral("LastMemberIndex"),
                                         QStringLiteral("currentMemberXSpanIndex"),
                                         QStringLiteral("currentMemberYSpanIndex")};
   static const QStringList lastContents = {QStringLiteral("VeskReportSummaryClass")};
-  QCryptographicHash digest(QCryptographicHash::Blake2b_256);
+  QCryptographicHash digest(QCryptographicHash::Sha1);
   const VeskKeepModifiedFlags keep;
   auto add = [&](VeskBaseModelClass& m) {
     VeskXMLWriter writer;
