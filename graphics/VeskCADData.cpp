@@ -10,12 +10,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <dl_codes.h>
 #include <dl_creationadapter.h>
@@ -47,6 +50,110 @@ VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 
 // An image's picture larger than this is not read (a file may claim any size).
 static constexpr int kPictureLimitMb = 256;
+
+namespace {
+
+// Whether a file another one links is a raster picture: an SVG picture read
+// as an image would read what it links in turn, past the folder's check.
+bool IsLinkablePicture(const QString& path) {
+  QImageReader reader(path);
+  const QByteArray format = reader.format();
+  return !format.isEmpty() && !format.startsWith("svg");
+}
+
+// A picture a drawing's image links; none for a file that is no raster
+// picture or larger than the limit.
+QImage ReadLinkedPicture(const QString& path) {
+  QImageReader reader(path);
+  if (reader.format().startsWith("svg")) return {};
+  reader.setAllocationLimit(kPictureLimitMb);
+  return reader.read();
+}
+
+// What an SVG picture reads beside itself, as Qt's renderer reads it: the
+// file an image's "xlink:href" names (from the picture's folder, or any
+// absolute path; a name starting "data" is the picture itself) and the style
+// sheet an "xml-stylesheet" instruction's href names (from the process's
+// current folder). Each is taken only within the picture's folder and named
+// by its full path, so nothing depends on where the process runs; any other
+// is left out.
+struct TSvgLinks {
+  QStringList files;  // those read, within the folder
+  QByteArray bytes;   // the picture to render; empty: its file as it is
+};
+
+const QRegularExpression& SvgStyleSheetHref() {
+  // As the renderer finds it: the shortest double-quoted value.
+  static const QRegularExpression href(QStringLiteral("href=\"(.+)\""), QRegularExpression::InvertedGreedinessOption);
+  return href;
+}
+
+TSvgLinks SvgPictureLinks(const QString& fileName) {
+  TSvgLinks links;
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return links;
+  const QByteArray bytes = file.readAll();
+  const QString folder = QFileInfo(fileName).absolutePath();
+  bool linking = false;
+  {
+    QXmlStreamReader scan(bytes);
+    scan.setNamespaceProcessing(false);  // names as the renderer matches them
+    while (!linking && !scan.atEnd()) {
+      scan.readNext();
+      if (scan.isProcessingInstruction()) linking = scan.processingInstructionTarget() == u"xml-stylesheet";
+      else if (scan.isStartElement() && scan.name() == u"image")
+        for (const QXmlStreamAttribute& a : scan.attributes())
+          if (a.qualifiedName().endsWith(u"href") && !a.value().startsWith(u"data")) linking = true;
+    }
+  }
+  if (!linking) return links;
+  // The linked files within the folder, named by their full paths; the rest
+  // left out of the picture rendered.
+  const auto read = [&](const QString& name, bool picture) {
+    const QString path = PictureFileInFolder(folder, name);
+    if (path.isEmpty() || path.contains(u'"') || (picture && !IsLinkablePicture(path))) return QString();
+    if (!links.files.contains(path)) links.files << path;
+    return path;
+  };
+  QXmlStreamReader in(bytes);
+  in.setNamespaceProcessing(false);
+  QXmlStreamWriter out(&links.bytes);
+  while (!in.atEnd()) {
+    in.readNext();
+    if (in.hasError()) break;
+    if (in.isProcessingInstruction() && in.processingInstructionTarget() == u"xml-stylesheet") {
+      QString data = in.processingInstructionData().toString();
+      const QRegularExpressionMatch href = SvgStyleSheetHref().match(data);
+      const QString path = href.hasMatch() ? read(href.captured(1), false) : QString();
+      if (path.isEmpty()) continue;
+      data.replace(href.capturedStart(1), href.capturedLength(1), path);
+      out.writeProcessingInstruction(QStringLiteral("xml-stylesheet"), data);
+    } else if (in.isStartElement() && in.name() == u"image") {
+      QXmlStreamAttributes attributes = in.attributes();
+      bool kept = true;
+      for (QXmlStreamAttribute& a : attributes)
+        if (a.qualifiedName().endsWith(u"href") && !a.value().startsWith(u"data")) {
+          const QString path = read(a.value().toString(), true);
+          kept = kept && !path.isEmpty();
+          a = QXmlStreamAttribute(a.qualifiedName().toString(), path);
+        }
+      if (!kept) {
+        in.skipCurrentElement();
+        continue;
+      }
+      out.writeStartElement(in.name().toString());
+      out.writeAttributes(attributes);
+    } else {
+      out.writeCurrentToken(in);
+    }
+  }
+  // A picture the reader cannot follow to its end is not drawn: what it
+  // links is not known.
+  if (in.hasError()) links = TSvgLinks{{}, QByteArrayLiteral("unreadable")};
+  return links;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Formats and colours
@@ -2725,36 +2832,25 @@ class DXFReader : public DL_CreationAdapter {
   }
 
  private:
-  // A picture is read once however many images show it.
+  // A picture is read once however many images show it, and only from the
+  // drawing's folder.
   void LinkImages() {
     std::unordered_map<QString, QImage> read;
     for (auto& [entity, ref] : p_Images) {
       const auto file = p_ImageFiles.find(ref);
       entity->PictureFile = file == p_ImageFiles.end() ? QString() : file->second;
-      const QString path = ImagePath(entity->PictureFile);
+      const QString path = PictureFileInFolder(p_Folder, entity->PictureFile);
       if (!path.isEmpty()) {
         auto [it, first] = read.try_emplace(path);
-        if (first && IsReadableNamedFile(path)) {
-          QImageReader reader(path);
-          reader.setAllocationLimit(kPictureLimitMb);
-          it->second = reader.read();
+        if (first) {
+          it->second = ReadLinkedPicture(path);
+          if (!it->second.isNull()) p_Drawing.pictureFiles << path;
         }
         entity->Picture = it->second;
         if (!entity->Picture.isNull()) entity->PicturePath = path;
       }
       if (entity->Picture.isNull()) NoteImage(entity->PictureFile);
     }
-  }
-  // The picture file of a name taken in the drawing's folder, links
-  // followed; empty for one that is not there or leads out of it. Names
-  // written on Windows use back slashes.
-  QString ImagePath(QString name) const {
-    name.replace(u'\\', u'/');
-    if (name.isEmpty() || p_Folder.isEmpty()) return {};
-    const QString folder = QFileInfo(p_Folder).canonicalFilePath();
-    const QString path = QFileInfo(QDir(p_Folder).filePath(name)).canonicalFilePath();
-    if (folder.isEmpty() || path.isEmpty() || !path.startsWith(folder + u'/')) return {};
-    return path;
   }
   void NoteImage(const QString& file) {
     if (p_NotDrawn.size() < 64)
@@ -2972,7 +3068,8 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
     return false;
   }
   if (p_Kind == cik_SVG) {
-    p_Svg = std::make_unique<QSvgRenderer>(fileName);
+    const TSvgLinks links = SvgPictureLinks(fileName);
+    p_Svg = links.bytes.isEmpty() ? std::make_unique<QSvgRenderer>(fileName) : std::make_unique<QSvgRenderer>(links.bytes);
     return p_Svg->isValid();
   }
   p_Kind = DrawingKindOf(fileName);
@@ -3088,6 +3185,42 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dr
                                : QStringLiteral("only DXF, HP-GL/2, CGM and SVG drawings are read here"));
   if (!image->LoadFromFile(fileName)) return refuse(QStringLiteral("it cannot be opened"));
   SelectFirstNonEmptyLayout(image.get());
+  return image;
+}
+
+QStringList PictureLinkedFiles(const QString& fileName) {
+  QStringList files;
+  if (VeskSameText(QFileInfo(fileName).suffix(), u"svg")) {
+    if (IsReadableNamedFile(fileName)) files = SvgPictureLinks(fileName).files;
+  } else {
+    try {
+      if (const auto image = ReadNamedDrawing(fileName, true)) files = image->drawing().pictureFiles;
+    } catch (const ECADFileError&) {
+      return {};  // a damaged drawing links nothing it draws
+    }
+  }
+  const QDir folder(QFileInfo(fileName).canonicalPath());
+  QStringList names;
+  for (const QString& file : files)
+    if (const QString name = folder.relativeFilePath(file); !names.contains(name)) names << name;
+  return names;
+}
+
+QImage ReadPictureImage(const QString& fileName, int allocationLimitMb) {
+  if (!IsReadableNamedFile(fileName)) return {};
+  QImageReader reader(fileName);
+  reader.setAllocationLimit(allocationLimitMb);
+  if (!reader.format().startsWith("svg")) return reader.read();
+  // As the image reader draws an SVG picture, at its own size on nothing,
+  // but reading what it links as the picture reader does.
+  TVeskCADImage svg(TVeskCADImage::cik_SVG);
+  if (!svg.LoadFromFile(fileName)) return {};
+  const QSize size = svg.size().toSize();
+  if (size.isEmpty() || qint64(size.width()) * size.height() * 4 > (qint64(allocationLimitMb) << 20)) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
 }
 

@@ -45,9 +45,14 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual bool hasMissingData() const { return false; }
   virtual QString GetCommonDataFileName() const { return QString(); }
   // The files outside the job's own that the module reads and prints (a
-  // frame model's source file and picture, a footing's picture): a backup
-  // of the job holds them too.
+  // frame model's source file and picture, a section's or a footing's
+  // picture, a picture on the module's own forms): a backup of the job
+  // holds them too.
   virtual QStringList JobReadFiles() const { return {}; }
+  // Opening a job: each of those files that is not at its path takes the
+  // file of its name in the job's folder, where a backup restored elsewhere
+  // put it (MovedJobReadFile).
+  virtual void FindMovedJobReadFiles(const QString& /*jobFolder*/) {}
   virtual bool hasMemberToCalculate() const;
   virtual bool canTranslate3D() const { return false; }
   // The framing plan's node of that name; only the plan's model has nodes.

@@ -26,7 +26,6 @@
 #include "VeskCompSystemData.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
-#include "VeskJobFiles.h"
 #include "VeskJobModules.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMessages.h"
@@ -74,20 +73,6 @@ void ClearOrphanRestraints(VeskCompMemberClass& member) {
       if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list); r && !r->node()) member.RemoveRestraint(list, r);
 }
 
-// A frame file or picture moved since (a job restored from its backup):
-// looked for by name in the job's folder.
-void FindMovedFrameFiles(VeskCompModelClass& model, const VeskSystemDataClass* settings) {
-  if (!settings || settings->lastDataPath().isEmpty()) return;
-  for (int i = 1; i <= model.numberOfFrameModels(); ++i) {
-    VeskCompFrameModelClass* frame = model.GetFrameModel(i);
-    if (!frame) continue;
-    if (const QString moved = MovedJobReadFile(frame->sourceFile(), settings->lastDataPath()); !moved.isEmpty())
-      frame->setSourceFile(moved);
-    if (const QString moved = MovedJobReadFile(frame->imageFile(), settings->lastDataPath()); !moved.isEmpty())
-      frame->setImageFile(moved);
-  }
-}
-
 void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* settings, VeskProgressClass* progress) {
   // Frame members of older files kept one span layout for both axes.
   for (int i = 1; i <= model.numberOfMembers(); ++i) {
@@ -98,7 +83,6 @@ void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* setti
     m->setBM_lengthYAxis(m->BM_lengthXAxis());
     if (settings) m->UpdateDefaultSupportMaterialData(settings);
   }
-  FindMovedFrameFiles(model, settings);
   for (int i = 1; i <= model.numberOfFrameModels(); ++i)
     if (VeskCompFrameModelClass* frame = model.GetFrameModel(i); frame && QFileInfo(frame->sourceFile()).isFile())
       frame->RefreshAllData(settings, progress);
@@ -156,7 +140,6 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
   UpdateMemberModelList(settings);
   if (needs(cus_AlternativeIndexes)) UpdateAlternativeIndexesV23();
   if (needs(cus_FrameMembers)) comp_model_load::UpdateFrameMembersV24(*this, settings, progress);
-  else comp_model_load::FindMovedFrameFiles(*this, settings);
   if (needs(cus_Notches))
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
   if (needs(cus_BasePlates))

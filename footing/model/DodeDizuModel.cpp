@@ -85,11 +85,29 @@ void DodeDizuModelClass::LoadModelCollection(VeskObjectClass* parent, const QStr
 }
 
 QStringList DodeDizuModelClass::JobReadFiles() const {
-  QStringList files;
-  for (int i = 1; i <= numberOfMembers(); ++i)
-    if (const DodeDizuMemberClass* f = GetFootMember(i); f && !f->crossSectionName().trimmed().isEmpty())
-      files << f->crossSectionFile();
+  QStringList files = VeskCommonModelClass::JobReadFiles();
+  for (int i = 1; i <= numberOfMembers(); ++i) {
+    const DodeDizuMemberClass* f = GetFootMember(i);
+    if (!f) continue;
+    if (!f->crossSectionName().trimmed().isEmpty()) files << f->crossSectionFile();
+    if (!f->memberBitmap().trimmed().isEmpty()) files << f->memberBitmap();
+  }
   return files;
+}
+
+void DodeDizuModelClass::FindMovedJobReadFiles(const QString& jobFolder) {
+  VeskCommonModelClass::FindMovedJobReadFiles(jobFolder);
+  for (int i = 1; i <= numberOfMembers(); ++i) {
+    DodeDizuMemberClass* f = GetFootMember(i);
+    if (!f) continue;
+    if (!f->crossSectionName().trimmed().isEmpty())
+      if (const QString moved = MovedJobReadFile(f->crossSectionFile(), jobFolder); !moved.isEmpty()) {
+        const QFileInfo at(moved);
+        f->setCrossSectionPath(FolderWithSeparator(at.absolutePath()));
+        f->setCrossSectionName(at.fileName());
+      }
+    if (const QString moved = MovedJobReadFile(f->memberBitmap(), jobFolder); !moved.isEmpty()) f->setMemberBitmap(moved);
+  }
 }
 
 void DodeDizuModelClass::FixUpAfterLoading(const QString&, VeskProgressClass* progress, bool,
@@ -97,15 +115,6 @@ void DodeDizuModelClass::FixUpAfterLoading(const QString&, VeskProgressClass* pr
   const bool was = modifySelf();
   setModifySelf(false);
   StartProgress(progress, QStringLiteral("FixUp Foot model data"), 0, 100);
-  // A picture moved since (a job restored from its backup): looked for by
-  // name in the job's folder.
-  for (int i = 1; settings && i <= numberOfMembers(); ++i)
-    if (DodeDizuMemberClass* f = GetFootMember(i); f && !f->crossSectionName().trimmed().isEmpty())
-      if (const QString moved = MovedJobReadFile(f->crossSectionFile(), settings->lastDataPath()); !moved.isEmpty()) {
-        const QFileInfo at(moved);
-        f->setCrossSectionPath(FolderWithSeparator(at.absolutePath()));
-        f->setCrossSectionName(at.fileName());
-      }
   CreateDefaultSchedules(settings);
   RenumberComponents();
   FixUp();

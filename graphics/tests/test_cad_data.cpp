@@ -787,6 +787,70 @@ TEST_F(CADFiles, DrawingsThatAreNoReadableFileAreNeverOpenedAndDrawNothing) {
   EXPECT_TRUE(Red(Drawn(Path("linked.dxf"), TRect{0, 0, 200, 200}), 100, 100));
 }
 
+// An SVG picture reads what it links (images, a style sheet) from its own
+// folder and below, as a DXF drawing's images do, and names no file that
+// depends on the folder the program runs in: the renderer itself would take
+// an absolute path, a name leading out of the folder, and a style sheet
+// from the process's current folder; a FIFO would block the print. An SVG
+// picture linked as an image would read its own links past the check, so
+// it is left out. Read as an image itself (which the image reader would
+// draw with every link) the picture reads the same. The files read are
+// those a backup of the picture keeps.
+TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
+  const QString folder = Path("pictures");
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/photos")));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/styles")));
+  const auto picture = [](const QString& file, const QColor& colour) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(file);
+  };
+  const auto write = [](const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  };
+  ASSERT_TRUE(picture(folder + QStringLiteral("/photos/red.png"), Qt::red));
+  ASSERT_TRUE(picture(Path("outside.png"), Qt::blue));
+  ASSERT_TRUE(write(folder + QStringLiteral("/styles/post.css"), ".post { fill: #00ff00 }"));
+  ASSERT_TRUE(write(folder + QStringLiteral("/photos/inner.svg"),
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"4\" height=\"4\"><image width=\"4\" height=\"4\" xlink:href=\"../../outside.png\"/></svg>"));
+  TFifoReadWatch fifo(folder + QStringLiteral("/photos/pipe.png"));
+  ASSERT_TRUE(fifo.made());
+  // Six strips 30 wide: the post the style sheet colours, then the images.
+  const QByteArray links[] = {"photos/red.png", "../outside.png", Path("outside.png").toUtf8(), "photos/pipe.png",
+                              "photos/inner.svg"};
+  QByteArray svg = "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"styles/post.css\"?>\n"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                   "width=\"180\" height=\"30\" viewBox=\"0 0 180 30\">"
+                   "<rect class=\"post\" x=\"0\" y=\"0\" width=\"30\" height=\"30\"/>";
+  for (int i = 0; i < 5; ++i)
+    svg += "<image x=\"" + QByteArray::number(30 * (i + 1)) + "\" y=\"0\" width=\"30\" height=\"30\" xlink:href=\"" +
+           links[i] + "\"/>";
+  svg += "</svg>";
+  const QString file = folder + QStringLiteral("/section.svg");
+  ASSERT_TRUE(write(file, svg));
+  const QImage drawn = Drawn(file, TRect{0, 0, 180, 30});
+  EXPECT_EQ(drawn.pixelColor(15, 15), QColor(Qt::green)) << "the style sheet beside the picture";
+  EXPECT_TRUE(Red(drawn, 45, 15)) << "the image below the picture's folder";
+  for (int x : {75, 105, 135, 165}) EXPECT_TRUE(White(drawn, x, 15)) << x;
+  // Read as an image (a frame's or a footing's picture, a page's), as the
+  // image reader draws one: at its own size, on nothing.
+  const QImage image = ReadPictureImage(file);
+  ASSERT_EQ(image.size(), QSize(180, 30));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(45, 15), QColor(Qt::red));
+  for (int x : {75, 105, 135, 165}) EXPECT_EQ(image.pixelColor(x, 15).alpha(), 0) << x;
+  EXPECT_TRUE(ReadPictureImage(folder + QStringLiteral("/photos/pipe.png")).isNull());
+  EXPECT_FALSE(fifo.opened());
+  EXPECT_EQ(PictureLinkedFiles(file), (QStringList{QStringLiteral("styles/post.css"), QStringLiteral("photos/red.png")}));
+  // A picture that links nothing, and one the reader cannot follow, link no file.
+  EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/photos/red.png")).isEmpty());
+  ASSERT_TRUE(write(Path("broken.svg"), "<svg><image xlink:href=\"pictures/photos/red.png\"/><"));
+  EXPECT_TRUE(PictureLinkedFiles(Path("broken.svg")).isEmpty());
+  EXPECT_TRUE(White(Drawn(Path("broken.svg"), TRect{0, 0, 180, 30}), 15, 15));
+}
+
 TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {
   // A front page template: a frame in paper space, a note in model space.
   VeskCADDataClass templ(nullptr);

@@ -21,7 +21,10 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateEmptyModuleModel(VeskModelClass*
 
 void FixUpModuleModelAfterLoading(VeskCommonBaseModelClass* model, const QString& dataBaseFolder,
                                   VeskProgressClass* progress, bool autoSave, VeskSystemDataClass* settings) {
-  if (model) model->FixUpAfterLoading(dataBaseFolder, progress, autoSave, settings);
+  if (!model) return;
+  // Before the fix-up, which reads some of them (an older job's frame files).
+  if (settings) model->FindMovedJobReadFiles(settings->lastDataPath());
+  model->FixUpAfterLoading(dataBaseFolder, progress, autoSave, settings);
 }
 
 namespace {

@@ -4,18 +4,17 @@
 #include <QHash>
 #include <QSet>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+#include "VeskCADData.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
-#include "VeskLibraryFile.h"
 #include "VeskModel.h"
 #include "VeskPageBorder.h"
 #include "VeskPaintBox.h"
@@ -572,11 +571,7 @@ void NodeTable(TFrameSummaryPage& page, const VeskCompFrameModelClass& f) {
 
 // Only a readable regular file, decoded within the allocation limit.
 void Picture(TFrameSummaryPage& page, const VeskCompFrameModelClass& f, int pageWidth) {
-  const QFileInfo info(f.imageFile());
-  if (!IsReadableNamedFile(f.imageFile())) return;
-  QImageReader reader(info.absoluteFilePath());
-  reader.setAllocationLimit(kPictureAllocationLimitMB);
-  const QImage image = reader.read();
+  const QImage image = ReadPictureImage(QFileInfo(f.imageFile()).absoluteFilePath(), kPictureAllocationLimitMB);
   if (image.isNull() || image.width() <= 0) return;
   const int w = pageWidth / 3;
   const int h = int(std::lround(double(w) * image.height() / image.width()));

@@ -753,9 +753,18 @@ void TFormZuriRuvozMain::BackupProject() {
   }
   CreateFolder(chosen);
   BackupJob(folder, name, chosen, job->zipJobFiles());
-  BackupJobReadFiles(JobReadFiles(), chosen);
+  const QStringList notKept = BackupJobReadFiles(JobReadFiles(), chosen);
   p_LastProjectBackup = chosen;
-  ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up."));
+  if (notKept.isEmpty()) {
+    ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up."));
+    return;
+  }
+  // A picture of the same name as another would come back as the other one.
+  QStringList shown;
+  for (const QString& file : notKept) shown << QDir::toNativeSeparators(file);
+  ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up, without these files it prints, whose "
+                                     "names other files of the backup have (rename them to keep them):\r\n") +
+                      shown.join(QStringLiteral("\r\n")));
 }
 
 QStringList TFormZuriRuvozMain::JobReadFiles() const {

@@ -293,6 +293,50 @@ TEST_F(SuiteCommandsTest, AProjectBackupHoldsTheFrameFileItsJobReads) {
   run.window.close();
 }
 
+// Two frame files of one name from two folders: the backup keeps the first
+// by its name and names the second, which would come back as the first.
+TEST_F(SuiteCommandsTest, AProjectBackupNamesTheFileWhoseNameAnotherTook) {
+  SuiteRun run(paths);
+  run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("N.3VJB"); };
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("N1"));
+    editor->btnOK->click();
+  });
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  VeskJobRoadClass* road = run.window.veskJobRoad();
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  const QString source = QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../beamcolumn/tests/data/frame/frame_multi.txt"));
+  for (const char* name : {"east", "west"}) {
+    const QString site = root.path() + QStringLiteral("/site/") + QLatin1String(name) + u'/';
+    QDir().mkpath(site);
+    QFile in(source), out(site + QStringLiteral("portal.txt"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+    out.write(in.readAll() + (name[0] == 'w' ? "\n" : ""));  // the west one of other bytes
+    out.close();
+    VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(fmt_MultiFrame);
+    frame->setSourceFile(out.fileName());
+    ASSERT_TRUE(frame->LoadDataFromFile(nullptr)) << name;
+  }
+  comp->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+  const QString target = root.path() + QStringLiteral("/usb/backup/");
+  run.window.chooseFolder = [&](const QString&, const QString&) { return target; };
+  VeskHeadlessMessages().clear();
+  run.window.BackupProject();
+  const auto bytes = [](const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  EXPECT_EQ(bytes(target + QStringLiteral("portal.txt")), bytes(root.path() + QStringLiteral("/site/east/portal.txt")));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints, whose names "
+                                       "other files of the backup have (rename them to keep them):\r\n") +
+                        root.path() + QStringLiteral("/site/west/portal.txt")})
+      << VeskHeadlessMessages().informations().join(u'|').toStdString();
+  run.window.close();
+}
+
 TEST_F(SuiteCommandsTest, ModelOptionsAndClientImportFromTheSetAndFileMenus) {
   SuiteRun run(paths);
   run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("M.3VJB"); };
