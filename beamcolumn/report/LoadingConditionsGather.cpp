@@ -164,21 +164,29 @@ LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member,
     }
   } else if (const VeskCompMemberLoadCollectionClass* loads =
                  axis == lat_YAxis ? member.memberLoadsY() : member.memberLoadsX()) {
-    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
-      const VeskCompMemberLoadClass* l = loads->GetMemberLoad(i);
-      if (!l || l->loadCase().trimmed().isEmpty() || !l->toApply()) continue;
-      MemberLoadRow row;
-      row.loadCase = l->loadCase();
-      row.type = l->loadType();
-      row.magnitude = MemberLoadMagnitudeText(l->magnitude(), UDLNameOf(*l), MultiplierTexts(member, *l, axis));
-      row.angle = l->loadAngleStr();
-      row.heightType = int(l->loadHeightType());
-      row.reactionAxis = l->hasReaction() ? (l->localLoad() ? 1 : 2) : 0;
-      row.location = l->location();
-      row.locationAlong = l->locationAlong();
-      row.critical = i == member.compData.CriticalCase;
-      d.memberLoads.push_back(row);
-    }
+    const auto rows = [&](const VeskCompMemberLoadCollectionClass& list, LoadAxisTypeSet of, bool axialOnly) {
+      for (int i = 1; i <= list.numberOfMemberLoads(); ++i) {
+        const VeskCompMemberLoadClass* l = list.GetMemberLoad(i);
+        if (!l || l->loadCase().trimmed().isEmpty() || !l->toApply()) continue;
+        if (axialOnly && l->loadType().trimmed().toUpper() != QStringLiteral("A")) continue;
+        MemberLoadRow row;
+        row.loadCase = l->loadCase();
+        row.type = l->loadType();
+        row.magnitude = MemberLoadMagnitudeText(l->magnitude(), UDLNameOf(*l), MultiplierTexts(member, *l, of));
+        row.angle = l->loadAngleStr();
+        row.heightType = int(l->loadHeightType());
+        row.reactionAxis = l->hasReaction() ? (l->localLoad() ? 1 : 2) : 0;
+        row.location = l->location();
+        row.locationAlong = l->locationAlong();
+        row.critical = of == axis && i == member.compData.CriticalCase;
+        d.memberLoads.push_back(row);
+      }
+    };
+    rows(*loads, axis, false);
+    // The axial loads of the X list act about both axes: the Y page works
+    // them, so its table lists them.
+    if (axis == lat_YAxis && member.hasAxialLoad())
+      if (const VeskCompMemberLoadCollectionClass* x = member.memberLoadsX(); x && x != loads) rows(*x, lat_XAxis, true);
     UDLTable(member, *loads, d);
   }
   // Dead and live factors of each applied combination's heading of that name.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 
 namespace serviceability_texts {
 
@@ -86,39 +87,58 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   const double k = std::isfinite(d.ksysD) && d.ksysD > 0 ? d.ksysD : 1.0;
   const bool factored = std::fabs(k - 1) > 1e-9;
   const QString eq = QStringLiteral("=");
+  // The limit in force at the point: a cantilever's own, as it was set.
+  const double limit = d.cantilever ? d.cantileverLimit : d.deflectionLimit;
+  const QString limitText = KeptRuleText(settings, VeskRoundingRule::Distance, limit, 2);
+  // The one limit of the combination, as the design summary shows it.
+  const double governing =
+      GoverningDeflectionLimit(d.cantilever, d.cantileverLimit, d.deflectionLimit, d.allowableRatio, d.designSpan);
+  const bool deflects = std::fabs(s) > 0.01;
+  const bool ratioLines = deflects && !d.cantilever;
+  // The span over the deflection, judged against the allowable ratio.
+  const double R = ratioLines ? std::fabs(d.spanLength / s) : 0.0;
+  const QString appliedText = AppliedRatioText(R, d.allowableRatio);
+  // The ratio against the combination's one limit, as its diagram and the
+  // summary take it, never against a limit that does not govern.
+  const double ratio = governing > 0 ? std::fabs(s) / governing : 0.0;
+  const auto ratioText = [&](double v) { return CheckRatioText(settings.stressRatioRound(), v); };
+  // The deflection and the limit with the places that make the ratio lines
+  // close; the limit the combination takes from its set limit prints as set.
+  const bool governingIsSet = std::fabs(governing - limit) <= 1e-9 * std::max(1.0, std::fabs(limit));
+  const auto places = [&](double v) { return RulePlaces(settings, VeskRoundingRule::Distance, v); };
+  const QStringList closing = ClosingOperandTexts(
+      {{std::fabs(s), places(s), 3},
+       {governing, governingIsSet ? int(limitText.section(u'.', 1).size()) : places(governing), governingIsSet ? 0 : 3}},
+      [&](const QStringList& t) {
+        const double shown = t[0].toDouble(), limitShown = t[1].toDouble();
+        if (limitShown > 0 && ratioText(shown / limitShown) != ratioText(ratio)) return false;
+        return !ratioLines || appliedText.startsWith(QLatin1Char('>')) ||
+               (shown > 0 && WorkedValueReads(d.spanLength / shown, appliedText));
+      });
+  const QString sText = (s < 0 ? QStringLiteral("-") : QString()) + closing[0];
+  const QString governingText = governingIsSet ? limitText : closing[1];
   // The lines aligned on "=", known before the first is drawn.
   const QString spanLine = QStringLiteral("Design span = ") + WholeNumberText(d.designSpan) + QStringLiteral(" mm");
   QString deflectionLine;
   if (d.timber && factored)
-    deflectionLine = d.liveLoadOnly ? QStringLiteral("Giving a short term deflection = ") + D(settings, s) + QStringLiteral(" mm")
+    deflectionLine = d.liveLoadOnly ? QStringLiteral("Giving a short term deflection = ") + sText + QStringLiteral(" mm")
                                     : QStringLiteral("Giving a total deflection = ") +
                                           D(settings, d.totalDeflection / k) + QStringLiteral(" mm");
   else if (d.liveLoadOnly && d.combination > 1)
-    deflectionLine = QStringLiteral("Short term deflection = ") + D(settings, s) + QStringLiteral(" mm");
-  // The limit in force at the point: a cantilever's own.
-  const double limit = d.cantilever ? d.cantileverLimit : d.deflectionLimit;
-  QString limitLine = QStringLiteral("Deflection limit = ") + D(settings, limit) + QStringLiteral(" mm");
+    deflectionLine = QStringLiteral("Short term deflection = ") + sText + QStringLiteral(" mm");
+  QString limitLine = QStringLiteral("Deflection limit = ") + limitText + QStringLiteral(" mm");
   if (d.deflectionSpanLimit > 0 && d.spanLength > d.deflectionSpanLimit)
     limitLine += QStringLiteral(" (Adjusted as Span > ") + D(settings, d.deflectionSpanLimit) + QStringLiteral("mm)");
-  // The one limit of the combination, as the design summary shows it.
-  const double governing =
-      GoverningDeflectionLimit(d.cantilever, d.cantileverLimit, d.deflectionLimit, d.allowableRatio, d.designSpan);
-  QString governingLine = QStringLiteral("Combination limit = ") + D(settings, governing) + QStringLiteral(" mm");
+  QString governingLine = QStringLiteral("Combination limit = ") + governingText + QStringLiteral(" mm");
   if (!d.cantilever && d.allowableRatio > 0)
-    governingLine += QStringLiteral(" (lesser of ") + D(settings, limit) + QStringLiteral(" and ") +
+    governingLine += QStringLiteral(" (lesser of ") + limitText + QStringLiteral(" and ") +
                      WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio) +
                      QStringLiteral(")");
-  const bool deflects = std::fabs(s) > 0.01;
-  const bool ratioLines = deflects && !d.cantilever;
-  const double R = ratioLines ? std::trunc(std::fabs(d.spanLength / s)) : 0.0;
-  // The ratio against the combination's one limit, as its diagram and the
-  // summary take it, never against a limit that does not govern.
-  const double ratio = governing > 0 ? std::fabs(s) / governing : 0.0;
-  const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + D(settings, std::fabs(s)) + "/" +
-                            D(settings, governing) + ") = " + CheckRatioText(settings.stressRatioRound(), ratio);
+  const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + closing[0] + "/" +
+                            governingText + ") = " + ratioText(ratio);
   const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
   const QString appliedLine = QStringLiteral("Applied ratio :(") + WholeNumberText(d.spanLength) + "/" +
-                              D(settings, std::fabs(s)) + ") = " + WholeNumberText(R);
+                              closing[0] + (appliedText.startsWith(QLatin1Char('>')) ? ") " : ") = ") + appliedText;
   QStringList aligned{factored ? (d.liveLoadOnly ? QStringLiteral("Giving a short term deflection =")
                                                  : QStringLiteral("Giving a total deflection ="))
                                : (d.liveLoadOnly ? QStringLiteral("Short term deflection =")

@@ -214,7 +214,8 @@ TEST_F(JobRoadPagesTest, ACantileversScheduleLineStatesItsTipDeflection) {
 // factor) = 2.4 MPa, As = 2/3 x 10800 = 7200 mm2; phi 0.9, k4 = k6 = 1:
 //   DL (k1 0.57):     0.9 x 0.57 x 2.4 x 7200 / 1000 = 8.86 kN;
 //   DL+BC2 (k1 0.80): 0.9 x 0.80 x 2.4 x 7200 / 1000 = 12.44 kN.
-// The bearing takes k1 of joints: design k = 0.85 x 0.57 = 0.48 under both.
+// The bearing takes k1 of joints: design k = 0.85 x 0.57 = 0.4845 under both,
+// to the places that keep it.
 // Each line prints the factors its result used, to two places.
 TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
   VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"), QStringLiteral("MGP Pine"),
@@ -247,9 +248,9 @@ TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
     EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.k1)))) << shearBlock.toStdString();
     EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.shear)))) << shearBlock.toStdString();
     EXPECT_TRUE(momentBlock.contains(Flat(QLatin1String(p.k1)))) << momentBlock.toStdString();
-    const QString bearingBlock = Flat(page.mid(bearing, 600));
+    const QString bearingBlock = Flat(page.mid(bearing, 1000));
     EXPECT_TRUE(bearingBlock.contains(QStringLiteral("k1=0.57"))) << bearingBlock.toStdString();
-    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("Designk=0.48"))) << bearingBlock.toStdString();
+    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("Designk=0.4845"))) << bearingBlock.toStdString();
   }
   // The size factors to the factors' two places: 2.4 / 2.6 = 0.92 for F's.
   EXPECT_TRUE(free_end_working::Flat(text).contains(QStringLiteral("Depth0.880.860.920.941.00"))) << text.toStdString();
