@@ -175,7 +175,7 @@ void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio
   } else if (percentage) {
     text = prefix + WholeNumberText(ratio * 100 / L) + QStringLiteral("%  OK");
   } else if (ratio < 0.001) {
-    text = prefix + QStringLiteral("Negligable  OK");
+    text = prefix + QStringLiteral("Negligible  OK");
   } else if (std::fabs(ratio - L) < 1e-6) {
     text = prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" = ") + limit + QStringLiteral("  OK");
   } else {

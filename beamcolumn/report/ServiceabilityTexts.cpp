@@ -240,10 +240,10 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   const double Ky = RectangleSecondMoment(d.crossingE, d.crossingDepth);
   const NaturalFrequencyResult r = CheckNaturalFrequency(f, d.YMod, d.Ixx, Ky, d.spacing, d.spanLength);
   DrawReportLine(rc, QStringLiteral("Using :"));
-  serviceability_texts::SetEqualsColumn(rc, QStringLiteral("Dampening mass = "));
+  serviceability_texts::SetEqualsColumn(rc, QStringLiteral("Damping mass = "));
   const QString eq = QStringLiteral("=");
   DrawReportLine(rc, QStringLiteral("Span = ") + WholeNumberText(d.spanLength) + QStringLiteral(" mm"), eq);
-  DrawReportLine(rc, QStringLiteral("Dampening mass = ") + DecimalsText(1, f.Dyna07) + QStringLiteral(" kPa"), eq);
+  DrawReportLine(rc, QStringLiteral("Damping mass = ") + DecimalsText(1, f.Dyna07) + QStringLiteral(" kPa"), eq);
   DrawReportLine(rc, QStringLiteral("Width of flooring = ") + DecimalsText(1, f.Dyna08) + QStringLiteral(" m"), eq);
   DrawReportLine(rc, QStringLiteral("and calculating :"));
   DrawReportLine(rc, QStringLiteral("K\u00C8y\u00C8 = ") + DecimalsText(2, Ky / 1000000) + QStringLiteral("x10^6^"), eq);
@@ -263,10 +263,24 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   DrawReportLine(rc, f.UseToCheckImpactVelocity
                          ? QStringLiteral("Using lowest natural frequency of ") + DecimalsText(1, f.Dyna09) +
                                QStringLiteral(" Hz")
-                         : QStringLiteral("Using calulated natural frequency of ") + DecimalsText(1, r.f1) +
+                         : QStringLiteral("Using calculated natural frequency of ") + DecimalsText(1, r.f1) +
                                QStringLiteral(" Hz"));
-  DrawReportLine(rc, QStringLiteral("Gives f = ") + DecimalsText(1, f.Dyna13) + QStringLiteral("/f\u00C81\u00C8 = ") +
-                         DecimalsText(2, r.n40));
+  // The frequency the impact velocity is worked from, and the limit over it.
+  const double frequency = f.UseToCheckImpactVelocity ? f.Dyna09 : r.f1;
+  const QString limitText = DecimalsText(1, f.Dyna13), frequencyText = DecimalsText(1, frequency);
+  const QStringList fraction = ClosingOperandTexts({{f.Dyna13, 1}, {frequency, 1}}, [&](const QStringList& t) {
+    return t[1].toDouble() > 0 && WorkedValueReads(t[0].toDouble() / t[1].toDouble(),
+                                                   DecimalsText(2, frequency > 0 ? f.Dyna13 / frequency : 0));
+  });
+  DrawReportLine(rc, QStringLiteral("Gives f = ") + fraction[0] + QStringLiteral("/") + fraction[1] + QStringLiteral(" = ") +
+                         DecimalsText(2, frequency > 0 ? f.Dyna13 / frequency : 0));
+  if (frequency > f.Dyna13) {
+    // Above the limit the floor needs no impact velocity check (the
+    // engine makes none): nothing is worked or judged.
+    DrawReportLine(rc, QStringLiteral("As ") + frequencyText + QStringLiteral(" Hz > ") + limitText +
+                           QStringLiteral(" Hz, no impact velocity check is needed"));
+    return;
+  }
   DrawReportLine(rc, kTherefore + QStringLiteral(" N\u00C840\u00C8 = ") + DecimalsText(2, r.n40), QString(),
                  QStringLiteral("Symbol"));
   DrawReportLine(rc,

@@ -26,9 +26,10 @@ struct BiaxialTerm {
   }
 };
 
-// "a/(0.9 x c)" terms, their ratios and their sum (or the sum of their
-// 1.4th powers), each with the places that close its line.
-QString BiaxialTermsLine(const CalcTextContext& ctx, const QString& formula, const std::vector<BiaxialTerm>& terms,
+// The formula, and under it "= a/(0.9 x c) + ..." terms, their ratios and
+// their sum (or the sum of their 1.4th powers), each with the places that
+// close its line: on one line they would run past a half page's column.
+QStringList BiaxialTermsLines(const CalcTextContext& ctx, const QString& formula, const std::vector<BiaxialTerm>& terms,
                          const std::vector<QString>& units, double phi, bool powers, double result) {
   std::vector<LineOperand> operands;
   for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -57,7 +58,11 @@ QString BiaxialTermsLine(const CalcTextContext& ctx, const QString& formula, con
     divisions += join + (powers ? QLatin1Char('(') + division + QStringLiteral(")^1.4^") : division);
     ratios += join + t[int(2 * n + i)] + (powers ? QStringLiteral("^1.4^") : QString());
   }
-  return formula + QStringLiteral(" = ") + divisions + QStringLiteral(" = ") + ratios + QStringLiteral(" = ") + resultText;
+  return {formula, QStringLiteral("= ") + divisions + QStringLiteral(" = ") + ratios + QStringLiteral(" = ") + resultText};
+}
+
+void DrawBiaxialTermsLines(TReportCursor& rc, const QStringList& lines) {
+  for (const QString& line : lines) DrawReportLine(rc, line, QString(), kSymbolFont);
 }
 
 }  // namespace
@@ -106,29 +111,26 @@ bool WriteSteelBiaxialText(TReportCursor& rc, const CalcTextContext& ctx, const 
   formula += QStringLiteral("M^*^\u00C8x\u00C8/(\u00DEf\u00DE M\u00C8sx\u00C8) + M^*^\u00C8y\u00C8/(\u00DEf\u00DE M\u00C8sy\u00C8)");
   double linearSum = 0;
   for (const BiaxialTerm& t : linear) linearSum += t.ratio(in->phi);
-  DrawReportLine(rc, BiaxialTermsLine(ctx, formula, linear, units, in->phi, false, std::min(linearSum, 999.0)), QString(),
-                 kSymbolFont);
+  DrawBiaxialTermsLines(rc, BiaxialTermsLines(ctx, formula, linear, units, in->phi, false, std::min(linearSum, 999.0)));
   if (axial) {
     const std::vector<BiaxialTerm> reduced{{in->Mx, in->Mrx}, {in->My, in->Mry}};
     double power = 0;
     for (const BiaxialTerm& t : reduced) power += std::pow(t.ratio(in->phi), 1.4);
-    DrawReportLine(rc, BiaxialTermsLine(ctx,
-                                        QStringLiteral("(M^*^\u00C8x\u00C8/(\u00DEf\u00DE M\u00C8rx\u00C8))^1.4^ + "
-                                                       "(M^*^\u00C8y\u00C8/(\u00DEf\u00DE M\u00C8ry\u00C8))^1.4^"),
-                                        reduced, {kNm, kNm}, in->phi, true, std::min(power, 999.0)),
-                   QString(), kSymbolFont);
+    DrawBiaxialTermsLines(rc, BiaxialTermsLines(ctx,
+                                                QStringLiteral("(M^*^\u00C8x\u00C8/(\u00DEf\u00DE M\u00C8rx\u00C8))^1.4^ + "
+                                                               "(M^*^\u00C8y\u00C8/(\u00DEf\u00DE M\u00C8ry\u00C8))^1.4^"),
+                                                reduced, {kNm, kNm}, in->phi, true, std::min(power, 999.0)));
   }
   ctx.Verdict(rc, r.section);
   DrawReportLine(rc, QStringLiteral("Now check member capacity to Cl. 8.4.5"));
   const std::vector<BiaxialTerm> member{{in->Mx, in->Mcx}, {in->My, in->Miy}};
   const QString cx = axial ? (tension ? QStringLiteral("tx") : QStringLiteral("cx")) : QStringLiteral("bx");
   const QString iy = axial ? (tension ? QStringLiteral("ry") : QStringLiteral("iy")) : QStringLiteral("sy");
-  DrawReportLine(rc, BiaxialTermsLine(ctx,
-                                      QStringLiteral("(M^*^\u00C8x\u00C8/(\u00DEf\u00DE M\u00C8") + cx +
-                                          QStringLiteral("\u00C8))^1.4^ + (M^*^\u00C8y\u00C8/(\u00DEf\u00DE M\u00C8") + iy +
-                                          QStringLiteral("\u00C8))^1.4^"),
-                                      member, {kNm, kNm}, in->phi, true, r.member),
-                 QString(), kSymbolFont);
+  DrawBiaxialTermsLines(rc, BiaxialTermsLines(ctx,
+                                              QStringLiteral("(M^*^\u00C8x\u00C8/(\u00DEf\u00DE M\u00C8") + cx +
+                                                  QStringLiteral("\u00C8))^1.4^ + (M^*^\u00C8y\u00C8/(\u00DEf\u00DE M\u00C8") + iy +
+                                                  QStringLiteral("\u00C8))^1.4^"),
+                                              member, {kNm, kNm}, in->phi, true, r.member));
   ctx.Verdict(rc, r.member, QStringLiteral("member"));
   return true;
 }

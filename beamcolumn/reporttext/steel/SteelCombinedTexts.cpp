@@ -214,7 +214,7 @@ void TensionLines(TReportCursor& rc, const CalcTextContext& ctx, double N, const
   // The capacity judged: the lesser of both, with the bending capacity factor.
   const double judged = Mo != 0 ? std::min(Mr, Mo) : Mr;
   DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable moment = ") +
-                         M(s.PhiMoment * judged) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+                         M(s.PhiMoment * judged) + QStringLiteral(" kN.m"), QString(), kSymbolFont);
   double ratio = 0;
   if (hasVerdict && StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
 }
@@ -250,14 +250,14 @@ void HotRolledCompression(TReportCursor& rc, const CalcTextContext& ctx, double 
     DrawReportLine(rc, QStringLiteral("M\u00C8ox\u00C8 = ") + M(R.Mbx) + QStringLiteral(" x (1 -") + F(std::fabs(N)) + QStringLiteral("/") +
                            minor + QStringLiteral(") = ") + M(C.Mox) + QStringLiteral(" kN.m"), kAligned);
     DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable X-Moment = ") +
-                           M(s.PhiMoment * std::min(C.Mrx, C.Mox)) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+                           M(s.PhiMoment * std::min(C.Mrx, C.Mox)) + QStringLiteral(" kN.m"), QString(), kSymbolFont);
   }
   if (y && C.Moy != 0) {
     DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4"), kAligned);
     DrawReportLine(rc, QStringLiteral("M\u00C8oy\u00C8 = ") + M(R.Mby) + QStringLiteral(" x (1 -") + F(std::fabs(N)) + QStringLiteral("/") +
                            minor + QStringLiteral(") = ") + M(C.Moy) + QStringLiteral(" kN.m"), kAligned);
     DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable Y-Moment = ") +
-                           M(s.PhiMoment * std::min(C.Mry, C.Moy)) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+                           M(s.PhiMoment * std::min(C.Mry, C.Moy)) + QStringLiteral(" kN.m"), QString(), kSymbolFont);
   }
   double ratio = 0;
   if (StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);

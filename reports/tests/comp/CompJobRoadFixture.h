@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <memory>
 
 #include "../../../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
@@ -157,6 +158,8 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
         return pdf;
       }
       pdf = PrintPages(reports, nullptr, group);
+      QFile::remove(NewProcessPdfPath());
+      QFile::copy(PdfPath(), NewProcessPdfPath());
       new_process::Tell(QStringLiteral("pages"), QString::number(pdf.texts.size()));
       for (int i = 0; i < pdf.texts.size(); ++i) new_process::Tell(QStringLiteral("page ") + QString::number(i), pdf.texts[i]);
       for (int i = 1; i <= Comp().numberOfMembers(); ++i)
@@ -169,6 +172,11 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     for (int i = 0; i < pages; ++i) pdf.texts << said.value(QStringLiteral("page ") + QString::number(i));
     if (told) *told = said;
     return pdf;
+  }
+  // The PDF file the new process of PagesInNewProcess printed, in the
+  // first process's folder.
+  QString NewProcessPdfPath() const {
+    return (InNewProcess() ? new_process::InNewProcess() : dir.path()) + QStringLiteral("/printed.pdf");
   }
   VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(Comp().GetMember(i)); }
   // The next print starts from nothing ticked.

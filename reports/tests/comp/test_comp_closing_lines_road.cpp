@@ -14,6 +14,8 @@
 #include "CompJobRoadFixture.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "Variable.h"
 #include "VeskTimberLamination.h"
 #include "VeskTimberMaterialCollection.h"
 #include "WorkedChecks.h"
@@ -355,6 +357,47 @@ TEST_F(ClosingLinesRoad, ABiaxialLineAddsTheRatiosItPrints) {
   for (const QString& r : {x, y})
     EXPECT_TRUE(text.contains(QStringLiteral("Stress ratio = ") + r)) << r.toStdString() << "\n" << text.toStdString();
   EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
+}
+
+// A 240 x 45 MGP10 floor joist over 2000 at 450 centres that checks its
+// natural frequency: f1 = pi/2 x (Kx / (m L^4) / 1000)^0.5 x (1 + Ky (r^4
+// + 2 r^2) / Kx)^0.5 with Kx = E I / s = 10000 x 45 x 240^3 / 12 / 450 =
+// 1.152e9, m = 0.3 x 98, L = 2 m: about 78 Hz, above the 40 Hz past which
+// AS 1684's impact velocity check is not made. The page gives 40 over the
+// frequency it printed, with the result of that division, and says the
+// impact check is not needed instead of working one ("Gives f = 40.0/f1 =
+// 0.00" of before).
+TEST_F(ClosingLinesRoad, AFloorAboveTheFrequencyLimitSaysNoImpactCheckIsNeeded) {
+  if (!InNewProcess()) {
+    VeskCompMemberClass* j = AddTimberMark(QStringLiteral("J1"), QStringLiteral("2000"), QStringLiteral("MGP Pine"),
+                                           QStringLiteral("MGP10"), 240, 45);
+    concrete_beam_build::AddMemberLoad(*j, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.5"));
+    concrete_beam_build::AddMemberLoad(*j, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("0.7"));
+    DimensionVariableClass* spacing = j->variables()->CreateAndAddDimensionVariable();
+    spacing->setCode(SPC);
+    spacing->setValue(450);
+    spacing->setUnits(TDimensionUnits::mm_);
+    ASSERT_TRUE(j->naturalFrequencyFactors());
+    j->naturalFrequencyFactors()->setCheckNaturalFrequency(true);
+  }
+  const PdfPages pdf = PagesInNewProcess({rt_CompAllCalculation});
+  if (InNewProcess()) return;
+  const QString text = pdf.texts.join(QLatin1Char('\n'));
+  const QString f1 = Capture(text, QStringLiteral("Using calculated natural frequency of ") + kNumber + QStringLiteral(" Hz"));
+  ASSERT_FALSE(f1.isEmpty()) << text.toStdString();
+  const QRegularExpressionMatch gives =
+      QRegularExpression(QStringLiteral("Gives f = ") + kNumber + QStringLiteral("/") + kNumber + QStringLiteral(" = ") + kNumber)
+          .match(text);
+  ASSERT_TRUE(gives.hasMatch()) << text.toStdString();
+  EXPECT_EQ(gives.captured(1), QStringLiteral("40.0"));
+  EXPECT_TRUE(Reads(gives.captured(1).toDouble() / f1.toDouble(), gives.captured(3))) << gives.captured(0).toStdString();
+  EXPECT_TRUE(Reads(gives.captured(1).toDouble() / gives.captured(2).toDouble(), gives.captured(3)))
+      << gives.captured(0).toStdString();
+  ASSERT_GT(f1.toDouble(), 40.0);
+  EXPECT_NEAR(f1.toDouble(), 77.8, 0.2);
+  EXPECT_TRUE(text.contains(QStringLiteral("As ") + f1 + QStringLiteral(" Hz > 40.0 Hz, no impact velocity check is needed")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Vmax"))) << text.toStdString();
 }
 
 }  // namespace

@@ -458,7 +458,7 @@ TEST_F(SteelSupportBearingTest, ColdFormedWebBearingPrintsItsWorkingAndFails) {
                            "Allowable section bearing load  \u03C6 Rb := 19.83 kN",
                            "R* / \u03C6 Rb = 20.00 / 19.83 = 1.01", "Stress ratio = 1.01 > 1.00"})
     EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
-  EXPECT_FALSE(Holds(QStringLiteral("Negligable"))) << all;
+  EXPECT_FALSE(Holds(QStringLiteral("Negligible"))) << all;
 }
 
 TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
