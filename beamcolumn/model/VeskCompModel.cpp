@@ -45,8 +45,9 @@ bool VeskCompModelClass::hasMissingData() const {
 QStringList VeskCompModelClass::JobReadFiles() const {
   QStringList files;
   for (int i = 1; i <= numberOfFrameModels(); ++i)
-    if (const VeskCompFrameModelClass* frame = GetFrameModel(i); frame && !frame->sourceFile().isEmpty())
-      files << frame->sourceFile();
+    if (const VeskCompFrameModelClass* frame = GetFrameModel(i))
+      for (const QString& file : {frame->sourceFile(), frame->imageFile()})
+        if (!file.isEmpty()) files << file;
   return files;
 }
 

@@ -26,6 +26,7 @@
 #include "VeskCompSystemData.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
+#include "VeskJobFiles.h"
 #include "VeskJobModules.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMessages.h"
@@ -73,16 +74,17 @@ void ClearOrphanRestraints(VeskCompMemberClass& member) {
       if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list); r && !r->node()) member.RemoveRestraint(list, r);
 }
 
-// A frame file moved since (a job restored from its backup): looked for by
-// name in the job's folder.
+// A frame file or picture moved since (a job restored from its backup):
+// looked for by name in the job's folder.
 void FindMovedFrameFiles(VeskCompModelClass& model, const VeskSystemDataClass* settings) {
   if (!settings || settings->lastDataPath().isEmpty()) return;
   for (int i = 1; i <= model.numberOfFrameModels(); ++i) {
     VeskCompFrameModelClass* frame = model.GetFrameModel(i);
-    if (!frame || QFileInfo(frame->sourceFile()).isFile()) continue;
-    const QString name = QString(frame->sourceFile()).replace(u'\\', u'/').section(u'/', -1);
-    const QString moved = FolderWithSeparator(settings->lastDataPath()) + name;
-    if (!name.isEmpty() && name != QLatin1String("..") && QFileInfo(moved).isFile()) frame->setSourceFile(moved);
+    if (!frame) continue;
+    if (const QString moved = MovedJobReadFile(frame->sourceFile(), settings->lastDataPath()); !moved.isEmpty())
+      frame->setSourceFile(moved);
+    if (const QString moved = MovedJobReadFile(frame->imageFile(), settings->lastDataPath()); !moved.isEmpty())
+      frame->setImageFile(moved);
   }
 }
 

@@ -30,8 +30,9 @@ bool MemberNeedsLoadModule(const VeskCompMemberClass& m) {
 QString UDLoadContent(const VeskCompMemberUDLoadClass* u) {
   if (!u) return QString();
   QString text = u->loadType();
+  // Read without making a list's default entries.
   for (int i = 1; i <= u->numberOfUDLoadCases(); ++i) {
-    const UDLoadCaseClass* c = u->GetUDLoadCase(i);
+    const UDLoadCaseClass* c = u->UDLoadCaseToRead(i);
     text += QLatin1Char('|') + c->magnitude() + QLatin1Char('|') + c->location() +
             (c->applyLocation() ? QStringLiteral("|1") : QStringLiteral("|0"));
   }

@@ -151,6 +151,9 @@ const AttributeRule kAttributeRules[] = {
     {3059, true, "VeskCompSupportClass", u"DXFFileName", u"CADFileName", {}},
 };
 
+// The newest version any attribute rule of the reader translates.
+constexpr int kLastTranslatedVersion = 3059;
+
 bool Applies(int version, int below, bool through) { return through ? version <= below : version < below; }
 
 void Rename(QString& value, std::span<const TextPair> values) {
@@ -303,6 +306,9 @@ void VeskCompReadModelClass::TranslateAttribute(VeskObjectClass* object, QString
   VeskReadBaseModelClass::TranslateAttribute(object, name, value);
   if (!ModelObject() || !object) return;
   const int version = FileVersion();
+  // Every rule below is of files of 3059 and older: a newer file's attributes
+  // stand as they are (asked for each of the file's attributes).
+  if (version > comp_read_model::kLastTranslatedVersion) return;
   // The rules test the attribute as the file stores it.
   const QString fileName = name;
   const QString fileValue = value;
@@ -486,9 +492,12 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
     if (auto* model = dynamic_cast<VeskCompModelClass*>(object)) model->EndReading();
   const int version = FileVersion();
   const bool member = Is(object, "VeskCompMemberClass");
-  auto* library = dynamic_cast<VeskCompCommonDataCollectionClass*>(object);
   auto* compMember = member ? static_cast<VeskCompMemberClass*>(object) : nullptr;
-  auto* frameModel = dynamic_cast<VeskCompFrameModelClass*>(object);
+  // Every object of the file comes here; a file of this version needs
+  // neither cast but for its marks' settling below.
+  const bool older = version < ModelVersionTable::Newest;
+  auto* library = older ? dynamic_cast<VeskCompCommonDataCollectionClass*>(object) : nullptr;
+  auto* frameModel = older ? dynamic_cast<VeskCompFrameModelClass*>(object) : nullptr;
   if (version < 3001 && library) {
     if (auto* t = library->timberWebStiffnerDimensionsCollection()) t->SetDefaults();
     if (auto* st = library->steelWebStiffnerDimensionsCollection()) st->SetDefaults();
@@ -571,6 +580,9 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
       variable->setDescription(description.left(bar));
     }
   }
+  // A file of this form needs no update of its marks after reading: each
+  // is settled as it comes.
+  if (compMember && version >= ModelVersionTable::Newest) compMember->SettleAsRead();
   if (object == ModelObject() && version > ModelVersionTable::Newest) throw EWrongVersionNumberException();
 }
 

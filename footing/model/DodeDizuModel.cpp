@@ -1,11 +1,15 @@
 #include "DodeDizuModel.h"
 
+#include <QFileInfo>
+
 #include "DodeDizuCommonDataCollection.h"
 #include "DodeDizuCommonModelCollection.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuStore.h"
 #include "DodeDizuSystemData.h"
+#include "VeskFileUtils.h"
+#include "VeskJobFiles.h"
 #include "VeskMemberSchedule.h"
 #include "VeskModuleLibraryFiles.h"
 #include "VeskProgress.h"
@@ -80,11 +84,28 @@ void DodeDizuModelClass::LoadModelCollection(VeskObjectClass* parent, const QStr
   LoadModuleModelCollection(*this, FootModuleLibraryNames(), parent, databaseFolder, progress, code);
 }
 
+QStringList DodeDizuModelClass::JobReadFiles() const {
+  QStringList files;
+  for (int i = 1; i <= numberOfMembers(); ++i)
+    if (const DodeDizuMemberClass* f = GetFootMember(i); f && !f->crossSectionName().trimmed().isEmpty())
+      files << f->crossSectionFile();
+  return files;
+}
+
 void DodeDizuModelClass::FixUpAfterLoading(const QString&, VeskProgressClass* progress, bool,
                                            VeskSystemDataClass* settings) {
   const bool was = modifySelf();
   setModifySelf(false);
   StartProgress(progress, QStringLiteral("FixUp Foot model data"), 0, 100);
+  // A picture moved since (a job restored from its backup): looked for by
+  // name in the job's folder.
+  for (int i = 1; settings && i <= numberOfMembers(); ++i)
+    if (DodeDizuMemberClass* f = GetFootMember(i); f && !f->crossSectionName().trimmed().isEmpty())
+      if (const QString moved = MovedJobReadFile(f->crossSectionFile(), settings->lastDataPath()); !moved.isEmpty()) {
+        const QFileInfo at(moved);
+        f->setCrossSectionPath(FolderWithSeparator(at.absolutePath()));
+        f->setCrossSectionName(at.fileName());
+      }
   CreateDefaultSchedules(settings);
   RenumberComponents();
   FixUp();

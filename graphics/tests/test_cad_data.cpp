@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -150,6 +152,19 @@ TEST_F(CADData, NamesAndCounters) {
   EXPECT_EQ(NearestCADColorIndex(0xFF0000), 5);   // blue
   EXPECT_EQ(GetExportFileExtension(cet_HPGL), QStringLiteral(".plt"));
   EXPECT_EQ(GetExportFileExtension(cet_SWF), QStringLiteral(".swf"));
+  EXPECT_EQ(GetExportFileExtension(cet_EMF), QStringLiteral(".emf"));
+  EXPECT_EQ(GetExportFileExtension(cet_WMF), QStringLiteral(".wmf"));
+  // Every "To CAD" list: the vector formats the CAD file editor writes, in
+  // their order, with their captions and save filters.
+  QStringList captions;
+  for (CADExportTypeSet f : CADExportFormats()) captions << CADFileFilterCaption(f);
+  EXPECT_EQ(captions, (QStringList{"AutoCAD\u00ae DXF", "AutoCAD\u00ae DWG", "HPGL/2", "Adobe\u00ae Portable Document Format",
+                                   "Computer Graphics Metafile", "Scalable Vector Graphics", "SWF Flash",
+                                   "Enhanced Metafile", "Windows Metafile"}));
+  ASSERT_EQ(CADExportFilterList().size(), 9);
+  EXPECT_EQ(CADExportFilterList()[7], QStringLiteral("Enhanced Metafile (*.emf)|*.emf"));
+  EXPECT_EQ(CADExportFilterList()[0], CADFileFilterList()[0]);
+  EXPECT_EQ(CADFileFilterList().size(), 7) << "what opens as a CAD picture is unchanged";
 }
 
 TEST_F(CADData, ReversedYKeepsTheCanvasPicture) {
@@ -344,14 +359,14 @@ TEST_F(CADData, PictureFormats) {
 TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG})
+  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG, cet_EMF, cet_WMF})
     EXPECT_TRUE(CADExportAvailable(f)) << int(f);
   struct Case {
     CADExportTypeSet format;
     const char* message;
   } cases[] = {
       {cet_DWG, "Drawings cannot be saved as DWG files: no library on this system writes them. Please choose DXF, "
-                "HPGL, PDF, CGM, SVG, SWF or PNG."},
+                "HPGL, PDF, CGM, SVG, SWF, EMF, WMF or PNG."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -368,10 +383,88 @@ TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   }
 }
 
+// What ezdxf (Debian's python3-ezdxf, a reader not written here) reads of a
+// DXF file: its version, the kind and layer of each model-space entity and
+// each text (its \U+ escapes read), a line each; an error's last line when
+// it cannot.
+QStringList EzdxfRead(const QString& file) {
+  QProcess python;
+  python.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-I"), QStringLiteral("-c"),
+                QStringLiteral("import sys, ezdxf\n"
+                               "from ezdxf.lldxf.encoding import decode_dxf_unicode\n"
+                               "d = ezdxf.readfile(sys.argv[1])\n"
+                               "print(d.dxfversion)\n"
+                               "for e in d.modelspace(): print(e.dxftype(), e.dxf.layer)\n"
+                               "for e in d.modelspace().query('TEXT'): print(decode_dxf_unicode(e.dxf.text))\n"),
+                QFileInfo(file).absoluteFilePath()});
+  if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    return {QStringLiteral("failed: ") + QString::fromUtf8(python.readAllStandardError()).trimmed().split(u'\n').last()};
+  return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(u'\n');
+}
+
+// The $ACADVER a DXF file's header names.
+QByteArray ACADVer(const QByteArray& dxf) {
+  const QList<QByteArray> lines = dxf.split('\n');
+  for (qsizetype i = 0; i + 3 < lines.size(); ++i)
+    if (lines[i].trimmed() == "9" && lines[i + 1].trimmed() == "$ACADVER") return lines[i + 3].trimmed();
+  return {};
+}
+
+// DXF 2004 and 2007 are written as the versions their entries name (dxflib
+// writes 2000 alone; ezdxf converts its file in a child process): read
+// back by ezdxf and by dxflib as that version, and by the program's reader
+// with every entity, the text's degree sign in each (it read "\U+00B0").
+TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
+  StartDrawing();
+  cad.AddLine(canvas, QPointF(10, 20), QPointF(30, 20));
+  cad.AddRectangle(canvas, QPointF(0, 0), QPointF(50, 25));
+  cad.AddCircle(canvas, QPointF(5, 5), 3);
+  cad.AddText(canvas, QStringLiteral("Span 1 \u00B0"), 100, 50, 0);
+  const QStringList entities = {QStringLiteral("LWPOLYLINE Beam_B1"), QStringLiteral("LWPOLYLINE Beam_B1"),
+                                QStringLiteral("CIRCLE Beam_B1"), QStringLiteral("TEXT Beam_B1")};
+  for (TVeskDXFVersion version : {TVeskDXFVersion::R2000, TVeskDXFVersion::R2004, TVeskDXFVersion::R2007}) {
+    SCOPED_TRACE(DXFVersionName(version).toStdString());
+    // A name that would read as an option never reaches the converter.
+    const QString file = Path("--version.dxf");
+    SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), version);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ACADVer(f.readAll()), DXFVersionCode(version));
+    const QStringList ezdxf = EzdxfRead(file);
+    ASSERT_EQ(ezdxf.size(), 6) << ezdxf.join(u'|').toStdString();
+    EXPECT_EQ(ezdxf[0], QString::fromLatin1(DXFVersionCode(version)));
+    EXPECT_EQ(ezdxf.mid(1, 4), entities);
+    EXPECT_EQ(ezdxf[5], QStringLiteral("Span 1 \u00B0"));
+    const DxfReadBack r = Read(file);
+    EXPECT_TRUE(r.layers.count("Beam_B1"));
+    ASSERT_TRUE(r.Find("circle"));
+    EXPECT_EQ(r.Find("circle")->radius, 3);
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+    QStringList kinds, texts;
+    for (const auto& e : image->drawing().layouts.front()->Entities) {
+      kinds << QString::number(e->Kind);
+      if (e->Kind == cek_Text) texts << e->Text;
+    }
+    EXPECT_EQ(kinds.size(), 4);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Span 1 \u00B0")});
+  }
+  // What the converter cannot read is refused naming the file and why.
+  try {
+    ConvertDXFVersion("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n", TVeskDXFVersion::R2004, Path("refused.dxf"));
+    ADD_FAILURE() << "converted";
+  } catch (const EFileWriteError& e) {
+    EXPECT_TRUE(e.message().startsWith(
+        QStringLiteral("Cannot save file \"%1\": the converter to DXF 2004 failed: ").arg(Path("refused.dxf"))))
+        << e.message().toStdString();
+  }
+}
+
 TEST_F(CADData, FailedWriteIsReported) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG}) {
+  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG, cet_EMF, cet_WMF}) {
     cad.setExportClass(format);
     cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
     EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);

@@ -351,6 +351,13 @@ void BackupJobReadFiles(const QStringList& files, const QString& targetFolder) {
   }
 }
 
+QString MovedJobReadFile(const QString& path, const QString& jobFolder) {
+  if (jobFolder.isEmpty() || QFileInfo(path).isFile()) return {};
+  const QString name = ReadFileName(path);
+  const QString moved = JobFilePath(FolderWithSeparator(jobFolder), name);
+  return !name.isEmpty() && QFileInfo(moved).isFile() ? moved : QString();
+}
+
 int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder) {
   int copied = 0;
   for (const QString& path : files) {

@@ -69,6 +69,10 @@ void BackupJobReadFiles(const QStringList& files, const QString& targetFolder);
 // copied into JobFolder, where opening the job looks for a moved file: how
 // many were copied.
 int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder);
+// Where opening a job finds a file it reads that is not at its path (a job
+// restored from its backup elsewhere): the file of that name in the job's
+// folder; empty when the file is at its path or the folder has none.
+QString MovedJobReadFile(const QString& path, const QString& jobFolder);
 void BackupJobFor3DViewer(const QString& jobFolder, const QString& jobName, const QString& targetFolder,
                           bool zipped);
 // Copies the viewer program of ProgramFolder and the libraries it reads

@@ -212,9 +212,12 @@ QString FrameMemberLoadType(int code) {
   // The letter the design takes the load as, by the transfer's own table.
   const QString type = FrameMemberLoadLetter(code);
   if (type.isEmpty()) return QStringLiteral("Unknown");
-  // A negative code acts in the frame's own axes, which the design takes
-  // as gravity; a positive one in the member's, perpendicular to it.
-  return code < 0 ? type + QLatin1Char('*') : type;
+  // A negative code acts in the frame's own axes. Of those only a force
+  // along the frame's Y axis (a point load 13, a distributed load 14) is a
+  // gravity load; one along X (3, 4) or Z (23, 24) is horizontal, and a
+  // moment no load by gravity.
+  const bool gravity = code == -13 || code == -14;
+  return gravity ? type + QLatin1Char('*') : type;
 }
 
 std::vector<int> FrameSummaryGroups(const VeskCompFrameModelClass& f) {

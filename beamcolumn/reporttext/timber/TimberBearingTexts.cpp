@@ -6,11 +6,16 @@
 #include "CalcReaction.h"
 #include "CheckPointCombinationData.h"
 #include "CombCalcReactionData.h"
+#include "Dimension.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "ReactionBearingData.h"
 #include "SpanMaterialData.h"
 #include "TimberFactorList.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompFastener.h"
@@ -44,6 +49,25 @@ const VeskCompMemberSpanClass* BearingSpan(const CalcTextContext& ctx, const Cal
   if (!reaction) return SpanAtDistance(ctx.member, x, ctx.point.distance());
   const double nudge = reaction->reactionData.HAlignement == ha_Left ? -0.001 : 0.001;
   return SpanAtDistance(ctx.member, x, reaction->distance() + nudge);
+}
+
+// A steel column on a timber base plate (the plate the settings give a new
+// column) bears with its own section: the page says so, naming the plate.
+QString TimberBasePlateLine(const CalcTextContext& ctx) {
+  const VeskCompAxialMemberSupportClass* axial = ctx.member.axialMemberSupport();
+  const VeskCompAxialSupportMaterialDataClass* plate = axial ? axial->basePlateMaterialData() : nullptr;
+  const VeskBasePlateTimberDataClass* timber = plate ? plate->timber() : nullptr;
+  if (!ctx.member.canApplyBasePlate() || !timber || plate->materialType() != smt_Timber) return QString();
+  QString name;
+  if (const TimberMaterialClass* m = timber->material()) {
+    name = m->name();
+    if (const TimberGradeClass* g = timber->materialGrade()) name += u' ' + g->name();
+    if (timber->materialDepth() && timber->materialWidth())
+      name += u' ' + WholeNumberText(timber->materialDepth()->size()) + QStringLiteral(" x ") +
+              WholeNumberText(timber->materialWidth()->size());
+  }
+  return QStringLiteral("Base plate: timber") + (name.isEmpty() ? QString() : u' ' + name) +
+         QStringLiteral(", not steel: the column bears with its own section");
 }
 
 bool TimberSpan(const VeskCompMemberSpanClass* s) {
@@ -510,7 +534,7 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
   const QString eq = QStringLiteral("=");
   const int startLeft = rc.rect.Left;
   bool written = false;
-  const auto section = [&](const QString& heading, const ReactionBearingDataClass* bd) {
+  const auto section = [&](const QString& heading, const ReactionBearingDataClass* bd, bool axial) {
     if (!bd) return;
     if (written) {
       rc.rect.Left = startLeft;
@@ -540,6 +564,8 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
     if (const VeskCompMemberSupportClass* s = ctx.member.FindMemberSupportOnDistance(reaction->distance()))
       if (const VeskCompSupportMaterialClass* m = s->material()) grade = m->timberGradeName();
     DrawReportLine(rc, QStringLiteral("using specified support timber grade = ") + grade);
+    if (const QString plate = axial && !timberMember ? TimberBasePlateLine(ctx) : QString(); !plate.isEmpty())
+      DrawReportLine(rc, plate);
     BearingLabelColumn(rc, ctx);
     DrawReportLine(rc, QStringLiteral("Crush Bearing length = ") + WholeNumberText(b.BearingLength) + QStringLiteral(" mm"),
                    eq);
@@ -560,8 +586,8 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
                                                     ? static_cast<const ReactionBearingDataClass*>(rd->lateralBearing())
                                                     : rd->supportChrushing();
   if (lateralGate && lateralGate->failed())
-    section(QStringLiteral("Support crushing check (lateral)"), rd->supportChrushing());
+    section(QStringLiteral("Support crushing check (lateral)"), rd->supportChrushing(), false);
   if (rd->axialBearing() && rd->axialBearing()->failed())
-    section(QStringLiteral("Support crushing check (axial)"), rd->axialBearing());
+    section(QStringLiteral("Support crushing check (axial)"), rd->axialBearing(), true);
   return true;
 }

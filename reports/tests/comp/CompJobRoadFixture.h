@@ -61,7 +61,7 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   VeskCompModelClass& Comp() const { return *dynamic_cast<VeskCompModelClass*>((job ? job : made)->compModel()); }
   // A steel mark of the span text on the new job (SteelMarkBuild.h).
   VeskCompMemberClass* AddSteelMark(const QString& mark, const QString& spans, const QString& size) {
-    return steel_mark_build::AddSteelMark(*made, mark, spans, size);
+    return steel_mark_build::AddSteelMark(*made, mark, spans, size, &settings);
   }
   // A steel mark of another series and grade, w kN/m on it in load case A.
   VeskCompMemberClass* AddLoadedSteelMark(const QString& mark, const QString& spans, const QString& series,

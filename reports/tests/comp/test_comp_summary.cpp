@@ -244,7 +244,7 @@ TEST_F(CompSummaryTest, AMemberThatCannotBeCalculatedIsNotAnalysedAndAdoptsNothi
   ASSERT_GT(n1, 0) << both.toStdString();
   const QString page = both.mid(n1);
   EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis"))) << page.toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notcalculated-"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notdesigned-"))) << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
   EXPECT_FALSE(page.contains(QStringLiteral("AxisActions")));
   // B1, calculated, still adopts its section.

@@ -109,22 +109,6 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     }
     return at;
   }
-  // The whole job through the print window to one PDF: its pages' texts.
-  QStringList PrintJob(const QString& name) {
-    for (VeskJobModuleSet module : JobModuleReadOrder)
-      if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
-        for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
-    settings->reportSelect()->SetDefaults();
-    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-    reports_test::FakePrinter fake;
-    fake.system->printers = {{QStringLiteral("Office laser")}};
-    fake.system->defaultName = QStringLiteral("Office laser");
-    const QString pdf = root.path() + QLatin1Char('/') + name;
-    bool printed = false;
-    EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed));
-    EXPECT_TRUE(printed);
-    return reports_test::ReadPdf(pdf).texts;
-  }
 };
 
 TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostAboutItsWeakAxis) {
@@ -146,13 +130,13 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
   EXPECT_NEAR(bend->combData.Fbx, 4.05, 0.02);
   EXPECT_NEAR(ratio, 0.74, 0.01);
   // C1: N* = L1's reaction under 1.35G and 1.35 x its own weight, 2 x 0.090
-  // x 0.045 x 11.0 kN/m3 x 2.4 = 0.214 kN. Whichever axis it is analysed
-  // about, each piece buckles about its own minor axis: S = 2400/45 = 53.3,
-  // rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
+  // x 0.045 x 1000 kg/m3 (seasoned hardwood) x 9.807 x 2.4 = 0.191 kN.
+  // Whichever axis it is analysed about, each piece buckles about its own
+  // minor axis: S = 2400/45 = 53.3, rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
   // 34 x 2 x 90 x 45 = 9.00 kN; about its major axis 2400/90 = 26.7, k12 =
   // 200/28.8^2 = 0.241.
-  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.214;
-  EXPECT_NEAR(nStar, 5.29, 0.02);
+  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.191;
+  EXPECT_NEAR(nStar, 5.25, 0.02);
   for (const bool aboutY : {false, true}) {
     SCOPED_TRACE(aboutY ? "about y" : "about x");
     const CheckPointCombinationDataClass* axial = Critical(*c1, at_Axial, 1, &ratio, aboutY);
@@ -438,15 +422,6 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
     fb1->setMemberSchedule(frame->memberSchedule());
     EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
     return fb1;
-  }
-  // The second start: the job as saved, with its own database folder.
-  bool OpenSaved(const QString& child) {
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    const bool opened = road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    EXPECT_TRUE(opened) << Messages().join(u'|').toStdString();
-    return opened;
   }
   // The same pages, page by page.
   static void ExpectPages(const QStringList& pages, const QStringList& want) {

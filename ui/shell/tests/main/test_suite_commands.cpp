@@ -151,10 +151,13 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
     EXPECT_TRUE(run.window.Buttons[9]->isVisible());
     EXPECT_TRUE(run.window.Buttons[9]->isEnabled());
     EXPECT_FALSE(run.window.Buttons[3]->isEnabled());
-    // A greyed module button says why; an enabled one needs no word.
-    EXPECT_EQ(run.window.Buttons[3]->toolTip(), QStringLiteral("Not available in this version"));
+    // Each button says what its module does; a greyed one also why.
+    EXPECT_EQ(run.window.Buttons[3]->toolTip(),
+              QStringLiteral("Beams and columns in timber, steel and concrete: analysis and design\n"
+                             "Not available in this version"));
     EXPECT_EQ(run.window.Buttons[3]->statusTip(), QStringLiteral("Not available in this version"));
-    EXPECT_TRUE(run.window.Buttons[9]->toolTip().isEmpty());
+    EXPECT_EQ(run.window.Buttons[9]->toolTip(), QStringLiteral("The job's title, reference, client and the other parties to it"));
+    for (QPushButton* b : run.window.Buttons) EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     EXPECT_EQ(SuiteButtonHint(true, false), QStringLiteral("Open or create a job first"));
     SaveReviewShot(&run.window, "suite-window-job");
     // A second edit of the details, then Save.

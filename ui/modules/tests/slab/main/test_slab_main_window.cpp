@@ -47,7 +47,7 @@ TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("ZUDOvevezo"));
-  EXPECT_EQ(seen.title, QStringLiteral("ZUDOvevezo"));
+  EXPECT_EQ(seen.title, QStringLiteral("ZUDOvevezo - Composite slabs on steel decking")) << "the title says what the module does";
   EXPECT_EQ(seen.count, QStringLiteral("2 Marks In Current Job"));
   EXPECT_EQ(seen.mark, QStringLiteral("Slab 1"));
   EXPECT_EQ(seen.help, QStringLiteral("ZUDOvevezo help..."));
@@ -192,18 +192,19 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   s1 = Mark(QStringLiteral("S1"));
   EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
-  // A tray the tables do not hold names the trays they do.
   type(thickness, QStringLiteral("250"));
   EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
   EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   EXPECT_TRUE(e.refusal().isEmpty());
+  // Only the trays the tables hold are offered; the other one designs too.
+  ASSERT_EQ(tray->count(), 2);
   tray->setFocus();
-  tray->setCurrentIndex(0);
-  emit tray->activated(0);
+  tray->setCurrentIndex(1);
+  emit tray->activated(1);
   QCoreApplication::processEvents();
-  EXPECT_DOUBLE_EQ(s1->Tbm(), 0.6);
-  EXPECT_EQ(w.StatusBar1->currentMessage(), QStringLiteral("The decking tables are for the 0.75 and 1.0 mm trays, not a "
-                                                           "0.6 mm tray: choose a T_bm of 0.75 or 1.0 mm."));
+  EXPECT_DOUBLE_EQ(s1->Tbm(), 1.0);
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 
