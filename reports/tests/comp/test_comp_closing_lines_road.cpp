@@ -15,7 +15,6 @@
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompNaturalFrequencyFactors.h"
-#include "Variable.h"
 #include "VeskTimberLamination.h"
 #include "VeskTimberMaterialCollection.h"
 #include "WorkedChecks.h"
@@ -373,10 +372,7 @@ TEST_F(ClosingLinesRoad, AFloorAboveTheFrequencyLimitSaysNoImpactCheckIsNeeded) 
                                            QStringLiteral("MGP10"), 240, 45);
     concrete_beam_build::AddMemberLoad(*j, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.5"));
     concrete_beam_build::AddMemberLoad(*j, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("0.7"));
-    DimensionVariableClass* spacing = j->variables()->CreateAndAddDimensionVariable();
-    spacing->setCode(SPC);
-    spacing->setValue(450);
-    spacing->setUnits(TDimensionUnits::mm_);
+    j->setSpacing(450);
     ASSERT_TRUE(j->naturalFrequencyFactors());
     j->naturalFrequencyFactors()->setCheckNaturalFrequency(true);
   }
@@ -490,7 +486,8 @@ TEST_F(ClosingLinesRoad, AConcreteBeamWhoseBarsTheLibraryLacksIsNotDesigned) {
   if (InNewProcess()) return;
   EXPECT_EQ(told.value(QStringLiteral("designed B3")), QStringLiteral("0"));
   const QString text = pdf.texts.join(QString());
-  EXPECT_TRUE(text.contains(QStringLiteral("not calculated - B3 is not designed: the steel library holds no bars \"Bars\" N20 "
+  // Refused as Design refuses it, naming the face and the bars.
+  EXPECT_TRUE(text.contains(QStringLiteral("not designed - User data - The steel library holds no bars \"Bars\" N20 "
                                            "of grade \"500\"")))
       << text.toStdString();
   for (const char* absent : {"f/F = fail", "Bending strength not worked out", "ADOPT", "NOT ADEQUATE"})
