@@ -301,7 +301,7 @@ void FootPageText::Bearing() {
     default:
       break;
   }
-  if (std::fabs(size - m.minBredth()) <= 1e-6) Styled(QStringLiteral("(Dimensions used are the minimium specified)"), 0, -1);
+  if (std::fabs(size - m.minBredth()) <= 1e-6) Styled(QStringLiteral("(Dimensions used are the minimum specified)"), 0, -1);
   const double SF = Foot().SafetyFactorGravity;
   const double A = m.addGravityLoad();
   const double W = m.includeWtFooting() ? r.WeightConc : 0;

@@ -233,8 +233,11 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
   // actions, as the analysis wrote them.
   static constexpr const char* kDeadUDL = "1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n";
   static constexpr const char* kUDLActions = "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n";
+  // Node 3's displacements and reactions under DEAD: still, as the portal
+  // stands on its posts.
+  static constexpr const char* kStillNode3 = "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
   VeskCompFrameModelClass* ImportCarport(const char* memberLoads = kDeadUDL, const char* beamActions = kUDLActions,
-                                         const char* beamSize = "391x82") {
+                                         const char* beamSize = "391x82", const char* node3 = kStillNode3) {
     const QString file = root.path() + QStringLiteral("/carport.txt");
     {
       QFile f(file);
@@ -250,9 +253,9 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
               "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n";
       text += memberLoads;
       text += "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
-              "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+              "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+      text += node3;
+      text += "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
       text += beamActions;
       f.write(text);
     }
@@ -662,6 +665,72 @@ TEST_F(CompCarportFrameUndoTest, UndoAndRedoOfTheFrameModelEditorKeepEachFrameMa
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   EXPECT_EQ(told.value(QStringLiteral("seen")).toStdString(), before.join(u'\n').toStdString());
   ExpectPages(told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n")), pagesBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// The carport's beam designed from the frame under its DEAD case, the
+// frame's creep factor 2: the long-term multiplier of the frame's node
+// movements under combination 1, which a frame beam's deflection takes at
+// its ends. Nodes that do not move: the factor moves nothing, FB1's
+// deflection is that of a factor of 1 and its page states no factor. Node
+// 3 settling 2 mm under DEAD (the file's displacements are in mm): FB2's
+// deflection takes twice that movement,
+// clearly more than with a factor of 1, and its page states the factor. A
+// new process prints the saved job alike.
+TEST_F(CompCarportFrameTest, AFrameCreepFactorIsStatedWhereItMovesTheBeam) {
+  // A frame beam's pages go under its portal's mark: 1 where they state the
+  // factor, 0 where not, -1 without its page.
+  const auto creepLine = [](const QStringList& pages, const char* portal) {
+    bool found = false, stated = false;
+    for (const QString& page : pages)
+      if (page.contains(QStringLiteral("Mark : ") + QLatin1String(portal) + QStringLiteral(" ("))) {
+        found = found || page.contains(QStringLiteral("sourced from"));
+        stated = stated || page.contains(QStringLiteral("Creep factor of 2.00 applied to Global Elastic deflections"));
+      }
+    return found ? (stated ? 1 : 0) : -1;
+  };
+  if (const QString child = new_process::InNewProcess(); !child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    for (const char* mark : {"FB1", "FB2"}) ASSERT_TRUE(Mark(QLatin1String(mark)) && Calculate(*Mark(QLatin1String(mark))));
+    new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
+    return;
+  }
+  static constexpr const char* kSettlingNode3 = "3 0.0 -2.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+  const struct {
+    const char* node3;
+    const char* portal;
+    const char* beam;
+    bool moves;
+  } cases[] = {{kStillNode3, "P1", "FB1", false}, {kSettlingNode3, "P2", "FB2", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.beam);
+    VeskCompFrameModelClass* fm = ImportCarport(kDeadUDL, kUDLActions, "391x82", c.node3);
+    ASSERT_TRUE(fm);
+    VeskCompMemberClass* beam = MakeFrameBeam(fm, MakeFrameMark(fm, QLatin1String(c.portal)), QLatin1String(c.beam));
+    ASSERT_TRUE(beam);
+    double deflection[2] = {};
+    for (int k : {0, 1}) {
+      fm->setFrameCreepFactor(k == 0 ? 1.0 : 2.0);
+      ASSERT_TRUE(Calculate(*beam)) << Messages().join(u'|').toStdString();
+      deflection[k] = std::fabs(beam->calculationDataX()->GetOutPutValues(1, 6));
+    }
+    EXPECT_GT(deflection[0], 0.1);
+    if (c.moves)
+      EXPECT_GT(deflection[1], deflection[0] + 0.5) << deflection[0] << " " << deflection[1];
+    else
+      EXPECT_NEAR(deflection[1], deflection[0], 1e-9);
+  }
+  const QStringList first = PrintJob(QStringLiteral("first.pdf"));
+  EXPECT_EQ(creepLine(first, "P1"), 0) << first.join(u'\n').toStdString();
+  EXPECT_EQ(creepLine(first, "P2"), 1) << first.join(u'\n').toStdString();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QStringList again = new_process::RunInNewProcess(root.path()).value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
+  EXPECT_EQ(creepLine(again, "P1"), 0) << again.join(u'\n').toStdString();
+  EXPECT_EQ(creepLine(again, "P2"), 1) << again.join(u'\n').toStdString();
 }
 
 }  // namespace
