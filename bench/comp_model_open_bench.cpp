@@ -11,7 +11,9 @@
 // bound (CompJobLimits.h).
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -45,6 +47,14 @@
 #include "VeskReadObject.h"
 
 #include "HeapCounter.h"
+#include "VeskMessages.h"
+#include "VeskJob.h"
+#include "VeskJobFiles.h"
+#include "VeskJobRoad.h"
+#include "VeskReportsRegistration.h"
+#include "VeskConnectionRegistration.h"
+#include "BracingRegistration.h"
+#include "ZuviVeduvRegistration.h"
 
 namespace {
 
@@ -123,6 +133,97 @@ ModelFiles& Files() {
   return files;
 }
 
+// The suite's job road, as "Open last job" takes it: a job made by the road
+// with one typical mark as "Calculate all" leaves it, its model file then
+// holding that mark 5,000 times; opened by a road of its own each time, the
+// module fix-ups and the links between the modules included.
+struct RoadView : IVeskJobRoadView {
+  QString ChooseJobFileToOpen(const QString&) override { return QString(); }
+  QString ChooseJobFileToSave(const QString&, const QString&) override { return QString(); }
+  bool RunJobDetailsEditor(VeskJobClass& job, bool) override {
+    job.setName(QStringLiteral("Marks"));
+    return true;
+  }
+};
+
+struct JobRoadFiles {
+  JobRoadFiles() {
+    jobs = dir.path() + QStringLiteral("/jobs/");
+    work = dir.path() + QStringLiteral("/work/");
+    QDir().mkpath(jobs);
+    settings.setCompanyName(QStringLiteral("Bench"));
+    settings.setDataBaseSystemPath(Bench().database);
+    settings.SetLastFileData(jobs, QStringLiteral("Job"));
+    {
+      RoadView view;
+      VeskJobRoadClass road(view, [this] { return &settings; }, work);
+      road.Initialize = false;
+      if (!road.CreateNewJob(nullptr)) { Fail("the road made no job"); return; }
+      auto* comp = dynamic_cast<VeskCompModelClass*>(road.model()->compModel());
+      comp_bench::AddTypicalMark(*road.model(), *comp, 1);
+      ClearInputErrors();
+      comp->CalculateAllMembers(true, true, false, &settings, nullptr);
+      comp->SetModified();
+      if (!road.SaveJob()) { Fail("the road did not save the job"); return; }
+      road.CloseJob(QString());
+    }
+    // The job's files are kept in its archive, as the settings' default has
+    // them: unpacked to be written again, packed again as a save leaves them.
+    if (!ExtractJobArchive(jobs, QStringLiteral("Job"))) { Fail("the job's archive did not unpack"); return; }
+    const QString file = jobs + QStringLiteral("Job.3NBM");
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) { Fail("the job's archive held no beam/column file"); return; }
+    ModelText saved(in.readAll());
+    in.close();
+    const QString open = QStringLiteral("<VeskCompMemberClass ");
+    const QString close = QStringLiteral("</VeskCompMemberClass>");
+    const qsizetype from = saved.text.indexOf(open);
+    const qsizetype to = saved.text.indexOf(close, from) + close.size();
+    if (from < 0 || to < from) { Fail("the saved job held no mark"); return; }
+    const QString member = saved.text.mid(from, to - from);
+    QString marks;
+    for (int i = 1; i <= 5000; ++i)
+      marks += QString(member)
+                   .replace(QStringLiteral("MarkName=\"B1\""), QStringLiteral("MarkName=\"B%1\"").arg(i))
+                   .replace(QStringLiteral("Steel beam B1\""), QStringLiteral("Steel beam B%1\"").arg(i));
+    saved.text.replace(from, to - from, marks);
+    saved.Write(file);
+    made = PackJobArchive(jobs, QStringLiteral("Job"), false, true);
+  }
+  // What went wrong, with the road's messages: the figures then say nothing.
+  void Fail(const char* why) {
+    std::printf("the job road's job was not made: %s\n", why);
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) std::printf("  %s\n", qPrintable(r.Text));
+  }
+  QTemporaryDir dir;
+  QString jobs, work;
+  VeskSystemDataClass settings{nullptr};
+  bool made = false;
+};
+
+JobRoadFiles& RoadFiles() {
+  static JobRoadFiles files;
+  return files;
+}
+
+struct OpenedJob {
+  RoadView view;
+  std::unique_ptr<VeskJobRoadClass> road;
+  int marks = 0;
+};
+
+// The job opened on the road; marks counts what the beam/column module holds.
+std::unique_ptr<OpenedJob> OpenOnRoad() {
+  JobRoadFiles& f = RoadFiles();
+  auto opened = std::make_unique<OpenedJob>();
+  opened->road = std::make_unique<VeskJobRoadClass>(opened->view, [&f] { return &f.settings; }, f.work);
+  opened->road->Initialize = false;
+  opened->road->LoadJobAndModel(true, false);
+  if (VeskModelClass* model = opened->road->model())
+    if (VeskCommonBaseModelClass* comp = model->compModel()) opened->marks = comp->numberOfMembers();
+  return opened;
+}
+
 // The marks of the file of n marks counted as the opening counts them, in a
 // read of its bytes before the parse.
 int CountMarks(int n) {
@@ -154,6 +255,22 @@ void BM_CompModelOpen10000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Open(10000).get());
 }
 
+void BM_CompJobRoadOpen5000(benchmark::State& state) {
+  for (auto _ : state) {
+    // Each round opens the job as a save leaves it: packed in its archive.
+    state.PauseTiming();
+    if (QFileInfo::exists(RoadFiles().jobs + QStringLiteral("Job.3NBM")))
+      PackJobArchive(RoadFiles().jobs, QStringLiteral("Job"), false, true);
+    state.ResumeTiming();
+    std::unique_ptr<OpenedJob> opened = OpenOnRoad();
+    benchmark::DoNotOptimize(opened.get());
+    // Closing the job is no part of opening it.
+    state.PauseTiming();
+    opened.reset();
+    state.ResumeTiming();
+  }
+}
+
 void BM_CompModelAdd500(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(AddMarks(500).get());
 }
@@ -164,6 +281,7 @@ void BM_CompModelAdd1000(benchmark::State& state) {
 
 BENCHMARK(BM_CompModelOpen5000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompModelOpen10000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompJobRoadOpen5000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompModelAdd500)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompModelAdd1000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 
@@ -171,9 +289,15 @@ BENCHMARK(BM_CompModelAdd1000)->Unit(benchmark::kMillisecond)->Repetitions(2)->I
 
 int main(int argc, char** argv) {
   PrepareCompBench();
+  // Every module's classes and job module, as the program registers them.
+  RegisterBracingClasses();
+  RegisterConnectionClasses();
+  RegisterFrontPagesClasses();
+  RegisterReportsClasses();
   benchmark::Initialize(&argc, argv);
   // The files are written here, so the timed rounds time the open alone.
   Files();
+  RoadFiles();
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
@@ -278,6 +402,36 @@ int main(int argc, char** argv) {
         (HeapOf([] { return Open(0); }) - HeapOf([] { return Open(ModelFiles::kNoMarks); })) / 5000;
     report("an empty mark opened, heap (the job's mark memory bound counts a mark at)", perMark,
            double(kMarkMemoryBytes), " B");
+  }
+  if (t.count("BM_CompJobRoadOpen5000")) {
+    // The peak and what is held: each measured on an opening of its own, the
+    // job packed again as the rounds find it.
+    const auto packed = [] {
+      if (QFileInfo::exists(RoadFiles().jobs + QStringLiteral("Job.3NBM")))
+        PackJobArchive(RoadFiles().jobs, QStringLiteral("Job"), false, true);
+    };
+    packed();
+    double before = 0;
+    int marks = 0;
+    const double peak = PeakHeapOf(
+        [&marks] {
+          auto opened = OpenOnRoad();
+          marks = opened->marks;
+          return opened;
+        },
+        before);
+    packed();
+    const double held = HeapOf([] { return OpenOnRoad(); });
+    if (!RoadFiles().made || marks != 5000) {
+      std::printf("opening a job of 5,000 marks on the job road: NOT met, the job opened %d marks\n", marks);
+    } else {
+      report("opening a job of 5,000 marks on the job road (\"Open last job\")", t["BM_CompJobRoadOpen5000"] / 1000,
+             1, " s");
+      report("opening a job of 5,000 marks on the job road, peak heap of the process", peak / (1024 * 1024), 200,
+             " MB");
+      std::printf("opening a job of 5,000 marks on the job road: heap before %.1f MB, held afterwards %.1f MB\n",
+                  before / (1024 * 1024), held / (1024 * 1024));
+    }
   }
   if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen10000"))
     report("opening 10,000 / 5,000 marks, paired", PairedMedian(5, [] { return Open(10000); }, [] { return Open(5000); }),

@@ -50,6 +50,11 @@ void VeskBaseModelClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& st
 
 QByteArray VeskBaseModelClass::SaveToBytes(VeskProgressClass* progress) {
   VeskXMLWriter writer;
+  SaveToWriter(writer, progress);
+  return writer.ToUtf16LE();
+}
+
+void VeskBaseModelClass::SaveToWriter(VeskXMLWriter& writer, VeskProgressClass* progress) {
   writer.StartDocument(true);
   RenumberComponents();
   VeskXMLAttributes attributes;
@@ -59,7 +64,6 @@ QByteArray VeskBaseModelClass::SaveToBytes(VeskProgressClass* progress) {
   SaveXMLObjects(writer, progress);
   writer.EndElement(element);
   writer.EndDocument();
-  return writer.ToUtf16LE();
 }
 
 void VeskBaseModelClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {

@@ -42,6 +42,8 @@ class VeskBaseModelClass : public VeskObjectClass {
   virtual void SaveToFile(const QString& fileName, VeskProgressClass* progress);
   // The document as bytes, as SaveToFile writes it.
   QByteArray SaveToBytes(VeskProgressClass* progress = nullptr);
+  // The same document written through writer (one with a sink never holds it whole).
+  void SaveToWriter(VeskXMLWriter& writer, VeskProgressClass* progress = nullptr);
 
   void RestoreAttribute(const QString& name, const QString& value) override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;

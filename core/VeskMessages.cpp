@@ -147,13 +147,26 @@ VeskMessageService* InstallVeskMessageService(VeskMessageService* service) {
   return gInstalled.exchange(service);
 }
 
-VeskKeptMessages::VeskKeptMessages() : p_Previous(InstallVeskMessageService(this)) {}
+VeskKeptMessages::VeskKeptMessages(bool alsoShown)
+    : p_Previous(InstallVeskMessageService(this)), p_AlsoShown(alsoShown) {}
 VeskKeptMessages::~VeskKeptMessages() { InstallVeskMessageService(p_Previous); }
 
 VeskMessageService& VeskKeptMessages::Previous() { return p_Previous ? *p_Previous : VeskHeadlessMessages(); }
 
 void VeskKeptMessages::Keep(const QString& text) {
-  if (p_First.isEmpty()) p_First = text.trimmed();
+  const QString trimmed = text.trimmed();
+  if (p_First.isEmpty()) p_First = trimmed;
+  if (!trimmed.isEmpty()) p_Last = trimmed;
+}
+
+void VeskKeptMessages::showError(const QString& text) {
+  Keep(text);
+  if (p_AlsoShown) Previous().showError(text);
+}
+
+void VeskKeptMessages::showInformation(const QString& text) {
+  Keep(text);
+  if (p_AlsoShown) Previous().showInformation(text);
 }
 
 bool VeskKeptMessages::askYesNo(const QString& text, bool defaultYes) { return Previous().askYesNo(text, defaultYes); }
@@ -162,7 +175,7 @@ int VeskKeptMessages::showDialog(const VeskMessageRequest& request) {
   // A box with OK alone tells and asks nothing.
   if (request.Buttons == mbOK) {
     Keep(request.Text);
-    return VeskDefaultAnswer(request);
+    if (!p_AlsoShown) return VeskDefaultAnswer(request);
   }
   return Previous().showDialog(request);
 }

@@ -183,25 +183,32 @@ VeskHeadlessMessageService& VeskHeadlessMessages();
 // kept instead of shown, and questions go on to the service that was in
 // force: a report keeps why a member could not be calculated as the
 // member's reason rather than showing box after box while it prints.
+// AlsoShown keeps the first text and still shows everything as before: a
+// window's design notes the reason it tells.
 class VeskKeptMessages : public VeskMessageService {
  public:
-  VeskKeptMessages();
+  explicit VeskKeptMessages(bool alsoShown = false);
   ~VeskKeptMessages() override;
   VeskKeptMessages(const VeskKeptMessages&) = delete;
   VeskKeptMessages& operator=(const VeskKeptMessages&) = delete;
 
-  void showError(const QString& text) override { Keep(text); }
-  void showInformation(const QString& text) override { Keep(text); }
+  void showError(const QString& text) override;
+  void showInformation(const QString& text) override;
   bool askYesNo(const QString& text, bool defaultYes) override;
   int showDialog(const VeskMessageRequest& request) override;
   // The first text kept, its blanks and line breaks at either end trimmed.
   const QString& first() const { return p_First; }
+  // The last one, trimmed alike: a check that stops at its first problem
+  // tells it after any notice.
+  const QString& last() const { return p_Last; }
 
  private:
   VeskMessageService& Previous();
   void Keep(const QString& text);
   VeskMessageService* p_Previous = nullptr;
+  bool p_AlsoShown = false;
   QString p_First;
+  QString p_Last;
 };
 
 // Shorthands for VeskMessages().showError / showInformation / askYesNo.

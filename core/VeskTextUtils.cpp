@@ -104,6 +104,19 @@ Ext Pow10(int n) {
 
 constexpr int kMaxDecimals = 27;
 
+// x rounded to the nearest integer, halves to the even neighbour. A value
+// within a part in 1e12 of a half is that half: two results equal but for
+// the last bits of their sums (an 11.25 kN reaction at each end), or a
+// decimal half a double stores a little off, print alike. Past the
+// magnitudes whose fractions a double holds, plain rounding.
+Ext RoundHalvesEven(Ext x) {
+  const Ext tolerance = 1e-12L * std::fabs(x);
+  const Ext below = std::floor(x);
+  if (tolerance < 0.01L && std::fabs(x - (below + 0.5L)) <= std::max<Ext>(tolerance, 1e-18L))
+    return std::fmod(below, 2.0L) == 0 ? below : below + 1;
+  return std::nearbyint(x);
+}
+
 // The whole number r (already rounded) as text without decimal point.
 QString WholeNumberText(Ext r) {
   if (r == 0) return QStringLiteral("0");
@@ -151,15 +164,75 @@ QString FormatFloatDecimals(std::int32_t Decimals, std::int32_t LargeDecimals, d
 
   if (n > 0) {
     const Ext scale = Pow10(n);
-    const Ext r = std::nearbyint(static_cast<Ext>(Value) * scale);  // halves to even
+    const Ext r = RoundHalvesEven(static_cast<Ext>(Value) * scale);
     return FixedText(r, n, scale);
   }
   if (n < 0) {
     const Ext scale = Pow10(-n);
-    const Ext r = std::nearbyint(static_cast<Ext>(Value) / scale);
+    const Ext r = RoundHalvesEven(static_cast<Ext>(Value) / scale);
     return WholeNumberText(r * scale);
   }
-  return WholeNumberText(std::nearbyint(static_cast<Ext>(Value)));
+  return WholeNumberText(RoundHalvesEven(static_cast<Ext>(Value)));
+}
+
+QString KeptDecimalsText(double Value, std::int32_t Decimals, std::int32_t MaxDecimals) {
+  const int least = std::clamp(Decimals < 0 ? 1 : Decimals, 0, kMaxDecimals);
+  const int most = std::clamp(std::max<int>(MaxDecimals, least), 0, kMaxDecimals);
+  if (!std::isfinite(Value)) return FormatFloatDecimals(least, least, Value, 0);
+  QString text;
+  for (int n = least; n <= most; ++n) {
+    text = FormatFloatDecimals(n, n, Value, 0);
+    if (std::fabs(text.toDouble() - Value) <= 1e-9 * std::max(std::fabs(Value), 1.0)) return text;
+  }
+  // Places past the least that add nothing are dropped.
+  while (most > least && text.endsWith(QLatin1Char('0')) && text.size() - text.indexOf(QLatin1Char('.')) - 1 > least)
+    text.chop(1);
+  return text;
+}
+
+QStringList ClosingOperandTexts(const std::vector<LineOperand>& Operands,
+                                const std::function<bool(const QStringList&)>& Closes) {
+  std::vector<int> least, extra(Operands.size(), 0);
+  for (const LineOperand& o : Operands) least.push_back(std::clamp(o.places < 0 ? 0 : o.places, 0, kMaxDecimals));
+  const auto text = [&](std::size_t i) {
+    const int n = std::clamp(least[i] + extra[i], 0, kMaxDecimals);
+    QString t = FormatFloatDecimals(n, n, Operands[i].value, 0);
+    // Places past the operand's own that add nothing are dropped.
+    for (int k = n; k > least[i] && t.endsWith(QLatin1Char('0')); --k) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+  };
+  QStringList texts;
+  for (;;) {
+    texts.clear();
+    for (std::size_t i = 0; i < Operands.size(); ++i) texts << text(i);
+    if (Closes(texts)) return texts;
+    // The operand printed furthest from its value, relative to it, gains a place.
+    std::size_t worst = Operands.size();
+    double error = 0;
+    for (std::size_t i = 0; i < Operands.size(); ++i) {
+      if (extra[i] >= std::max(Operands[i].more, 0)) continue;
+      const double v = Operands[i].value;
+      const double e = std::fabs(texts[int(i)].toDouble() - v) / std::max(std::fabs(v), 1e-300);
+      if (worst == Operands.size() || e > error) {
+        worst = i;
+        error = e;
+      }
+    }
+    if (worst == Operands.size()) return texts;
+    ++extra[worst];
+  }
+}
+
+bool WorkedValueReads(double Worked, const QString& Printed) {
+  const QString t = Printed.trimmed();
+  bool ok = false;
+  const double printed = t.toDouble(&ok);
+  if (!ok || !std::isfinite(Worked)) return false;
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  const int places = point < 0 ? 0 : int(t.size() - point - 1);
+  const double half = 0.5 * std::pow(10.0, -places);
+  return std::fabs(Worked - printed) <= half * (1 + 1e-6) + 1e-12 * std::max(1.0, std::fabs(printed));
 }
 
 QString IntegerToString(std::int32_t Value) { return QString::number(Value); }

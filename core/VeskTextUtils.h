@@ -24,7 +24,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 
 // ---------------------------------------------------------------------------
@@ -34,13 +37,43 @@
 // n = LargeDecimals when Threshold != 0 and |Value| >= Threshold, else
 // Decimals (a negative Decimals counts as 1). n != 0: Value * 10^n rounded to
 // the nearest integer with halves to the even neighbour (in extended
-// precision; 10^n is exact there for n <= 27), divided by 10^n, written in
+// precision; 10^n is exact there for n <= 27; a value within a part in 1e12
+// of a half is that half, so results equal but for the last bits of their
+// sums, and decimal halves a double stores a little off, print alike),
+// divided by 10^n, written in
 // fixed notation with exactly n decimals. n = 0: the value rounded the same
 // way, written as a whole number without decimal point (shortest form with an
 // exponent from 1e15 up). A negative LargeDecimals rounds to tens, hundreds,
 // ... and writes no decimals. A rounded zero is written without sign. NaN and
 // infinities are written as "nan", "inf" and "-inf".
 QString FormatFloatDecimals(std::int32_t Decimals, std::int32_t LargeDecimals, double Value, double Threshold);
+
+// The value with at least Decimals places and as many more, up to
+// MaxDecimals, as it takes to read back as itself (to a part in 1e9), so a
+// limit of 12.5 reads "12.5" where whole units would give "12"; the places
+// past Decimals keep no trailing zero.
+QString KeptDecimalsText(double Value, std::int32_t Decimals, std::int32_t MaxDecimals = 4);
+
+// One operand of a working line: its value, the places it prints with at
+// least, and the places it may take beyond them.
+struct LineOperand {
+  double value = 0;
+  std::int32_t places = 0;
+  std::int32_t more = 3;
+};
+
+// The operands of working lines as printed: each at its own places, then
+// one place more at a time for the operand printed furthest from its value
+// (of those with places to spare) until Closes, called on the operands'
+// texts, says the lines close with their own numbers (the last try stands
+// when none does); places past an operand's own that end in zeros are
+// dropped.
+QStringList ClosingOperandTexts(const std::vector<LineOperand>& Operands,
+                                const std::function<bool(const QStringList&)>& Closes);
+
+// Whether a value worked from printed numbers reads as the printed result:
+// within half a unit of the result's last place.
+bool WorkedValueReads(double Worked, const QString& Printed);
 
 // The text read as a real in the user's number format (no group
 // separators), else with "." as decimal separator; blanks at both ends are

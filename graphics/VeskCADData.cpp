@@ -10,12 +10,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <dl_codes.h>
 #include <dl_creationadapter.h>
@@ -48,6 +51,110 @@ VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 // An image's picture larger than this is not read (a file may claim any size).
 static constexpr int kPictureLimitMb = 256;
 
+namespace {
+
+// Whether a file another one links is a raster picture: an SVG picture read
+// as an image would read what it links in turn, past the folder's check.
+bool IsLinkablePicture(const QString& path) {
+  QImageReader reader(path);
+  const QByteArray format = reader.format();
+  return !format.isEmpty() && !format.startsWith("svg");
+}
+
+// A picture a drawing's image links; none for a file that is no raster
+// picture or larger than the limit.
+QImage ReadLinkedPicture(const QString& path) {
+  QImageReader reader(path);
+  if (reader.format().startsWith("svg")) return {};
+  reader.setAllocationLimit(kPictureLimitMb);
+  return reader.read();
+}
+
+// What an SVG picture reads beside itself, as Qt's renderer reads it: the
+// file an image's "xlink:href" names (from the picture's folder, or any
+// absolute path; a name starting "data" is the picture itself) and the style
+// sheet an "xml-stylesheet" instruction's href names (from the process's
+// current folder). Each is taken only within the picture's folder and named
+// by its full path, so nothing depends on where the process runs; any other
+// is left out.
+struct TSvgLinks {
+  QStringList files;  // those read, within the folder
+  QByteArray bytes;   // the picture to render; empty: its file as it is
+};
+
+const QRegularExpression& SvgStyleSheetHref() {
+  // As the renderer finds it: the shortest double-quoted value.
+  static const QRegularExpression href(QStringLiteral("href=\"(.+)\""), QRegularExpression::InvertedGreedinessOption);
+  return href;
+}
+
+TSvgLinks SvgPictureLinks(const QString& fileName) {
+  TSvgLinks links;
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return links;
+  const QByteArray bytes = file.readAll();
+  const QString folder = QFileInfo(fileName).absolutePath();
+  bool linking = false;
+  {
+    QXmlStreamReader scan(bytes);
+    scan.setNamespaceProcessing(false);  // names as the renderer matches them
+    while (!linking && !scan.atEnd()) {
+      scan.readNext();
+      if (scan.isProcessingInstruction()) linking = scan.processingInstructionTarget() == u"xml-stylesheet";
+      else if (scan.isStartElement() && scan.name() == u"image")
+        for (const QXmlStreamAttribute& a : scan.attributes())
+          if (a.qualifiedName().endsWith(u"href") && !a.value().startsWith(u"data")) linking = true;
+    }
+  }
+  if (!linking) return links;
+  // The linked files within the folder, named by their full paths; the rest
+  // left out of the picture rendered.
+  const auto read = [&](const QString& name, bool picture) {
+    const QString path = PictureFileInFolder(folder, name);
+    if (path.isEmpty() || path.contains(u'"') || (picture && !IsLinkablePicture(path))) return QString();
+    if (!links.files.contains(path)) links.files << path;
+    return path;
+  };
+  QXmlStreamReader in(bytes);
+  in.setNamespaceProcessing(false);
+  QXmlStreamWriter out(&links.bytes);
+  while (!in.atEnd()) {
+    in.readNext();
+    if (in.hasError()) break;
+    if (in.isProcessingInstruction() && in.processingInstructionTarget() == u"xml-stylesheet") {
+      QString data = in.processingInstructionData().toString();
+      const QRegularExpressionMatch href = SvgStyleSheetHref().match(data);
+      const QString path = href.hasMatch() ? read(href.captured(1), false) : QString();
+      if (path.isEmpty()) continue;
+      data.replace(href.capturedStart(1), href.capturedLength(1), path);
+      out.writeProcessingInstruction(QStringLiteral("xml-stylesheet"), data);
+    } else if (in.isStartElement() && in.name() == u"image") {
+      QXmlStreamAttributes attributes = in.attributes();
+      bool kept = true;
+      for (QXmlStreamAttribute& a : attributes)
+        if (a.qualifiedName().endsWith(u"href") && !a.value().startsWith(u"data")) {
+          const QString path = read(a.value().toString(), true);
+          kept = kept && !path.isEmpty();
+          a = QXmlStreamAttribute(a.qualifiedName().toString(), path);
+        }
+      if (!kept) {
+        in.skipCurrentElement();
+        continue;
+      }
+      out.writeStartElement(in.name().toString());
+      out.writeAttributes(attributes);
+    } else {
+      out.writeCurrentToken(in);
+    }
+  }
+  // A picture the reader cannot follow to its end is not drawn: what it
+  // links is not known.
+  if (in.hasError()) links = TSvgLinks{{}, QByteArrayLiteral("unreadable")};
+  return links;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Formats and colours
 
@@ -61,11 +168,21 @@ QString GetExportFileExtension(CADExportTypeSet exportClass) {
     case cet_SVG: return QStringLiteral(".svg");
     case cet_SWF: return QStringLiteral(".swf");
     case cet_PNG: return QStringLiteral(".png");
+    case cet_EMF: return QStringLiteral(".emf");
+    case cet_WMF: return QStringLiteral(".wmf");
   }
   return QStringLiteral(".dxf");
 }
 
 bool CADExportAvailable(CADExportTypeSet exportClass) { return exportClass != cet_DWG; }
+
+namespace {
+// The formats written from a page of shapes (VeskVectorFiles.h), which keep
+// no pictures.
+bool IsVectorPageFormat(CADExportTypeSet format) {
+  return format == cet_HPGL || format == cet_CGM || format == cet_SWF || format == cet_EMF || format == cet_WMF;
+}
+}  // namespace
 
 const QStringList& CADFileFilterList() {
   static const QStringList list = {
@@ -85,9 +202,37 @@ QString CADExportUnavailableReason(CADExportTypeSet exportClass) {
   return QStringLiteral("No library on this system writes %1 files.").arg(GetExportFileExtension(exportClass).mid(1).toUpper());
 }
 
+namespace {
+// The metafiles' save filters, after the list of DXF to SWF.
+QString MetafileFilter(CADExportTypeSet exportClass) {
+  if (exportClass == cet_EMF) return QStringLiteral("Enhanced Metafile (*.emf)|*.emf");
+  if (exportClass == cet_WMF) return QStringLiteral("Windows Metafile (*.wmf)|*.wmf");
+  return {};
+}
+}  // namespace
+
 QString CADFileFilterCaption(CADExportTypeSet exportClass) {
-  const QString entry = CADFileFilterList().value(int(exportClass));
+  const QString listed = CADFileFilterList().value(int(exportClass));
+  const QString entry = listed.isEmpty() ? MetafileFilter(exportClass) : listed;
   return entry.left(entry.indexOf(QLatin1String(" (")));
+}
+
+const std::vector<CADExportTypeSet>& CADExportFormats() {
+  static const std::vector<CADExportTypeSet> formats = {cet_DXF, cet_DWG, cet_HPGL, cet_PDF, cet_CGM,
+                                                        cet_SVG, cet_SWF, cet_EMF,  cet_WMF};
+  return formats;
+}
+
+const QStringList& CADExportFilterList() {
+  static const QStringList list = [] {
+    QStringList filters;
+    for (CADExportTypeSet f : CADExportFormats()) {
+      const QString listed = CADFileFilterList().value(int(f));
+      filters << (listed.isEmpty() ? MetafileFilter(f) : listed);
+    }
+    return filters;
+  }();
+  return list;
 }
 
 namespace {
@@ -1043,7 +1188,7 @@ QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
 
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format) {
   // The vector formats other than DXF keep no pictures.
-  const bool vector = format == cet_HPGL || format == cet_CGM || format == cet_SWF;
+  const bool vector = IsVectorPageFormat(format);
   const auto left = [&](const TVeskCADEntity& e) { return vector && e.Kind == cek_Image && !e.Picture.isNull(); };
   QStringList kinds;
   const auto note = [&](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
@@ -1055,6 +1200,18 @@ QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format)
   for (const auto& layout : drawing.layouts) note(layout->Entities);
   for (const TVeskCADBlock* b : drawing.blockTable) note(b->Entities);
   return kinds.isEmpty() ? QString() : QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
+}
+
+QString CADPlotScaleNote(const QSizeF& size, CADExportTypeSet format) {
+  if (format != cet_HPGL && format != cet_CGM) return {};
+  const TVeskVectorFormat vector = format == cet_HPGL ? TVeskVectorFormat::HPGL : TVeskVectorFormat::CGM;
+  const double n = PlotterScaleDenominator(std::max(size.width(), size.height()), vector);
+  if (n == 1) return {};
+  return QStringLiteral("It is drawn at 1:%1, a drawing unit to %2 mm: at a unit to a millimetre it would be larger "
+                        "than the %3 mm an HP-GL/2 plot holds.")
+      .arg(n, 0, 'f', 0)
+      .arg(1 / n, 0, 'g', 12)
+      .arg(std::floor(PlotterLargestPage(vector)), 0, 'f', 0);
 }
 
 QRectF TVeskCADDrawing::Frame() const {
@@ -1728,25 +1885,42 @@ QByteArray PictureBytes(const QRectF& extents, const PictureDraw& draw, CADExpor
   return buffer.data();
 }
 
-// The vector formats draw the page as the pictures do: HP-GL/2 and CGM a
-// drawing unit to a millimetre of paper, SWF to a pixel, within the sizes
-// their players show.
+TVeskVectorFormat VectorFormatOf(CADExportTypeSet format) {
+  return format == cet_HPGL  ? TVeskVectorFormat::HPGL
+         : format == cet_CGM ? TVeskVectorFormat::CGM
+         : format == cet_EMF ? TVeskVectorFormat::EMF
+         : format == cet_WMF ? TVeskVectorFormat::WMF
+                             : TVeskVectorFormat::SWF;
+}
+
+// A plot's page: the drawing's own size in its units, at least a unit each
+// way, so that a unit is a millimetre of paper (the plotter's scale aside).
+QSizeF PlotPageSize(const QRectF& extents) {
+  return QSizeF(std::max(1.0, extents.width()), std::max(1.0, extents.height()));
+}
+
+// The vector formats draw the page as the pictures do: HP-GL/2 and CGM at
+// the drawing's own scale, a unit to a millimetre of paper, as far as the
+// format holds (PlotterScaleDenominator); SWF a unit to a pixel, within
+// the sizes its players show.
 QByteArray VectorBytes(const QRectF& extents, const PictureDraw& draw, CADExportTypeSet format,
                        const QString& fileName) {
-  const bool plotter = format != cet_SWF;
-  const QSizeF size = plotter ? PictureSize(extents, 10, 5000) : PictureSize(extents, 16, 2880);
+  // HP-GL/2 and CGM at the drawing's scale; the metafiles as the CAD file
+  // editor writes them: a page of pixels.
+  const bool plotter = format == cet_HPGL || format == cet_CGM;
+  const QSizeF size = plotter ? PlotPageSize(extents) : PictureSize(extents, 16, 2880);
   const TVeskVectorPage page =
       RecordVectorPage(size, [&](QPainter& painter) { draw(painter, QRectF(QPointF(0, 0), size)); });
-  const TVeskVectorFormat vector =
-      format == cet_HPGL ? TVeskVectorFormat::HPGL : format == cet_CGM ? TVeskVectorFormat::CGM : TVeskVectorFormat::SWF;
-  return VectorFileBytes(page, vector, plotter ? 1 : 25.4 / 96, fileName);
+  const TVeskVectorFormat vector = VectorFormatOf(format);
+  const double perUnit = plotter ? 1 / PlotterScaleDenominator(std::max(size.width(), size.height()), vector) : 25.4 / 96;
+  return VectorFileBytes(page, vector, perUnit, fileName);
 }
 
 void CheckAvailable(CADExportTypeSet format) {
   if (!CADExportAvailable(format))
     throw ECADExportError(
         QStringLiteral("Drawings cannot be saved as %1 files: no library on this system writes them. Please choose "
-                       "DXF, HPGL, PDF, CGM, SVG, SWF or PNG.")
+                       "DXF, HPGL, PDF, CGM, SVG, SWF, EMF, WMF or PNG.")
             .arg(GetExportFileExtension(format).mid(1).toUpper()));
 }
 
@@ -1762,27 +1936,28 @@ void WriteWhole(const QByteArray& bytes, const QString& fileName) {
 void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName, p_Title); }
 
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                          const QString& title) {
+                          const QString& title, TVeskDXFVersion dxfVersion) {
   CheckAvailable(format);
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
-      format == cet_DXF ? DXFBytes(drawing, fileName)
-      : format == cet_HPGL || format == cet_CGM || format == cet_SWF
+      format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName)
+      : IsVectorPageFormat(format)
           ? VectorBytes(drawing.Frame(), draw, format, fileName)
           : PictureBytes(drawing.Frame(), draw, format, fileName,
                          title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
   WriteWhole(bytes, fileName);
 }
 
-void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName) {
-  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName);
+void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName,
+                        TVeskDXFVersion dxfVersion) {
+  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName, QString(), dxfVersion);
   CheckAvailable(format);
   if (format == cet_DXF)
     throw ECADExportError(
         QStringLiteral("Cannot save file \"%1\" as DXF: an SVG picture holds no CAD entities to write.").arg(fileName));
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { image.Draw(painter, target); };
   const QRectF frame(QPointF(0, 0), image.size());
-  WriteWhole(format == cet_HPGL || format == cet_CGM || format == cet_SWF
+  WriteWhole(IsVectorPageFormat(format)
                  ? VectorBytes(frame, draw, format, fileName)
                  : PictureBytes(frame, draw, format, fileName, QFileInfo(fileName).completeBaseName()),
              fileName);
@@ -1798,7 +1973,21 @@ TColor PaletteTColor(int index) {
   return QColorToTColor(c);
 }
 
-QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
+// A string of the file: UTF-8 (DXF 2007 and later), its characters beyond
+// ASCII escaped as \U+XXXX in the earlier versions (as the writer here
+// writes them) read as the characters they are.
+QString FromCAD(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  for (qsizetype at = 0; (at = s.indexOf(QLatin1String("\\U+"), at)) >= 0; ++at) {
+    const QString hex = s.mid(at + 3, 4);
+    const bool digits = hex.size() == 4 && std::all_of(hex.begin(), hex.end(), [](QChar c) {
+                          return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+                        });
+    const uint u = digits ? hex.toUInt(nullptr, 16) : 0;
+    if (u > 0) s.replace(at, 7, QChar(char16_t(u)));
+  }
+  return s;
+}
 
 // The lines of a paragraph text without its format codes: "\P" ends a
 // line, "\~" is a space, font, height, colour and the like ("\f...;") and
@@ -2643,36 +2832,25 @@ class DXFReader : public DL_CreationAdapter {
   }
 
  private:
-  // A picture is read once however many images show it.
+  // A picture is read once however many images show it, and only from the
+  // drawing's folder.
   void LinkImages() {
     std::unordered_map<QString, QImage> read;
     for (auto& [entity, ref] : p_Images) {
       const auto file = p_ImageFiles.find(ref);
       entity->PictureFile = file == p_ImageFiles.end() ? QString() : file->second;
-      const QString path = ImagePath(entity->PictureFile);
+      const QString path = PictureFileInFolder(p_Folder, entity->PictureFile);
       if (!path.isEmpty()) {
         auto [it, first] = read.try_emplace(path);
-        if (first && IsReadableNamedFile(path)) {
-          QImageReader reader(path);
-          reader.setAllocationLimit(kPictureLimitMb);
-          it->second = reader.read();
+        if (first) {
+          it->second = ReadLinkedPicture(path);
+          if (!it->second.isNull()) p_Drawing.pictureFiles << path;
         }
         entity->Picture = it->second;
         if (!entity->Picture.isNull()) entity->PicturePath = path;
       }
       if (entity->Picture.isNull()) NoteImage(entity->PictureFile);
     }
-  }
-  // The picture file of a name taken in the drawing's folder, links
-  // followed; empty for one that is not there or leads out of it. Names
-  // written on Windows use back slashes.
-  QString ImagePath(QString name) const {
-    name.replace(u'\\', u'/');
-    if (name.isEmpty() || p_Folder.isEmpty()) return {};
-    const QString folder = QFileInfo(p_Folder).canonicalFilePath();
-    const QString path = QFileInfo(QDir(p_Folder).filePath(name)).canonicalFilePath();
-    if (folder.isEmpty() || path.isEmpty() || !path.startsWith(folder + u'/')) return {};
-    return path;
   }
   void NoteImage(const QString& file) {
     if (p_NotDrawn.size() < 64)
@@ -2890,7 +3068,8 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
     return false;
   }
   if (p_Kind == cik_SVG) {
-    p_Svg = std::make_unique<QSvgRenderer>(fileName);
+    const TSvgLinks links = SvgPictureLinks(fileName);
+    p_Svg = links.bytes.isEmpty() ? std::make_unique<QSvgRenderer>(fileName) : std::make_unique<QSvgRenderer>(links.bytes);
     return p_Svg->isValid();
   }
   p_Kind = DrawingKindOf(fileName);
@@ -3006,6 +3185,42 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dr
                                : QStringLiteral("only DXF, HP-GL/2, CGM and SVG drawings are read here"));
   if (!image->LoadFromFile(fileName)) return refuse(QStringLiteral("it cannot be opened"));
   SelectFirstNonEmptyLayout(image.get());
+  return image;
+}
+
+QStringList PictureLinkedFiles(const QString& fileName) {
+  QStringList files;
+  if (VeskSameText(QFileInfo(fileName).suffix(), u"svg")) {
+    if (IsReadableNamedFile(fileName)) files = SvgPictureLinks(fileName).files;
+  } else {
+    try {
+      if (const auto image = ReadNamedDrawing(fileName, true)) files = image->drawing().pictureFiles;
+    } catch (const ECADFileError&) {
+      return {};  // a damaged drawing links nothing it draws
+    }
+  }
+  const QDir folder(QFileInfo(fileName).canonicalPath());
+  QStringList names;
+  for (const QString& file : files)
+    if (const QString name = folder.relativeFilePath(file); !names.contains(name)) names << name;
+  return names;
+}
+
+QImage ReadPictureImage(const QString& fileName, int allocationLimitMb) {
+  if (!IsReadableNamedFile(fileName)) return {};
+  QImageReader reader(fileName);
+  reader.setAllocationLimit(allocationLimitMb);
+  if (!reader.format().startsWith("svg")) return reader.read();
+  // As the image reader draws an SVG picture, at its own size on nothing,
+  // but reading what it links as the picture reader does.
+  TVeskCADImage svg(TVeskCADImage::cik_SVG);
+  if (!svg.LoadFromFile(fileName)) return {};
+  const QSize size = svg.size().toSize();
+  if (size.isEmpty() || qint64(size.width()) * size.height() * 4 > (qint64(allocationLimitMb) << 20)) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
 }
 

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "VeskDXFVersions.h"
 #include "VeskObject.h"
 
 class QPainter;
@@ -36,6 +37,8 @@ enum CADExportTypeSet : std::uint8_t {
   cet_SVG,   // ".svg"
   cet_SWF,   // ".swf"
   cet_PNG,   // ".png"
+  cet_EMF,   // ".emf"
+  cet_WMF,   // ".wmf"
 };
 QString GetExportFileExtension(CADExportTypeSet exportClass);
 // DWG alone cannot be written here: no library on this system writes it.
@@ -45,6 +48,11 @@ bool CADExportAvailable(CADExportTypeSet exportClass);
 const QStringList& CADFileFilterList();
 // A format's entry without its mask: "AutoCAD® DXF".
 QString CADFileFilterCaption(CADExportTypeSet exportClass);
+// The formats every "To CAD" list offers, in its order: the vector formats
+// the CAD file editor writes, DXF to SWF and then EMF and WMF (DWG listed,
+// and disabled with its reason); and their save filters in that order.
+const std::vector<CADExportTypeSet>& CADExportFormats();
+const QStringList& CADExportFilterList();
 // Why a format cannot be written here (a disabled command's reason);
 // empty for one that can.
 QString CADExportUnavailableReason(CADExportTypeSet exportClass);
@@ -279,6 +287,9 @@ class TVeskCADDrawing {
   // whose picture cannot be read as "IMAGE" and the name the file gives it;
   // a viewport of no size or outside a paper layout as "VIEWPORT".
   QStringList notDrawn;
+  // The files the drawing's images were read from (each within its folder),
+  // each once.
+  QStringList pictureFiles;
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
   const TVeskCADLineType* FindLineType(const QString& name) const;
@@ -326,6 +337,11 @@ QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
 // the drawing holds (the vector formats but DXF keep no pictures); empty
 // when it keeps everything.
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format);
+// The scale a drawing or picture of that size (its units) is plotted at
+// when the format cannot hold it at a unit to a millimetre (an HP-GL/2 plot
+// over 26.8 km): "It is drawn at 1:2, ..."; empty when it is drawn at a
+// unit to a millimetre, and for the other formats.
+QString CADPlotScaleNote(const QSizeF& size, CADExportTypeSet format);
 
 // How finely a file's curves are cut into straight parts as it is read:
 // arcs and ellipses by parts of a whole turn, splines by parts of each span
@@ -387,13 +403,15 @@ std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
 const QStringList& CADReadableExtensions();
 // Writes a drawing in a format of CADExportAvailable in one step, as the
 // collector's SaveToFile does (the same errors; the file left as it was).
-// An SVG or PDF file carries the title, else the file's base name.
+// An SVG or PDF file carries the title, else the file's base name; a DXF
+// file is of the version given (VeskDXFVersions.h).
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                          const QString& title = QString());
+                          const QString& title = QString(), TVeskDXFVersion dxfVersion = TVeskDXFVersion::R2000);
 // Writes a CAD file read in a format of CADExportAvailable: a drawing as
 // SaveCADDrawingToFile does; an SVG picture in every format but DXF, which
 // needs a drawing's entities (ECADExportError).
-void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName);
+void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName,
+                        TVeskDXFVersion dxfVersion = TVeskDXFVersion::R2000);
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // A drawing a library or a page names, read whole, with its first layout that
@@ -403,6 +421,17 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // damaged file raises ECADFileError.
 std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool drawingsOnly = false,
                                                 QString* whyNot = nullptr);
+// The files a drawing or picture file reads beside itself (the pictures of
+// a DXF drawing's images, an SVG picture's linked images and style sheets),
+// each within its folder, as names relative to that folder; none for one
+// that links none, cannot be read or is of another kind.
+QStringList PictureLinkedFiles(const QString& fileName);
+// A picture file a page shows as an image: a raster picture, or an SVG
+// picture drawn at its own size on nothing (as the image reader draws one)
+// but reading only what it links from its folder (LoadFromFile); none for a
+// name IsReadableNamedFile refuses, a file no reader takes, or one past the
+// allocation limit.
+QImage ReadPictureImage(const QString& fileName, int allocationLimitMb = 256);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over
 // the size limit too), draw nothing. A damaged file raises

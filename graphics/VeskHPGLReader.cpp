@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "VeskPlotDrawingBuilder.h"
@@ -34,6 +35,36 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Symbol sets by their HP-GL/2 numbers (the PCL set's number times 32 and
+// its letter's place past 64): Roman-8 (8U), the plotter's default, ISO
+// 8859-1 Latin 1 (0N) and ASCII (0U).
+constexpr int kRoman8 = 277, kLatin1 = 14, kAscii = 21;
+
+// A byte of a label in a symbol set; a null character for a control.
+QChar SymbolSetCharacter(uchar c, int set) {
+  if (c < 0x20 || c == 0x7F) return {};
+  if (c < 0x80) return QChar(c);
+  if (set == kAscii || c < 0xA0) return set == kAscii ? QChar(u'?') : QChar();
+  if (set != kRoman8) return QChar(c);  // Latin 1, and the sets read as it
+  // Roman-8's upper half. Its long dash (0xF6) is the minus HP-GL/2 writers
+  // set for a '-' (libplot writes every one so).
+  static const char16_t roman8[0x60] = {
+      0x00A0, 0x00C0, 0x00C2, 0x00C8, 0x00CA, 0x00CB, 0x00CE, 0x00CF,
+      0x00B4, 0x02CB, 0x02C6, 0x00A8, 0x02DC, 0x00D9, 0x00DB, 0x20A4,
+      0x00AF, 0x00DD, 0x00FD, 0x00B0, 0x00C7, 0x00E7, 0x00D1, 0x00F1,
+      0x00A1, 0x00BF, 0x00A4, 0x00A3, 0x00A5, 0x00A7, 0x0192, 0x00A2,
+      0x00E2, 0x00EA, 0x00F4, 0x00FB, 0x00E1, 0x00E9, 0x00F3, 0x00FA,
+      0x00E0, 0x00E8, 0x00F2, 0x00F9, 0x00E4, 0x00EB, 0x00F6, 0x00FC,
+      0x00C5, 0x00EE, 0x00D8, 0x00C6, 0x00E5, 0x00ED, 0x00F8, 0x00E6,
+      0x00C4, 0x00EC, 0x00D6, 0x00DC, 0x00C9, 0x00EF, 0x00DF, 0x00D4,
+      0x00C1, 0x00C3, 0x00E3, 0x00D0, 0x00F0, 0x00CD, 0x00CC, 0x00D3,
+      0x00D2, 0x00D5, 0x00F5, 0x0160, 0x0161, 0x00DA, 0x0178, 0x00FF,
+      0x00DE, 0x00FE, 0x00B7, 0x00B5, 0x00B6, 0x00BE, u'-',   0x00BC,
+      0x00BD, 0x00AA, 0x00BA, 0x00AB, 0x25A0, 0x00BB, 0x00B1, u'?',
+  };
+  return QChar(roman8[c - 0xA0]);
+}
 
 // HP-GL/2's default palette of eight pens.
 QColor DefaultPen(int n) {
@@ -122,6 +153,8 @@ class HPGLReader {
     for (int i = 0; i < int(p_Pens.size()); ++i) p_Pens[size_t(i)] = {DefaultPen(i), kDefaultWidth};
     p_NewPenWidth = kDefaultWidth;
     p_ColourRange = {0, 255, 0, 255, 0, 255};
+    p_StandardSet = p_AlternateSet = kRoman8;
+    p_Alternate = false;
   }
 
   void Damaged() { b.Fail(QStringLiteral("it is damaged at byte %1").arg(p - p_Begin)); }
@@ -263,8 +296,8 @@ class HPGLReader {
   void MoveTo(const QPointF& to, bool down) {
     if (!b.Point(Mm(to))) return;
     if (p_Polygon) {
-      if (!down || p_Loops.empty()) p_Loops.push_back({Mm(to)});
-      else if (b.Count()) p_Loops.back().append(Mm(to));
+      if (!down || p_Loops.empty()) p_Loops.push_back(PolygonLoop::At(Mm(to)));
+      else if (b.Count()) p_Loops.back().Append(Mm(to), true);
     } else if (down) {
       if (!p_Line) {
         p_Line = NewEntity(cek_Polyline);
@@ -292,10 +325,11 @@ class HPGLReader {
     const QPointF end = centre + QPointF(std::cos(start + turn), std::sin(start + turn)) * radius;
     if (p_Polygon || p_Down) {
       if (p_Polygon) {
-        if (p_Loops.empty()) p_Loops.push_back({Mm(p_At)});
+        if (p_Loops.empty()) p_Loops.push_back(PolygonLoop::At(Mm(p_At)));
         TVeskCADEntity scratch;
         b.AppendArc(&scratch, Mm(centre), radius * kMillimetresPerUnit, start, turn);
-        p_Loops.back().append(scratch.Points);
+        // An arc with the pen up bounds a fill but is no edge.
+        for (const QPointF& q : scratch.Points) p_Loops.back().Append(q, p_Down);
       } else {
         if (!p_Line) {
           p_Line = NewEntity(cek_Polyline);
@@ -311,7 +345,7 @@ class HPGLReader {
   void ArcThrough(const QPointF& mid, const QPointF& end) {
     const QPointF a = p_At;
     const double d = 2 * (a.x() * (mid.y() - end.y()) + mid.x() * (end.y() - a.y()) + end.x() * (a.y() - mid.y()));
-    if (std::fabs(d) < 1e-12) return MoveTo(end, p_Down || p_Polygon);
+    if (std::fabs(d) < 1e-12) return MoveTo(end, p_Down);
     const auto sq = [](const QPointF& q) { return q.x() * q.x() + q.y() * q.y(); };
     const QPointF c((sq(a) * (mid.y() - end.y()) + sq(mid) * (end.y() - a.y()) + sq(end) * (a.y() - mid.y())) / d,
                     (sq(a) * (end.x() - mid.x()) + sq(mid) * (a.x() - end.x()) + sq(end) * (mid.x() - a.x())) / d);
@@ -326,8 +360,14 @@ class HPGLReader {
   // polygon buffer.
   void Shape(const QList<QPointF>& points, bool fill) {
     if (p_Polygon) {
-      p_Loops.push_back(points);
+      PolygonLoop loop;
+      loop.points = points;
+      loop.drawn.assign(size_t(std::max<qsizetype>(0, points.size() - 1)), true);
+      if (!points.isEmpty()) loop.closure = points.first();
+      p_Loops.push_back(std::move(loop));
       b.Count(points.size());
+      // The pen goes on from where it stands, not along the shape.
+      p_Loops.push_back(PolygonLoop::At(Mm(p_At)));
       return;
     }
     EndLine();
@@ -366,21 +406,52 @@ class HPGLReader {
     if (!e) return;
     e->Closed = true;
     Shade(*e);
-    for (const QList<QPointF>& loop : p_Loops) {
-      if (loop.size() < 3) continue;
+    for (const PolygonLoop& loop : p_Loops) {
+      if (loop.points.size() < 3) continue;
       if (!e->Points.isEmpty()) e->Loops.append(e->Points.size());
-      for (const QPointF& q : loop) b.Append(e, q);
+      for (const QPointF& q : loop.points) b.Append(e, q);
     }
   }
+  // EP draws only the edges the pen drew: a closure made with the pen up
+  // (PM1 or PM2 after PU) or an arc drawn with it up is no edge.
   void EdgePolygon() {
     EndLine();
-    for (const QList<QPointF>& loop : p_Loops) {
-      if (loop.size() < 2) continue;
+    const auto edge = [&](const QList<QPointF>& points, bool closed) {
+      if (points.size() < 2) return true;
       TVeskCADEntity* e = NewEntity(cek_Polyline);
-      if (!e) return;
-      e->Closed = true;
-      for (const QPointF& q : loop) b.Append(e, q);
+      if (!e) return false;
+      e->Closed = closed;
+      for (const QPointF& q : points)
+        if (!b.Append(e, q)) return false;
+      return true;
+    };
+    for (const PolygonLoop& loop : p_Loops) {
+      const QList<QPointF>& q = loop.points;
+      if (q.isEmpty()) continue;
+      const bool allDrawn = std::all_of(loop.drawn.begin(), loop.drawn.end(), [](bool d) { return d; });
+      if (allDrawn && q.size() > 2 && loop.closure && *loop.closure == q.first()) {
+        if (!edge(q, true)) return;
+        continue;
+      }
+      QList<QPointF> run;
+      for (qsizetype i = 0; i < q.size(); ++i) {
+        if (i > 0 && !loop.drawn[size_t(i - 1)]) {
+          if (!edge(run, false)) return;
+          run.clear();
+        }
+        run.append(q[i]);
+      }
+      if (loop.closure && *loop.closure != q.last()) run.append(*loop.closure);
+      if (!edge(run, false)) return;
     }
+  }
+  // Closing a subpolygon (PM1, PM2) with the pen down draws an edge back to
+  // where the pen last went down; with the pen up the closure only bounds a
+  // fill, as hp2xx reads it too.
+  void CloseSubpolygon() {
+    if (!p_Down || p_Loops.empty() || p_Loops.back().points.isEmpty()) return;
+    PolygonLoop& last = p_Loops.back();
+    if (last.points.last() != last.points.first()) last.closure = last.points.first();
   }
 
   // ---- labels ----
@@ -392,6 +463,14 @@ class HPGLReader {
       case Sizing::Absolute: break;
     }
     return std::fabs(p_Size.y()) * 10;  // centimetres
+  }
+  // The symbol set of the font labels are drawn in; a set read here only
+  // as its ASCII half and Latin 1 beyond is named once.
+  int SymbolSet() {
+    const int set = p_Alternate ? p_AlternateSet : p_StandardSet;
+    if (set != kRoman8 && set != kLatin1 && set != kAscii)
+      b.NotDrawn(QStringLiteral("symbol set %1 (read as ISO Latin 1)").arg(set));
+    return set;
   }
   double TextAngle() const {
     QPointF d = p_Direction;
@@ -439,8 +518,10 @@ class HPGLReader {
         put();
         start -= up * (kLineSpacing * h);
         at -= up * (kLineSpacing * h);
-      } else if (uchar(c) >= 0x20 && c != 0x7F) {
-        line += QChar(uchar(c));  // the 8-bit set read as ISO Latin-1
+      } else if (c == 0x0E || c == 0x0F) {
+        p_Alternate = c == 0x0E;  // shift out to the alternate font, in to the standard
+      } else if (const QChar ch = SymbolSetCharacter(uchar(c), uchar(c) < 0x80 ? kAscii : SymbolSet()); !ch.isNull()) {
+        line += ch;
       }
     }
     put();
@@ -629,11 +710,14 @@ class HPGLReader {
       if (mode == 0) {
         EndLine();
         p_Polygon = true;
-        p_Loops = {{Mm(p_At)}};
-      } else if (mode == 1) {
-        p_Loops.push_back({Mm(p_At)});
+        p_Loops = {PolygonLoop::At(Mm(p_At))};
       } else {
-        p_Polygon = false;
+        if (p_Polygon) CloseSubpolygon();
+        if (mode == 1) {
+          p_Loops.push_back(PolygonLoop::At(Mm(p_At)));
+        } else {
+          p_Polygon = false;
+        }
       }
     } else if (m == "FP") {
       FillPolygon();
@@ -693,12 +777,17 @@ class HPGLReader {
     } else if (m == "SR") {
       p_Sizing = Sizing::Relative;
       p_Size = v.size() >= 2 ? QPointF(v[0], v[1]) : QPointF(0.75, 1.5);
-    } else if (m == "SD") {
-      for (size_t i = 0; i + 1 < v.size(); i += 2)
-        if (v[i] == 4) {
+    } else if (m == "SD" || m == "AD") {
+      const bool standard = m == "SD";
+      for (size_t i = 0; i + 1 < v.size(); i += 2) {
+        if (v[i] == 1) (standard ? p_StandardSet : p_AlternateSet) = int(std::clamp(v[i + 1], 0.0, 65535.0));
+        if (v[i] == 4 && standard) {
           p_Sizing = Sizing::Points;
           p_Size = QPointF(0, v[i + 1]);
         }
+      }
+    } else if (m == "SS" || m == "SA") {
+      p_Alternate = m == "SA";
     } else if (m == "LO") {
       p_Origin = std::clamp(int(at(0, 1)), 1, 19);
     } else if (m == "CP") {
@@ -787,7 +876,23 @@ class HPGLReader {
   QString p_LineType;
   TVeskCADEntity* p_Line = nullptr;
   bool p_Polygon = false;
-  std::vector<QList<QPointF>> p_Loops;
+  // The polygon buffer: subpolygons, a new one where the pen moved up, each
+  // with which of its edges the pen drew and its closure if drawn.
+  struct PolygonLoop {
+    QList<QPointF> points;
+    std::vector<bool> drawn;  // of the edge from each point to the next
+    std::optional<QPointF> closure;
+    static PolygonLoop At(const QPointF& first) {
+      PolygonLoop loop;
+      loop.points = {first};
+      return loop;
+    }
+    void Append(const QPointF& q, bool down) {
+      points.append(q);
+      drawn.push_back(down);
+    }
+  };
+  std::vector<PolygonLoop> p_Loops;
   int p_Fill = 1;
   double p_Shading = 100;
   char p_Terminator = 0x03;
@@ -796,6 +901,8 @@ class HPGLReader {
   QPointF p_Size{0, kDefaultHeight / 10};
   Sizing p_Sizing = Sizing::Absolute;
   int p_Origin = 1;
+  int p_StandardSet = kRoman8, p_AlternateSet = kRoman8;
+  bool p_Alternate = false;  // labels in the alternate font (SA, SO)
 };
 
 }  // namespace

@@ -6,6 +6,13 @@
 constinit VeskInputCheckSet InputErrorCodes;
 constinit VeskInputCheckSet InputValidationCodes;
 
+namespace {
+QString& FirstInputErrorMessage() {
+  static QString message;
+  return message;
+}
+}  // namespace
+
 bool VeskInputCheckSet::ContainsAny(std::initializer_list<int> codes) const {
   for (int code : codes)
     if (Contains(code)) return true;
@@ -20,11 +27,18 @@ QList<int> VeskInputCheckSet::Codes() const {
 }
 
 void RegisterInputError(int code, const QString& message) {
-  if (InputErrorCodes.IsEmpty() && !message.trimmed().isEmpty())
-    ShowMessageNoDimmer(message, QString(), pmAuto);
+  if (InputErrorCodes.IsEmpty()) {
+    FirstInputErrorMessage() = message.trimmed();
+    if (!FirstInputErrorMessage().isEmpty()) ShowMessageNoDimmer(message, QString(), pmAuto);
+  }
   InputErrorCodes.Include(code);
 }
 
+const QString& InputErrorMessage() { return FirstInputErrorMessage(); }
+
 void RegisterInputWarning(int code) { InputValidationCodes.Include(code); }
 
-void ClearInputErrors() { InputErrorCodes.Clear(); }
+void ClearInputErrors() {
+  InputErrorCodes.Clear();
+  FirstInputErrorMessage().clear();
+}

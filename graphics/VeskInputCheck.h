@@ -72,7 +72,11 @@ extern VeskInputCheckSet InputValidationCodes;
 // shown (without dimming window, automatic pop-up). The code is then added
 // when it is 71 or less.
 void RegisterInputError(int code, const QString& message);
+// The message of the first error recorded since ClearInputErrors, trimmed;
+// empty when it came without one.
+const QString& InputErrorMessage();
 // Records that a kind of data failed its validation; shows nothing.
 void RegisterInputWarning(int code);
-// Empties InputErrorCodes; InputValidationCodes keeps its members.
+// Empties InputErrorCodes and forgets its message; InputValidationCodes
+// keeps its members.
 void ClearInputErrors();

@@ -4,7 +4,8 @@
 // regular file of at most sizeLimit bytes. A FIFO or a device would block the
 // reader for ever, a folder cannot be read and a huge file would be read whole;
 // such a file draws nothing. The check is made on the name before anything
-// opens it.
+// opens it. A file such a file names in turn (a drawing's image, a
+// picture's linked image or style sheet) is read only within its folder.
 #include <QString>
 #include <limits>
 
@@ -14,3 +15,9 @@ inline constexpr qint64 kLibraryFileSizeLimit = 64LL * 1024 * 1024;
 inline constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
 
 bool IsReadableNamedFile(const QString& fileName, qint64 sizeLimit = kLibraryFileSizeLimit);
+
+// The file a picture names beside itself, in the picture's folder or one
+// below it, links followed: its canonical path; empty for a name that is not
+// there, leads out of the folder or is no readable regular file. Names
+// written on Windows use back slashes.
+QString PictureFileInFolder(const QString& folder, QString name);

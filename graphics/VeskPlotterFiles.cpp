@@ -62,17 +62,80 @@ QByteArray PlotterFont(const TVeskVectorShape& s, bool cgm) {
 
 // A text in the plotter's 8-bit set (ISO Latin-1): other characters read
 // "?". A backslash starts libplot's escapes (sub- and superscripts, font
-// changes); one that ends a label is drawn as it is, so each ends one.
-QList<QByteArray> PlotterLabels(const QString& text) {
-  QList<QByteArray> labels(1);
+// changes, symbols: "\te" is one), but a doubled one is none: libplot writes
+// it doubled as it is, and SingleBackslashes halves it in the file.
+QByteArray PlotterLabel(const QString& text) {
+  QByteArray label;
   for (const QChar ch : text) {
     const char16_t u = ch.unicode();
     const bool printable = (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
-    labels.last().append(printable ? char(u) : '?');
-    if (u == u'\\') labels.append(QByteArray());
+    label.append(printable ? char(u) : '?');
+    if (u == u'\\') label.append('\\');
   }
-  if (labels.last().isEmpty()) labels.removeLast();
-  return labels;
+  return label;
+}
+
+QByteArray Halved(const QByteArray& text) { return QByteArray(text).replace("\\\\", "\\"); }
+
+// The labels' doubled backslashes halved: HP-GL/2's between LB and the
+// label's terminator (libplot's ETX), a CGM's in the string of each TEXT and
+// RESTRICTED TEXT element (ISO 8632-3; libplot's VDC are 16-bit integers),
+// the element's length written anew.
+QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
+  if (!file.contains("\\\\")) return file;
+  QByteArray out;
+  if (!cgm) {
+    qsizetype at = 0;
+    for (qsizetype label; (label = file.indexOf("LB", at)) >= 0;) {
+      const qsizetype end = file.indexOf('\x03', label);
+      if (end < 0) break;
+      out += file.mid(at, label - at) + Halved(file.mid(label, end - label));
+      at = end;
+    }
+    return out + file.mid(at);
+  }
+  const auto word = [&](qsizetype at) { return at + 1 < file.size() ? int(uchar(file[at])) << 8 | uchar(file[at + 1]) : 0; };
+  const auto put = [&](int w) { out.append(char(w >> 8)).append(char(w & 0xFF)); };
+  qsizetype at = 0;
+  while (at + 2 <= file.size()) {
+    const qsizetype begin = at;
+    const int header = word(at);
+    at += 2;
+    QByteArray data;
+    qsizetype length = header & 0x1F;
+    bool more = false;
+    do {
+      if (length == 31 || more) {
+        const int w = word(at);
+        at += 2;
+        more = w & 0x8000;
+        length = w & 0x7FFF;
+      }
+      data += file.mid(at, length);
+      at += length + (length & 1);
+    } while (more && at < file.size());
+    const int cls = header >> 12, id = (header >> 5) & 0x7F;
+    // The string after a TEXT's point and flag, a RESTRICTED TEXT's extent
+    // besides; one of a length byte alone (under 255).
+    const qsizetype string = cls == 4 && id == 4 ? 6 : cls == 4 && id == 5 ? 10 : -1;
+    if (string < 0 || string >= data.size() || uchar(data[string]) + string + 1 != data.size() ||
+        !data.contains("\\\\")) {
+      out += file.mid(begin, at - begin);
+      continue;
+    }
+    const QByteArray text = Halved(data.mid(string + 1, uchar(data[string])));
+    data = data.left(string) + char(text.size()) + text;
+    const qsizetype n = data.size();
+    if (n < 31) {
+      put((header & ~0x1F) | int(n));
+    } else {
+      put((header & ~0x1F) | 31);
+      put(int(n));
+    }
+    out += data;
+    if (n % 2) out.append('\0');
+  }
+  return out;
 }
 
 int Channel(int c) { return c * 257; }
@@ -105,7 +168,9 @@ struct Plotter {
     }
     pl_fmove_r(p, X(q[0]), Y(q[0]));
     for (qsizetype i = 1; i < q.size(); ++i) pl_fcont_r(p, X(q[i]), Y(q[i]));
-    if (s.closed) pl_closepath_r(p);
+    // libplot writes a closed path open (HP-GL/2 lifts the pen before its
+    // closure, CGM drops it): the outline goes back to its first point.
+    if (s.closed && q.last() != q.first()) pl_fcont_r(p, X(q[0]), Y(q[0]));
     pl_endpath_r(p);
   }
   void Fill(const TVeskVectorShape& s) const {
@@ -156,7 +221,7 @@ struct Plotter {
     pl_ffontsize_r(p, s.height / 0.7 * k);  // the font's size, of which capitals are 0.7
     pl_ftextangle_r(p, s.angle);
     pl_fmove_r(p, X(s.points[0]), Y(s.points[0]));
-    for (const QByteArray& label : PlotterLabels(s.text)) pl_alabel_r(p, 'l', 'x', label.constData());
+    pl_alabel_r(p, 'l', 'x', PlotterLabel(s.text).constData());
   }
 };
 
@@ -168,7 +233,12 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
   };
   const double k = millimetresPerUnit > 0 && std::isfinite(millimetresPerUnit) ? millimetresPerUnit : 1;
   const double side = std::max({1.0, page.size.width() * k, page.size.height() * k});
-  if (!std::isfinite(side) || side > CADMaxCoordinate) refuse(QStringLiteral("the page is too large"));
+  const double largest = PlotterLargestPage(cgm ? TVeskVectorFormat::CGM : TVeskVectorFormat::HPGL);
+  if (!std::isfinite(side) || side > largest)
+    refuse(QStringLiteral("the drawing is %1 mm across, more than the %2 mm a%3 file holds")
+               .arg(side, 0, 'f', 0)
+               .arg(std::floor(largest), 0, 'f', 0)
+               .arg(cgm ? QStringLiteral(" CGM") : QStringLiteral("n HP-GL/2")));
   const CNumbers c;
   std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
   if (!out) refuse(QStringLiteral("no temporary file can be made"));
@@ -203,5 +273,15 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
   std::rewind(out.get());
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;) bytes.append(buffer, qsizetype(n));
+  bytes = SingleBackslashes(bytes, cgm);
+  // A plot drawn at another scale than a unit to a millimetre says so.
+  if (!cgm && k != 1) {
+    const qsizetype at = bytes.indexOf("IN;");
+    if (at >= 0)
+      bytes.insert(at + 3, QStringLiteral("CO\"Drawn at 1:%1, a unit of the drawing to %2 mm\";")
+                               .arg(1 / k, 0, 'g', 12)
+                               .arg(k, 0, 'g', 12)
+                               .toLatin1());
+  }
   return bytes;
 }

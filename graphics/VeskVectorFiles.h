@@ -21,6 +21,17 @@ QByteArray VectorFileBytes(const TVeskVectorPage& page, TVeskVectorFormat format
 void SaveVectorPageToFile(const TVeskVectorPage& page, TVeskVectorFormat format, double millimetresPerUnit,
                           const QString& fileName);
 
+// HP-GL/2 and CGM draw a page unit to a millimetre of paper as far as the
+// format holds: HP-GL/2's coordinates are whole plotter units (1/40 mm)
+// within 2^30 - 1, a page of up to 26,843,545 mm; a CGM's metric scale
+// takes any page the readers here read back (CADMaxCoordinate). Past that an
+// HP-GL/2 page is drawn at the least scale 1:2, 1:5, 1:10, 1:20 ... that
+// fits, named in the file (a CO comment) and by CADPlotScaleNote.
+double PlotterLargestPage(TVeskVectorFormat format);
+// N of the scale 1:N a page of the longer side (units) is drawn at; 1 when
+// it fits at a unit to a millimetre, and for the formats that never scale.
+double PlotterScaleDenominator(double longestSide, TVeskVectorFormat format);
+
 // The writers, one per file.
 QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millimetresPerUnit, const QString& fileName);
 QByteArray MetafileBytes(const TVeskVectorPage& page, bool enhanced, double millimetresPerUnit,

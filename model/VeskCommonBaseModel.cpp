@@ -1,7 +1,6 @@
 #include "VeskCommonBaseModel.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <unordered_map>
@@ -215,6 +214,12 @@ void VeskCommonBaseModelClass::setCurrentMember(VeskMemberClass* member) {
   p_CurrentMember = member;
   SetModified();
   if (member && member->memberType() != mt_CompFrame) member->SetToCalculate();
+}
+
+void VeskCommonBaseModelClass::MakeFailedMemberCurrent(VeskMemberClass* member, bool last) {
+  if (p_CurrentMemberHolds > 0) return;
+  setCurrentMember(member);
+  if (last) setLastMember(member);
 }
 
 void VeskCommonBaseModelClass::setPrintCriticalOnly(bool value) {
@@ -448,9 +453,7 @@ void VeskCommonBaseModelClass::SaveToFile(const QString& fileName, VeskProgressC
   // reach the job folder.
   if (!p_UnreadFile.isEmpty() &&
       QFileInfo(file).fileName().compare(QFileInfo(p_UnreadFile).fileName(), Qt::CaseInsensitive) == 0) {
-    ShowErrorMessage(QStringLiteral("The file \"%1\" could not be read when the job was opened, so it is not saved "
-                                    "over: the changes to this module are not saved.")
-                         .arg(QDir::toNativeSeparators(file)));
+    p_SaveRefused = true;
     return;
   }
   VeskBaseModelClass::SaveToFile(file, progress);

@@ -44,9 +44,15 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual bool useMemberList() const { return false; }
   virtual bool hasMissingData() const { return false; }
   virtual QString GetCommonDataFileName() const { return QString(); }
-  // The files outside the job's own that the module reads (a frame model's
-  // source file): a backup of the job holds them too.
+  // The files outside the job's own that the module reads and prints (a
+  // frame model's source file and picture, a section's or a footing's
+  // picture, a picture on the module's own forms): a backup of the job
+  // holds them too.
   virtual QStringList JobReadFiles() const { return {}; }
+  // Opening a job: each of those files that is not at its path takes the
+  // file of its name in the job's folder, where a backup restored elsewhere
+  // put it (MovedJobReadFile).
+  virtual void FindMovedJobReadFiles(const QString& /*jobFolder*/) {}
   virtual bool hasMemberToCalculate() const;
   virtual bool canTranslate3D() const { return false; }
   // The framing plan's node of that name; only the plan's model has nodes.
@@ -77,8 +83,14 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual TVeskVolumeF GetBoundingVolumeForSelected(IVeskOpenGL& gl, VeskSystemDataClass* settings);
   virtual void CalculateMember(QObject* owner, VeskMemberClass* member, bool full, bool showErrors,
                                VeskSystemDataClass* settings, VeskProgressClass* progress);
+  // Every mark in order of their links; one that cannot be designed keeps
+  // its reason (notDesignedReason) and the run goes on. False when a mark was
+  // not designed or the user stopped the run; the last mark not designed is
+  // made current.
   virtual bool CalculateAllMembers(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                                    VeskProgressWindow* progressForm);
+  // "mark: reason" of each mark whose last calculation could not design it.
+  QStringList NotDesignedMarks() const;
   virtual void FixUpAfterLoading(const QString& /*databaseFolder*/, VeskProgressClass* /*progress*/,
                                  bool /*autoSave*/, VeskSystemDataClass* /*settings*/) {}
   virtual void LoadModelCollection(VeskObjectClass* /*parent*/, const QString& /*databaseFolder*/,
@@ -130,6 +142,27 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
 
   VeskMemberClass* currentMember() const override { return p_CurrentMember; }
   void setCurrentMember(VeskMemberClass* member);
+  // A calculation the user did not ask of the marks it runs (the screen's
+  // own refresh, another module's, a print): while one is held, a mark that
+  // fails its checks does not become the current one, so the screen, its
+  // heading, panels and drawing stay on the mark the user chose.
+  class CurrentMemberHold {
+   public:
+    explicit CurrentMemberHold(VeskCommonBaseModelClass* model) : p_Model(model) {
+      if (p_Model) ++p_Model->p_CurrentMemberHolds;
+    }
+    ~CurrentMemberHold() {
+      if (p_Model) --p_Model->p_CurrentMemberHolds;
+    }
+    CurrentMemberHold(const CurrentMemberHold&) = delete;
+    CurrentMemberHold& operator=(const CurrentMemberHold&) = delete;
+
+   private:
+    VeskCommonBaseModelClass* p_Model;
+  };
+  // A mark whose checks failed becomes the current one (and the last one
+  // with `last`), so the editors show it; nothing changes while held.
+  void MakeFailedMemberCurrent(VeskMemberClass* member, bool last);
   VeskMemberClass* lastMember() const { return p_LastMember; }
   void setLastMember(VeskMemberClass* member) { p_LastMember = member; }
   VeskMemberClass* previousMember() const { return p_PreviousMember; }
@@ -171,7 +204,21 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   void SaveToFile(const QString& fileName, VeskProgressClass* progress) override;
   // A model that opened empty because its file could not be read (a newer
   // version, say) never writes over that file: the marks in it would be lost.
+  // A save refused for it is not told here (an automatic save would tell it
+  // at every turn) but marked, for the job's save to tell and offer Save As.
   void KeepUnreadFile(const QString& file) { p_UnreadFile = file; }
+  // That file as the job's opening named it; empty when there is none.
+  const QString& unreadFile() const { return p_UnreadFile; }
+  // The job saved under another name or folder: its files are its own, and
+  // the unread one stays where it was.
+  void ForgetUnreadFile() {
+    p_UnreadFile.clear();
+    p_SaveRefused = false;
+  }
+  // Whether a save left this model's changes unwritten since the mark was
+  // last cleared.
+  bool saveRefused() const { return p_SaveRefused; }
+  void ClearSaveRefused() { p_SaveRefused = false; }
 
   // ---- alternatives ----
   QString GetNextAlternativeMemberMarkName(const QString& primaryMark, MemberTypeSet kind) const;
@@ -257,6 +304,7 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
 
  private:
   QString p_UnreadFile;
+  bool p_SaveRefused = false;
 
  protected:
   // Sorts by order of entry without touching the last sorting index.
@@ -289,6 +337,7 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   VeskMemberClass* p_LastMember = nullptr;
   VeskMemberClass* p_PreviousMember = nullptr;
   VeskMemberClass* p_CopyFromMember = nullptr;
+  int p_CurrentMemberHolds = 0;
 };
 
 // Looks up library notes by exact name in the common library of Model.

@@ -3,6 +3,7 @@
 #include "VeskCommonBaseModel.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskProgressWindow.h"
 #include "VeskReportSelection.h"
 #include "VeskRevision.h"
@@ -34,6 +35,8 @@ bool VeskCommonBaseModelClass::CalculateAllMembers(bool full, bool validate, boo
     form->WriteStatusLabel(QStringLiteral("Calculating : "), 1);
     StartProgress(form->progress(), QStringLiteral("Calculating"), 0, 100);
   }
+  // A mark that cannot be designed keeps why on itself and the run goes on:
+  // every other mark is designed, and the caller names those that are not.
   for (int i = 1; i <= numberOfMembers(); ++i) {
     VeskMemberClass* member = GetMember(i);
     const int kind = member->memberType();
@@ -41,7 +44,16 @@ bool VeskCommonBaseModelClass::CalculateAllMembers(bool full, bool validate, boo
     bool stop = false;
     try {
       if (form) form->WriteStatusLabel(member->markName(), 2);
-      member->Calculate(full, validate, showErrors, settings, form ? form->progress() : nullptr);
+      bool failed = false;
+      {
+        VeskKeptMessages kept;
+        member->Calculate(full, validate, showErrors, settings, form ? form->progress() : nullptr);
+        failed = !InputErrorCodes.IsEmpty();
+        if (failed && member->notDesignedReason().isEmpty())
+          member->setNotDesignedReason(!kept.first().isEmpty()         ? kept.first()
+                                       : !InputErrorMessage().isEmpty() ? InputErrorMessage()
+                                                                        : QStringLiteral("It could not be designed."));
+      }
       if (member != p_CurrentMember) member->ClearUnusedResults();
       if (form) {
         form->setPosition(i);
@@ -51,15 +63,19 @@ bool VeskCommonBaseModelClass::CalculateAllMembers(bool full, bool validate, boo
           stop = true;
         }
       }
-      if (!InputErrorCodes.IsEmpty()) {
-        setCurrentMember(member);
+      if (failed) {
+        // Made current (unless a hold keeps the current mark), it is to be
+        // calculated again: it keeps why it was not.
+        const QString why = member->notDesignedReason();
+        MakeFailedMemberCurrent(member, false);
+        member->setNotDesignedReason(why);
         result = false;
-        if (IsBeamColumnKind(kind)) stop = true;
       }
     } catch (...) {
       // A member whose calculation raised is not calculated: it stays held
       // and the run does not report success.
       member->SetToCalculate();
+      member->setNotDesignedReason(QStringLiteral("Its calculation stopped on an error."));
       result = false;
       ShowMessageNoDimmer(QStringLiteral("Failed to calculate member ") + member->markName());
     }
@@ -70,6 +86,14 @@ bool VeskCommonBaseModelClass::CalculateAllMembers(bool full, bool validate, boo
   for (const auto& m : p_MemberList)
     if (IsFamilyPrimaryKind(m->memberType())) m->UpdateCriticalMember();
   return result;
+}
+
+QStringList VeskCommonBaseModelClass::NotDesignedMarks() const {
+  QStringList marks;
+  for (const auto& m : p_MemberList)
+    if (!m->calculated() && !m->notDesignedReason().isEmpty())
+      marks << m->markName() + QStringLiteral(": ") + m->notDesignedReason();
+  return marks;
 }
 
 void VeskCommonBaseModelClass::SetToRecalculate() {

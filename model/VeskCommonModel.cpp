@@ -48,6 +48,19 @@ void VeskCommonModelClass::FixUpImages() {
     for (int i = 1; i <= p->numberOfPages(); ++i) p->GetPage(i)->FixUpImages();
 }
 
+QStringList VeskCommonModelClass::JobReadFiles() const {
+  QStringList files = VeskCommonBaseModelClass::JobReadFiles();
+  if (auto* p = pages())
+    for (int i = 1; i <= p->numberOfPages(); ++i) files << p->GetPage(i)->PictureFiles();
+  return files;
+}
+
+void VeskCommonModelClass::FindMovedJobReadFiles(const QString& jobFolder) {
+  VeskCommonBaseModelClass::FindMovedJobReadFiles(jobFolder);
+  if (auto* p = pages())
+    for (int i = 1; i <= p->numberOfPages(); ++i) p->GetPage(i)->FindMovedPictureFiles(jobFolder);
+}
+
 void VeskCommonModelClass::DoBeforeUndoRedoPages() {
   if (p_PageCollection) p_PageCollection->StoreSaveData();
 }

@@ -14,6 +14,12 @@ class IVeskPage {
   virtual void ClearImages() = 0;
   virtual void FixUpImages() = 0;
   virtual QString pageName() const = 0;
+  // The files the page's pictures read, as their items name them.
+  virtual QStringList PictureFiles() const = 0;
+  // Each picture whose file is not at its path takes the file of its name in
+  // the job's folder (MovedJobReadFile); the picture is read when the page
+  // is next drawn.
+  virtual void FindMovedPictureFiles(const QString& jobFolder) = 0;
   virtual void setPageName(const QString& value) = 0;
   // Everything of the page but its name and report type onto the target.
   virtual void PastePageTo(IVeskPage* target) = 0;
@@ -56,6 +62,9 @@ class VeskCommonModelClass : public VeskCommonBaseModelClass {
   void UpdateOnWeldDataChanged();
   void ClearImages() override;
   void FixUpImages() override;
+  // The files the module's own forms print (their pictures).
+  QStringList JobReadFiles() const override;
+  void FindMovedJobReadFiles(const QString& jobFolder) override;
 
   // The page collection's own undo preparation; the base model's
   // DoBeforeUndoRedo and DoAfterRestoreItUndoRedo stay as they are.

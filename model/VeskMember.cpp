@@ -550,6 +550,7 @@ void VeskMemberClass::SetToCalculate() {
   VeskSelectableObjectClass::SetToCalculate();
   memberData.ValidateEntries = true;
   setCalculationStatus(cst_CalculationHeld);
+  p_NotDesignedReason.clear();
 }
 
 void VeskMemberClass::SetToRedraw() {
@@ -564,7 +565,7 @@ void VeskMemberClass::RunModuleCalculation(bool validate, const std::function<bo
     if (!validate || inputCheck()) {
       design();
     } else {
-      if (auto* owner = dynamic_cast<VeskCommonBaseModelClass*>(parent())) owner->setCurrentMember(this);
+      if (auto* owner = dynamic_cast<VeskCommonBaseModelClass*>(parent())) owner->MakeFailedMemberCurrent(this, false);
       RegisterInputError(icc_CalculationHalted, QString());
     }
     SetToRedraw();

@@ -216,6 +216,11 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   const QStringList& checksNotMade() const { return p_ChecksNotMade; }
   void setChecksNotMade(const QStringList& checks) { p_ChecksNotMade = checks; }
   bool notFullyChecked() const { return calculationStatus() == cst_CalculationNotFullyChecked; }
+  // Why the last calculation could not design the member, in the words its
+  // checks or its design gave; empty once it is designed or to be designed
+  // again. Not saved: a reopened job finds it by calculating.
+  const QString& notDesignedReason() const { return p_NotDesignedReason; }
+  void setNotDesignedReason(const QString& reason) { p_NotDesignedReason = reason; }
   // "Not fully checked: " and the checks joined by "; " for such a member;
   // empty for any other.
   QString notFullyCheckedText() const;
@@ -328,6 +333,7 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   VeskMemberClass* p_SourceMember = nullptr;
   VeskMemberClass* p_CriticalMember = nullptr;
   QStringList p_ChecksNotMade;
+  QString p_NotDesignedReason;
 };
 
 class VeskMemberListClass : public VeskOwningList<VeskMemberClass> {};

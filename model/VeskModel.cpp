@@ -268,6 +268,13 @@ void VeskModelClass::SaveToFileAll(const QString& fileName, VeskProgressClass* p
   }
 }
 
+QStringList VeskModelClass::JobReadFiles() const {
+  QStringList files;
+  for (VeskJobModuleSet module : JobModuleReadOrder)
+    if (const VeskCommonBaseModelClass* m = moduleModel(module)) files << m->JobReadFiles();
+  return files;
+}
+
 void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder, VeskSystemDataClass* settings,
                                    VeskProgressClass* progress, const QString& jobName, const QString& backupFolder) {
   bool unpacked = false;

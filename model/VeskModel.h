@@ -123,6 +123,9 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   void SaveToFile(const QString& fileName, VeskProgressClass* progress) override;
   // Writes each modified module model as FileName + the model's extension.
   void SaveToFileAll(const QString& fileName, VeskProgressClass* progress);
+  // The files outside the job's own that its modules read and print (frame
+  // files, pictures): a backup of the job holds them too.
+  QStringList JobReadFiles() const;
   // Reloads module files from a backup folder.
   void RestoreModels(bool allModels, const QString& dataBaseFolder, VeskSystemDataClass* settings,
                      VeskProgressClass* progress, const QString& jobName, const QString& backupFolder);

@@ -14,12 +14,13 @@ namespace {
 
 int MembersOf(const VeskCommonBaseModelClass* m) { return m ? m->numberOfMembers() : 0; }
 
-// Wind marks with a bay; with `printed` only those the print flags choose.
-int MarksWithABay(const VeskCommonBaseModelClass* m, bool printed) {
+// Wind marks with a bay; with `printed` only those the print flags choose,
+// and of their bays only those chosen to print when `chosen` is set.
+int MarksWithABay(const VeskCommonBaseModelClass* m, bool printed, bool chosen = false) {
   int n = 0;
   for (int i = 1; m && i <= m->numberOfMembers(); ++i)
     if (const auto* w = dynamic_cast<const ViviDaviMemberClass*>(m->GetMember(i));
-        w && WindBayToPrint(*w) && (!printed || w->currPrintToComps()))
+        w && !(chosen ? WindBaysToPrint(*w) : WindBaysOf(*w)).empty() && (!printed || w->currPrintToComps()))
       ++n;
   return n;
 }
@@ -107,6 +108,9 @@ QString ReportItemRefusal(VeskReportSelectClass& select, const VeskReportSelectI
     if (MarksWithABay(m, true) <= 0)
       return Reason(QStringLiteral("None of the marks selected for the computations has a wind bay."),
                     QStringLiteral("Please set the bays in the wind module, or select marks with bays."));
+    if (MarksWithABay(m, true, true) <= 0)
+      return Reason(QStringLiteral("No wind bays of the marks selected for the computations are ticked to print."),
+                    QStringLiteral("Please tick the bays to print under their marks."));
   } else if (t == rt_CompSchedule || t == rt_FootSchedule) {
     const VeskCommonBaseModelClass* m = !model ? nullptr : t == rt_CompSchedule ? model->compModel() : model->footModel();
     if (!m || m->NumberOfMembersCurrentPrintToSched() <= 0)

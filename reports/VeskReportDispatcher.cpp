@@ -383,6 +383,12 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   if (!notDrawn.isEmpty())
     closing << QStringLiteral("these pictures of its pages could not be drawn and are printed as empty boxes:\r\n") +
                    notDrawn.join(QStringLiteral("\r\n"));
+  if (run.outcome) {
+    run.outcome->printed = true;
+    run.outcome->complete = run.allPrinted && closing.isEmpty();
+    run.outcome->notDesigned = notCalculated;
+    run.outcome->notDrawn = notDrawn;
+  }
   if (!closing.isEmpty()) {
     ShowMessageDialog(nullptr, &dimmer,
                       QStringLiteral("The report is printed, but ") + closing.join(QStringLiteral("\r\nand ")));

@@ -76,6 +76,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
                           const TReportDispatchTable& table = ReportDispatchTable());
 
 // The print window's run: with the contents first, a counting pass and then
-// the printing pass; else the printing pass alone.
+// the printing pass; else the printing pass alone. The run's outcome, when
+// given, tells what the printing pass did.
 bool PrintReportPasses(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
                        const TReportDispatchTable& table = ReportDispatchTable());

@@ -24,6 +24,19 @@ class VeskReportSummaryClass;
 class VeskReportSummaryItemClass;
 class VeskSystemDataClass;
 
+// What a print did, for its caller: whether its pages were printed, and
+// what printed in place of a design or a picture. A print that names marks
+// not designed has still printed.
+struct TReportPrintOutcome {
+  bool printed = false;
+  // Printed, and nothing passed over or printed in place of its design.
+  bool complete = false;
+  // "mark: reason" of each mark printed as not designed.
+  QStringList notDesigned;
+  // The pictures printed as empty boxes.
+  QStringList notDrawn;
+};
+
 struct TReportRun {
   TPrinter* printer = nullptr;
   TVeskCanvas* canvas = nullptr;
@@ -52,6 +65,8 @@ struct TReportRun {
   // Cleared by a drawer that passed something over after telling the user:
   // the run is then not reported as complete.
   bool allPrinted = true;
+  // Given by a caller that asks what the printing pass did.
+  TReportPrintOutcome* outcome = nullptr;
 
   // The counting pass: pages are counted, nothing reaches the printer.
   bool counting() const;

@@ -57,6 +57,11 @@ QString VeskRoundingClass::GetString(double value) const {
                              roundingData.RoundUpTo);
 }
 
+std::int32_t VeskRoundingClass::Places(double value) const {
+  if (roundingData.RoundUpTo != 0 && std::fabs(value) >= roundingData.RoundUpTo) return roundingData.SignficantDigits2;
+  return roundingData.SignficantDigits1 < 0 ? 1 : roundingData.SignficantDigits1;
+}
+
 QString CheckRatioText(const VeskRoundingClass* rule, double ratio, double limit) {
   const double d1 = rule ? rule->signficantDigits1() : 2, d2 = rule ? rule->signficantDigits2() : 2;
   const double threshold = rule ? rule->roundUpTo() : 0;

@@ -43,6 +43,8 @@ class VeskRoundingClass : public VeskObjectClass {
 
   // The value as text by the rule, always with "." as decimal separator.
   QString GetString(double value) const;
+  // The places the rule gives the value.
+  std::int32_t Places(double value) const;
   // A text that reads as a number in the user's format goes through the
   // rule; any other text comes back unchanged (numbers of imported files).
   QString GetString(const QString& text) const;

@@ -282,7 +282,8 @@ void CommonRestraintDataClass::FixUp() {
       p_MemberModel = library->GetMemberModelByName(name);
       p_Member = dynamic_cast<VeskMemberClass*>(library->GetMemberByName(name));
     }
-  } else {
+  } else if (!name.isEmpty()) {
+    // A rule that names no mark restrains from none: no search of the marks.
     p_Member = model->GetMemberByMarkName(name);
   }
 }

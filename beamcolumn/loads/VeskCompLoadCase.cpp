@@ -202,6 +202,9 @@ void VeskCompLoadCaseClass::PastePropertiesTo(VeskObjectClass* target, bool copy
   t->setToApply(toApply());
   t->setLocationAlong(locationAlong());
   t->setLoadAngleStr(loadAngleStr());
+  // The frame load a case came from goes with it: the frame's node results
+  // are found by it.
+  t->setSourceLoadName(sourceLoadName());
   t->loadCaseData.LocationAdj = loadCaseData.LocationAdj;
   t->loadCaseData.FrameLoadType = loadCaseData.FrameLoadType;
   t->loadCaseData.FrameLoadLocation = loadCaseData.FrameLoadLocation;

@@ -91,12 +91,16 @@ int VeskCompLoadCaseCollectionClass::numberOfActiveAxialLoadCases() const {
   }));
 }
 
+// Defaults still to make are none of them applied (only a calculation
+// applies a combination, on combinations made): asking makes none.
 int VeskCompLoadCaseCollectionClass::numberOfAppliedLoadCombinations() const {
+  if (p_DefaultsPending) return 0;
   const auto& list = Combinations();
   return int(std::count_if(list.begin(), list.end(), [](const auto& c) { return c->appliedAxis(); }));
 }
 
 int VeskCompLoadCaseCollectionClass::indexOfLastAppliedLoadCombination() const {
+  if (p_DefaultsPending) return 0;
   for (int i = numberOfLoadCombinations(); i >= 1; --i)
     if (GetLoadCombination(i)->appliedAxis()) return i;
   return 0;

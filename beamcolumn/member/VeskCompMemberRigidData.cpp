@@ -139,6 +139,25 @@ bool VeskCompMemberRigidDataClass::hasParkedParts() const {
   return std::any_of(p_Parked.begin(), p_Parked.end(), [](const QByteArray& b) { return !b.isEmpty(); });
 }
 
+bool VeskCompMemberRigidDataClass::ParkPart(size_t k, VeskCompMemberElementClass& part, bool referenced) {
+  const QByteArray bytes = SnapshotOf(part);
+  QByteArray shared = SharedSnapshot(bytes, [&] {
+    std::unique_ptr<VeskCompMemberElementClass> again = PartFrom(bytes, false);
+    return again && SnapshotOf(*again) == bytes;
+  });
+  if (shared.isEmpty()) return false;
+  p_ParkedReferenced[k] = referenced;
+  part.ClearNodeReferences();
+  p_Parked[k] = std::move(shared);
+  if (k == 0)
+    p_BearingUp.reset();
+  else if (k == 1)
+    p_BearingDown.reset();
+  else
+    p_WebStiffner.reset();
+  return true;
+}
+
 void VeskCompMemberRigidDataClass::ParkParts() {
   // The parts parked together hang on one node.
   VeskNodeClass* n = node();
@@ -147,24 +166,22 @@ void VeskCompMemberRigidDataClass::ParkParts() {
   for (size_t k = 0; k < 3; ++k) {
     VeskCompMemberElementClass* part = made[k];
     if (!part || part->node() != n || part->numberOfReferences() > 0) continue;
-    const QByteArray bytes = SnapshotOf(*part);
     p_ParkedNode = n;
-    QByteArray shared = SharedSnapshot(bytes, [&] {
-      std::unique_ptr<VeskCompMemberElementClass> again = PartFrom(bytes, false);
-      return again && SnapshotOf(*again) == bytes;
-    });
-    if (shared.isEmpty()) continue;
-    p_ParkedReferenced[k] = n->HasAsReference(part);
-    part->ClearNodeReferences();
-    p_Parked[k] = std::move(shared);
-    if (k == 0)
-      p_BearingUp.reset();
-    else if (k == 1)
-      p_BearingDown.reset();
-    else
-      p_WebStiffner.reset();
+    ParkPart(k, *part, n->HasAsReference(part));
   }
   if (!hasParkedParts()) p_ParkedNode = nullptr;
+}
+
+void VeskCompMemberRigidDataClass::ParkPartsAsRead() {
+  const std::int32_t index = nodeIndex();
+  if (index < 1 || p_CurrentBearing || hasParkedParts()) return;
+  const std::array<VeskCompMemberElementClass*, 3> made = madeParts();
+  for (size_t k = 0; k < 3; ++k) {
+    VeskCompMemberElementClass* part = made[k];
+    // The point's fix-up sets a read part's node but puts it in none of the
+    // node's references.
+    if (part && part->nodeIndex() == index && part->numberOfReferences() == 0) ParkPart(k, *part, false);
+  }
 }
 
 void VeskCompMemberRigidDataClass::setRigidDataType(MemberRigidDataTypeSet value) {

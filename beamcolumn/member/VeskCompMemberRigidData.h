@@ -48,6 +48,9 @@ class VeskCompMemberRigidDataClass : public VeskCompMemberElementClass {
   // the parts of the process that are alike); until asked for, the point
   // saves and copies as if it held it.
   void ParkParts();
+  // The same for a point just read, before any fix-up: parts on the point's
+  // own node (by its number) are parked as its fix-up would leave them.
+  void ParkPartsAsRead();
   bool hasParkedParts() const;
   // Up bearing, down bearing, web stiffener as they are held: none while
   // missing or parked.
@@ -112,6 +115,10 @@ class VeskCompMemberRigidDataClass : public VeskCompMemberElementClass {
   std::unique_ptr<VeskCompMemberElementClass> PartFrom(const QByteArray& snapshot, bool referenced) const;
   // Part k, made again if parked.
   void Unpark(size_t k) const;
+  // Part k kept as its snapshot (one copy for the process) when a part made
+  // again from it gives the same snapshot; referenced: whether the node's
+  // references held it. False when it stays held.
+  bool ParkPart(size_t k, VeskCompMemberElementClass& part, bool referenced);
   // Part k as it is held or would be made again from its snapshot.
   template <class F>
   void WithPart(size_t k, F f) const;

@@ -3,12 +3,17 @@
 #include "FreeNumberedName.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskFileUtils.h"
+#include "VeskJobFiles.h"
 #include "CompModelListItem.h"
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
@@ -42,12 +47,45 @@ bool VeskCompModelClass::hasMissingData() const {
          hasMissingLoadData();
 }
 
+std::vector<VeskCompMaterialDataClass*> VeskCompModelClass::PictureSections(const VeskCompMemberClass& mark) {
+  std::vector<VeskCompMaterialDataClass*> sections{mark.materialData()};
+  for (bool x : {true, false})
+    for (int k = 1; k <= mark.GetNumberOfMemberXYSpans(x); ++k)
+      if (const VeskCompMemberSpanClass* span = mark.GetMemberXYSpan(x, k)) sections.push_back(span->ownMaterialData());
+  std::erase(sections, nullptr);
+  return sections;
+}
+
 QStringList VeskCompModelClass::JobReadFiles() const {
-  QStringList files;
+  QStringList files = VeskCommonModelClass::JobReadFiles();
   for (int i = 1; i <= numberOfFrameModels(); ++i)
-    if (const VeskCompFrameModelClass* frame = GetFrameModel(i); frame && !frame->sourceFile().isEmpty())
-      files << frame->sourceFile();
+    if (const VeskCompFrameModelClass* frame = GetFrameModel(i))
+      for (const QString& file : {frame->sourceFile(), frame->imageFile()})
+        if (!file.isEmpty()) files << file;
+  for (const VeskCompMemberClass* m : CompMembers())
+    for (const VeskCompMaterialDataClass* section : PictureSections(*m))
+      if (section->hasCrossSectionFile()) files << section->crossSectionFile();
   return files;
+}
+
+void VeskCompModelClass::FindMovedJobReadFiles(const QString& jobFolder) {
+  VeskCommonModelClass::FindMovedJobReadFiles(jobFolder);
+  for (int i = 1; i <= numberOfFrameModels(); ++i) {
+    VeskCompFrameModelClass* frame = GetFrameModel(i);
+    if (!frame) continue;
+    if (const QString moved = MovedJobReadFile(frame->sourceFile(), jobFolder); !moved.isEmpty())
+      frame->setSourceFile(moved);
+    if (const QString moved = MovedJobReadFile(frame->imageFile(), jobFolder); !moved.isEmpty())
+      frame->setImageFile(moved);
+  }
+  for (const VeskCompMemberClass* m : CompMembers(true))
+    for (VeskCompMaterialDataClass* section : PictureSections(*m))
+      if (section->hasCrossSectionFile())
+        if (const QString moved = MovedJobReadFile(section->crossSectionFile(), jobFolder); !moved.isEmpty()) {
+          const QFileInfo at(moved);
+          section->setCrossSectionPath(FolderWithSeparator(at.absolutePath()));
+          section->setCrossSectionName(at.fileName());
+        }
 }
 
 IVeskCompResultMember* VeskCompModelClass::GetResultMemberByMarkName(const QString& mark) const {

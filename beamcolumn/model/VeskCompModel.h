@@ -54,8 +54,10 @@ class VeskCompModelClass : public VeskCommonModelClass,
   // ---- answers to the base ----
   bool useMemberList() const override { return true; }
   QString GetCommonDataFileName() const override { return QStringLiteral("VeskCompCommonData.3dta"); }
-  // The source file of each frame model.
+  // The source file and picture of each frame model and the picture of
+  // each section drawn from one, besides the forms' pictures.
   QStringList JobReadFiles() const override;
+  void FindMovedJobReadFiles(const QString& jobFolder) override;
   ReportTypeSet GetReportType() const override { return rt_Comp; }
   QString dataExtensionXML() const override { return QStringLiteral(".3NBM"); }
   bool hasMissingData() const override;
@@ -340,6 +342,9 @@ class VeskCompModelClass : public VeskCommonModelClass,
   void SetSelectedState(bool state) override;
 
  private:
+  // The sections of a mark that may be drawn from a picture file: the
+  // mark's own and each span's it holds, about both axes (none is made).
+  static std::vector<VeskCompMaterialDataClass*> PictureSections(const VeskCompMemberClass& mark);
   void AddReactionMembers(VeskCompMemberClass& member);
   static void DrawReactionMember(IVeskOpenGL& gl, VeskCompMemberClass& s, const VeskCompMemberClass& main,
                                  const TVeskDrawSettings& draw);

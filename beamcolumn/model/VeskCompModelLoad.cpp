@@ -73,19 +73,6 @@ void ClearOrphanRestraints(VeskCompMemberClass& member) {
       if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list); r && !r->node()) member.RemoveRestraint(list, r);
 }
 
-// A frame file moved since (a job restored from its backup): looked for by
-// name in the job's folder.
-void FindMovedFrameFiles(VeskCompModelClass& model, const VeskSystemDataClass* settings) {
-  if (!settings || settings->lastDataPath().isEmpty()) return;
-  for (int i = 1; i <= model.numberOfFrameModels(); ++i) {
-    VeskCompFrameModelClass* frame = model.GetFrameModel(i);
-    if (!frame || QFileInfo(frame->sourceFile()).isFile()) continue;
-    const QString name = QString(frame->sourceFile()).replace(u'\\', u'/').section(u'/', -1);
-    const QString moved = FolderWithSeparator(settings->lastDataPath()) + name;
-    if (!name.isEmpty() && name != QLatin1String("..") && QFileInfo(moved).isFile()) frame->setSourceFile(moved);
-  }
-}
-
 void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* settings, VeskProgressClass* progress) {
   // Frame members of older files kept one span layout for both axes.
   for (int i = 1; i <= model.numberOfMembers(); ++i) {
@@ -96,7 +83,6 @@ void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* setti
     m->setBM_lengthYAxis(m->BM_lengthXAxis());
     if (settings) m->UpdateDefaultSupportMaterialData(settings);
   }
-  FindMovedFrameFiles(model, settings);
   for (int i = 1; i <= model.numberOfFrameModels(); ++i)
     if (VeskCompFrameModelClass* frame = model.GetFrameModel(i); frame && QFileInfo(frame->sourceFile()).isFile())
       frame->RefreshAllData(settings, progress);
@@ -154,7 +140,6 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
   UpdateMemberModelList(settings);
   if (needs(cus_AlternativeIndexes)) UpdateAlternativeIndexesV23();
   if (needs(cus_FrameMembers)) comp_model_load::UpdateFrameMembersV24(*this, settings, progress);
-  else comp_model_load::FindMovedFrameFiles(*this, settings);
   if (needs(cus_Notches))
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
   if (needs(cus_BasePlates))

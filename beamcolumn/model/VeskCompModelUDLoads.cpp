@@ -30,8 +30,9 @@ bool MemberNeedsLoadModule(const VeskCompMemberClass& m) {
 QString UDLoadContent(const VeskCompMemberUDLoadClass* u) {
   if (!u) return QString();
   QString text = u->loadType();
+  // Read without making a list's default entries.
   for (int i = 1; i <= u->numberOfUDLoadCases(); ++i) {
-    const UDLoadCaseClass* c = u->GetUDLoadCase(i);
+    const UDLoadCaseClass* c = u->UDLoadCaseToRead(i);
     text += QLatin1Char('|') + c->magnitude() + QLatin1Char('|') + c->location() +
             (c->applyLocation() ? QStringLiteral("|1") : QStringLiteral("|0"));
   }
@@ -48,14 +49,26 @@ void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMem
   struct Use {
     VeskCompMemberLoadClass* load;
     QString name;
-    bool linked;
+    const VeskCompMemberUDLoadClass* list;
+    // Only a list copied from the model or named as one of its lists can
+    // change below: the others' entries are not read.
+    bool compared;
     QString content;
+  };
+  const auto fromModel = [&modelLists](const VeskCompMemberUDLoadClass* u) {
+    if (!u) return false;
+    if (u->isImported()) return true;
+    for (const auto& l : modelLists)
+      if (VeskSameText(l->name(), u->name())) return true;
+    return false;
   };
   std::vector<Use> uses;
   for (VeskCompMemberLoadCollectionClass* loads : {m.memberLoadsX(), m.memberLoadsY()})
     for (int i = 1; loads && i <= loads->numberOfMemberLoads(); ++i) {
       VeskCompMemberLoadClass* l = loads->GetMemberLoad(i);
-      uses.push_back({l, l->UDLoadName(), l->UDLoad() != nullptr, UDLoadContent(l->UDLoad())});
+      const VeskCompMemberUDLoadClass* u = l->UDLoad();
+      const bool compared = fromModel(u);
+      uses.push_back({l, l->UDLoadName(), u, compared, compared ? UDLoadContent(u) : QString()});
     }
   // Copying the lists in is no edit of the member: it keeps its edit stamp
   // and the status its file gave it, and is calculated again (below) only
@@ -81,7 +94,9 @@ void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMem
   bool changed = false;
   for (const Use& use : uses) {
     use.load->RelinkUDLoad(use.name);
-    if (use.linked && (!use.load->UDLoad() || UDLoadContent(use.load->UDLoad()) != use.content)) changed = true;
+    if (!use.list) continue;
+    const VeskCompMemberUDLoadClass* now = use.load->UDLoad();
+    if (!now || (use.compared ? UDLoadContent(now) != use.content : now != use.list)) changed = true;
   }
   m.UpdateMultipleLoadData();
   m.setModifySelf(modifies);

@@ -151,6 +151,9 @@ const AttributeRule kAttributeRules[] = {
     {3059, true, "VeskCompSupportClass", u"DXFFileName", u"CADFileName", {}},
 };
 
+// The newest version any attribute rule of the reader translates.
+constexpr int kLastTranslatedVersion = 3059;
+
 bool Applies(int version, int below, bool through) { return through ? version <= below : version < below; }
 
 void Rename(QString& value, std::span<const TextPair> values) {
@@ -167,7 +170,9 @@ VeskCompReadModelClass::VeskCompReadModelClass(VeskObjectClass* readerObject, Ve
     : VeskReadBaseModelClass(readerObject, parent) {}
 
 const VeskClassInfo* VeskCompReadModelClass::Class(const char* name) const {
-  return VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name));
+  const auto [at, added] = p_ClassOf.try_emplace(name, nullptr);
+  if (added) at->second = VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name));
+  return at->second;
 }
 
 bool VeskCompReadModelClass::Is(const VeskObjectClass* object, const char* className) const {
@@ -303,6 +308,9 @@ void VeskCompReadModelClass::TranslateAttribute(VeskObjectClass* object, QString
   VeskReadBaseModelClass::TranslateAttribute(object, name, value);
   if (!ModelObject() || !object) return;
   const int version = FileVersion();
+  // Every rule below is of files of 3059 and older: a newer file's attributes
+  // stand as they are (asked for each of the file's attributes).
+  if (version > comp_read_model::kLastTranslatedVersion) return;
   // The rules test the attribute as the file stores it.
   const QString fileName = name;
   const QString fileValue = value;
@@ -486,9 +494,12 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
     if (auto* model = dynamic_cast<VeskCompModelClass*>(object)) model->EndReading();
   const int version = FileVersion();
   const bool member = Is(object, "VeskCompMemberClass");
-  auto* library = dynamic_cast<VeskCompCommonDataCollectionClass*>(object);
   auto* compMember = member ? static_cast<VeskCompMemberClass*>(object) : nullptr;
-  auto* frameModel = dynamic_cast<VeskCompFrameModelClass*>(object);
+  // Every object of the file comes here; a file of this version needs
+  // neither cast but for its marks' settling below.
+  const bool older = version < ModelVersionTable::Newest;
+  auto* library = older ? dynamic_cast<VeskCompCommonDataCollectionClass*>(object) : nullptr;
+  auto* frameModel = older ? dynamic_cast<VeskCompFrameModelClass*>(object) : nullptr;
   if (version < 3001 && library) {
     if (auto* t = library->timberWebStiffnerDimensionsCollection()) t->SetDefaults();
     if (auto* st = library->steelWebStiffnerDimensionsCollection()) st->SetDefaults();
@@ -562,7 +573,9 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
     p_MemberSection = {};
   }
   if (version < 3063 && member) SetReactionMultipliers(object);
-  if (auto* variable = dynamic_cast<DimensionVariableClass*>(object)) {
+  if (auto* variable = object->IsA(DimensionVariableClass::StaticClassInfo())
+                           ? dynamic_cast<DimensionVariableClass*>(object)
+                           : nullptr) {
     // "word|equation": the equation is the owning member's load-area equation.
     const QString description = variable->description();
     if (const qsizetype bar = description.indexOf(u'|'); bar >= 0) {
@@ -571,6 +584,9 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
       variable->setDescription(description.left(bar));
     }
   }
+  // A file of this form needs no update of its marks after reading: each
+  // is settled as it comes.
+  if (compMember && version >= ModelVersionTable::Newest) compMember->SettleAsRead();
   if (object == ModelObject() && version > ModelVersionTable::Newest) throw EWrongVersionNumberException();
 }
 

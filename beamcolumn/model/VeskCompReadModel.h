@@ -7,6 +7,7 @@
 // files below the model version of its table row.
 #include <QStringList>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "VeskReadBaseModel.h"
@@ -33,6 +34,9 @@ class VeskCompReadModelClass : public VeskReadBaseModelClass {
  private:
   const VeskClassInfo* Class(const char* name) const;
   bool Is(const VeskObjectClass* object, const char* className) const;
+  // The classes the rules name, found once a read (asked of every object):
+  // keyed by the rules' own literals.
+  mutable std::unordered_map<const char*, const VeskClassInfo*> p_ClassOf;
   // An element that makes no object of its own: its attributes (when kept)
   // go to the enclosing object and its children attach there.
   bool TakeTransparentElement(const QString& elementName, const VeskXMLAttributeList& attributes);

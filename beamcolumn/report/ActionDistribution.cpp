@@ -13,6 +13,7 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 #include "VeskTimberFactorRules.h"
 
 namespace action_distribution {
@@ -47,6 +48,28 @@ double ReadBack(const QString& text) {
   return ok && std::isfinite(v) ? v : 0.0;
 }
 
+// A stored "value x factor [x ...]" with its value given the places (up to
+// three more) that make it close with the result as printed; a text of any
+// other form, or whose value is not the result over its factors, as stored.
+QString ClosingProductText(const QString& stored, double result, const QString& resultText) {
+  QStringList parts = stored.split(QStringLiteral(" x "));
+  if (parts.size() < 2) return stored;
+  double rest = 1;
+  for (qsizetype i = 1; i < parts.size(); ++i) {
+    bool ok = false;
+    rest *= parts[i].trimmed().toDouble(&ok);
+    if (!ok) return stored;
+  }
+  if (std::fabs(rest) < 1e-12 || !WorkedValueReads(result / rest, parts[0])) return stored;
+  const QString first = parts[0].trimmed();
+  const qsizetype point = first.indexOf(QLatin1Char('.'));
+  const int places = point < 0 ? 0 : int(first.size() - point - 1);
+  parts[0] = ClosingOperandTexts({{result / rest, places}}, [&](const QStringList& v) {
+               return WorkedValueReads(v[0].toDouble() * rest, resultText);
+             }).value(0);
+  return parts.join(QStringLiteral(" x "));
+}
+
 std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factored, bool showBaseCases,
                                 const VeskSystemDataClass& settings) {
   std::vector<ShownRow> shown;
@@ -72,7 +95,7 @@ std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factore
       s.amount = product;
     } else {
       s.label = r.origin;
-      s.valueText = r.resultString;
+      s.valueText = ClosingProductText(r.resultString, v, TotalText(settings, data.type, v));
       s.amount = v;
     }
     s.valueText += QStringLiteral("   = ") + TotalText(settings, data.type, s.amount);

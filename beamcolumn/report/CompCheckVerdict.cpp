@@ -1,5 +1,7 @@
 #include "CompCheckVerdict.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -162,10 +164,12 @@ void DrawCompVerdict(TReportCursor& rc, const VeskSystemDataClass& settings, con
   const QString forMark = size + QStringLiteral(" for ") + member.markNameOptional();
   if (!member.calculated()) {
     VerdictLine(rc, NotAnalysedText(member.isColumn(), false), 3, kStyleBold, red);
-    VerdictLine(rc,
-                QStringLiteral("CAUTION : not calculated") +
-                    (notCalculatedReason.isEmpty() ? QString() : QStringLiteral(" - ") + notCalculatedReason),
-                0, kStyleBold, red);
+    // The reason line by line, as the window's message gives it.
+    static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
+    const QStringList lines = notCalculatedReason.split(breaks, Qt::SkipEmptyParts);
+    const QString first = lines.isEmpty() ? QString() : QStringLiteral(" - ") + lines[0];
+    VerdictLine(rc, QStringLiteral("CAUTION : not designed") + first, 0, kStyleBold, red);
+    for (qsizetype i = 1; i < lines.size(); ++i) VerdictLine(rc, QStringLiteral("    ") + lines[i], 0, kStyleBold, red);
     return;
   }
   if (!passes) {

@@ -429,7 +429,7 @@ std::vector<CompBearingNote> GatherCompBearingNotes(const VeskCompMemberClass& m
 QStringList CompBearingNoteLines(const std::vector<CompBearingNote>& notes, int numberOfSpans) {
   QStringList lines;
   for (const CompBearingNote& n : notes) {
-    QString line = QStringLiteral("Minimium Bearing Length for Support ") + QString::number(n.support);
+    QString line = QStringLiteral("Minimum Bearing Length for Support ") + QString::number(n.support);
     if (n.support == 1)
       line += QStringLiteral(" (LHE)  = ");
     else if (n.support == numberOfSpans + 1)

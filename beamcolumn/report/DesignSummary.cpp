@@ -344,7 +344,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
     if (top(kLineDeflectionLimit) >= 0)
       col.Value(top(kLineDeflectionLimit),
                 checked && m.deflectionLimit[size_t(c)] > 0
-                    ? RoundedText(s, VeskRoundingRule::Distance, m.deflectionLimit[size_t(c)])
+                    ? KeptRuleText(s, VeskRoundingRule::Distance, m.deflectionLimit[size_t(c)], 1)
                     : QStringLiteral("-"));
     if (top(kLineTotalDeflection) >= 0)
       col.Value(top(kLineTotalDeflection), RoundedText(s, VeskRoundingRule::StressRatio, m.totalDeflection[size_t(c)]));

@@ -197,9 +197,12 @@ void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& setting
                              QString::number(i < d.frameCombinationNumbers.size() ? d.frameCombinationNumbers[i]
                                                                                    : int(i) + 1) +
                              QStringLiteral(" : ") + d.frameCombinations[i]);
+    // The factor is stated only where it moved the member's deflections.
     const double creep = d.frameCreepFactor;
-    DrawReportLine(rc, QStringLiteral("Creep factor of ") + (creep < 10 ? DecimalsText(2, creep) : DecimalsText(1, creep)) +
-                           QStringLiteral(" applied to Global Elastic deflections"));
+    if (d.frameCreepApplied)
+      DrawReportLine(rc, QStringLiteral("Creep factor of ") + (creep < 10 ? DecimalsText(2, creep) : DecimalsText(1, creep)) +
+                             QStringLiteral(" applied to Global Elastic deflections (the frame's node movements under "
+                                            "combination 1)"));
   } else {
     VariableTable(rc, QStringLiteral("Applied Dimension Variables"), d.dimensionVariables);
     if (!d.udls.empty()) {

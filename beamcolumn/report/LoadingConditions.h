@@ -92,6 +92,9 @@ struct LoadingConditionsData {
   std::vector<QString> frameCombinations;  // "LCC<i> : <header>" lines' headers, by applied combination number
   std::vector<int> frameCombinationNumbers;
   double frameCreepFactor = 1;
+  // The creep factor moves the member: its deflections take the frame's
+  // node movements of combination 1, and some node of its spans moves.
+  bool frameCreepApplied = false;
   // Variables used by the loads.
   std::vector<LoadVariableRow> dimensionVariables, loadVariables;
   std::vector<LoadCaseRow> loadCases;

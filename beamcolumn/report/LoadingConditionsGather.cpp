@@ -7,7 +7,9 @@
 #include "LoadingConditions.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompFrameMemberSpan.h"
 #include "VeskCompFrameModel.h"
+#include "VeskCompFrameNode.h"
 #include "VeskCompLoadCase.h"
 #include "McKCombinationCase.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -22,6 +24,23 @@
 #include "Variable.h"
 
 namespace loading_conditions_gather {
+
+// The frame's creep factor multiplies the node movements of combination 1
+// that a frame beam's deflections take (FrameCorrectedDeflection): it moves
+// the member only where some node of its spans moves.
+bool FrameCreepMovesMember(const VeskCompMemberClass& member, const VeskCompFrameModelClass& frame) {
+  if (member.memberType() != mt_CompFrameAltGeo || member.compData.CheckLocalDeflection) return false;
+  for (const QString& name : member.spanList().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const VeskCompFrameMemberSpanClass* span = frame.FrameSpanByName(name);
+    if (!span) continue;
+    for (const VeskCompFrameNodeClass* node :
+         {static_cast<const VeskCompFrameNodeClass*>(span->INode()), static_cast<const VeskCompFrameNodeClass*>(span->JNode())})
+      for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis})
+        for (FrameActionTypeSet c : {fat_Px, fat_Vy, fat_Vz})
+          if (node && std::fabs(frame.GetTotalResultSum(member, axis, 1, node, c, true, false)) > 1e-9) return true;
+  }
+  return false;
+}
 
 QString FrameSourceText(FrameModelTypeSet type) {
   switch (type) {
@@ -161,24 +180,33 @@ LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member,
       d.frameFile = QFileInfo(frame->sourceFile()).fileName();
       d.frameDate = DateTimeToText(frame->dateEdited());
       d.frameCreepFactor = frame->frameCreepFactor();
+      d.frameCreepApplied = FrameCreepMovesMember(member, *frame);
     }
   } else if (const VeskCompMemberLoadCollectionClass* loads =
                  axis == lat_YAxis ? member.memberLoadsY() : member.memberLoadsX()) {
-    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
-      const VeskCompMemberLoadClass* l = loads->GetMemberLoad(i);
-      if (!l || l->loadCase().trimmed().isEmpty() || !l->toApply()) continue;
-      MemberLoadRow row;
-      row.loadCase = l->loadCase();
-      row.type = l->loadType();
-      row.magnitude = MemberLoadMagnitudeText(l->magnitude(), UDLNameOf(*l), MultiplierTexts(member, *l, axis));
-      row.angle = l->loadAngleStr();
-      row.heightType = int(l->loadHeightType());
-      row.reactionAxis = l->hasReaction() ? (l->localLoad() ? 1 : 2) : 0;
-      row.location = l->location();
-      row.locationAlong = l->locationAlong();
-      row.critical = i == member.compData.CriticalCase;
-      d.memberLoads.push_back(row);
-    }
+    const auto rows = [&](const VeskCompMemberLoadCollectionClass& list, LoadAxisTypeSet of, bool axialOnly) {
+      for (int i = 1; i <= list.numberOfMemberLoads(); ++i) {
+        const VeskCompMemberLoadClass* l = list.GetMemberLoad(i);
+        if (!l || l->loadCase().trimmed().isEmpty() || !l->toApply()) continue;
+        if (axialOnly && l->loadType().trimmed().toUpper() != QStringLiteral("A")) continue;
+        MemberLoadRow row;
+        row.loadCase = l->loadCase();
+        row.type = l->loadType();
+        row.magnitude = MemberLoadMagnitudeText(l->magnitude(), UDLNameOf(*l), MultiplierTexts(member, *l, of));
+        row.angle = l->loadAngleStr();
+        row.heightType = int(l->loadHeightType());
+        row.reactionAxis = l->hasReaction() ? (l->localLoad() ? 1 : 2) : 0;
+        row.location = l->location();
+        row.locationAlong = l->locationAlong();
+        row.critical = of == axis && i == member.compData.CriticalCase;
+        d.memberLoads.push_back(row);
+      }
+    };
+    rows(*loads, axis, false);
+    // The axial loads of the X list act about both axes: the Y page works
+    // them, so its table lists them.
+    if (axis == lat_YAxis && member.hasAxialLoad())
+      if (const VeskCompMemberLoadCollectionClass* x = member.memberLoadsX(); x && x != loads) rows(*x, lat_XAxis, true);
     UDLTable(member, *loads, d);
   }
   // Dead and live factors of each applied combination's heading of that name.

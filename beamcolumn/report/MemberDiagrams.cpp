@@ -367,13 +367,19 @@ void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool
   }
 }
 
-void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing) {
+void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing,
+                           int textBand) {
   box.setVAlignement(va_Center);
   box.setHAlignement(ha_Center);
   box.setApplyMargine(false);
   box.setUserMargine(TVeskRectF{});
   box.setWorldRect(results);
-  ApplyPixelMargins(box, ResultDiagramPixelMargins(column, printing));
+  QMargins pixels = ResultDiagramPixelMargins(column, printing);
+  if (column) {
+    pixels.setTop(std::max(pixels.top(), textBand));
+    pixels.setBottom(std::max(pixels.bottom(), textBand));
+  }
+  ApplyPixelMargins(box, pixels);
 }
 
 void SetResultDiagramWorldOnLoadScale(TVeskPaintBox& box, const TVeskRectF& results, double worldLeft,
@@ -427,7 +433,7 @@ void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, 
     if (onLoadScale)
       SetResultDiagramWorldOnLoadScale(box, world.results, left, right, labelPixels);
     else
-      SetResultDiagramWorld(box, world.results, column, printing);
+      SetResultDiagramWorld(box, world.results, column, printing, labelPixels);
     const bool drawn = PrintResultDiagram(page, box, rect, ratio, nullptr, settings, axis, type, combination,
                                           matchingCombination, member, painter);
     box.setIndependentAxes(false);

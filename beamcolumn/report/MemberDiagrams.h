@@ -184,8 +184,12 @@ class CompShortLoadLabels {
 void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool results, bool column,
                          bool printing);
 // The box's world for a result diagram: the results' rectangle, centred,
-// with the pixel margins of a result diagram.
-void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing);
+// with the pixel margins of a result diagram. textBand: the pixels a
+// column's strip keeps clear above and below its member for the caption at
+// its head and the ratio line at its foot, which the member's end labels
+// would otherwise print over.
+void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing,
+                           int textBand = 0);
 
 // A beam's result diagram on the load diagram's horizontal scale: the
 // world's left and right are the load diagram's at the strip's edges, so

@@ -73,6 +73,17 @@ QString RoundedText(const VeskSystemDataClass& settings, VeskRoundingRule rule, 
   return r ? r->GetString(value) : DecimalsText(2, value);
 }
 
+int RulePlaces(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value) {
+  const VeskRoundingClass* r = settings.rounding(rule);
+  return r ? std::max(r->Places(value), 0) : 2;
+}
+
+QString KeptRuleText(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value, int more) {
+  if (!std::isfinite(value)) return QStringLiteral("not a number");
+  const int places = RulePlaces(settings, rule, value);
+  return KeptDecimalsText(value, places, places + std::max(more, 0));
+}
+
 QFont ScaledReportFont(QFont font, double factor) {
   if (font.pointSizeF() > 0)
     font.setPointSizeF(std::max(1.0, std::trunc(font.pointSizeF() * factor)));
@@ -164,13 +175,24 @@ void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio
   } else if (percentage) {
     text = prefix + WholeNumberText(ratio * 100 / L) + QStringLiteral("%  OK");
   } else if (ratio < 0.001) {
-    text = prefix + QStringLiteral("Negligable  OK");
+    text = prefix + QStringLiteral("Negligible  OK");
   } else if (std::fabs(ratio - L) < 1e-6) {
     text = prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" = ") + limit + QStringLiteral("  OK");
   } else {
     text = prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" < ") + limit + QStringLiteral("  OK");
   }
   report_text_primitives::DrawVerdictLine(rc, settings, text, passed);
+}
+
+QString AppliedRatioText(double applied, double allowable) {
+  QString text = WholeNumberText(applied);
+  if (!std::isfinite(applied) || !std::isfinite(allowable)) return text;
+  // Past 1000 and past its allowable value the figure tells nothing more.
+  if (applied > 1000 && allowable < 1000) return QStringLiteral(">1000");
+  // A ratio never reads on the other side of its allowable value.
+  for (int places = 1; (text.toDouble() >= allowable) != (applied >= allowable) && places <= 6; ++places)
+    text = DecimalsText(places, applied);
+  return text;
 }
 
 void DrawCheckRatioLine(TReportCursor& rc, const VeskSystemDataClass& settings, double allowable, double applied,
@@ -181,7 +203,7 @@ void DrawCheckRatioLine(TReportCursor& rc, const VeskSystemDataClass& settings, 
   // A percentage needs an applied ratio above 0.
   const bool showPercentage = percentage && applied > 0 && finite;
   const QString P = showPercentage ? WholeNumberText(allowable * 100 / applied) : QString();
-  const QString R = WholeNumberText(applied), A = WholeNumberText(allowable);
+  const QString R = AppliedRatioText(applied, allowable), A = WholeNumberText(allowable);
   QString text;
   if (passed) {
     if (showPercentage)

@@ -82,6 +82,12 @@ QString DecimalsText(int decimals, double value);
 // The value by one of the settings' rounding rules (2 decimals without one);
 // "not a number" for one that is not.
 QString RoundedText(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value);
+// The places the settings' rule gives the value (2 without one; none for a
+// rule that rounds to tens).
+int RulePlaces(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value);
+// The value by the rule with as many more places (up to more) as keep it:
+// a set limit of 12.5 mm reads "12.5" where the rule gives "12".
+QString KeptRuleText(const VeskSystemDataClass& settings, VeskRoundingRule rule, double value, int more = 4);
 // The font scaled by a factor, cut to whole points (pixels for a pixel font).
 QFont ScaledReportFont(QFont font, double factor);
 // Draws one line at x on the line whose top is given, leaving the cursor's
@@ -102,6 +108,10 @@ void DrawCheckResultLine(TReportCursor& rc, const VeskCompMemberClass& member, d
                          const QString& capacityName, const QString& prefix, const VeskSystemDataClass& settings);
 void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio, const QString& capacityName,
                          const QString& prefix, const VeskSystemDataClass& settings);
+// A span/deflection ratio as its verdict prints it: whole, with places
+// where whole it would read on the other side of the allowable, ">1000"
+// past 1000 and its allowable, as the design summary prints it.
+QString AppliedRatioText(double applied, double allowable);
 // The verdict of a span/deflection ratio R against the allowable A (larger
 // is better).
 void DrawCheckRatioLine(TReportCursor& rc, const VeskSystemDataClass& settings, double allowable, double applied,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 
 namespace serviceability_texts {
 
@@ -86,39 +87,58 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   const double k = std::isfinite(d.ksysD) && d.ksysD > 0 ? d.ksysD : 1.0;
   const bool factored = std::fabs(k - 1) > 1e-9;
   const QString eq = QStringLiteral("=");
+  // The limit in force at the point: a cantilever's own, as it was set.
+  const double limit = d.cantilever ? d.cantileverLimit : d.deflectionLimit;
+  const QString limitText = KeptRuleText(settings, VeskRoundingRule::Distance, limit, 2);
+  // The one limit of the combination, as the design summary shows it.
+  const double governing =
+      GoverningDeflectionLimit(d.cantilever, d.cantileverLimit, d.deflectionLimit, d.allowableRatio, d.designSpan);
+  const bool deflects = std::fabs(s) > 0.01;
+  const bool ratioLines = deflects && !d.cantilever;
+  // The span over the deflection, judged against the allowable ratio.
+  const double R = ratioLines ? std::fabs(d.spanLength / s) : 0.0;
+  const QString appliedText = AppliedRatioText(R, d.allowableRatio);
+  // The ratio against the combination's one limit, as its diagram and the
+  // summary take it, never against a limit that does not govern.
+  const double ratio = governing > 0 ? std::fabs(s) / governing : 0.0;
+  const auto ratioText = [&](double v) { return CheckRatioText(settings.stressRatioRound(), v); };
+  // The deflection and the limit with the places that make the ratio lines
+  // close; the limit the combination takes from its set limit prints as set.
+  const bool governingIsSet = std::fabs(governing - limit) <= 1e-9 * std::max(1.0, std::fabs(limit));
+  const auto places = [&](double v) { return RulePlaces(settings, VeskRoundingRule::Distance, v); };
+  const QStringList closing = ClosingOperandTexts(
+      {{std::fabs(s), places(s), 3},
+       {governing, governingIsSet ? int(limitText.section(u'.', 1).size()) : places(governing), governingIsSet ? 0 : 3}},
+      [&](const QStringList& t) {
+        const double shown = t[0].toDouble(), limitShown = t[1].toDouble();
+        if (limitShown > 0 && ratioText(shown / limitShown) != ratioText(ratio)) return false;
+        return !ratioLines || appliedText.startsWith(QLatin1Char('>')) ||
+               (shown > 0 && WorkedValueReads(d.spanLength / shown, appliedText));
+      });
+  const QString sText = (s < 0 ? QStringLiteral("-") : QString()) + closing[0];
+  const QString governingText = governingIsSet ? limitText : closing[1];
   // The lines aligned on "=", known before the first is drawn.
   const QString spanLine = QStringLiteral("Design span = ") + WholeNumberText(d.designSpan) + QStringLiteral(" mm");
   QString deflectionLine;
   if (d.timber && factored)
-    deflectionLine = d.liveLoadOnly ? QStringLiteral("Giving a short term deflection = ") + D(settings, s) + QStringLiteral(" mm")
+    deflectionLine = d.liveLoadOnly ? QStringLiteral("Giving a short term deflection = ") + sText + QStringLiteral(" mm")
                                     : QStringLiteral("Giving a total deflection = ") +
                                           D(settings, d.totalDeflection / k) + QStringLiteral(" mm");
   else if (d.liveLoadOnly && d.combination > 1)
-    deflectionLine = QStringLiteral("Short term deflection = ") + D(settings, s) + QStringLiteral(" mm");
-  // The limit in force at the point: a cantilever's own.
-  const double limit = d.cantilever ? d.cantileverLimit : d.deflectionLimit;
-  QString limitLine = QStringLiteral("Deflection limit = ") + D(settings, limit) + QStringLiteral(" mm");
+    deflectionLine = QStringLiteral("Short term deflection = ") + sText + QStringLiteral(" mm");
+  QString limitLine = QStringLiteral("Deflection limit = ") + limitText + QStringLiteral(" mm");
   if (d.deflectionSpanLimit > 0 && d.spanLength > d.deflectionSpanLimit)
     limitLine += QStringLiteral(" (Adjusted as Span > ") + D(settings, d.deflectionSpanLimit) + QStringLiteral("mm)");
-  // The one limit of the combination, as the design summary shows it.
-  const double governing =
-      GoverningDeflectionLimit(d.cantilever, d.cantileverLimit, d.deflectionLimit, d.allowableRatio, d.designSpan);
-  QString governingLine = QStringLiteral("Combination limit = ") + D(settings, governing) + QStringLiteral(" mm");
+  QString governingLine = QStringLiteral("Combination limit = ") + governingText + QStringLiteral(" mm");
   if (!d.cantilever && d.allowableRatio > 0)
-    governingLine += QStringLiteral(" (lesser of ") + D(settings, limit) + QStringLiteral(" and ") +
+    governingLine += QStringLiteral(" (lesser of ") + limitText + QStringLiteral(" and ") +
                      WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio) +
                      QStringLiteral(")");
-  const bool deflects = std::fabs(s) > 0.01;
-  const bool ratioLines = deflects && !d.cantilever;
-  const double R = ratioLines ? std::trunc(std::fabs(d.spanLength / s)) : 0.0;
-  // The ratio against the combination's one limit, as its diagram and the
-  // summary take it, never against a limit that does not govern.
-  const double ratio = governing > 0 ? std::fabs(s) / governing : 0.0;
-  const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + D(settings, std::fabs(s)) + "/" +
-                            D(settings, governing) + ") = " + CheckRatioText(settings.stressRatioRound(), ratio);
+  const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + closing[0] + "/" +
+                            governingText + ") = " + ratioText(ratio);
   const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
   const QString appliedLine = QStringLiteral("Applied ratio :(") + WholeNumberText(d.spanLength) + "/" +
-                              D(settings, std::fabs(s)) + ") = " + WholeNumberText(R);
+                              closing[0] + (appliedText.startsWith(QLatin1Char('>')) ? ") " : ") = ") + appliedText;
   QStringList aligned{factored ? (d.liveLoadOnly ? QStringLiteral("Giving a short term deflection =")
                                                  : QStringLiteral("Giving a total deflection ="))
                                : (d.liveLoadOnly ? QStringLiteral("Short term deflection =")
@@ -220,10 +240,10 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   const double Ky = RectangleSecondMoment(d.crossingE, d.crossingDepth);
   const NaturalFrequencyResult r = CheckNaturalFrequency(f, d.YMod, d.Ixx, Ky, d.spacing, d.spanLength);
   DrawReportLine(rc, QStringLiteral("Using :"));
-  serviceability_texts::SetEqualsColumn(rc, QStringLiteral("Dampening mass = "));
+  serviceability_texts::SetEqualsColumn(rc, QStringLiteral("Damping mass = "));
   const QString eq = QStringLiteral("=");
   DrawReportLine(rc, QStringLiteral("Span = ") + WholeNumberText(d.spanLength) + QStringLiteral(" mm"), eq);
-  DrawReportLine(rc, QStringLiteral("Dampening mass = ") + DecimalsText(1, f.Dyna07) + QStringLiteral(" kPa"), eq);
+  DrawReportLine(rc, QStringLiteral("Damping mass = ") + DecimalsText(1, f.Dyna07) + QStringLiteral(" kPa"), eq);
   DrawReportLine(rc, QStringLiteral("Width of flooring = ") + DecimalsText(1, f.Dyna08) + QStringLiteral(" m"), eq);
   DrawReportLine(rc, QStringLiteral("and calculating :"));
   DrawReportLine(rc, QStringLiteral("K\u00C8y\u00C8 = ") + DecimalsText(2, Ky / 1000000) + QStringLiteral("x10^6^"), eq);
@@ -243,10 +263,24 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   DrawReportLine(rc, f.UseToCheckImpactVelocity
                          ? QStringLiteral("Using lowest natural frequency of ") + DecimalsText(1, f.Dyna09) +
                                QStringLiteral(" Hz")
-                         : QStringLiteral("Using calulated natural frequency of ") + DecimalsText(1, r.f1) +
+                         : QStringLiteral("Using calculated natural frequency of ") + DecimalsText(1, r.f1) +
                                QStringLiteral(" Hz"));
-  DrawReportLine(rc, QStringLiteral("Gives f = ") + DecimalsText(1, f.Dyna13) + QStringLiteral("/f\u00C81\u00C8 = ") +
-                         DecimalsText(2, r.n40));
+  // The frequency the impact velocity is worked from, and the limit over it.
+  const double frequency = f.UseToCheckImpactVelocity ? f.Dyna09 : r.f1;
+  const QString limitText = DecimalsText(1, f.Dyna13), frequencyText = DecimalsText(1, frequency);
+  const QStringList fraction = ClosingOperandTexts({{f.Dyna13, 1}, {frequency, 1}}, [&](const QStringList& t) {
+    return t[1].toDouble() > 0 && WorkedValueReads(t[0].toDouble() / t[1].toDouble(),
+                                                   DecimalsText(2, frequency > 0 ? f.Dyna13 / frequency : 0));
+  });
+  DrawReportLine(rc, QStringLiteral("Gives f = ") + fraction[0] + QStringLiteral("/") + fraction[1] + QStringLiteral(" = ") +
+                         DecimalsText(2, frequency > 0 ? f.Dyna13 / frequency : 0));
+  if (frequency > f.Dyna13) {
+    // Above the limit the floor needs no impact velocity check (the
+    // engine makes none): nothing is worked or judged.
+    DrawReportLine(rc, QStringLiteral("As ") + frequencyText + QStringLiteral(" Hz > ") + limitText +
+                           QStringLiteral(" Hz, no impact velocity check is needed"));
+    return;
+  }
   DrawReportLine(rc, kTherefore + QStringLiteral(" N\u00C840\u00C8 = ") + DecimalsText(2, r.n40), QString(),
                  QStringLiteral("Symbol"));
   DrawReportLine(rc,

@@ -8,6 +8,7 @@
 #include "VeskMaterialSystemData.h"
 #include "VeskMember.h"
 #include "VeskSystemData.h"
+#include "VeskTimberText.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskCompAxialSupportMaterialDataClass, VeskObjectClass)
@@ -119,11 +120,20 @@ void VeskCompAxialSupportMaterialDataClass::UpdateMissingMaterialData(const Mate
 
 bool VeskCompAxialSupportMaterialDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings,
                                                      const QString& prefixText, bool showError) {
+  QString text;
   switch (materialType()) {
-    case smt_Timber: return p_Timber->Validate(owner, settings, prefixText, showError);
-    case smt_Steel: return p_Steel->Validate(owner, settings, prefixText, showError);
+    case smt_Timber: text = p_Timber->GetValidationText(); break;
+    case smt_Steel: text = p_Steel->GetValidationText(); break;
     default: return false;
   }
+  if (text.isEmpty()) return true;
+  // The column has no drawing to right-click until it is designed: the
+  // message says where the plate is set.
+  if (showError)
+    ShowTimberError(owner, settings,
+                    prefixText + text + QStringLiteral("\r\nChoose the base plate with \"Axial support material...\" "
+                                                       "in the Set menu."));
+  return false;
 }
 
 // ---- change propagation ----

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
+#include "DefaultMaterialData.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskFileUtils.h"
 #include "VeskBaseModel.h"
@@ -30,35 +33,16 @@ const DefaultDefinition kDefinitions[] = {
      "Internal wall: 70x35 studs lined both sides with 10 plasterboard. Geometry only."},
 };
 
-struct DefaultBracing {
-  const char* name;
-  BracingVoidTypeSet kind;
-  double capacity;             // kN/m
-  std::int32_t lengthMinimum;  // mm; 0 keeps the type's own
-  const char* notes;
-};
-
-// The rows of AS 1684.2 Tables 8.17 and 8.18 named by their letters; the
-// structural plywood rows (g) and (h) with the least length the table
-// gives a plywood panel. The makers' own sheet systems are left out.
-const DefaultBracing kBracings[] = {
-    {"Nominal, lined one side", bvt_Playwood, 0.45, 450,
-     "AS 1684.2 Table 8.17 (a): nominal sheet bracing, wall sheeted one side, 0.45 kN/m, at least 450 long."},
-    {"Nominal, lined both sides", bvt_Playwood, 0.75, 450,
-     "AS 1684.2 Table 8.17 (b): nominal sheet bracing, wall sheeted both sides, 0.75 kN/m, at least 450 long."},
-    {"Timber braces", bvt_DiagonalLeft, 0.8, 0, "AS 1684.2 Table 8.18 (a): timber braces, 0.8 kN/m."},
-    {"Metal angle braces", bvt_DiagonalLeft, 0.8, 0, "AS 1684.2 Table 8.18 (b): metal angle braces, 0.8 kN/m."},
-    {"Metal straps, tensioned", bvt_DiagonalDouble, 1.5, 0,
-     "AS 1684.2 Table 8.18 (c): tensioned metal straps in opposite directions, 1.5 kN/m."},
-    {"Structural plywood, 3.4 kN/m", bvt_Playwood, 3.4, 900,
-     "AS 1684.2 Table 8.18 (g): structural plywood one side, 3.4 kN/m, panels at least 900 long. Plywood "
-     "thickness for the stud spacing and grade, its nailing to the plates and studs and the end fixing as the row "
-     "gives them."},
-    {"Structural plywood, 6.0 kN/m", bvt_Playwood, 6.0, 900,
-     "AS 1684.2 Table 8.18 (h): structural plywood one side, 6.0 kN/m, panels at least 900 long. The row's closer "
-     "nailing to the plates and studs and its tie-down at each end of the panel; plywood thickness as the row "
-     "gives it."},
-};
+// The bracing types come from the data (materials/data/bracing/), each row
+// naming its source: its kind ("sheet", "brace" or "straps"), capacity
+// (kN/m), least length (mm, blank keeps the type's own) and notes.
+BracingVoidTypeSet BracingKindOf(const DefaultDataTable& table, const DefaultDataRow& row) {
+  const QString kind = table.Text(row, QStringLiteral("kind"));
+  if (kind == QLatin1String("sheet")) return bvt_Playwood;
+  if (kind == QLatin1String("brace")) return bvt_DiagonalLeft;
+  if (kind == QLatin1String("straps")) return bvt_DiagonalDouble;
+  table.Fail(row, QStringLiteral("the kind \"%1\" is none of sheet, brace and straps.").arg(kind));
+}
 
 struct DefaultDoor {
   const char* name;
@@ -82,20 +66,33 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> BuildDefaultBracingLibrary
     definition->setPlasterType(d.plaster);
     definition->setNotes(QString::fromLatin1(d.notes));
   }
-  for (const DefaultBracing& b : kBracings) {
+  const DefaultDataTable bracings =
+      DefaultDataTable::Parse(DefaultDataFile(QStringLiteral("bracing/bracing_types.csv")), QStringLiteral("bracing_types.csv"));
+  for (const DefaultDataRow& row : bracings.rows) {
+    const QString name = bracings.Text(row, QStringLiteral("name"));
+    if (name.isEmpty()) bracings.Fail(row, QStringLiteral("the bracing type has no name."));
+    const QString source = bracings.Text(row, QStringLiteral("source"));
+    if (source.isEmpty()) bracings.Fail(row, QStringLiteral("the bracing type %1 names no source.").arg(name));
+    const QString notes = source + QStringLiteral(": ") + bracings.Text(row, QStringLiteral("notes"));
+    if (notes.size() > 255) bracings.Fail(row, QStringLiteral("the notes of %1 are longer than 255.").arg(name));
+    const double capacity = bracings.Number(row, QStringLiteral("capacity"));
+    if (!(capacity > 0)) bracings.Fail(row, QStringLiteral("the capacity of %1 must be greater than 0.").arg(name));
+    const double minimum = bracings.Number(row, QStringLiteral("length_min"), 0.0);
+    const BracingVoidTypeSet kind = BracingKindOf(bracings, row);
     VeskBracingCommonWallBracingClass* type = library->CreateAndAddWallBracing();
-    type->setBracingVoidType(b.kind);
-    type->SetDefaults(b.kind);
-    type->setName(QString::fromLatin1(b.name));
-    type->setBracingCapacity(b.capacity);
-    if (b.lengthMinimum > 0) {
+    type->setBracingVoidType(kind);
+    type->SetDefaults(kind);
+    type->setName(name);
+    type->setBracingCapacity(capacity);
+    if (minimum > 0) {
       // A panel starts at the least length its row allows.
-      type->setLengthMinimum(b.lengthMinimum);
-      type->setLengthInitial(b.lengthMinimum);
+      const auto length = std::int32_t(std::lround(minimum));
+      type->setLengthMinimum(length);
+      type->setLengthInitial(length);
       // Sheets are laid in whole initial lengths.
-      type->setLengthIncrement(b.lengthMinimum);
+      type->setLengthIncrement(length);
     }
-    type->setNotes(QString::fromLatin1(b.notes));
+    type->setNotes(notes);
   }
   for (const DefaultDoor& d : kDoors) {
     VeskBracingCommonWallOpeningClass* door = library->CreateAndAddWallOpening();
@@ -110,14 +107,14 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> BuildDefaultBracingLibrary
   }
   // The panels must name a tie-down; AS 1684.2 rates none that could be
   // written here, so the one fastener carries no capacity until the user
-  // enters the rated product's.
+  // enters the rated product's (a panel on it reads not checked till then).
   VeskBracingFastenerGroupClass* group = library->CreateAndAddFastenerGroup();
   group->setName(QStringLiteral("Bracing tie-down"));
   group->setDescription(
       QStringLiteral("The end fixing the bracing type's row of AS 1684.2 Table 8.17 or 8.18 names. Not rated: enter "
                      "the rated uplift capacity of the product used for each joint group."));
   VeskBracingFastenerClass* fastener = group->CreateAndAddFastener();
-  fastener->setName(QStringLiteral("As the bracing type names"));
+  fastener->setName(QStringLiteral("Panel end tie-down"));
   fastener->setFastenerLabel(QStringLiteral("TD"));
   library->RenumberComponents();
   library->baseModelData.VersionNumber = ModelVersionTable::Newest;

@@ -5,6 +5,8 @@
 
 #include "VeskBracingModel.h"
 #include "VeskBracingNode.h"
+#include "VeskBracingFastener.h"
+#include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskInputCheck.h"
 #include "VeskMaths.h"
@@ -288,6 +290,47 @@ struct NodeResult {
 };
 
 }  // namespace
+
+VeskBracingFloorDataClass::TieDownTally VeskBracingFloorDataClass::tieDownTally() const {
+  TieDownTally t;
+  ForEachWall([&](VeskBracingWallDataClass& wall) {
+    for (int i = 1; i <= wall.numberOfWallBracings(); ++i) {
+      const VeskBracingWallBracingClass* panel = wall.GetWallBracing(i);
+      ++t.panels;
+      switch (panel->tieDownVerdict()) {
+        case TieDownVerdict::NoFastener: ++t.noFastener; break;
+        case TieDownVerdict::Adequate: ++t.adequate; break;
+        case TieDownVerdict::NotAdequate: ++t.notAdequate; break;
+        case TieDownVerdict::NotChecked:
+          ++t.notChecked;
+          if (t.unratedFixing.isEmpty()) {
+            t.unratedFixing = panel->fastener()->name();
+            t.jointGroup = JointGroupName(wall.fastenerType());
+          }
+          break;
+      }
+    }
+    return true;
+  });
+  return t;
+}
+
+QString VeskBracingFloorDataClass::TieDownText(const TieDownTally& t, bool brief, bool& red) {
+  red = t.notChecked > 0 || t.notAdequate > 0 || t.noFastener > 0;
+  if (t.panels == 0) return QString();
+  const QString head = QStringLiteral("Tie-downs of %1 panel%2: ").arg(t.panels).arg(t.panels == 1 ? "" : "s");
+  if (!red) return head + QStringLiteral("adequate");
+  QStringList parts;
+  if (t.notAdequate > 0) parts << QStringLiteral("%1 NOT ADEQUATE").arg(t.notAdequate);
+  if (t.notChecked > 0 && brief) parts << QStringLiteral("%1 not checked").arg(t.notChecked);
+  if (t.notChecked > 0 && !brief)
+    parts << QStringLiteral("%1 not checked (\"%2\" has no capacity for %3: enter it in the Fasteners editor)")
+                 .arg(t.notChecked)
+                 .arg(t.unratedFixing, t.jointGroup);
+  if (t.noFastener > 0) parts << QStringLiteral("%1 without a tie-down").arg(t.noFastener);
+  if (t.adequate > 0) parts << QStringLiteral("%1 adequate").arg(t.adequate);
+  return head + parts.join(QStringLiteral(", "));
+}
 
 void VeskBracingFloorDataClass::Calculate(const VeskSystemDataClass* systemData) {
   if (calculated()) return;

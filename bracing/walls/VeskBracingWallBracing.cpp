@@ -86,6 +86,17 @@ double VeskBracingWallBracingClass::bracingCapacity() const {
 
 double VeskBracingWallBracingClass::rating() const { return bracingCapacity() * length() / 1000.0; }
 
+TieDownVerdict TieDownVerdictOf(bool hasFastener, double demand, double capacity) {
+  if (!hasFastener) return TieDownVerdict::NoFastener;
+  if (!std::isfinite(demand) || !std::isfinite(capacity) || !(capacity > 0)) return TieDownVerdict::NotChecked;
+  return demand <= capacity ? TieDownVerdict::Adequate : TieDownVerdict::NotAdequate;
+}
+
+QString JointGroupName(FastenerTypeSet type) {
+  const auto names = VeskEnumNames(type);
+  return size_t(type) < names.size() ? QString::fromLatin1(names[type]).mid(3) : QString();
+}
+
 void VeskBracingWallBracingClass::SetInitialData() {
   VeskBracingVoidClass::SetInitialData();
   if (const auto* type = commonWallBracing()) bracingData.FrontPosition = type->frontPosition();

@@ -11,6 +11,15 @@ VESK_RECORD(VeskBracingWallBracingSaveDataType, VESK_FIELDS_VeskBracingWallBraci
 
 class VeskBracingCommonWallBracingClass;
 
+// The tie-down at each end of a panel against its fastener's capacity in
+// the wall's joint group (AS 1684.2 Section 8). A capacity not entered (0,
+// as the library's unrated tie-down holds it) or not a number is not known:
+// the check is not made, and never adopted.
+enum class TieDownVerdict { NoFastener, NotChecked, Adequate, NotAdequate };
+TieDownVerdict TieDownVerdictOf(bool hasFastener, double demand, double capacity);
+// "J2" .. "JD6": the joint group as the fasteners editor heads its column.
+QString JointGroupName(FastenerTypeSet type);
+
 // The wall height (mm) the bracing capacities of AS 1684.2 are given for.
 constexpr double kBracingRatedHeight = 2700;
 // 2700 / height above the rated height, else 1.
@@ -43,6 +52,8 @@ class VeskBracingWallBracingClass : public VeskBracingVoidClass {
   double bracingCapacity() const;
   // kN: bracingCapacity x Length / 1000.
   double rating() const;
+  // Its tie-down force against its fastener's capacity.
+  TieDownVerdict tieDownVerdict() const { return TieDownVerdictOf(fastener() != nullptr, tieDownForce(), fastenerForce()); }
 
   // The type's sizes and side, full height, and the default fastener of
   // the floor at node I's level once floors exist.

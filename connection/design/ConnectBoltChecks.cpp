@@ -297,6 +297,16 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
     case bct_None: break;
   }
   r.BoltTension = std::fabs(ConnectDivide(T * f, n * ntf, "bolt tension capacity"));
+  // What the ratio took, for the page to close with its own numbers.
+  r.PryingFactor = f;
+  r.BoltGroupTension = T;
+  r.BoltsInTension = n;
+  r.BoltTensionCapacity = ntf;
+  r.BoltLeverDepth = r.BoltLever = 0;
+  if (T > 0 && std::fabs(T - (in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF)) > 1e-6) {
+    r.BoltLeverDepth = dp;
+    r.BoltLever = G->boltCountType() == bct_TwoInside ? L - G->offSet() : L;
+  }
   // The group also in shear (a cap plate joint under a negative moment).
   const BoltDataClass* S = ShearGroup(in);
   const double vf = BoltShearCapacity(S);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
+#include "ColumnSteelData.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
+#include "ConnectYieldLineForms.h"
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
@@ -58,28 +61,35 @@ bool TensionStiffenerOn(const ConnectColumnWebInput& in) {
   return (in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb);
 }
 
-// The bolted column flange's yield lines, each half of the flange beside the
-// web (a row is the pair astride the web): a line along the web toe, lines
-// across the flange u beyond a row and p towards the next row or a
-// stiffener, and diagonals from the web toe's ends to the bolts; each region
-// turns about its own line. A half and a row take mp ((1/u + 1/p)(2m + 2e1 -
-// dh) + (2u + 2p - dh) / m), u = sqrt(m (m + e1 - dh/2)) the least.
-// Two rows with no stiffener between them also yield as one group: the
-// flange between them moves with the bolts and the lines between the rows go,
-// mp (2 (2m + 2e1 - dh) / u + (4u + 2 t2 - 2 dh) / m) a half.
+// The lever of the bolted column flange, EN 1993-1-8's m = (g - tw)/2 - 0.8
+// r from the bolt to where the flange hinges beside the web's root, which
+// its T-stub patterns and its own mechanism below both take.
+double FlangeLever(const ConnectColumnWebInput& in) { return (in.gauge - in.C.tw) / 2 - 0.8 * in.C.r; }
+
+// The bolted column flange's own yield lines, each half of the flange beside
+// the web (a row is the pair astride the web): a line along the web's root m
+// from the bolts, lines across the flange u beyond a row and p towards the
+// next row or a stiffener, and diagonals from the root line's ends to the
+// bolts; each region turns about its own line. A half and a row take mp ((1/u
+// + 1/p)(2m + 2e - dh) + (2u + 2p - dh) / m), u = sqrt(m (m + e - dh/2)) the
+// least. Two rows with no stiffener between them also yield as one group:
+// the flange between them moves with the bolts and the lines between the
+// rows go, mp (2 (2m + 2e - dh) / u + (4u + 2 t2 - 2 dh) / m) a half. It
+// stands beside the T-stub's patterns, which leave the holes out.
 struct FlangeYieldLines {
-  double m = 0, e1 = 0, dh = 0, t2 = 0, u = 0, k = 0;  // k = 0.9 fy tf^2 / 1000: kN for a unit of work / mp
+  double m = 0, e = 0, dh = 0, t2 = 0, u = 0, k = 0;  // k = 0.9 fy tf^2 / 1000: kN for a unit of work / mp
   int rows = 1;
-  double across() const { return 2 * m + 2 * e1 - dh; }
+  // A line the holes would make shorter than nothing has no length.
+  double across() const { return std::max(0.0, 2 * m + 2 * e - dh); }
   // Row by row, with the lines p from each row on the inner side (kN).
   double rowByRow(double p) const {
     return k * rows / 2.0 *
            ((ConnectDivide(1, u, "flange yield line") + ConnectDivide(1, p, "flange yield line")) * across() +
-            ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
+            ConnectDivide(std::max(0.0, 2 * u + 2 * p - dh), m, "flange bolt lever"));
   }
   double group() const {
     return k / 2 * (2 * ConnectDivide(across(), u, "flange yield line") +
-                    ConnectDivide(4 * u + 2 * t2 - 2 * dh, m, "flange bolt lever"));
+                    ConnectDivide(std::max(0.0, 4 * u + 2 * t2 - 2 * dh), m, "flange bolt lever"));
   }
   // With no stiffener the inner lines stop half way to the other row, or at u.
   double bareInner() const { return rows == 2 ? std::min(t2 / 2, u) : u; }
@@ -92,11 +102,11 @@ struct FlangeYieldLines {
 FlangeYieldLines FlangeYieldLinesOf(const ConnectColumnWebInput& in) {
   const ConnectSection& C = in.C;
   FlangeYieldLines f;
-  f.m = (in.gauge - C.tw - 2 * C.tf) / 2;
-  f.e1 = (C.B - in.gauge) / 2;
+  f.m = FlangeLever(in);
+  f.e = (C.B - in.gauge) / 2;
   f.dh = in.holeDiameter;
   f.t2 = in.tfr + 2 * in.offset;
-  f.u = std::sqrt(std::max(f.m * (f.m + f.e1 - f.dh / 2), 0.0));
+  f.u = std::sqrt(std::max(f.m * (f.m + f.e - f.dh / 2), 0.0));
   f.k = C.tf * C.tf * 0.9 * C.fy / 1000;
   f.rows = in.boltRows == 2 ? 2 : 1;
   return f;
@@ -106,11 +116,129 @@ FlangeYieldLines FlangeYieldLinesOf(const ConnectColumnWebInput& in) {
 // rows with no stiffener between them are also worked as one group.
 QString FlangeMechanismText(const FlangeYieldLines& f, double p, bool group) {
   QString t = QString::number(f.rows) + (f.rows == 2 ? QStringLiteral(" bolt rows") : QStringLiteral(" bolt row")) +
-              QStringLiteral(" (m = ") + Fmt(2, f.m) + QStringLiteral(", e1 = ") + Fmt(2, f.e1) +
+              QStringLiteral(" (m = ") + Fmt(2, f.m) + QStringLiteral(", e = ") + Fmt(2, f.e) +
               QStringLiteral(", u = ") + Fmt(2, f.u) + QStringLiteral(", p = ") + Fmt(2, p) +
               QStringLiteral(" mm): row by row ") + Fmt(1, f.rowByRow(p)) + QStringLiteral(" kN");
   if (group && f.rows == 2) t += QStringLiteral(", as one group ") + Fmt(1, f.group()) + QStringLiteral(" kN");
   return t;
+}
+
+// The bolted column flange worked once for the unstiffened and the flange
+// checks: its T-stub (EN 1993-1-8 Table 6.4 bare, 6.5 beside a tension
+// stiffener) in mode 1, 0.9 fy tf^2 Sum leff / m, and its own mechanism, the
+// lesser; where a stiffener is applied, never below the bare flange (a
+// stiffener only holds the flange). The bolts themselves, with prying, are
+// the bolt check's. Mode 2, (2 Mpl,2 + n Sum Ft) / (m + n) = (0.45 fy tf^2
+// Sum leff,nc + n Sum Ft) / (m + n), n = emin <= 1.25 m (Table 6.2), the
+// bolts' phi Ntf for Ft, bounds what a doubler adds. Outside the T-stub's
+// range it gives no capacity.
+struct BoltedFlange {
+  FlangeYieldLines lines;
+  ConnectFlangeTStub tstub;
+  ConnectTStubLengths bareLengths, stiffLengths;
+  bool stiffened = false;
+  double kPerMm = 0;  // 0.9 fy tf^2 / m / 1000: kN a mm of effective length
+  double n = 0;       // mode 2's lever to the prying force
+  int bolts = 0;      // the T-stub's bolts, two a row
+  double bareMode1 = 0, bareMode2 = 0, bareLines = 0, bare = 0;   // kN
+  double stiffMode1 = 0, stiffMode2 = 0, stiffLines = 0, stiffInner = 0, capacity = 0;
+  double m2 = 0;  // the bolts' clearance to the stiffener's weld toe
+  std::uint32_t outside = 0;
+  double fy = 0, tf = 0, Ft = 0;
+  // Mode 2 over the non-circular length leff (mm), kN.
+  double Mode2(double leff) const {
+    return ConnectDivide(0.45 * leff * tf * tf * fy + n * bolts * Ft, tstub.m + n, "flange bolt lever") / 1000;
+  }
+  double BareTStub() const { return bareMode1; }
+  double StiffTStub() const { return stiffMode1; }
+};
+
+BoltedFlange BoltedFlangeOf(const ConnectColumnWebInput& in) {
+  BoltedFlange b;
+  b.lines = FlangeYieldLinesOf(in);
+  b.stiffened = TensionStiffenerOn(in);
+  ConnectFlangeTStub& t = b.tstub;
+  t.rows = b.lines.rows;
+  t.m = b.lines.m;
+  t.e = b.lines.e;
+  t.p = b.lines.t2;
+  t.e1 = in.hasColumnEnd ? in.columnEnd : 0;
+  // The stiffener sits at the rafter flange between the rows: EN's m2 from
+  // its weld toe, 0.8 of the fillet's leg.
+  b.m2 = (b.lines.t2 - in.ts) / 2 - 0.8 * in.sw;
+  if (!(t.m > 0) || (b.stiffened && !(b.m2 > 0))) b.outside |= cnm_FlangeTStubLever;
+  if (!(t.e > 0) || (in.hasColumnEnd && !(in.columnEnd > 0))) b.outside |= cnm_FlangeTStubEdge;
+  if (b.outside) return b;
+  b.fy = in.C.fy;
+  b.tf = in.C.tf;
+  b.Ft = in.boltTension;
+  b.bolts = 2 * t.rows;
+  // emin, the lesser edge distance of the flange and of the end plate.
+  const double plateEdge = (in.wp - in.gauge) / 2;
+  b.n = std::min({t.e, plateEdge > 0 ? plateEdge : t.e, 1.25 * t.m});
+  b.kPerMm = ConnectDivide(0.9 * b.fy * b.tf * b.tf, t.m, "flange bolt lever") / 1000;
+  b.bareLengths = t.Bare();
+  b.bareMode1 = b.kPerMm * b.bareLengths.mode1;
+  b.bareMode2 = b.Mode2(b.bareLengths.mode2);
+  b.bareLines = b.lines.bare();
+  b.bare = std::min(b.BareTStub(), b.bareLines);
+  b.capacity = b.bare;
+  if (b.stiffened) {
+    b.stiffLengths = t.Stiffened();
+    b.stiffMode1 = b.kPerMm * b.stiffLengths.mode1;
+    b.stiffMode2 = b.Mode2(b.stiffLengths.mode2);
+    // The mechanism's lines next to a tension stiffener end at its weld toe.
+    b.stiffInner = std::min((b.lines.t2 - in.ts - 2 * in.sw) / 2, b.lines.u);
+    b.stiffLines = b.lines.rowByRow(b.stiffInner);
+    b.capacity = std::max(b.bare, std::min(b.StiffTStub(), b.stiffLines));
+  }
+  return b;
+}
+
+
+// What governs the flange, as the page names it.
+QString FlangeGoverns(const BoltedFlange& b) {
+  if (b.stiffened && b.capacity > b.bare)
+    return b.StiffTStub() <= b.stiffLines
+               ? QStringLiteral("the T-stub beside the stiffener, ") + b.stiffLengths.governs
+               : QStringLiteral("the yield lines to the stiffener");
+  const QString bare = b.BareTStub() <= b.bareLines
+                           ? QStringLiteral("the T-stub, ") + b.bareLengths.governs
+                           : QStringLiteral("the flange's own yield lines");
+  return b.stiffened ? QStringLiteral("the bare flange (a stiffener never weakens it): ") + bare : bare;
+}
+
+// The lines of the flange's T-stub and mechanism.
+void FlangeLines(const ConnectColumnWebInput& in, const BoltedFlange& b, const std::function<void(const QString&)>& line) {
+  const ConnectSection& C = in.C;
+  const ConnectFlangeTStub& t = b.tstub;
+  QString head = QStringLiteral("Column flange T-stub (EN 1993-1-8 Table 6.4") +
+                 (b.stiffened ? QStringLiteral(", 6.5") : QString()) + QStringLiteral("): m = (g - tw)/2 - 0.8 r = (") +
+                 Fmt(1, in.gauge) + QStringLiteral(" - ") + Fmt(1, C.tw) + QStringLiteral(")/2 - 0.8 x ") + Fmt(1, C.r) +
+                 QStringLiteral(" = ") + Fmt(2, t.m) + QStringLiteral(" mm, e = (b - g)/2 = ") + Fmt(2, t.e) + QStringLiteral(" mm");
+  if (t.rows == 2) head += QStringLiteral(", p = ") + Fmt(2, t.p) + QStringLiteral(" mm");
+  if (in.hasColumnEnd) head += QStringLiteral(", e1 = ") + Fmt(2, in.columnEnd) + QStringLiteral(" mm to the column's end");
+  if (b.stiffened) head += QStringLiteral(", m2 = ") + Fmt(2, b.m2) + QStringLiteral(" mm to the stiffener's weld toe");
+  line(head);
+  if (b.outside) {
+    for (const QString& name : ConnectChecksNotMadeNames(b.outside)) line(QStringLiteral("Not checked: ") + name);
+    return;
+  }
+  const auto tstub = [&](const ConnectTStubLengths& l, double mode1) {
+    for (const QString& x : l.lines) line(x);
+    line(QStringLiteral("Mode 1: Sum leff = ") + Fmt(2, l.mode1) + QStringLiteral(" mm (") + l.governs +
+         QStringLiteral("), 0.9 fy tf^2 Sum leff / m = 0.9 x ") + Fmt(0, C.fy) + QStringLiteral(" x ") + Fmt(1, C.tf) +
+         QStringLiteral("^2 x ") + Fmt(2, l.mode1) + QStringLiteral(" / ") + Fmt(2, t.m) + QStringLiteral(" /1000 = ") +
+         Fmt(1, mode1) + QStringLiteral(" kN"));
+  };
+  if (b.stiffened) line(QStringLiteral("Bare flange:"));
+  tstub(b.bareLengths, b.bareMode1);
+  line(QStringLiteral("Flange yield lines (its own mechanism): ") + FlangeMechanismText(b.lines, b.lines.bareInner(), true));
+  if (b.stiffened) {
+    line(QStringLiteral("Beside the tension stiffener:"));
+    tstub(b.stiffLengths, b.stiffMode1);
+    line(QStringLiteral("Flange yield lines to the tension stiffener: ") + FlangeMechanismText(b.lines, b.stiffInner, false));
+  }
 }
 
 // The k tension stiffeners (one on a channel) with their fillets along both
@@ -178,6 +306,23 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.boltDiameter = G->bolt()->diameter();
     const BoltCountTypeSet t = G->boltCountType();
     in.boltRows = t == bct_Four || t == bct_Five ? 2 : 1;
+    in.boltCount = t;
+    in.boltTension = BoltTensionCapacity(G);
+    // The group's outermost row from the column's end it faces: the top end,
+    // the joint's rafter RafterDistance below it, for the top group; the
+    // bottom end, the column's length below the top, for the bottom one.
+    if (in.hasBolts && joint->jointType() == jt_Flange) {
+      const EndPlateDataClass* P = joint->rafterEndPlateData();
+      const bool outer = t != bct_TwoInside;
+      if (in.M >= 0) {
+        in.hasColumnEnd = true;
+        in.columnEnd = joint->topEnd() + (outer ? P->plateData.TopEndEdgeDistance : P->plateData.TopEndEdgeDistance2);
+      } else if (const double L = member->columnSteelData()->columnLength(); L > 0) {
+        in.hasColumnEnd = true;
+        in.columnEnd = L - (joint->topEnd() + P->depth() -
+                            (outer ? P->plateData.BottomEndEdgeDistance : P->plateData.BottomEndEdgeDistance2));
+      }
+    }
   }
   if (in.welded) {
     in.patchAcross = R.B;
@@ -247,21 +392,35 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
     if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
     return;
   }
-  const FlangeYieldLines f = FlangeYieldLinesOf(in);
-  const double g = in.gauge, dh = f.dh, e1 = f.e1, m = f.m, n = (in.wp - g) / 2, t2 = f.span();
+  const BoltedFlange b = BoltedFlangeOf(in);
+  if (b.outside) {
+    // Outside the T-stub's range the flange has no capacity to read.
+    r.ColumnWebTensStiffener = 0;
+    r.ColumnFlangeNotChecked = true;
+    r.ChecksNotMade |= b.outside;
+    if (!lines) return;
+    line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+    FlangeLines(in, b, line);
+    return;
+  }
+  const FlangeYieldLines& f = b.lines;
+  const double g = in.gauge, dh = f.dh, e = f.e, m = f.m, n = (in.wp - g) / 2, t2 = f.span();
   const double mp = f.k;
   const double A = ConnectDivide(4 * F * n, (m + n) * in.numberOfBolts, "column flange yield lines") +
-                   ConnectDivide(mp * ((m + e1) * M_PI + 0.5 * t2), m + n, "column flange yield lines");
-  const double B = mp * (ConnectDivide(2 * e1 + t2 - dh, m, "column flange bolt lever") + M_PI);
-  // Neither form closes its own pattern; the flange's mechanism bounds them.
-  const double Y = f.bare();
-  const double u = std::min({A, B, Y});
+                   ConnectDivide(mp * ((m + e) * M_PI + 0.5 * t2), m + n, "column flange yield lines");
+  const double B = mp * (ConnectDivide(2 * e + t2 - dh, m, "column flange bolt lever") + M_PI);
+  // Neither form closes its own pattern; the bare flange's least bounds them,
+  // the one value the flange check takes where no stiffener stands in.
+  const double u = std::min({A, B, b.bare});
   r.ColumnWebTensStiffener = r.ColumnFlangeTensLoad_NTF != 0 ? std::fabs(ConnectDivide(F, u, "column flange capacity")) : 0;
   if (!lines) return;
   line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
   line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
-  line(QStringLiteral("Flange yield lines: A = ") + Fmt(1, A) + QStringLiteral(" kN, B = ") + Fmt(1, B) +
-       QStringLiteral(" kN, ") + FlangeMechanismText(f, f.bareInner(), true));
+  line(QStringLiteral("Unstiffened flange: A = ") + Fmt(1, A) + QStringLiteral(" kN, B = ") + Fmt(1, B) +
+       QStringLiteral(" kN, the bare flange's least ") + Fmt(1, b.bare) + QStringLiteral(" kN (") +
+       (b.BareTStub() <= b.bareLines ? QStringLiteral("its T-stub, ") + b.bareLengths.governs
+                                     : QStringLiteral("its own yield lines")) +
+       QStringLiteral("), m = ") + Fmt(2, m) + QStringLiteral(" mm"));
   line(QStringLiteral("Allowable Load = ") + FormatBelowTen(2, u) + QStringLiteral(" kN"));
   line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
 }
@@ -391,56 +550,72 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
   // The group on the tension side of the moment: the bottom one under M < 0.
   if (in.hasBolts) {
-    const FlangeYieldLines f = FlangeYieldLinesOf(in);
-    const double g = in.gauge, o = in.offset, m = f.m, e1 = f.e1, t2 = f.t2;
-    // The lines next to a tension stiffener end at its weld toe; with none
-    // on that side the flange yields as it would bare.
-    const bool stiffened = TensionStiffenerOn(in);
-    const double p = stiffened ? std::min((t2 - in.ts - 2 * in.sw) / 2, f.u) : f.bareInner();
-    const double Cf = stiffened ? f.rowByRow(p) : f.bare();
+    const BoltedFlange b = BoltedFlangeOf(in);
+    r.TensionStiffenerApplied = b.stiffened;
+    auto webLine = [&](const QString& x) {
+      if (resultType == crt_WebTension) record->CreateAndAddResultInfo(crt_WebTension, x);
+    };
+    webLine(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+    webLine(QStringLiteral("Applied Moment at Joint = ") + Fmt(2, in.M) + QStringLiteral(" kN.m"));
+    webLine(QStringLiteral("Applied Flange Tension = ") + Fmt(1, F) + QStringLiteral(" kN"));
+    webLine(QStringLiteral("Bolt Dia = ") + Fmt(1, in.boltDiameter) + QStringLiteral(", Bolt Gauge = ") + Fmt(1, in.gauge) +
+            QStringLiteral(", Offset = ") + Fmt(1, in.offset));
+    if (resultType == crt_WebTension) FlangeLines(in, b, webLine);
+    if (b.outside) {
+      // Outside the T-stub's range the flange is not checked, never passed.
+      r.StiffenedColTensFlange = 0;
+      r.DoublePlatesRequired = false;
+      r.ColumnFlangeNotChecked = true;
+      r.ChecksNotMade |= b.outside;
+      return;
+    }
+    const double Cf = b.capacity;
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
     const double unstiffened = r.StiffenedColTensFlange;
-    // The stiffened pattern stands in for the unstiffened flange; the
-    // stiffeners' welds are not checked.
-    r.TensionStiffenerApplied = stiffened;
     if (r.TensionStiffenerApplied) {
       r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
       // The stiffeners' welds take what the bare flange cannot.
       const double bare = r.ColumnWebTensStiffener > 0 ? F / r.ColumnWebTensStiffener : 0;
       CheckStiffenerWelds(in, record, std::max(0.0, F - bare) * 1000, C.kind == CH ? 1 : 2, r.TensStiffenerWelds);
     }
-    double Cd = 0;
+    webLine(QStringLiteral("Flange Tension Capacity = ") + Fmt(1, Cf) + QStringLiteral(" kN: ") + FlangeGoverns(b));
+    webLine(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, unstiffened, 2));
     // A doubler plate counts only when it is applied.
-    if (r.DoublePlatesRequired && in.applyDoubler) {
-      // The T-stub with backing plates, (4 Mpl + 2 Mbp) / m over the least
-      // effective length of the unstiffened flange (EN 1993-1-8 6.2.4.3,
-      // Table 6.4): a row alone 2 pi m or 4m + 1.25e1; two rows also as a
-      // group, 2 pi m + 2 t2 or 4m + 1.25e1 + t2.
-      const double row = std::min(2 * M_PI * m, 4 * m + 1.25 * e1);
-      const double leff = f.rows == 2 ? std::min({2 * row, 2 * M_PI * m + 2 * t2, 4 * m + 1.25 * e1 + t2}) : row;
-      Cd = (C.fy * C.tf * C.tf / 1000 + in.td * in.td * in.fyd / 2000) * 0.9 * ConnectDivide(leff, m, "flange bolt lever");
-      r.StiffenedColTensFlange = ConnectDivide(F, Cd, "doubled flange capacity");
-    }
-    if (resultType == crt_WebTension) {
-      auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTension, x); };
-      line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
-      line(QStringLiteral("Applied Moment at Joint = ") + Fmt(2, in.M) + QStringLiteral(" kN.m"));
-      line(QStringLiteral("Applied Flange Tension = ") + Fmt(1, F) + QStringLiteral(" kN"));
-      line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.boltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
-           QStringLiteral(" Offset = ") + Fmt(1, o));
-      line(QStringLiteral("Flange yield lines, ") + (stiffened ? QStringLiteral("to the tension stiffener: ") : QString()) +
-           FlangeMechanismText(f, p, !stiffened));
-      line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cf) + QStringLiteral(" kN"));
-      line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, unstiffened, 2));
-    }
-    if (Cd > 0 && resultType == crt_ColTensionFlange) {
-      auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
-      line(QStringLiteral("Doubler Plate :\r\n"));
-      line(QStringLiteral("Thickness = ") + Fmt(1, in.td) + QStringLiteral(" mm"));
-      line(QStringLiteral("Yield Stress = ") + Fmt(0, in.fyd) + QStringLiteral(" MPa"));
-      line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cd) + QStringLiteral(" kN"));
-      line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
-    }
+    if (!(r.DoublePlatesRequired && in.applyDoubler)) return;
+    // The T-stub with backing plates (EN 1993-1-8 6.2.4.3, Table 6.2) over
+    // the unstiffened flange's effective lengths (Table 6.4): mode 1 (4 Mpl
+    // + 2 Mbp) / m; the backing plates do not hold the hinge at the web's
+    // root, so mode 2 stands as the flange's own. A doubler never weakens
+    // what the stiffened flange carries.
+    const ConnectFlangeTStub& t = b.tstub;
+    const double leff1 = b.bareLengths.mode1;
+    const double mode1 = (C.fy * C.tf * C.tf / 1000 + in.td * in.td * in.fyd / 2000) * 0.9 *
+                         ConnectDivide(leff1, t.m, "flange bolt lever");
+    const bool stiffMode2 = b.stiffMode2 > b.bareMode2;
+    const double mode2 = stiffMode2 ? b.stiffMode2 : b.bareMode2;
+    const double leff2 = stiffMode2 ? b.stiffLengths.mode2 : b.bareLengths.mode2;
+    const double Cd = std::max(Cf, std::min(mode1, mode2));
+    r.StiffenedColTensFlange = ConnectDivide(F, Cd, "doubled flange capacity");
+    if (resultType != crt_ColTensionFlange) return;
+    auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
+    line(QStringLiteral("Doubler Plate :\r\n"));
+    line(QStringLiteral("Thickness = ") + Fmt(1, in.td) + QStringLiteral(" mm"));
+    line(QStringLiteral("Yield Stress = ") + Fmt(0, in.fyd) + QStringLiteral(" MPa"));
+    line(QStringLiteral("Mode 1 with the doubler (EN 1993-1-8 6.2.4.3): (fy tf^2 + 0.5 fyd td^2) x 0.9 Sum leff / m = (") +
+         Fmt(0, C.fy) + QStringLiteral(" x ") + Fmt(1, C.tf) + QStringLiteral("^2 + 0.5 x ") + Fmt(0, in.fyd) +
+         QStringLiteral(" x ") + Fmt(1, in.td) + QStringLiteral("^2) x 0.9 x ") + Fmt(2, leff1) + QStringLiteral(" / ") +
+         Fmt(2, t.m) + QStringLiteral(" /1000 = ") + Fmt(1, mode1) + QStringLiteral(" kN"));
+    line(QStringLiteral("Mode 2, which the doubler does not hold: Sum leff,nc = ") + Fmt(2, leff2) +
+         QStringLiteral(" mm, n = min(emin, 1.25 m) = ") + Fmt(2, b.n) +
+         QStringLiteral(" mm, (0.45 fy tf^2 Sum leff,nc + n Sum Ft) / (m + n) = (0.45 x ") + Fmt(0, C.fy) +
+         QStringLiteral(" x ") + Fmt(1, C.tf) + QStringLiteral("^2 x ") + Fmt(2, leff2) + QStringLiteral(" + ") +
+         Fmt(2, b.n) + QStringLiteral(" x ") + QString::number(b.bolts) + QStringLiteral(" x ") + Fmt(1, b.Ft / 1000) +
+         QStringLiteral("e3) / (") + Fmt(2, t.m) + QStringLiteral(" + ") + Fmt(2, b.n) + QStringLiteral(") /1000 = ") +
+         Fmt(1, mode2) + QStringLiteral(" kN"));
+    line(QStringLiteral("Flange + Doubler plate Tension Capacity = ") + Fmt(1, Cd) + QStringLiteral(" kN: ") +
+         (Cd > Cf ? (mode1 <= mode2 ? QStringLiteral("mode 1 with the doubler governs") : QStringLiteral("mode 2 governs"))
+                  : QStringLiteral("the stiffened flange's, which the doubler does not raise")));
+    line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
     return;
   }
   // The tension stiffeners on the tension flange's side (the compression
@@ -474,36 +649,87 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
 
 void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                   ConnectResultTypeSet resultType) {
+  using namespace connect_form_limits;
   auto& r = record->recordData;
   r.ColumnWebBending = 0;
   const ConnectSection& C = in.C;
   // The force on the tension side of the moment; none pulls at or below 0.
   const double F = (in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF) / 1000;  // kN
   const double b0 = C.D - 2 * C.tf;
-  const double beta = std::min(0.85, ConnectDivide(in.patchAcross, b0, "clear column web depth"));
+  const double beta = ConnectDivide(in.patchAcross, b0, "clear column web depth");
   const double eta = in.patchAlong / b0;
+  const double aspect = beta > 0 ? eta / beta : 0;
+  const double slender = ConnectDivide(b0, C.tw, "column web thickness");
   const double phi = 0.9;
+  const bool lone = !in.patchIsFlange && in.boltCount == bct_One;
+  // The ranges the forms were published for; a welded flange is a
+  // transverse plate, a bolt patch a rigid brace on the face.
+  std::uint32_t outside = 0;
+  if (in.patchIsFlange) {
+    if (!(beta >= kPlateBetaLow && beta <= kPlateBetaHigh)) outside |= cnm_WebPlateBeta;
+  } else {
+    if (!(beta >= kPatchBetaLow && beta <= kPatchBetaHigh)) outside |= cnm_WebPatchBeta;
+    if (!(aspect >= kPatchAspectLow && aspect <= kPatchAspectHigh)) outside |= cnm_WebPatchAspect;
+  }
+  if (!(slender <= kFaceSlenderness)) outside |= cnm_WebSlenderness;
+  if (!(C.fyw > 0 && C.fyw <= kFaceYield)) outside |= cnm_WebYield;
+  const double mp4 = phi * C.fyw * C.tw * C.tw;  // N: phi fy tw^2 = 4 phi mp
   // The patch's mechanism: hinges along both flanges, along the patch and
   // across the web sqrt(a b0 / 2) beyond its ends, a = b0 (1 - beta) / 2.
-  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta + 4 * std::sqrt(1 - beta));
-  const double plate = phi * C.fyw * C.tw * C.tw * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
-  const double capacity = (in.patchIsFlange ? std::min(patch, plate) : patch) / 1000;  // kN
-  r.ColumnWebBending = F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
+  const double patch = beta < 1 ? mp4 / (1 - beta) * (2 * eta + 4 * std::sqrt(1 - beta)) : 0;
+  const double plate = beta < 1 / 0.9 ? mp4 * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta) : 0;
+  // A point load's fan, 2 pi (mp + mp), is the least it carries on a plate
+  // with no free edge near it, whatever the web's other limits; the bolts'
+  // fans together, one a bolt, are a mechanism the rigid patch's form can
+  // stand above where the patch is large.
+  const double fan = M_PI * mp4;
+  const double fans = fan * std::max(1, in.numberOfBolts);
+  double capacity = 0;  // kN
+  if (lone)
+    capacity = (outside ? fan : std::min(fan, patch)) / 1000;
+  else if (!outside)
+    capacity = (in.patchIsFlange ? plate : std::min(patch, fans)) / 1000;
+  const bool checked = capacity > 0;
+  if (!checked) r.ChecksNotMade |= outside;
+  r.ColumnWebBending = checked && F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
   if (resultType != crt_ColTensionFlange) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
   line(QStringLiteral("Column Web Bending (yield lines) :\r\n"));
   line(QStringLiteral("Applied Tension pulling the web = ") + Fmt(2, 1, std::max(0.0, F), 10) + QStringLiteral(" kN"));
   line(QStringLiteral("Web ") + Fmt(1, C.tw) + QStringLiteral(" mm of ") + Fmt(0, C.fyw) +
-       QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm; loaded ") + Fmt(1, in.patchAcross) +
-       QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) + QStringLiteral(" mm along"));
+       QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm (b0/tw = ") + Fmt(1, slender) +
+       QStringLiteral("); loaded ") + Fmt(1, in.patchAcross) + QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) +
+       QStringLiteral(" mm along"));
   line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
-       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta))") +
-       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()));
-  line(QStringLiteral("patch: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 / ") +
-       Fmt(3, 1 - beta) + QStringLiteral(" x (2 x ") + Fmt(3, eta) + QStringLiteral(" + 4 x ") + Fmt(3, std::sqrt(1 - beta)) +
-       QStringLiteral(") = ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN") +
-       (in.patchIsFlange ? QStringLiteral(", plate: ") + Fmt(2, 1, plate / 1000, 100) + QStringLiteral(" kN") : QString()) +
-       QStringLiteral("; PhiN = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
+       (in.patchIsFlange ? QStringLiteral(": PhiN = 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta), for 0.5 <= beta <= 0.85")
+                         : QStringLiteral(", eta/beta = ") + Fmt(3, aspect) +
+                               QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)), for 0.25 <= "
+                                              "beta <= 0.85 and 0.5 <= eta/beta <= 2")) +
+       QStringLiteral(", b0/tw <= 40, fy <= 460 MPa"));
+  for (const QString& name : ConnectChecksNotMadeNames(outside)) line(QStringLiteral("Outside the form's range: ") + name);
+  if (!outside) {
+    if (in.patchIsFlange)
+      line(QStringLiteral("plate: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 x (2 + 2.8 x ") +
+           Fmt(3, beta) + QStringLiteral(") / ") + Fmt(3, std::sqrt(1 - 0.9 * beta)) + QStringLiteral(" = ") +
+           Fmt(2, 1, plate / 1000, 100) + QStringLiteral(" kN"));
+    else
+      line(QStringLiteral("patch: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 / ") +
+           Fmt(3, 1 - beta) + QStringLiteral(" x (2 x ") + Fmt(3, eta) + QStringLiteral(" + 4 x ") +
+           Fmt(3, std::sqrt(1 - beta)) + QStringLiteral(") = ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN"));
+  }
+  if (lone)
+    line(QStringLiteral("A lone bolt's point-load fan: 0.9 x 4 pi mp = 0.9 x pi x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") +
+         Fmt(1, C.tw) + QStringLiteral("^2 = ") + Fmt(2, 1, fan / 1000, 100) + QStringLiteral(" kN") +
+         (capacity * 1000 >= fan - 1e-6 ? QStringLiteral(" governs") : QString()));
+  else if (!in.patchIsFlange && !outside && fans < patch)
+    line(QStringLiteral("The bolts' point-load fans, ") + QString::number(std::max(1, in.numberOfBolts)) +
+         QStringLiteral(" x 0.9 x pi x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 = ") +
+         Fmt(2, 1, fans / 1000, 100) + QStringLiteral(" kN, govern"));
+  if (!checked) {
+    line(QStringLiteral("\r\nNot checked: the web's forms hold only within their range."));
+    return;
+  }
+  line(QStringLiteral("PhiN = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
 }
 
@@ -513,9 +739,10 @@ ConnectFaceLimits ConnectColumnFaceLimits(const ConnectColumnWebInput& in) {
   const double t0 = C.tf > 0 ? C.tf : C.tw;
   l.slenderness = t0 > 0 ? C.B / t0 : 0;
   l.beta = C.B > 0 ? in.bfr / C.B : 0;
-  if (!(l.slenderness > 0 && l.slenderness <= 40)) l.outside |= cnm_FaceSlenderness;
-  if (!(l.beta >= 0.5 && l.beta <= 0.85)) l.outside |= cnm_FaceWidthRatio;
-  if (!(C.fy > 0 && C.fy <= 460) || !(in.fyr > 0 && in.fyr <= 460)) l.outside |= cnm_FaceYield;
+  using namespace connect_form_limits;
+  if (!(l.slenderness > 0 && l.slenderness <= kFaceSlenderness)) l.outside |= cnm_FaceSlenderness;
+  if (!(l.beta >= kPlateBetaLow && l.beta <= kPlateBetaHigh)) l.outside |= cnm_FaceWidthRatio;
+  if (!(C.fy > 0 && C.fy <= kFaceYield) || !(in.fyr > 0 && in.fyr <= kFaceYield)) l.outside |= cnm_FaceYield;
   return l;
 }
 

@@ -25,8 +25,15 @@ struct ConnectColumnWebInput {
   // on each side of the rafter flange, else one (a centre bolt lies over the
   // web and bends no flange).
   int boltRows = 0;
-  // The bolt diameter of that group, for the flange check's lines.
+  // The bolt diameter of that group, for the flange check's lines, its
+  // count pattern and one bolt's phi Ntf (N).
   double boltDiameter = 0;
+  BoltCountTypeSet boltCount = bct_None;
+  double boltTension = 0;
+  // Where the column ends beyond the group: its outermost row's distance to
+  // that end along the column (mm), below 0 where the row lies past it.
+  bool hasColumnEnd = false;
+  double columnEnd = 0;
   // Stiffeners and doublers, each counting only when applied.
   double bs = 0, ts = 0, fys = 0;
   bool applyTopWeb = false, applyBottomWeb = false, applyDiagonalWeb = false;
@@ -53,12 +60,17 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
 void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                ConnectResultTypeSet resultType);
 // The column web of a web joint bent out of its plane by the tension side's
-// force, as a plate held along both flanges under a rigid patch, by yield
-// lines (EN 1993-1-8 Table 7.11 at 90 deg, the face of a hollow section
-// under a patch): phi fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)), beta = patch across / clear web depth (at most 0.85),
-// eta = patch along / clear web depth, phi 0.9. A welded flange pulls as a
-// transverse plate: never more than phi fy tw^2 (2 + 2.8 beta) /
-// sqrt(1 - 0.9 beta) (Table 7.13).
+// force, as the face of a hollow section held along both flanges (the
+// hollow-section method's chord face, CIDECT Design Guide 3, 2nd edition
+// 2009; ISO 14346:2013; EN 1993-1-8 Table 7.10 at 90 deg), phi 0.9, b0 the
+// clear web depth: a bolt patch as a rigid brace, phi fy tw^2 / (1 - beta)
+// (2 eta + 4 sqrt(1 - beta)), beta = patch across / b0, eta = patch along /
+// b0, for 0.25 <= beta <= 0.85 and 0.5 <= eta / beta <= 2; a welded flange
+// as a transverse plate, phi fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta),
+// for 0.5 <= beta <= 0.85; both for b0 / tw <= 40 and fy <= 460 MPa. A lone
+// bolt takes its point-load fan, phi 4 pi mp = phi pi fy tw^2, the least
+// any load carries on a plate with no free edge near. Outside the ranges
+// the web is not checked and the joint names the limit.
 void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                   ConnectResultTypeSet resultType);
 // The face of an RHS or SHS column under a welded rafter's flanges, each a

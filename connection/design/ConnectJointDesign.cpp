@@ -96,6 +96,9 @@ bool RunColumnSide(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
   if (withPlate) {
     r.ColumnEndPlateFlexure = side.recordData.ColumnEndPlateFlexure;
     r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
+    // A column plate outside its T-stub's range names the limit on the joint.
+    r.ColumnEndPlateFlexureNotChecked = side.recordData.ColumnEndPlateFlexureNotChecked;
+    r.ChecksNotMade |= side.recordData.ChecksNotMade;
   }
   r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;
   r.ColumnEndPlateWebWeld = side.recordData.WebWeld;

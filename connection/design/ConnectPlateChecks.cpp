@@ -12,8 +12,11 @@
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
 #include "ConnectDesignSupport.h"
+#include "ConnectYieldLineForms.h"
 #include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "ColumnHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "VeskBolt.h"
 #include "VeskWeld.h"
@@ -80,66 +83,42 @@ CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F, const R
   return s;
 }
 
-// The yield-line patterns of the bolt pair on a plate's extension, as
-// effective lengths of a T-stub whose capacity is leff tp^2 fyp / mx (EN
-// 1993-1-8 Table 6.6, the row outside the tension flange): circular 2 pi mx,
-// pi mx + g, pi mx + 2e; non-circular 4 mx + 1.25 ex, e + 2 mx + 0.625 ex,
-// 0.5 bp, 0.5 g + 2 mx + 0.625 ex. mx is the form's own lever, ex the row's
-// end distance, e its side distance, g the gauge, bp the plate width.
-struct ExtensionRow {
-  double mx = 0, ex = 0, e = 0, g = 0, bp = 0;
-  double lengths[7] = {};
-  int governing = 5;  // 0.5 bp: the full-width form
-  double leff() const { return lengths[governing]; }
+// EN 1993-1-8's levers start at a fillet's toe, 0.8 a sqrt 2 from the face:
+// 0.8 of its leg; a butt weld's, or a weld not applied, at the face.
+double WeldToe(const WeldDataClass* w, bool applied) {
+  if (!w || !applied || !w->weld() || w->weld()->style() != wst_Fillet) return 0;
+  return 0.8 * w->size();
+}
+
+// What the plate closes beside the group: the web's thickness and the toes
+// of the flange's and the web's welds to the plate. A haunch's flange beside
+// the group has welds of its own: the levers then take the faces.
+struct PlateMember {
+  double tw = 0, flangeToe = 0, webToe = 0;
 };
 
-const char* const kExtensionPatterns[7] = {"2 pi mx",          "pi mx + g",   "pi mx + 2e",
-                                           "4mx + 1.25ex",     "e + 2mx + 0.625ex", "0.5bp",
-                                           "0.5g + 2mx + 0.625ex"};
-
-ExtensionRow ExtensionRowOf(double mx, double ex, double g, double bp) {
-  ExtensionRow x;
-  x.mx = mx;
-  x.ex = std::max(ex, 0.0);
-  x.g = g;
-  x.bp = bp;
-  x.e = std::max((bp - g) / 2, 0.0);
-  const double l[7] = {2 * M_PI * mx,       M_PI * mx + g,       M_PI * mx + 2 * x.e,       4 * mx + 1.25 * x.ex,
-                       x.e + 2 * mx + 0.625 * x.ex, 0.5 * bp, 0.5 * g + 2 * mx + 0.625 * x.ex};
-  std::copy(l, l + 7, x.lengths);
-  for (int i = 0; i < 7; ++i)
-    if (l[i] < x.lengths[x.governing]) x.governing = i;
-  return x;
-}
-
-// A pair of bolts in the extension, beyond the flange: the patterns hold.
-// A centre bolt beside the pair is taken to add nothing.
-bool PairOutside(BoltCountTypeSet t) {
-  return t == bct_TwoOutside || t == bct_Three || t == bct_Four || t == bct_Five;
-}
-
-// The bolts of a tension group its plate's form counts: a centre bolt
-// beside a pair adds nothing.
-int CountedBolts(BoltCountTypeSet t) {
-  switch (t) {
-    case bct_One:
-      return 1;
-    case bct_TwoOutside:
-    case bct_TwoInside:
-    case bct_Three:
-      return 2;
-    case bct_Four:
-    case bct_Five:
-      return 4;
-    default:
-      return 0;
+PlateMember PlateMemberOf(const ZoziRuvururJointClass* joint, bool columnPlate, bool bottom) {
+  PlateMember p;
+  if (columnPlate || joint->jointType() == jt_Simple) {
+    const ZoziRuvururMemberClass* m = joint->owningMember();
+    if (!m || (joint->jointType() != jt_Simple && joint->columnHaunchSteelData()->applyHaunch() &&
+               joint->columnHaunchSteelData()->endDepth() > 0))
+      return p;
+    // The column's welds are the member's; each joint applies them or not.
+    const ConnectCommonSteelDataClass* steel = m->columnSteelData();
+    p.tw = ConnectSectionOf(m->columnSteelDataToApply()).tw;
+    p.flangeToe = WeldToe(steel->flangeWeldData(), joint->toApplyColFlangeWeld());
+    p.webToe = WeldToe(steel->webWeldData(), joint->toApplyColWebWeld());
+    return p;
   }
+  const RafterHaunchSteelDataClass* h = joint->rafterHaunchSteelData();
+  if (h->applyHaunch() && h->endDepth() > 0 && h->applyBottom() == bottom) return p;
+  const ConnectCommonSteelDataClass* steel = joint->rafterSteelData();
+  p.tw = ConnectSectionOf(joint->rafterSteelDataToApply()).tw;
+  p.flangeToe = WeldToe(steel->flangeWeldData(), steel->flangeWeldData()->toApply());
+  p.webToe = WeldToe(steel->webWeldData(), steel->webWeldData()->toApply());
+  return p;
 }
-
-// A circular fan around a bolt is a mechanism whatever its radius: hinges
-// of mp = fyp tp^2 / 4 both ways collapse at 2 pi (mp + mp) = pi fyp tp^2.
-// No pattern of the plate carries more than the fans of its bolts.
-double FanCapacity(double fyp, double tp, int bolts) { return 0.9 * M_PI * fyp * tp * tp * bolts; }
 
 double HoleRow(const CapPlateDataClass* side) {
   const BoltDataClass* b = side->boltData();
@@ -153,86 +132,80 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   auto& r = record->recordData;
   const EndPlateDataClass* P = PlateOf(joint, columnPlate);
   double& ratio = columnPlate ? r.ColumnEndPlateFlexure : r.EndPlateFlexure;
-  const BoltDataClass* G = r.DesignMoment > 0 ? static_cast<const BoltDataClass*>(joint->boltTopData())
-                                              : static_cast<const BoltDataClass*>(joint->boltBottomData());
+  bool& notChecked = columnPlate ? r.ColumnEndPlateFlexureNotChecked : r.EndPlateFlexureNotChecked;
+  const bool bottom = !(r.DesignMoment > 0);
+  const BoltDataClass* G = bottom ? static_cast<const BoltDataClass*>(joint->boltBottomData())
+                                  : static_cast<const BoltDataClass*>(joint->boltTopData());
   if (!G->bolt()) return;
-  const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
-  double e = G->offSet() - d / 2;
-  // Each bolt row beside the flange gives the plate two yield lines,
-  // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange (four or
-  // five bolts) carry the force twice over. Bolts set beside the flange
-  // (e <= 0) lever across to the plate's side edge on the same yield lines.
   const BoltCountTypeSet t = G->boltCountType();
-  const bool bothSides = t == bct_Four || t == bct_Five;
-  const double factor = bothSides ? 0.9 : 0.45;  // printed with the capacity
-  // The width the yield lines run: less one hole where they cross the bolts.
-  double width = w;
-  const bool extension = e > 0 && PairOutside(t);
-  if (e <= 0) {
-    e = (w - G->gauge()) / 2;
-    width = w - d;
+  // The plate's T-stubs (EN 1993-1-8 Table 6.6): the pair outside the
+  // tension flange, mx from the flange weld's toe, and the pair inside it,
+  // m from the web weld's toe; a centre bolt beside a pair adds nothing.
+  const bool outerRow = t != bct_None && t != bct_TwoInside;
+  const bool innerRow = t == bct_TwoInside || t == bct_Four || t == bct_Five;
+  if (!outerRow && !innerRow) return;
+  const bool lone = t == bct_One;
+  const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
+  const double g = G->gauge(), offset = G->offSet();
+  const PlateMember pm = PlateMemberOf(joint, columnPlate, bottom);
+  const double mx = offset - pm.flangeToe;
+  const double m1 = (g - pm.tw) / 2 - pm.webToe;
+  const double e = lone ? w / 2 : (w - g) / 2;
+  const double ex = bottom ? P->plateData.BottomEndEdgeDistance : P->plateData.TopEndEdgeDistance;
+  std::uint32_t outside = 0;
+  // Bolts at most half a bolt from the flange stand beside it, where no
+  // published pattern holds.
+  if (offset - d / 2 <= 0) outside |= cnm_EndPlateBeside;
+  if (!(mx > 0) || (innerRow && !(m1 > 0))) outside |= cnm_EndPlateLever;
+  if (!(e > 0) || (outerRow && !(ex > 0))) outside |= cnm_EndPlateEdge;
+  ratio = 0;
+  notChecked = outside != 0;
+  r.ChecksNotMade |= outside;
+  const double k = 0.9 * fyp * tp * tp;  // N a mm of effective length over its lever
+  ConnectTStubLengths extension, inner;
+  double C = 0;
+  if (!outside) {
+    if (outerRow) {
+      extension = ConnectExtensionRow(mx, ex, e, g, w, lone);
+      C += ConnectDivide(k * extension.mode1, mx, "end plate lever");
+    }
+    if (innerRow) {
+      inner = ConnectInnerRow(m1, e);
+      C += ConnectDivide(k * inner.mode1, m1, "end plate lever");
+    }
+    ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   }
-  // A gauge as wide as the plate leaves no lever: that holds the joint, never
-  // a capacity of the wrong sign.
-  double C = ConnectDivide(factor * fyp * width * tp * tp, e > 0 ? e : 0, "end plate lever");
-  // The extension's pair may yield on a shorter pattern than the full width:
-  // the least one holds. The row inside the flange keeps its full width or
-  // its own two fans, 2 pi mx, the shorter.
-  // The alpha m pattern beside the flange (EN 1993-1-8 Fig. 6.11) is not taken: its chart is not at hand.
-  const double ex = r.DesignMoment > 0 ? P->plateData.TopEndEdgeDistance : P->plateData.BottomEndEdgeDistance;
-  const ExtensionRow row = ExtensionRowOf(e, ex, G->gauge(), width);
-  const double inside = bothSides ? std::min(0.5 * width, row.lengths[0]) : 0;
-  if (extension && row.governing != 5)
-    C = std::min(C, ConnectDivide(0.9 * fyp * (row.leff() + inside) * tp * tp, e, "end plate lever"));
-  const int counted = CountedBolts(t);
-  const double fans = FanCapacity(fyp, tp, counted);
-  const double form = C;
-  // Where the circle already governs the fans only equal it.
-  const bool fansGovern = counted > 0 && fans < C * (1 - 1e-9);
-  if (fansGovern) C = fans;
-  ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
   line(columnPlate ? QStringLiteral("Column End Plate Flexure Capacity :\r\n") : QStringLiteral("End Plate Flexure Capacity :\r\n"));
   line(PlateLine(P));
   line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
-  if (extension) {
-    line(QStringLiteral("Extension bolt row: mx = ") + Fmt(2, 1, row.mx, 10) + QStringLiteral(" mm, ex = ") +
-         Fmt(2, 1, row.ex, 10) + QStringLiteral(" mm, e = ") + Fmt(2, 1, row.e, 10) + QStringLiteral(" mm, g = ") +
-         Fmt(2, 1, row.g, 10) + QStringLiteral(" mm, bp = ") + Fmt(2, 1, row.bp, 10) + QStringLiteral(" mm"));
-    QString l = QStringLiteral("Yield line effective length = min(");
-    for (int i = 0; i < 7; ++i)
-      l += (i ? QStringLiteral(", ") : QString()) + QString::fromLatin1(kExtensionPatterns[i]) + QStringLiteral(" = ") +
-           Fmt(2, 1, row.lengths[i], 10);
-    line(l + QStringLiteral(") = ") + Fmt(2, 1, row.leff(), 10) + QStringLiteral(" mm: ") +
-         QString::fromLatin1(kExtensionPatterns[row.governing]) + QStringLiteral(" governs"));
-    if (bothSides)
-      line(QStringLiteral("Inner bolt row: leff = min(0.5bp = ") + Fmt(2, 1, 0.5 * width, 10) +
-           QStringLiteral(", 2 pi mx = ") + Fmt(2, 1, row.lengths[0], 10) + QStringLiteral(") = ") +
-           Fmt(2, 1, inside, 10) + QStringLiteral(" mm"));
+  QString levers = QStringLiteral("T-stub levers from the welds' toes (EN 1993-1-8 Table 6.6): mx = offset - 0.8 sf = ") +
+                   Fmt(1, offset) + QStringLiteral(" - ") + Fmt(2, pm.flangeToe) + QStringLiteral(" = ") + Fmt(2, mx) +
+                   QStringLiteral(" mm");
+  if (innerRow)
+    levers += QStringLiteral(", m = (g - tw)/2 - 0.8 sw = (") + Fmt(1, g) + QStringLiteral(" - ") + Fmt(1, pm.tw) +
+              QStringLiteral(")/2 - ") + Fmt(2, pm.webToe) + QStringLiteral(" = ") + Fmt(2, m1) + QStringLiteral(" mm");
+  levers += QStringLiteral(", e = ") + Fmt(2, e) + QStringLiteral(" mm");
+  if (outerRow) levers += QStringLiteral(", ex = ") + Fmt(2, ex) + QStringLiteral(" mm");
+  line(levers);
+  if (outside) {
+    for (const QString& name : ConnectChecksNotMadeNames(outside)) line(QStringLiteral("Not checked: ") + name);
+    return;
   }
-  QString a = QStringLiteral("Allowable capacity = ");
-  if (extension && row.governing != 5) {
-    a += QStringLiteral("0.9 * ") +
-         (bothSides ? QStringLiteral("(") + Fmt(2, 1, row.leff(), 10) + QStringLiteral(" + ") + Fmt(2, 1, inside, 10) +
-                          QStringLiteral(")")
-                    : Fmt(2, 1, row.leff(), 10)) +
-         QStringLiteral(" * ") + Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ") + Fmt(0, fyp) + QStringLiteral(" / (") +
-         Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, form / 1000) + QStringLiteral(" kN");
-  } else {
-    a += QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, width, 10) + QStringLiteral(" * ") +
-         Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ");
-    if (e > 0)
-      a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") +
-           Fmt(0, form / 1000) + QStringLiteral(" kN");
+  if (outerRow) {
+    line(QStringLiteral("Extension bolt row: g = ") + Fmt(2, 1, g, 10) + QStringLiteral(" mm, bp = ") + Fmt(2, 1, w, 10) +
+         QStringLiteral(" mm"));
+    for (const QString& x : extension.lines) line(x);
   }
-  line(a);
-  if (fansGovern)
-    line(QStringLiteral("Circular fans: 0.9 * pi * ") + QString::number(counted) +
-         (counted == 1 ? QStringLiteral(" bolt * ") : QStringLiteral(" bolts * ")) + Fmt(2, 1, tp, 10) +
-         QStringLiteral("^2 * ") + Fmt(0, fyp) + QStringLiteral(" /1000 = ") + Fmt(0, C / 1000) +
-         QStringLiteral(" kN governs"));
+  for (const QString& x : inner.lines) line(x);
+  QString a = QStringLiteral("Allowable capacity = 0.9 * ") + Fmt(0, fyp) + QStringLiteral(" * ") + Fmt(2, 1, tp, 10) +
+              QStringLiteral("^2 * (");
+  if (outerRow) a += Fmt(2, extension.mode1) + QStringLiteral(" / ") + Fmt(2, mx);
+  if (outerRow && innerRow) a += QStringLiteral(" + ");
+  if (innerRow) a += Fmt(2, inner.mode1) + QStringLiteral(" / ") + Fmt(2, m1);
+  line(a + QStringLiteral(") /1000 = ") + Fmt(1, C / 1000) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, ratio, 10));
 }
 

@@ -1,5 +1,7 @@
 #include "ZoziRuvururCalculationRecord.h"
 
+#include "ConnectYieldLineForms.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +12,25 @@ ZoziRuvururCalculationRecordClass::ZoziRuvururCalculationRecordClass(VeskObjectC
 
 ZoziRuvururResultInfoClass* ZoziRuvururCalculationRecordClass::CreateAndAddResultInfo(ConnectResultTypeSet type,
                                                                                      const QString& description) {
-  auto* line = p_Lines.Add(std::make_unique<ZoziRuvururResultInfoClass>(this));
-  line->setResultType(type);
-  line->setDescription(description);
-  return line;
+  // A stored line holds 255 characters; a longer one carries on in the next
+  // lines, broken at a space, so that no line loses the end of its sum.
+  constexpr qsizetype kLine = 255;
+  ZoziRuvururResultInfoClass* first = nullptr;
+  QString rest = description;
+  do {
+    qsizetype cut = rest.size();
+    if (cut > kLine) {
+      cut = rest.lastIndexOf(QLatin1Char(' '), kLine);
+      if (cut <= 0) cut = rest.at(kLine - 1).isHighSurrogate() ? kLine - 1 : kLine;
+    }
+    auto* line = p_Lines.Add(std::make_unique<ZoziRuvururResultInfoClass>(this));
+    line->setResultType(type);
+    line->setDescription(rest.left(cut));
+    if (!first) first = line;
+    rest = rest.mid(cut);
+    while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+  } while (!rest.isEmpty());
+  return first;
 }
 
 namespace {
@@ -65,15 +82,17 @@ QStringList ConnectChecksNotMadeNames(std::uint32_t checks) {
       {cnm_ColumnWebBending, "column web bending under the bolt tension"},
       {cnm_CleatWelds, "cleat welds"},
       {cnm_ColumnFace, "column under the rafter flanges"},
-      {cnm_FaceSlenderness, "column face of b0/t0 above 40, outside the hollow-face forms' range"},
-      {cnm_FaceWidthRatio, "column face under a flange of b1/b0 outside 0.5 to 0.85, outside the hollow-face forms' range"},
-      {cnm_FaceYield, "column face of a yield stress above 460 MPa, outside the hollow-face forms' range"},
       {cnm_FacePlate, "face plate bending beyond the column walls and its welds to the column face"},
       {cnm_FaceFlangeWelds, "rafter flange welds to the column face over their effective length"},
   };
   QStringList out;
   for (const auto& n : names)
     if (checks & n.bit) out << QLatin1String(n.name);
+  // The forms outside their ranges, named by the one table of their limits.
+  int count = 0;
+  const ConnectFormLimit* limits = ConnectFormLimits(count);
+  for (int i = 0; i < count; ++i)
+    if (checks & limits[i].bit) out << QLatin1String(limits[i].name);
   return out;
 }
 

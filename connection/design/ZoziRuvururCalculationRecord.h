@@ -117,6 +117,18 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double ColumnFaceYield = 0;
   double ColumnFaceWidth = 0;
   bool ColumnFaceChecked = false;
+  // A T-stub outside its range gave no ratio: the rows of the column flange
+  // and of each end plate's flexure read not checked.
+  bool ColumnFlangeNotChecked = false;
+  bool EndPlateFlexureNotChecked = false;
+  bool ColumnEndPlateFlexureNotChecked = false;
+  // The bolts in tension as the ratio took them: the group's tension from
+  // the flange force (NTF x BoltLeverDepth / BoltLever, N), the number of
+  // bolts and one bolt's phi Ntf (N). PryingFactor is the factor it used.
+  double BoltGroupTension = 0;
+  double BoltLeverDepth = 0, BoltLever = 0;
+  std::int32_t BoltsInTension = 0;
+  double BoltTensionCapacity = 0;
 };
 
 // The checks a joint needs that the design does not make yet: each reads
@@ -136,6 +148,18 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_FaceYield = 1u << 10,
   cnm_FacePlate = 1u << 11,        // a bolted face plate beyond the walls and its welds to the face
   cnm_FaceFlangeWelds = 1u << 12,  // rafter flange welds to a face outside its forms' range
+  // A yield-line or chord-face form outside its range, each limit its own
+  // bit (ConnectFormLimits names them).
+  cnm_FlangeTStubLever = 1u << 13,  // the column flange's bolts over the root or a stiffener's weld
+  cnm_FlangeTStubEdge = 1u << 14,   // past the flange's edge or the column's end
+  cnm_EndPlateBeside = 1u << 15,    // an end plate's bolts beside the flange
+  cnm_EndPlateLever = 1u << 16,     // on the flange's or the web's weld
+  cnm_EndPlateEdge = 1u << 17,      // past the plate's side or end
+  cnm_WebPatchBeta = 1u << 18,      // a web joint's bolt patch: beta
+  cnm_WebPatchAspect = 1u << 19,    // its length over its width
+  cnm_WebPlateBeta = 1u << 20,      // a welded flange on a web: beta
+  cnm_WebSlenderness = 1u << 21,    // the web's b0/tw
+  cnm_WebYield = 1u << 22,          // the web's yield stress
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

@@ -290,7 +290,13 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   bool rafterEndPlateWeldToColumn() const override;
 
   // ---- geometry ----
+  // The plate depths, edge distances, haunch slopes and the single doubler
+  // plate worked out from the entries and sections. Derived, never entered:
+  // writing them marks nothing modified.
   void CalculateGeometry(const ZoziRuvururSystemDataClass* settings);
+  // The same with the plate depths kept as they are: what a joint read from
+  // its file, or refused before its checks reached its geometry, shows.
+  void DeriveGeometry(const ZoziRuvururSystemDataClass* settings);
   TPoint3D transPoint() const;
   double topEnd() const;
   double bottomEnd() const;

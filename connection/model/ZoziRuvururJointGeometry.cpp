@@ -127,22 +127,23 @@ void ZoziRuvururJointClass::CalculateGeometry(const ZoziRuvururSystemDataClass* 
     const ConnectionSectionSizes c = columnSection();
     const EndRows o = SetEndDistances(p_ColumnEndPlate.get(), p_BoltTop.get(), p_BoltBottom.get(), needBolts(),
                                       c.flangeThickness, theta, fe, step, false);
-    const auto& d = p_ColumnEndPlate->plateData;
+    auto& d = p_ColumnEndPlate->plateData;
     const double h = jt != jt_Simple && p_ColumnHaunch->useHaunch() ? p_ColumnHaunch->endDepth() : 0;
-    p_ColumnEndPlate->setDepth(JointRoundUp(Projected(c.depth, theta) + d.TopEndEdgeDistance + o.outerTop +
-                                                d.BottomEndEdgeDistance + o.outerBottom + h,
-                                            step));
-    p_RafterEndPlate->setDepth(0);
+    d.Depth = JointRoundUp(Projected(c.depth, theta) + d.TopEndEdgeDistance + o.outerTop + d.BottomEndEdgeDistance +
+                               o.outerBottom + h,
+                           step);
+    // A joint with a rafter works its rafter plate out below.
+    if (jt == jt_Simple) p_RafterEndPlate->plateData.Depth = 0;
   }
   if (jt != jt_Simple) {
     const ConnectionSectionSizes r = rafterSection();
     const EndRows o = SetEndDistances(p_RafterEndPlate.get(), p_BoltTop.get(), p_BoltBottom.get(), needBolts(),
                                       r.flangeThickness, theta, fe, step, true);
-    const auto& d = p_RafterEndPlate->plateData;
+    auto& d = p_RafterEndPlate->plateData;
     const double h = p_RafterHaunch->useHaunch() ? p_RafterHaunch->endDepth() : 0;
-    p_RafterEndPlate->setDepth(JointRoundUp(Projected(r.depth, theta) + d.TopEndEdgeDistance + o.outerTop +
-                                                d.BottomEndEdgeDistance + o.outerBottom + h,
-                                            step));
+    d.Depth = JointRoundUp(Projected(r.depth, theta) + d.TopEndEdgeDistance + o.outerTop + d.BottomEndEdgeDistance +
+                               o.outerBottom + h,
+                           step);
     SetHaunchSlope(p_RafterHaunch.get(), needRafterHaunch(), theta);
   }
   SetHaunchSlope(p_ColumnHaunch.get(), needColumnHaunch(), beta);
@@ -162,6 +163,14 @@ void ZoziRuvururJointClass::CalculateGeometry(const ZoziRuvururSystemDataClass* 
                                   p_DoublerBottom->plateLength());
     jointData.UseSingleDoublerPlate = e.Depth < et + eb;
   }
+}
+
+void ZoziRuvururJointClass::DeriveGeometry(const ZoziRuvururSystemDataClass* settings) {
+  const std::int32_t rafter = p_RafterEndPlate->plateData.Depth;
+  const std::int32_t column = p_ColumnEndPlate->plateData.Depth;
+  CalculateGeometry(settings);
+  p_RafterEndPlate->plateData.Depth = rafter;
+  p_ColumnEndPlate->plateData.Depth = column;
 }
 
 TPoint3D ZoziRuvururJointClass::transPoint() const {

@@ -1,5 +1,6 @@
 #include "ZoziRuvururMember.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
 
 #include "ColumnSteelData.h"
@@ -16,6 +17,7 @@
 #include "VeskDrawRoutines.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
@@ -222,15 +224,26 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
                                        VeskProgressClass* progress) {
   VeskMemberClass::Calculate(full, validate, showErrors, settings, progress);
   ClearInputErrors();
-  if (calculated() && calculationStatus() != cst_CalculationQuery) return;
+  if (calculated() && calculationStatus() != cst_CalculationQuery && designedOnCurrentLinks()) return;
+  QString reason;
   try {
-    const bool valid = !validate || ValidateConnectEntries(nullptr, this, settings, false, false, nullptr);
+    // The first thing a refusal or a halt tells is the member's reason;
+    // what the design tells is shown as before.
+    VeskKeptMessages noted(true);
+    bool valid = true;
+    if (validate) {
+      // Silent, as a calculation checks: the reason kept, nothing shown.
+      VeskKeptMessages kept;
+      valid = ValidateConnectEntries(nullptr, this, settings, true, false, nullptr);
+      reason = kept.first();
+    }
     const ZoziRuvururSystemDataClass* connect = settings ? settings->connectSystemData() : nullptr;
     if (valid) {
       // Passed once here; a joint may fail or hold it, and no later joint
       // passes it again.
       setCalculationStatus(cst_CalculationPass);
       setChecksNotMade({});
+      p_DesignedCompInputs = compInputsDigest();
       {
         for (int i = 1; i <= p_Joints.count(); ++i) {
           ZoziRuvururJointClass* j = p_Joints.GetItem(i);
@@ -242,17 +255,27 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
         }
       }
     } else {
-      if (VeskCommonBaseModelClass* m = model()) m->setCurrentMember(this);
+      // The refused mark becomes current, unless a hold keeps the current
+      // mark; which mark is current is nothing to save, and a calculation
+      // marks no job changed.
+      if (VeskCommonBaseModelClass* m = model()) {
+        const bool was = m->modifySelf();
+        m->setModifySelf(false);
+        m->MakeFailedMemberCurrent(this, false);
+        m->setModifySelf(was);
+      }
       RegisterInputError(icc_CalculationHalted, QString());
       setCalculationStatus(cst_CalculationHeld);
     }
     SetToRedraw();
     setCalculated(InputErrorCodes.IsEmpty());
+    if (reason.isEmpty()) reason = noted.first();
   } catch (...) {
     RegisterInputError(icc_CalculationHalted, QString());
     setCalculated(false);
     setCalculationStatus(cst_CalculationHeld);
   }
+  p_NotDesignedReason = calculated() ? QString() : reason;
 }
 
 void ZoziRuvururMemberClass::ClearCalculationResults() {
@@ -513,6 +536,54 @@ void ZoziRuvururMemberClass::UpdateMaterialData(const IVeskCompReadModel* compMo
   setModifySelf(false);
   for (int i = 1; i <= p_Links.count(); ++i) p_Links.GetItem(i)->UpdateMaterialData(compModel);
   setModifySelf(was);
+  if (calculated() && !designedOnCurrentLinks()) SetToCalculate();
+}
+
+namespace {
+// Adds what a design reads of one link, field by field: the records are
+// packed and their padding is nothing to compare.
+void AddLinkInputs(QCryptographicHash& digest, const SteelDataFromCompClass& link) {
+  const auto text = [&digest](const QString& s) {
+    const QByteArray bytes = s.toUtf8();
+    const qint64 n = bytes.size();
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+    digest.addData(bytes);
+  };
+  const auto value = [&digest](auto v) { digest.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v)); };
+  const SteelDataFromCompSaveDataType& d = link.linkData;
+  text(link.markName());
+  for (std::int32_t n : {std::int32_t(d.SpanNumber), std::int32_t(d.ReactionNumber), std::int32_t(d.CriticalCase)})
+    value(n);
+  for (bool flag : {bool(d.ApplyMaterial), bool(d.MarkNotSelected), bool(d.MarkNotFound), bool(d.SpanNotSelected),
+                    bool(d.SpanNotFound), bool(d.SpanNotOfSteel), bool(d.ReactionNotSelected),
+                    bool(d.ReactionNotFound), bool(d.ReactionNotValid), bool(d.CompCalculated)})
+    value(flag);
+  for (const QString& name : {link.materialName(), link.materialSizeName(), link.storedGradeName()}) text(name);
+  value(std::int32_t(link.numberOfReactioData()));
+  for (int i = 1; i <= link.numberOfReactioData(); ++i) {
+    const ReactioDataClass* r = link.GetReactioData(i);
+    text(r->name());
+    for (double x : {r->axial(), r->shearX(), r->shearY(), r->momentX(), r->momentY()}) value(x);
+  }
+  if (const auto* rafter = dynamic_cast<const RafterSteelDataFromCompClass*>(&link)) {
+    value(rafter->toApply());
+    text(rafter->connectJointName());
+  }
+}
+}  // namespace
+
+QByteArray ZoziRuvururMemberClass::compInputsDigest() const {
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  for (int i = 1; i <= p_Links.count(); ++i) {
+    const JointSteelDataFromCompClass* entry = p_Links.GetItem(i);
+    AddLinkInputs(digest, *entry->columnSteelData());
+    for (int k = 1; k <= entry->numberOfRafterSteelData(); ++k) AddLinkInputs(digest, *entry->GetRafterSteelData(k));
+  }
+  return digest.result();
+}
+
+bool ZoziRuvururMemberClass::designedOnCurrentLinks() const {
+  return p_Links.count() == 0 || p_DesignedCompInputs == compInputsDigest();
 }
 
 void ZoziRuvururMemberClass::SaveItUndoRedoDataFromComp(VeskMemoryStream& stream) {

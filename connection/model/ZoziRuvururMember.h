@@ -66,8 +66,16 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   void UpdateJointSteelDataFromComp(const ZoziRuvururJointClass* joint);
 
   // The links take their sections and reactions anew; the member is not
-  // marked modified by it.
+  // marked modified by it. A design made on what they read before and now
+  // read otherwise stands no more: the member is set to be calculated.
   void UpdateMaterialData(const IVeskCompReadModel* compModel);
+  // A digest of what a design reads of the beam/column members: each link's
+  // mark, span and reaction, what it found of them, the section and the
+  // reactions it took.
+  QByteArray compInputsDigest() const;
+  // The last design was made on links that read as they read now (or the
+  // member takes nothing of the beam/column members).
+  bool designedOnCurrentLinks() const;
   // Undo of the link entries alone.
   void SaveItUndoRedoDataFromComp(VeskMemoryStream& stream);
   void RestoreItUndoRedoDataFromComp(VeskMemoryStream& stream);
@@ -160,6 +168,11 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                  VeskProgressClass* progress) override;
   void ClearCalculationResults();
+  // Why its last calculation did not design it, the first thing its checks
+  // or its design told; empty once designed. The pane and the page print
+  // it. Never saved.
+  const QString& notDesignedReason() const { return p_NotDesignedReason; }
+  void setNotDesignedReason(const QString& reason) { p_NotDesignedReason = reason; }
 
   // ---- what the parts read ----
   ConnectionSectionSizes columnSection() const override;
@@ -211,4 +224,7 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
     ConnectResultTypeSet resultType = crt_None;
   };
   std::vector<ClickResult> p_ClickResults;
+  // compInputsDigest as the last design read it: never saved, copied or undone.
+  QByteArray p_DesignedCompInputs;
+  QString p_NotDesignedReason;
 };

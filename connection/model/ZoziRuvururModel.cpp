@@ -179,22 +179,9 @@ void ZoziRuvururModelClass::UpdateMaterialData(const IVeskCompReadModel* compMod
 }
 
 void ZoziRuvururModelClass::DeriveJointGeometry(const ZoziRuvururSystemDataClass* settings) {
-  const bool was = modifySelf();
-  setModifySelf(false);
   ForEachConnectMember(*this, [settings](ZoziRuvururMemberClass& m) {
-    const bool own = m.modifySelf();
-    m.setModifySelf(false);
-    for (int i = 1; i <= m.numberOfConnectJoints(); ++i) {
-      ZoziRuvururJointClass* j = m.GetConnectJoint(i);
-      const std::int32_t rafter = j->rafterEndPlateData()->plateData.Depth;
-      const std::int32_t column = j->columnEndPlateData()->plateData.Depth;
-      j->CalculateGeometry(settings);
-      j->rafterEndPlateData()->plateData.Depth = rafter;
-      j->columnEndPlateData()->plateData.Depth = column;
-    }
-    m.setModifySelf(own);
+    for (int i = 1; i <= m.numberOfConnectJoints(); ++i) m.GetConnectJoint(i)->DeriveGeometry(settings);
   });
-  setModifySelf(was);
 }
 
 void ZoziRuvururModelClass::FixUpMaterialData(VeskProgressClass*) {

@@ -54,7 +54,8 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
                              const WeldDataSetClass* newSet, JointElementTypeSet kind);
   void SetMembersToValidateMaterial();
   // The links refresh their sections and reactions from the beam/column
-  // model; the model is not marked modified by it.
+  // model; the model is not marked modified by it, and a member whose last
+  // design read otherwise is set to be calculated.
   void UpdateMaterialData(const IVeskCompReadModel* compModel);
   // What every joint derives and its file does not hold (bolt edge
   // distances, haunch slopes, a single doubler plate) worked out again from

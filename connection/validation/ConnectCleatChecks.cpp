@@ -260,6 +260,19 @@ bool Columns(const CleatBolts& b) { return b.cols() > 1; }
 bool OnFlange(const CleatBolts& b) { return b.column && IsFlangeJoint(*b.c); }
 
 const BoltsRow kBoltRows[] = {
+    // A file may hold a count of 0, which no entry gives: no bolt to check.
+    {"L10r", {}, [](const CleatBolts& b) { return b.rows() <= 0; },
+     [](const CleatBolts& b) {
+       return Head(b) + QStringLiteral(" cleat number of bolt rows is ") + QString::number(b.rows()) +
+              QStringLiteral(": it must be at least 1.");
+     },
+     {}, -1},
+    {"L10c", {}, [](const CleatBolts& b) { return b.cols() <= 0; },
+     [](const CleatBolts& b) {
+       return Head(b) + QStringLiteral(" cleat number of bolt columns is ") + QString::number(b.cols()) +
+              QStringLiteral(": it must be at least 1.");
+     },
+     {}, -1},
     // AS 4100 Cl 9.6.1: bolt centres at least 2.5 df.
     {"L11", Columns, [](const CleatBolts& b) { return b.bolts->gauge() < b.pitch(); },
      [](const CleatBolts& b) {

@@ -133,7 +133,8 @@ bool PlateWeldChecks(const Ctx& c, EndPlateDataClass* p, const QString& M, int c
   if (!p->weldSideToColumn() && !p->weldEndToColumn())
     return run.Problem(c.J + QStringLiteral(" - ") + M + QStringLiteral(" end plate must be welded at least to side or end."),
                        code);
-  if (!run.PartResult(p->weldData()->Validate(run.owner(), run.dimmer(), M + QStringLiteral(" end plate - "),
+  if (!run.PartResult(p->weldData()->Validate(run.owner(), run.dimmer(),
+                                              c.J + QStringLiteral(" - ") + M + QStringLiteral(" end plate - "),
                                               run.showErrors()),
                       code))
     return false;

@@ -168,7 +168,7 @@ bool ValidateConnectHaunchEntries(const ConnectJointCheck& c, bool column) {
   ConnectCheckRun& run = *c.run;
   if (!Material(h) || !RunCheckTable<HaunchCheck>(run, h, kEntryRows, h.code)) return false;
   // The haunch's applied welds each need a weld type and a size in range.
-  const QString prefix = h.H + QStringLiteral(" haunch - ");
+  const QString prefix = h.c->J + QStringLiteral(" - ") + h.H + QStringLiteral(" haunch - ");
   if (h.haunch->flangeWeldData()->toApply() &&
       !run.PartResult(h.haunch->flangeWeldData()->Validate(run.owner(), run.dimmer(),
                                                            prefix + QStringLiteral("Flange weld data - "),

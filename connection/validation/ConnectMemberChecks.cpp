@@ -596,7 +596,7 @@ bool ValidateConnectJointWelds(const Ctx& c) {
   // The rafter's own applied welds each need a weld type and a size in its
   // range: the design cannot size a weld it has no type for.
   RafterSteelDataClass* r = c.joint->rafterSteelData();
-  const QString prefix = c.R + QStringLiteral(" - ");
+  const QString prefix = c.J + QStringLiteral(" - ") + c.R + QStringLiteral(" - ");
   PartCheck(c, RafterWelded(c) && r->flangeWeldData()->toApply(), [&] {
     return r->flangeWeldData()->Validate(run.owner(), run.dimmer(), prefix + QStringLiteral("Flange weld data - "),
                                          run.showErrors());

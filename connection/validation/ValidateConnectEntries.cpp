@@ -7,6 +7,7 @@
 #include "ConnectHaunchChecks.h"
 #include "ConnectMemberChecks.h"
 #include "VeskInputCheck.h"
+#include "VeskMessages.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururJoint.h"
@@ -22,7 +23,11 @@ void ValidateJoint(ConnectCheckRun& run, ZoziRuvururMemberClass* member, ZoziRuv
   ValidateConnectHaunchMaterial(ctx, true);
   ValidateConnectHaunchMaterial(ctx, false);
   joint->setValidToDraw(run.ok());
-  if (run.ok()) joint->CalculateGeometry(connect);
+  // A joint refused here still shows its edge distances as a reopened one.
+  if (run.ok())
+    joint->CalculateGeometry(connect);
+  else
+    joint->DeriveGeometry(connect);
   if (run.ok()) ValidateConnectJointSupport(ctx);
   if (run.ok()) ValidateConnectJointPlates(ctx);
   if (run.ok()) ValidateConnectEndPlates(ctx);
@@ -149,16 +154,26 @@ bool DesignConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSys
   InputValidationCodes.Clear();
   // Every entry is checked again, whatever the last check found.
   member->setValidateEntries(true);
-  if (ValidateConnectEntries(owner, member, settings, showErrors, false, nullptr)) {
+  bool valid = false;
+  QString reason;
+  {
+    // What refuses the entries is the member's reason, told or not.
+    VeskKeptMessages noted(showErrors);
+    valid = ValidateConnectEntries(owner, member, settings, true, false, nullptr);
+    reason = noted.first();
+  }
+  if (valid) {
     member->Calculate(true, false, true, settings, nullptr);
     return true;
   }
   HoldConnectMember(member);
+  member->setNotDesignedReason(reason);
   return false;
 }
 
 void HoldConnectMember(ZoziRuvururMemberClass* member) {
   if (!member) return;
+  member->setNotDesignedReason({});
   member->ClearCalculationResults();
   RegisterInputError(icc_CalculationHalted, QString());
   member->setCalculationStatus(cst_CalculationHeld);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "ConnectJointView.h"
+#include "VeskPaintBox.h"
 #include "RafterEndPlateData.h"
 #include "VeskSelectableObject.h"
 #include "ZoziRuvururJoint.h"
@@ -81,42 +83,81 @@ void DrawConnectJoint(TVeskPaintBox& pb, const TVeskDrawSettings& settings, Zozi
     record->views << QLatin1String(view);
     record->origins.push_back(origin);
   };
+  ConnectNoteSheet notes;
+  // The plates the views draw, kept to stand the notes clear of them.
+  ConnectDrawRecord drawn;
+  ConnectDrawRecord* views = record ? record : &drawn;
+  const size_t firstPlate = views->plates.size();
   if (l.columnView) {
     note("column", l.columnOrigin);
-    DrawJointEndView(pb, member, joint, settings, l.columnOrigin, l.E, true, cadData, record);
+    DrawJointEndView(pb, member, joint, settings, l.columnOrigin, l.E, true, cadData, views, notes);
   }
   note("elevation", {0, 0});
-  DrawJointElevation(pb, member, joint, settings, {0, 0}, l.N, cadData, record);
+  DrawJointElevation(pb, member, joint, settings, {0, 0}, l.N, cadData, views, notes);
   if (l.rafterView) {
     note("rafter", l.rafterOrigin);
-    DrawJointEndView(pb, member, joint, settings, l.rafterOrigin, l.E, false, cadData, record);
+    DrawJointEndView(pb, member, joint, settings, l.rafterOrigin, l.E, false, cadData, views, notes);
   }
+  // The notes' depth is taken from the joint's top; a plate set lower (a
+  // rafter below the column's top) and the dimensions under it, a text line
+  // or two each at the font's size, push the notes down with it.
+  const double TH = ConnectTextHeight(pb);
+  double lowest = std::numeric_limits<double>::infinity();
+  for (size_t i = firstPlate; i < views->plates.size(); ++i) lowest = std::min(lowest, views->plates[i].corner.y());
+  if (std::isfinite(lowest) && !notes.notes.empty()) {
+    double top = -std::numeric_limits<double>::infinity();
+    for (const ConnectNoteSheet::Note& n : notes.notes) top = std::max(top, n.top);
+    const double floor = lowest - 3 * ConnectNoteSpacing(pb, TH);
+    if (top > floor)
+      for (ConnectNoteSheet::Note& n : notes.notes) n.top += floor - top;
+  }
+  DrawConnectNotes(pb, notes, TH, record);
 }
 
 void SetConnectPaintBoxTakingNotes(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                    ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, double pixelsPerInch) {
   if (!joint) return;
-  TVeskRectF world = joint->GetboundingRect();
+  const TVeskRectF base = joint->GetboundingRect();
+  TVeskRectF world = base;
   SetConnectPaintBox(pb, world, pixelsPerInch);
   pb.Rescale();
   if (!member) return;
-  for (int pass = 0; pass < 8; ++pass) {
+  // The notes are drawn at the font's size: a larger world is a smaller
+  // scale, and the notes take more of it. The joint's world grows to the
+  // right and down a step at a time (and left to the notes' start) until
+  // every note, measured as the box draws it, lies inside.
+  double across = 1, down = 1;
+  for (int pass = 0; pass < 40; ++pass) {
     ConnectDrawRecord record;
     DrawConnectJoint(pb, settings, member, joint, nullptr, &record);
-    // A note of text width t starting x - L into a visible width W fits a
-    // world f times as wide when (x - L) + f t <= f W, its text widening
-    // with the world; a note as wide as the box is taken at twenty times.
-    const double left = pb.CanvasToWorld(0, 0).x(), W = pb.CanvasToWorld(pb.width(), 0).x() - left;
+    const QPointF topLeft = pb.CanvasToWorld(0, 0), bottomRight = pb.CanvasToWorld(pb.width(), pb.height());
+    const double W = bottomRight.x() - topLeft.x();
     if (!std::isfinite(W) || !(W > 0)) return;
-    double f = 1;
+    const double line = ConnectNoteSpacing(pb, ConnectTextHeight(pb));
+    const double gap = std::fabs(pb.CanvasToWorldDistanceX(5));
+    const double bottom = std::min(topLeft.y(), bottomRight.y());
+    double start = base.Left;
+    bool wide = false, deep = false, left = false;
     for (qsizetype i = 0; i < record.notes.size() && i < qsizetype(record.notePoints.size()); ++i) {
-      const double x = record.notePoints[size_t(i)].x() - left, t = pb.DTextWidth(record.notes[i]);
-      if (!std::isfinite(x) || !std::isfinite(t) || x + t <= W) continue;
-      f = std::max(f, t < 0.95 * W ? x / (W - t) : 20.0);
+      const QPointF p = record.notePoints[size_t(i)];
+      const double t = pb.DTextWidth(record.notes[i]);
+      if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(t)) continue;
+      start = std::min(start, p.x() - 2 * gap);
+      left = left || p.x() - gap < topLeft.x();
+      deep = deep || p.y() - line < bottom;
+      // A note as wide as the box never fits: it is let run out.
+      if (t + gap < 0.95 * W) wide = wide || p.x() + t + gap > bottomRight.x();
     }
-    if (f <= 1) return;
-    world.Right = float(left + std::min(f, 20.0) * 1.04 * W);
+    if (!wide && !deep && !left) return;
+    // Each side that is short grows; a side the notes fit leaves the scale
+    // to the others.
+    if (wide) across = std::min(across * 1.2, 20.0);
+    if (deep) down = std::min(down * 1.2, 20.0);
+    world.Left = float(start);
+    world.Right = float(base.Left + across * (base.Right - base.Left));
+    world.Bottom = float(base.Top - down * (base.Top - base.Bottom));
     SetConnectPaintBox(pb, world, pixelsPerInch);
     pb.Rescale();
+    if ((!wide || across >= 20) && (!deep || down >= 20) && !left) return;
   }
 }

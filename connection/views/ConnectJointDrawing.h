@@ -79,9 +79,9 @@ QString ConnectWholeText(double value);
 void DrawConnectJoint(TVeskPaintBox& pb, const TVeskDrawSettings& settings, ZoziRuvururMemberClass* member,
                       ZoziRuvururJointClass* joint, VeskCADDataClass* cadData, ConnectDrawRecord* record = nullptr);
 
-// The paint box set on the joint's world widened to the right until every
-// note, measured as the box draws it, lies inside: the notes are drawn at
-// the font's size, so a wider world is a smaller scale and a few passes
-// settle it. The page and the window both lay their picture out so.
+// The paint box set on the joint's world grown (left, right and down) until
+// every note, measured as the box draws it, lies inside: the notes are
+// drawn at the font's size, so a larger world is a smaller scale and a few
+// passes settle it. The page and the window both lay their picture out so.
 void SetConnectPaintBoxTakingNotes(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                    ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, double pixelsPerInch);

@@ -178,8 +178,9 @@ void DrawCapPlatePart(ConnectJointView& v, const CapPlateDataClass& part, double
 
 void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
                         const TVeskDrawSettings& settings, QPointF origin, double notesDepth, VeskCADDataClass* cad,
-                        ConnectDrawRecord* record) {
+                        ConnectDrawRecord* record, ConnectNoteSheet& sheet) {
   ConnectJointView v(pb, cad, record, QStringLiteral("elevation"), settings.PixelsPerInch);
+  v.sheet = &sheet;
   const double TH = v.TH;
   const double c = origin.x(), d = origin.y();
   const ConnectionSectionSizes col = member->columnSection();
@@ -525,9 +526,8 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   for (const QString& n : names) W = std::max(W, pb.DTextWidth(n));
   if (!std::isfinite(W)) W = 0;
   for (int k = 0; k < names.size(); ++k) {
-    const double y = -notesDepth - (k + 1) * 0.8 * TH;
-    v.Note(c - W, y, names[k]);
-    v.Note(c, y, sizes[k]);
+    v.Note(c - W, -notesDepth, k, names[k]);
+    v.Note(c, -notesDepth, k, sizes[k]);
   }
 }
 

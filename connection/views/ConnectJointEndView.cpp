@@ -270,9 +270,10 @@ QStringList ConnectEndPlateNotes(const ZoziRuvururMemberClass& member, const Zoz
 
 void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
                       const TVeskDrawSettings& settings, QPointF origin, double notesDepth, bool columnSide,
-                      VeskCADDataClass* cad, ConnectDrawRecord* record) {
+                      VeskCADDataClass* cad, ConnectDrawRecord* record, ConnectNoteSheet& sheet) {
   ConnectJointView v(pb, cad, record, columnSide ? QStringLiteral("column") : QStringLiteral("rafter"),
                      settings.PixelsPerInch);
+  v.sheet = &sheet;
   const double TH = v.TH;
   const double b = origin.x(), c = origin.y();
   const ConnectionSectionSizes column = member->columnSection();
@@ -583,5 +584,5 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     notes << QStringLiteral("Cleat: ") + joint->cleatSteelData()->materialMSGName();
   }
   for (int k = 0; k < notes.size(); ++k)
-    if (!notes[k].isEmpty()) v.Note(XN, -notesDepth - (k + 1) * 0.8 * TH, notes[k]);
+    if (!notes[k].isEmpty()) v.Note(XN, -notesDepth, k, notes[k]);
 }

@@ -102,11 +102,68 @@ void ConnectJointView::Text(double x, double y, const QString& text, double angl
   DrawTextAtPoint(pb, TPointF{float(x), float(y)}, text, angle, 2, 0, 0, cad);
 }
 
-void ConnectJointView::Note(double x, double y, const QString& text) {
-  DrawTextAtPoint(pb, TPointF{float(x), float(y)}, text, 0, 1, 0, 0, nullptr);
-  if (record) {
-    record->notes << text;
-    record->notePoints.push_back({x, y});
+void ConnectJointView::Note(double x, double top, int row, const QString& text) {
+  if (sheet) sheet->notes.push_back({view, text, x, top, row});
+}
+
+double ConnectNoteSpacing(TVeskPaintBox& box, double TH) {
+  // DrawTextAtPoint stands a text on a patch 2 pixels deeper each way.
+  const double line = std::fabs(box.CanvasToWorldDistanceY(box.canvas().TextHeight(QStringLiteral("Hgy")) + 5));
+  return std::isfinite(line) ? std::max(0.8 * TH, line) : 0.8 * TH;
+}
+
+void DrawConnectNotes(TVeskPaintBox& pb, const ConnectNoteSheet& sheet, double TH, ConnectDrawRecord* record) {
+  const double pitch = ConnectNoteSpacing(pb, TH);
+  const double gap = std::fabs(pb.CanvasToWorldDistanceX(5));
+  struct Block {
+    QString view;
+    double left = 0, right = 0, top = 0;
+    int rows = 0;
+    double dx = 0;  // how far the block moved across
+  };
+  const auto bottom = [pitch](const Block& b) { return b.top - b.rows * pitch; };
+  std::vector<Block> blocks;
+  for (const ConnectNoteSheet::Note& n : sheet.notes) {
+    if (blocks.empty() || blocks.back().view != n.view) blocks.push_back({n.view, n.x, n.x, n.top, 0});
+    Block& b = blocks.back();
+    const double width = pb.DTextWidth(n.text);
+    b.left = std::min(b.left, n.x - gap);
+    b.right = std::max(b.right, n.x + (std::isfinite(width) ? width : 0) + gap);
+    b.top = std::max(b.top, n.top);
+    b.rows = std::max(b.rows, n.row + 1);
+  }
+  // Each block in its views' order; one that would run into a block drawn
+  // before it goes under the first block's left edge, below every block it
+  // meets there: the notes then read as one column under the views.
+  for (size_t i = 1; i < blocks.size(); ++i) {
+    Block& b = blocks[i];
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (size_t k = 0; k < i; ++k) {
+        const Block& o = blocks[k];
+        const bool across = b.left < o.right && o.left < b.right;
+        const bool down = bottom(b) < o.top && bottom(o) < b.top;
+        if (!across || !down) continue;
+        if (b.dx == 0) {
+          b.dx = blocks[0].left - b.left;
+          b.left += b.dx;
+          b.right += b.dx;
+        }
+        b.top = std::min(b.top, bottom(o));
+        moved = true;
+      }
+    }
+  }
+  size_t block = 0;
+  for (size_t i = 0; i < sheet.notes.size(); ++i) {
+    const ConnectNoteSheet::Note& n = sheet.notes[i];
+    while (block + 1 < blocks.size() && blocks[block].view != n.view) ++block;
+    const double x = n.x + blocks[block].dx, y = blocks[block].top - (n.row + 1) * pitch;
+    DrawTextAtPoint(pb, TPointF{float(x), float(y)}, n.text, 0, 1, 0, 0, nullptr);
+    if (record) {
+      record->notes << n.text;
+      record->notePoints.push_back({x, y});
+    }
   }
 }
 

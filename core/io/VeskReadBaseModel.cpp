@@ -83,8 +83,14 @@ VeskReadBaseModelClass::VeskReadBaseModelClass(VeskObjectClass* readerObject, Ve
                 Registered("VeskReportSTDSelectionClass")} {}
 
 std::int32_t VeskReadBaseModelClass::FileVersion() const {
-  const auto* root = dynamic_cast<const VeskBaseModelClass*>(ModelObject());
-  return root ? root->versionNumber() : 0;
+  const VeskObjectClass* top = ModelObject();
+  const VeskClassInfo* kind = top ? &top->ClassInfo() : nullptr;
+  if (top != p_VersionOf || kind != p_VersionOfClass) {
+    p_VersionOf = top;
+    p_VersionOfClass = kind;
+    p_VersionRoot = dynamic_cast<const VeskBaseModelClass*>(top);
+  }
+  return p_VersionRoot ? p_VersionRoot->versionNumber() : 0;
 }
 
 void VeskReadBaseModelClass::OnStartElement(const QString& elementName,

@@ -13,6 +13,8 @@
 
 #include "VeskReadObject.h"
 
+class VeskBaseModelClass;
+
 class VeskReadBaseModelClass : public VeskReadObjectClass {
  public:
   VeskReadBaseModelClass(VeskObjectClass* readerObject, VeskObjectClass* parent);
@@ -41,6 +43,11 @@ class VeskReadBaseModelClass : public VeskReadObjectClass {
   std::int32_t FModelVersionNumber = 0;
 
  private:
+  // FileVersion is asked at every element and attribute: the root's cast is
+  // kept for the root it was made of.
+  mutable const VeskObjectClass* p_VersionOf = nullptr;
+  mutable const VeskClassInfo* p_VersionOfClass = nullptr;
+  mutable const VeskBaseModelClass* p_VersionRoot = nullptr;
   struct Classes {
     const VeskClassInfo* memberSchedule;
     const VeskClassInfo* commonDataCollection;

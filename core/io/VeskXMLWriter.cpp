@@ -192,12 +192,31 @@ void AppendEscapedValue(QString& out, const QString& value) {
 }
 }  // namespace
 
+// About 64 KB of text at a time to a sink.
+constexpr qsizetype kHandOnChars = 32 * 1024;
+
 void VeskXMLWriter::StartDocument(bool standalone) {
   p_Text.clear();
   p_Open.clear();
   p_StartPending = false;
+  p_OmitDepth = 0;
   p_Text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"%1\"?>\r\n")
                 .arg(standalone ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void VeskXMLWriter::SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes,
+                            QStringList omittedElements) {
+  p_Sink = std::move(sink);
+  p_Omitted = std::move(omittedAttributes);
+  p_OmittedElements = std::move(omittedElements);
+}
+
+// Whatever is written is final (every later write appends), so the text may
+// go on at any point.
+void VeskXMLWriter::HandOn(qsizetype atLeast) {
+  if (!p_Sink || p_Text.size() < atLeast || p_Text.isEmpty()) return;
+  p_Sink(p_Text);
+  p_Text.resize(0);
 }
 
 void VeskXMLWriter::Indent(int depth) {
@@ -211,11 +230,17 @@ void VeskXMLWriter::FlushPendingStart() {
 }
 
 void VeskXMLWriter::StartElement(const QString& name, const VeskXMLAttributes& attributes) {
+  if (p_OmitDepth > 0 || (!p_OmittedElements.isEmpty() && p_OmittedElements.contains(name))) {
+    ++p_OmitDepth;
+    p_Open.append(name);
+    return;
+  }
   FlushPendingStart();
   Indent(int(p_Open.size()));
   p_Text += u'<';
   p_Text += name;
   for (const auto& [n, v] : attributes.items()) {
+    if (!p_Omitted.isEmpty() && p_Omitted.contains(n)) continue;
     p_Text += u' ';
     p_Text += n;
     p_Text += QLatin1String("=\"");
@@ -224,6 +249,7 @@ void VeskXMLWriter::StartElement(const QString& name, const VeskXMLAttributes& a
   }
   p_Open.append(name);
   p_StartPending = true;
+  HandOn(kHandOnChars);
 }
 
 void VeskXMLWriter::EndElement(const QString& name) {
@@ -231,6 +257,10 @@ void VeskXMLWriter::EndElement(const QString& name) {
     throw EVeskException(QStringLiteral("Mismatched element: %1 vs %2")
                              .arg(name, p_Open.isEmpty() ? QString() : p_Open.last()));
   p_Open.removeLast();
+  if (p_OmitDepth > 0) {
+    --p_OmitDepth;
+    return;
+  }
   if (p_StartPending) {
     p_Text += QLatin1String("/>\r\n");
     p_StartPending = false;
@@ -244,6 +274,7 @@ void VeskXMLWriter::EndElement(const QString& name) {
 
 void VeskXMLWriter::EndDocument() {
   if (!p_Open.isEmpty()) throw EVeskException(QStringLiteral("Open elements at end of document"));
+  HandOn(1);
 }
 
 QByteArray VeskXMLWriter::ToUtf16LE() const {

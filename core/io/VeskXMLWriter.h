@@ -4,6 +4,8 @@
 // attributes in the order the object adds them.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,13 @@ class VeskXMLWriter {
   void EndElement(const QString& name);
   void EndDocument();
 
+  // The text goes on to sink as it is written, a piece at a time, and is
+  // never held whole (a digest of a large tree); the attributes named are
+  // left out, and so are the elements named with all they hold. text() then
+  // holds only what is not handed on yet.
+  void SetSink(std::function<void(QStringView)> sink, QStringList omittedAttributes = {},
+               QStringList omittedElements = {});
+
   const QString& text() const { return p_Text; }
   // The document as it goes into the file: UTF-16 little-endian, no mark.
   QByteArray ToUtf16LE() const;
@@ -68,7 +77,12 @@ class VeskXMLWriter {
  private:
   void FlushPendingStart();
   void Indent(int depth);
+  void HandOn(qsizetype atLeast);
   QString p_Text;
+  std::function<void(QStringView)> p_Sink;
+  QStringList p_Omitted, p_OmittedElements;
+  // Elements open within one left out (it counts itself).
+  int p_OmitDepth = 0;
   QStringList p_Open;
   bool p_StartPending = false;
 };

@@ -38,7 +38,7 @@ TEST(TextUtils, FormatFloatDecimals) {
       // Edge cases.
       {2, 0, 3.14159, 0, "3.14"},
       {1, 0, 2.25, 0, "2.2"},   // 22.5 is an exact half: to the even 22
-      {1, 0, 2.35, 0, "2.4"},   // 2.35 is stored slightly above: 23.5000000000000009 -> 24
+      {1, 0, 2.35, 0, "2.4"},   // 23.5 within a part in 1e12: a half, to the even 24
       {0, 0, 2.5, 0, "2"},      // halves to even
       {1, 2, 123.456, 100, "123.46"},
       {-3, 0, 1.26, 0, "1.3"},  // negative Decimals counts as 1
@@ -50,10 +50,15 @@ TEST(TextUtils, FormatFloatDecimals) {
       {2, 0, 1.375, 0, "1.38"},    // 137.5 exactly
       {2, 0, -1.125, 0, "-1.12"},
       {3, 0, 0.0625, 0, "0.062"},  // 62.5 exactly
-      {2, 0, 1.135, 0, "1.14"},    // stored slightly above 1.135
-      {2, 0, 0.005, 0, "0.01"},    // 0.5000000000000000104 in extended (0.5 in double)
+      // A decimal half a double stores a little off is that half, to even,
+      // as is a result off by the last bits of its sum.
+      {2, 0, 1.135, 0, "1.14"},
+      {2, 0, 0.005, 0, "0.00"},
       {1, 0, 0.25, 0, "0.2"},
-      {1, 0, 0.35, 0, "0.3"},      // stored slightly below 0.35
+      {1, 0, 0.35, 0, "0.4"},
+      {1, 0, 11.25 + 2e-15, 0, "11.2"},
+      {1, 0, 11.25 - 2e-15, 0, "11.2"},
+      {1, 0, 11.2500001, 0, "11.3"},  // a part in 1e8 above the half is above it
       // Plain formatting.
       {3, 0, 0, 0, "0.000"},
       {2, 0, -0.001, 0, "0.00"},   // a rounded zero has no sign
@@ -72,7 +77,7 @@ TEST(TextUtils, FormatFloatDecimals) {
       {1, 3, 100, 100, "100.000"},
       {1, 3, -150.12345, 100, "-150.123"},
       {1, 3, 150.12345, 0, "150.1"},  // Threshold 0 never selects LargeDecimals
-      {-1, 3, 5.55, 100, "5.5"},      // Decimals -1 counts as 1; 55.5 is stored below .5
+      {-1, 3, 5.55, 100, "5.6"},      // Decimals -1 counts as 1; 55.5 a half, to the even 56
       // A negative LargeDecimals rounds to tens, hundreds, ... with no decimals.
       {0, -2, 1234, 100, "1200"},
       {0, -1, 25, 10, "20"},

@@ -167,7 +167,7 @@ void DodeDizuMemberClass::DrawCrossSectionToCanvas(TVeskCanvas& canvas, const TR
   if (!crossSectionName().trimmed().isEmpty() && IsReadableNamedFile(file)) {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (QImageReader::supportedImageFormats().contains(suffix.toLatin1())) {
-      const QImage image(file);
+      const QImage image = ReadPictureImage(file);
       if (QPainter* painter = canvas.painter(); painter && !image.isNull())
         painter->drawImage(QRect(picture.Left, picture.Top, picture.Right - picture.Left, picture.Bottom - picture.Top),
                            image);

@@ -1,11 +1,15 @@
 #include "DodeDizuModel.h"
 
+#include <QFileInfo>
+
 #include "DodeDizuCommonDataCollection.h"
 #include "DodeDizuCommonModelCollection.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuStore.h"
 #include "DodeDizuSystemData.h"
+#include "VeskFileUtils.h"
+#include "VeskJobFiles.h"
 #include "VeskMemberSchedule.h"
 #include "VeskModuleLibraryFiles.h"
 #include "VeskProgress.h"
@@ -78,6 +82,32 @@ void DodeDizuModelClass::LoadCommonCollections(VeskObjectClass* parent, const QS
 void DodeDizuModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& databaseFolder,
                                              VeskProgressClass* progress, MaterialCodeTypeSet code) {
   LoadModuleModelCollection(*this, FootModuleLibraryNames(), parent, databaseFolder, progress, code);
+}
+
+QStringList DodeDizuModelClass::JobReadFiles() const {
+  QStringList files = VeskCommonModelClass::JobReadFiles();
+  for (int i = 1; i <= numberOfMembers(); ++i) {
+    const DodeDizuMemberClass* f = GetFootMember(i);
+    if (!f) continue;
+    if (!f->crossSectionName().trimmed().isEmpty()) files << f->crossSectionFile();
+    if (!f->memberBitmap().trimmed().isEmpty()) files << f->memberBitmap();
+  }
+  return files;
+}
+
+void DodeDizuModelClass::FindMovedJobReadFiles(const QString& jobFolder) {
+  VeskCommonModelClass::FindMovedJobReadFiles(jobFolder);
+  for (int i = 1; i <= numberOfMembers(); ++i) {
+    DodeDizuMemberClass* f = GetFootMember(i);
+    if (!f) continue;
+    if (!f->crossSectionName().trimmed().isEmpty())
+      if (const QString moved = MovedJobReadFile(f->crossSectionFile(), jobFolder); !moved.isEmpty()) {
+        const QFileInfo at(moved);
+        f->setCrossSectionPath(FolderWithSeparator(at.absolutePath()));
+        f->setCrossSectionName(at.fileName());
+      }
+    if (const QString moved = MovedJobReadFile(f->memberBitmap(), jobFolder); !moved.isEmpty()) f->setMemberBitmap(moved);
+  }
 }
 
 void DodeDizuModelClass::FixUpAfterLoading(const QString&, VeskProgressClass* progress, bool,

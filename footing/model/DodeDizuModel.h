@@ -44,6 +44,10 @@ class DodeDizuModelClass : public VeskCommonModelClass {
   bool useMemberList() const override { return true; }
   QString GetCommonDataFileName() const override { return QStringLiteral("DodeDizuCommonData.3dta"); }
   ReportTypeSet GetReportType() const override { return rt_Foot; }
+  // Each footing's picture or drawing file and its mark's picture, besides
+  // the forms' pictures.
+  QStringList JobReadFiles() const override;
+  void FindMovedJobReadFiles(const QString& jobFolder) override;
 
   // A new model: the base set-up, then the default soils.
   void CreateVeskModel(VeskObjectClass* parent, VeskSystemDataClass* settings, VeskProgressClass* progress,

@@ -1,12 +1,14 @@
 #include "ZuviVeduvImage.h"
 
 #include "VeskClassRegistry.h"
-#include "VeskLibraryFile.h"
+#include "VeskCADData.h"
 
 bool ZuviVeduvImageClass::LoadFromFile(const QString& fileName) {
-  p_Image = QImage();
-  // A page's picture or a border's logo is named by a library: only a readable regular file is opened.
-  return IsReadableNamedFile(fileName) && p_Image.load(fileName) && !p_Image.isNull();
+  // A page's picture or a border's logo is named by a library: only a
+  // readable regular file is opened, and an SVG picture reads only what it
+  // links from its folder.
+  p_Image = ReadPictureImage(fileName);
+  return !p_Image.isNull();
 }
 
 bool ZuviVeduvImageClass::LoadFromStream(const QByteArray& bytes) {

@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "VeskExceptions.h"
+#include "VeskJobFiles.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
 #include "VeskZEZStream.h"
 #include "ZuviVeduvPageBorder.h"
 #include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageImage.h"
 #include "ZuviVeduvSystemData.h"
 
 VESK_CLASS_IMPL(ZuviVeduvPageClass, VeskObjectClass)
@@ -254,6 +256,20 @@ void ZuviVeduvPageClass::PastePropertiesTo(VeskObjectClass* target, bool copyNam
   p_PageData->PastePropertiesTo(t->p_PageData.get(), copyName);
   // Last: the copies above mark the target edited now.
   t->setDateEdited(pageSaveData.DateEdited);
+}
+
+QStringList ZuviVeduvPageClass::PictureFiles() const {
+  QStringList files;
+  for (const ZuviVeduvPageImageClass* picture : p_PageData->Pictures())
+    if (!picture->fileName().trimmed().isEmpty()) files << picture->fileName();
+  return files;
+}
+
+void ZuviVeduvPageClass::FindMovedPictureFiles(const QString& jobFolder) {
+  // The name alone: choosing a picture anew would also set the box's proportions.
+  for (ZuviVeduvPageImageClass* picture : p_PageData->Pictures())
+    if (const QString moved = MovedJobReadFile(picture->fileName(), jobFolder); !moved.isEmpty())
+      picture->imageData.FileName.Assign(moved);
 }
 
 void ZuviVeduvPageClass::PastePageTo(IVeskPage* target) {

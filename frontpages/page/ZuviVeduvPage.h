@@ -109,6 +109,8 @@ class ZuviVeduvPageClass : public VeskObjectClass, public IVeskPage, public IZuv
   void ClearImages() override { p_PageData->ClearImages(); }
   void FixUpImages() override { p_PageData->FixUpImages(); }
   QString pageName() const override { return name(); }
+  QStringList PictureFiles() const override;
+  void FindMovedPictureFiles(const QString& jobFolder) override;
   void setPageName(const QString& value) override { setName(value); }
   void PastePageTo(IVeskPage* target) override;
 

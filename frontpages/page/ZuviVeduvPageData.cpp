@@ -510,17 +510,22 @@ void ZuviVeduvPageDataClass::ClearImages() { p_RootItem->ClearImages(); }
 void ZuviVeduvPageDataClass::FixUpImages() { p_RootItem->FixUpImages(); }
 
 QStringList ZuviVeduvPageDataClass::PictureRefusals() const {
-  struct Refusals : ZuviVeduvPageItemVisitorClass {
+  QStringList why;
+  for (const ZuviVeduvPageImageClass* picture : Pictures())
+    if (const QString refusal = picture->image()->refusal(); !refusal.isEmpty() && !why.contains(refusal)) why << refusal;
+  return why;
+}
+
+std::vector<ZuviVeduvPageImageClass*> ZuviVeduvPageDataClass::Pictures() const {
+  struct Found : ZuviVeduvPageItemVisitorClass {
     using ZuviVeduvPageItemVisitorClass::Apply;
-    QStringList why;
+    std::vector<ZuviVeduvPageImageClass*> pictures;
     void Apply(ZuviVeduvPageItemClass* item) override {
-      const auto* picture = dynamic_cast<const ZuviVeduvPageImageClass*>(item);
-      const QString refusal = picture ? picture->image()->refusal() : QString();
-      if (!refusal.isEmpty() && !why.contains(refusal)) why << refusal;
+      if (auto* picture = dynamic_cast<ZuviVeduvPageImageClass*>(item)) pictures.push_back(picture);
     }
-  } refusals;
-  p_RootItem->Accept(refusals);
-  return refusals.why;
+  } found;
+  p_RootItem->Accept(found);
+  return found.pictures;
 }
 
 ZuviVeduvPageVariableClass* ZuviVeduvPageDataClass::rootVariable() const {

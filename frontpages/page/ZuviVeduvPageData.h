@@ -4,6 +4,7 @@
 // layer, the selection and the page-to-screen geometry.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "VeskFixedText.h"
 #include "VeskGeometryTypes.h"
@@ -16,6 +17,7 @@
 class QTimer;
 class ZEZReader;
 class ZuviVeduvDeviceContextClass;
+class ZuviVeduvPageImageClass;
 class ZuviVeduvPageTableDataSourceClass;
 
 #pragma pack(push, 4)
@@ -136,6 +138,8 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
   // Why each of the page's documents (a drawing, a PDF page) gave no
   // picture when last loaded, each once, naming its file.
   QStringList PictureRefusals() const;
+  // The page's picture items, in the order of its item tree.
+  std::vector<ZuviVeduvPageImageClass*> Pictures() const;
 
   // Geometry.
   int pageWidth() const { return RoundToInt32(pageData.PrinterPageWidth / 10.0); }

@@ -4,7 +4,11 @@
 // records what it is asked to do.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QList>
+#include <QPointF>
 #include <QStringList>
 #include <cmath>
 
@@ -14,11 +18,30 @@
 #include "VeskOpenGLInterface.h"
 #include "VeskPlane.h"
 #include "VeskReadObject.h"
+#include "VeskVectorPage.h"
 #include "VeskXMLWriter.h"
 
 namespace geometry_test {
 
 inline TPoint3D P(double x, double y, double z = 0) { return MakePoint3D(x, y, z); }
+
+// A page of 200 x 100 with one text at (10, 50) in Liberation Sans of 20
+// pixels, as the painter lays it out.
+inline TVeskVectorPage OneTextPage(const QString& text) {
+  return RecordVectorPage(QSizeF(200, 100), [&](QPainter& p) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(20);
+    p.setFont(f);
+    p.drawText(QPointF(10, 50), text);
+  });
+}
+
+// The sides a polyline draws: one less than its points, one more when it is
+// closed and ends elsewhere than it began.
+inline int PolylineSides(const QList<QPointF>& points, bool closed) {
+  if (points.size() < 2) return 0;
+  return int(points.size()) - 1 + (closed && points.first() != points.last() ? 1 : 0);
+}
 
 inline void RegisterAll() {
   RegisterGraphicsClasses();

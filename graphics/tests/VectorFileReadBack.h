@@ -1,14 +1,21 @@
 #pragma once
 // The tests' own readers of the vector files written: what an EMF, WMF or
 // SWF file draws (its lines, arcs and circles, texts), read from the
-// published record layouts, and the elements of a binary CGM. No reader of
-// the program's takes part, so a writer's fault cannot hide behind its
-// reader's.
+// published record layouts, the elements and outlines of a binary CGM, and
+// an HP-GL/2 plot as Debian's hp2xx draws it. No reader of the program's
+// takes part, so a writer's fault cannot hide behind its reader's.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -316,27 +323,114 @@ inline Drawn ReadSwf(const QByteArray& b) {
   return d;
 }
 
-// The class and id of each element of a binary CGM.
-inline std::vector<std::pair<int, int>> CgmElements(const QByteArray& b) {
-  std::vector<std::pair<int, int>> out;
+// The elements of a binary CGM (ISO 8632-3): class, id and parameters, a
+// long element's partitions joined.
+struct CgmElement {
+  int cls = 0, id = 0;
+  QByteArray data;
+};
+inline std::vector<CgmElement> CgmElementData(const QByteArray& b) {
+  std::vector<CgmElement> out;
   qsizetype at = 0;
   while (at + 2 <= b.size()) {
     const int h = uchar(b[at]) << 8 | uchar(b[at + 1]);
     at += 2;
+    CgmElement e{h >> 12, (h >> 5) & 0x7F, {}};
     qsizetype length = h & 0x1F;
     bool more = false;
     do {
       if (length == 31 || more) {
-        const int w = uchar(b[at]) << 8 | uchar(b[at + 1]);
+        const int w = at + 2 <= b.size() ? uchar(b[at]) << 8 | uchar(b[at + 1]) : 0;
         at += 2;
         more = w & 0x8000;
         length = w & 0x7FFF;
       }
+      e.data += b.mid(at, length);
       at += length + (length & 1);
-    } while (more);
-    out.emplace_back(h >> 12, (h >> 5) & 0x7F);
+    } while (more && at < b.size());
+    out.push_back(std::move(e));
   }
   return out;
+}
+
+// The class and id of each element of a binary CGM.
+inline std::vector<std::pair<int, int>> CgmElements(const QByteArray& b) {
+  std::vector<std::pair<int, int>> out;
+  for (const CgmElement& e : CgmElementData(b)) out.emplace_back(e.cls, e.id);
+  return out;
+}
+
+// The outlines a binary CGM of integer VDC draws: each POLYLINE's points
+// and each POLYGON's, whose last side runs back to its first point.
+struct CgmOutlines {
+  std::vector<QList<QPointF>> polylines, polygons;
+  bool ok = true;
+};
+inline CgmOutlines ReadCgmOutlines(const QByteArray& b) {
+  CgmOutlines o;
+  int bits = 16;  // VDC INTEGER PRECISION
+  const auto number = [&](const QByteArray& d, qsizetype at) {
+    qint64 v = 0;
+    for (int i = 0; i < bits / 8; ++i) v = v << 8 | uchar(d[at + i]);
+    return double(bits == 16 ? qint64(qint16(v)) : qint64(qint32(v)));
+  };
+  for (const CgmElement& e : CgmElementData(b)) {
+    if (e.cls == 1 && e.id == 3 && e.data.size() >= 2 && e.data[1] != 0) o.ok = false;  // real VDC: not read here
+    if (e.cls == 3 && e.id == 1 && e.data.size() >= 2) bits = uchar(e.data[0]) << 8 | uchar(e.data[1]);
+    if (bits != 16 && bits != 32) return o.ok = false, o;
+    if (e.cls != 4 || (e.id != 1 && e.id != 7)) continue;
+    QList<QPointF> points;
+    for (qsizetype at = 0; at + 2 * bits / 8 <= e.data.size(); at += 2 * bits / 8)
+      points.append(QPointF(number(e.data, at), number(e.data, at + bits / 8)));
+    (e.id == 1 ? o.polylines : o.polygons).push_back(points);
+  }
+  return o;
+}
+
+// hp2xx, Debian's converter of HP-GL files, reads a plot and writes what it
+// draws as plain HP-GL (its -m hpgl): the strokes its pen draws, in plotter
+// units. Whatever hp2xx cannot read leaves error set.
+struct Hp2xxPlot {
+  std::vector<QLineF> strokes;
+  QString error;
+};
+inline Hp2xxPlot Hp2xxStrokes(const QString& plotFile, const QString& folder) {
+  Hp2xxPlot plot;
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("hp2xx"));
+  if (program.isEmpty()) return plot.error = QStringLiteral("hp2xx is not installed (scripts/packages.txt)"), plot;
+  const QString out = QDir(folder).absoluteFilePath(QStringLiteral("hp2xx-out.hpgl"));
+  QFile::remove(out);
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("-m"), QStringLiteral("hpgl"),
+                    QStringLiteral("-f"), out, QFileInfo(plotFile).absoluteFilePath()});
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return plot.error = QStringLiteral("hp2xx failed: ") + QString::fromLocal8Bit(p.readAll()), plot;
+  QFile f(out);
+  if (!f.open(QIODevice::ReadOnly)) return plot.error = QStringLiteral("hp2xx wrote nothing"), plot;
+  QPointF at;
+  bool down = false;
+  for (const QByteArray& command : f.readAll().split(';')) {
+    const QByteArray c = command.trimmed();
+    if (c.size() < 2) continue;
+    const QByteArray name = c.left(2);
+    if (name == "PU") down = false;
+    if (name == "PD") down = true;
+    if (name != "PU" && name != "PD" && name != "PA") continue;
+    const QList<QByteArray> values = c.mid(2).split(',');
+    for (qsizetype i = 0; i + 1 < values.size(); i += 2) {
+      const QPointF to(values[i].toDouble(), values[i + 1].toDouble());
+      if (down) plot.strokes.emplace_back(at, to);
+      at = to;
+    }
+  }
+  // hp2xx marks where the pen goes down with a dot of its own, a millionth
+  // of the plot across or a hundredth of a unit.
+  double extent = 0;
+  for (const QLineF& l : plot.strokes)
+    extent = std::max({extent, std::fabs(l.x1()), std::fabs(l.y1()), std::fabs(l.x2()), std::fabs(l.y2())});
+  std::erase_if(plot.strokes, [&](const QLineF& l) { return l.length() <= std::max(0.02, 2e-6 * extent); });
+  return plot;
 }
 
 }  // namespace vector_readback

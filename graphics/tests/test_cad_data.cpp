@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -150,6 +152,19 @@ TEST_F(CADData, NamesAndCounters) {
   EXPECT_EQ(NearestCADColorIndex(0xFF0000), 5);   // blue
   EXPECT_EQ(GetExportFileExtension(cet_HPGL), QStringLiteral(".plt"));
   EXPECT_EQ(GetExportFileExtension(cet_SWF), QStringLiteral(".swf"));
+  EXPECT_EQ(GetExportFileExtension(cet_EMF), QStringLiteral(".emf"));
+  EXPECT_EQ(GetExportFileExtension(cet_WMF), QStringLiteral(".wmf"));
+  // Every "To CAD" list: the vector formats the CAD file editor writes, in
+  // their order, with their captions and save filters.
+  QStringList captions;
+  for (CADExportTypeSet f : CADExportFormats()) captions << CADFileFilterCaption(f);
+  EXPECT_EQ(captions, (QStringList{"AutoCAD\u00ae DXF", "AutoCAD\u00ae DWG", "HPGL/2", "Adobe\u00ae Portable Document Format",
+                                   "Computer Graphics Metafile", "Scalable Vector Graphics", "SWF Flash",
+                                   "Enhanced Metafile", "Windows Metafile"}));
+  ASSERT_EQ(CADExportFilterList().size(), 9);
+  EXPECT_EQ(CADExportFilterList()[7], QStringLiteral("Enhanced Metafile (*.emf)|*.emf"));
+  EXPECT_EQ(CADExportFilterList()[0], CADFileFilterList()[0]);
+  EXPECT_EQ(CADFileFilterList().size(), 7) << "what opens as a CAD picture is unchanged";
 }
 
 TEST_F(CADData, ReversedYKeepsTheCanvasPicture) {
@@ -344,14 +359,14 @@ TEST_F(CADData, PictureFormats) {
 TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG})
+  for (CADExportTypeSet f : {cet_DXF, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF, cet_PNG, cet_EMF, cet_WMF})
     EXPECT_TRUE(CADExportAvailable(f)) << int(f);
   struct Case {
     CADExportTypeSet format;
     const char* message;
   } cases[] = {
       {cet_DWG, "Drawings cannot be saved as DWG files: no library on this system writes them. Please choose DXF, "
-                "HPGL, PDF, CGM, SVG, SWF or PNG."},
+                "HPGL, PDF, CGM, SVG, SWF, EMF, WMF or PNG."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -368,10 +383,88 @@ TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   }
 }
 
+// What ezdxf (Debian's python3-ezdxf, a reader not written here) reads of a
+// DXF file: its version, the kind and layer of each model-space entity and
+// each text (its \U+ escapes read), a line each; an error's last line when
+// it cannot.
+QStringList EzdxfRead(const QString& file) {
+  QProcess python;
+  python.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-I"), QStringLiteral("-c"),
+                QStringLiteral("import sys, ezdxf\n"
+                               "from ezdxf.lldxf.encoding import decode_dxf_unicode\n"
+                               "d = ezdxf.readfile(sys.argv[1])\n"
+                               "print(d.dxfversion)\n"
+                               "for e in d.modelspace(): print(e.dxftype(), e.dxf.layer)\n"
+                               "for e in d.modelspace().query('TEXT'): print(decode_dxf_unicode(e.dxf.text))\n"),
+                QFileInfo(file).absoluteFilePath()});
+  if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    return {QStringLiteral("failed: ") + QString::fromUtf8(python.readAllStandardError()).trimmed().split(u'\n').last()};
+  return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(u'\n');
+}
+
+// The $ACADVER a DXF file's header names.
+QByteArray ACADVer(const QByteArray& dxf) {
+  const QList<QByteArray> lines = dxf.split('\n');
+  for (qsizetype i = 0; i + 3 < lines.size(); ++i)
+    if (lines[i].trimmed() == "9" && lines[i + 1].trimmed() == "$ACADVER") return lines[i + 3].trimmed();
+  return {};
+}
+
+// DXF 2004 and 2007 are written as the versions their entries name (dxflib
+// writes 2000 alone; ezdxf converts its file in a child process): read
+// back by ezdxf and by dxflib as that version, and by the program's reader
+// with every entity, the text's degree sign in each (it read "\U+00B0").
+TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
+  StartDrawing();
+  cad.AddLine(canvas, QPointF(10, 20), QPointF(30, 20));
+  cad.AddRectangle(canvas, QPointF(0, 0), QPointF(50, 25));
+  cad.AddCircle(canvas, QPointF(5, 5), 3);
+  cad.AddText(canvas, QStringLiteral("Span 1 \u00B0"), 100, 50, 0);
+  const QStringList entities = {QStringLiteral("LWPOLYLINE Beam_B1"), QStringLiteral("LWPOLYLINE Beam_B1"),
+                                QStringLiteral("CIRCLE Beam_B1"), QStringLiteral("TEXT Beam_B1")};
+  for (TVeskDXFVersion version : {TVeskDXFVersion::R2000, TVeskDXFVersion::R2004, TVeskDXFVersion::R2007}) {
+    SCOPED_TRACE(DXFVersionName(version).toStdString());
+    // A name that would read as an option never reaches the converter.
+    const QString file = Path("--version.dxf");
+    SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), version);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ACADVer(f.readAll()), DXFVersionCode(version));
+    const QStringList ezdxf = EzdxfRead(file);
+    ASSERT_EQ(ezdxf.size(), 6) << ezdxf.join(u'|').toStdString();
+    EXPECT_EQ(ezdxf[0], QString::fromLatin1(DXFVersionCode(version)));
+    EXPECT_EQ(ezdxf.mid(1, 4), entities);
+    EXPECT_EQ(ezdxf[5], QStringLiteral("Span 1 \u00B0"));
+    const DxfReadBack r = Read(file);
+    EXPECT_TRUE(r.layers.count("Beam_B1"));
+    ASSERT_TRUE(r.Find("circle"));
+    EXPECT_EQ(r.Find("circle")->radius, 3);
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+    QStringList kinds, texts;
+    for (const auto& e : image->drawing().layouts.front()->Entities) {
+      kinds << QString::number(e->Kind);
+      if (e->Kind == cek_Text) texts << e->Text;
+    }
+    EXPECT_EQ(kinds.size(), 4);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Span 1 \u00B0")});
+  }
+  // What the converter cannot read is refused naming the file and why.
+  try {
+    ConvertDXFVersion("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n", TVeskDXFVersion::R2004, Path("refused.dxf"));
+    ADD_FAILURE() << "converted";
+  } catch (const EFileWriteError& e) {
+    EXPECT_TRUE(e.message().startsWith(
+        QStringLiteral("Cannot save file \"%1\": the converter to DXF 2004 failed: ").arg(Path("refused.dxf"))))
+        << e.message().toStdString();
+  }
+}
+
 TEST_F(CADData, FailedWriteIsReported) {
   StartDrawing();
   cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
-  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG}) {
+  for (CADExportTypeSet format : {cet_DXF, cet_HPGL, cet_CGM, cet_SVG, cet_SWF, cet_PDF, cet_PNG, cet_EMF, cet_WMF}) {
     cad.setExportClass(format);
     cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
     EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);
@@ -692,6 +785,70 @@ TEST_F(CADFiles, DrawingsThatAreNoReadableFileAreNeverOpenedAndDrawNothing) {
   ASSERT_TRUE(QFile::link(section, Path("linked.dxf")));
   EXPECT_TRUE(Red(Drawn(section, TRect{0, 0, 200, 200}), 100, 100));
   EXPECT_TRUE(Red(Drawn(Path("linked.dxf"), TRect{0, 0, 200, 200}), 100, 100));
+}
+
+// An SVG picture reads what it links (images, a style sheet) from its own
+// folder and below, as a DXF drawing's images do, and names no file that
+// depends on the folder the program runs in: the renderer itself would take
+// an absolute path, a name leading out of the folder, and a style sheet
+// from the process's current folder; a FIFO would block the print. An SVG
+// picture linked as an image would read its own links past the check, so
+// it is left out. Read as an image itself (which the image reader would
+// draw with every link) the picture reads the same. The files read are
+// those a backup of the picture keeps.
+TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
+  const QString folder = Path("pictures");
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/photos")));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/styles")));
+  const auto picture = [](const QString& file, const QColor& colour) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(file);
+  };
+  const auto write = [](const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  };
+  ASSERT_TRUE(picture(folder + QStringLiteral("/photos/red.png"), Qt::red));
+  ASSERT_TRUE(picture(Path("outside.png"), Qt::blue));
+  ASSERT_TRUE(write(folder + QStringLiteral("/styles/post.css"), ".post { fill: #00ff00 }"));
+  ASSERT_TRUE(write(folder + QStringLiteral("/photos/inner.svg"),
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"4\" height=\"4\"><image width=\"4\" height=\"4\" xlink:href=\"../../outside.png\"/></svg>"));
+  TFifoReadWatch fifo(folder + QStringLiteral("/photos/pipe.png"));
+  ASSERT_TRUE(fifo.made());
+  // Six strips 30 wide: the post the style sheet colours, then the images.
+  const QByteArray links[] = {"photos/red.png", "../outside.png", Path("outside.png").toUtf8(), "photos/pipe.png",
+                              "photos/inner.svg"};
+  QByteArray svg = "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"styles/post.css\"?>\n"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                   "width=\"180\" height=\"30\" viewBox=\"0 0 180 30\">"
+                   "<rect class=\"post\" x=\"0\" y=\"0\" width=\"30\" height=\"30\"/>";
+  for (int i = 0; i < 5; ++i)
+    svg += "<image x=\"" + QByteArray::number(30 * (i + 1)) + "\" y=\"0\" width=\"30\" height=\"30\" xlink:href=\"" +
+           links[i] + "\"/>";
+  svg += "</svg>";
+  const QString file = folder + QStringLiteral("/section.svg");
+  ASSERT_TRUE(write(file, svg));
+  const QImage drawn = Drawn(file, TRect{0, 0, 180, 30});
+  EXPECT_EQ(drawn.pixelColor(15, 15), QColor(Qt::green)) << "the style sheet beside the picture";
+  EXPECT_TRUE(Red(drawn, 45, 15)) << "the image below the picture's folder";
+  for (int x : {75, 105, 135, 165}) EXPECT_TRUE(White(drawn, x, 15)) << x;
+  // Read as an image (a frame's or a footing's picture, a page's), as the
+  // image reader draws one: at its own size, on nothing.
+  const QImage image = ReadPictureImage(file);
+  ASSERT_EQ(image.size(), QSize(180, 30));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(45, 15), QColor(Qt::red));
+  for (int x : {75, 105, 135, 165}) EXPECT_EQ(image.pixelColor(x, 15).alpha(), 0) << x;
+  EXPECT_TRUE(ReadPictureImage(folder + QStringLiteral("/photos/pipe.png")).isNull());
+  EXPECT_FALSE(fifo.opened());
+  EXPECT_EQ(PictureLinkedFiles(file), (QStringList{QStringLiteral("styles/post.css"), QStringLiteral("photos/red.png")}));
+  // A picture that links nothing, and one the reader cannot follow, link no file.
+  EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/photos/red.png")).isEmpty());
+  ASSERT_TRUE(write(Path("broken.svg"), "<svg><image xlink:href=\"pictures/photos/red.png\"/><"));
+  EXPECT_TRUE(PictureLinkedFiles(Path("broken.svg")).isEmpty());
+  EXPECT_TRUE(White(Drawn(Path("broken.svg"), TRect{0, 0, 180, 30}), 15, 15));
 }
 
 TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {

@@ -204,6 +204,8 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
     EXPECT_EQ(drawn.pixelColor(60, 60), red);
     EXPECT_EQ(drawn.pixelColor(160, 60), blue);
     EXPECT_EQ(drawn.pixelColor(5, 60), QColor(Qt::white));
+    // The one file the drawing reads beside itself, as a backup keeps it.
+    EXPECT_EQ(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")), QStringList{QStringLiteral("photos/site.png")});
   }
   {
     const auto image = read(ImageDxf("photos/site.png", QPointF(0, 25), QPointF(-25, 0)));
@@ -227,7 +229,16 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
     EXPECT_TRUE(image->drawing().layouts[0]->Entities[0]->Picture.isNull());
     const QImage drawn = Drawn(image->drawing(), TVeskCADView(), QSize(220, 120));
     EXPECT_EQ(drawn.pixelColor(60, 60), QColor(Qt::white));
+    EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")).isEmpty());
   }
+  // An SVG picture as an image would read its own links past the check.
+  QFile svg(folder + QStringLiteral("/photos/inner.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\"><rect width=\"4\" height=\"2\"/></svg>");
+  svg.close();
+  const auto image = read(ImageDxf("photos/inner.svg", QPointF(25, 0), QPointF(0, 25)));
+  EXPECT_TRUE(image->drawing().layouts[0]->Entities[0]->Picture.isNull());
+  EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")).isEmpty());
 }
 
 // Saved as DXF and read again, a drawing in space is the same drawing: each

@@ -1,16 +1,27 @@
 // HP-GL/2 plots and binary CGM pictures read into drawings: files from GNU
-// plotutils' graph and one of each written by hand (tests/data/cad), what
-// they hold where they hold it; damaged and hostile files refused naming
-// why; a long read stopped by its caller.
+// plotutils' graph and libplot and one of each written by hand
+// (tests/data/cad), what they hold where they hold it, edges and labels as
+// hp2xx and the file's symbol sets have them; damaged and hostile files
+// refused naming why; a long read stopped by its caller.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
+#include <plot.h>
+
+#include "GeometryTestSupport.h"
+#include "VectorFileReadBack.h"
 #include "VeskCADData.h"
+#include "VeskVectorFiles.h"
+#include "VeskVectorPage.h"
 
 namespace {
 
@@ -279,6 +290,202 @@ TEST(PlotReaders, AnAlignedTextKeepsItsPointThroughADXFSave) {
     // Its box ends at its point.
     EXPECT_NEAR(d->Extents().right(), 1000, 1e-9);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An HP-GL/2 plot written by GNU libplot, plotutils' library (its graph
+// writes through the same Plotter), on a square page of 100 units.
+QByteArray LibplotHpgl(const std::function<void(plPlotter*)>& draw) {
+  std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
+  plPlotterParams* params = pl_newplparams();
+  plPlotter* p = pl_newpl_r("hpgl", nullptr, out.get(), nullptr, params);
+  pl_openpl_r(p);
+  pl_fspace_r(p, 0, 0, 100, 100);
+  draw(p);
+  pl_closepl_r(p);
+  pl_deletepl_r(p);
+  pl_deleteplparams(params);
+  QByteArray bytes;
+  std::rewind(out.get());
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;) bytes.append(buffer, qsizetype(n));
+  return bytes;
+}
+
+// The edges a plot draws as the program reads it, in plotter units (0.025 mm).
+std::vector<QLineF> ReadEdges(const TVeskCADDrawing& d) {
+  std::vector<QLineF> edges;
+  for (const TVeskCADEntity* e : EntitiesOf(d, cek_Polyline)) {
+    const QList<QPointF>& q = e->Points;
+    for (qsizetype i = 1; i <= q.size(); ++i)
+      if (i < q.size() || (e->Closed && q.size() > 1 && q.last() != q.first()))
+        edges.emplace_back(q[i - 1] / 0.025, q[i % q.size()] / 0.025);
+  }
+  return edges;
+}
+
+// Each case's plot written to a file of its own, its path given, and read.
+std::unique_ptr<TVeskCADImage> ReadCasePlot(QTemporaryDir& dir, const QByteArray& bytes, QString& path) {
+  static int n = 0;
+  path = WritePlotFile(dir, QByteArray("case" + QByteArray::number(++n) + ".plt").constData(), bytes);
+  return ReadPlot(path);
+}
+
+double Longest(const std::vector<QLineF>& edges) {
+  double longest = 0;
+  for (const QLineF& l : edges) longest = std::max(longest, l.length());
+  return longest;
+}
+
+// In polygon mode EP draws only the edges the pen drew: a subpolygon closed
+// with the pen up has no closing edge. libplot writes every open path so
+// (`graph` of the points (0,0) (1,3) (2,1) (3,4) too): it came back with a
+// line from the last point to the first, and an arc with its diameter. Each
+// plot is read by hp2xx as well, which draws the same edges.
+TEST(PlotReaders, PolygonModeEdgesAreOnlyWhatThePenDrew) {
+  QTemporaryDir dir;
+  const struct {
+    const char* name;
+    QByteArray plot;
+    int edges;  // drawn; 0: an arc, checked by its longest edge
+    double longest;  // plotter units
+  } cases[] = {
+      {"plotutils' open polyline, the pen up at the closure",
+       "IN;SP1;PU0,0;PM0;PD;PA1000,3000,2000,1000,3000,4000;PU;PM2;EP;PU;SP0;", 3, std::hypot(1000, 3000)},
+      {"libplot's open path",
+       LibplotHpgl([](plPlotter* p) {
+         pl_fmove_r(p, 0, 0);
+         for (const QPointF& q : {QPointF(10, 30), QPointF(20, 10), QPointF(30, 40)}) pl_fcont_r(p, q.x(), q.y());
+         pl_endpath_r(p);
+       }),
+       3, 0},
+      {"the pen down at the closure", "IN;SP1;PU0,0;PM0;PD;PA1000,3000,2000,1000,3000,4000;PM2;PU;EP;", 4,
+       std::hypot(3000, 4000)},
+      {"a pen-up move between two edges, the pen down at the closure",
+       "IN;SP1;PU0,0;PM0;PD1000,0;PU1000,1000;PD0,1000;PM2;PU;EP;", 3, 1000},
+      {"two subpolygons, the pen up at each closure",
+       "IN;SP1;PU0,0;PM0;PD1000,0,1000,1000;PU;PM1;PU2000,0;PD3000,0,3000,1000;PU;PM2;EP;", 4, 1000},
+      {"a rectangle edged and one in polygon mode", "IN;SP1;PU0,0;EA1000,1000;PU2000,0;PM0;PD;RR1000,1000;PU;PM2;EP;",
+       8, 1000},
+      // A half circle of radius 1000: its parts are chords of a few degrees,
+      // its diameter 2000 long.
+      {"libplot's half circle, the pen up at the closure", "IN;SP1;PU1000,0;PM0;PD;AA0,0,180;PU;PM2;EP;", 0, 200},
+      {"a half circle, the pen down at the closure", "IN;SP1;PU1000,0;PM0;PD;AA0,0,180;PM2;EP;", 0, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString path;
+    const auto image = ReadCasePlot(dir, c.plot, path);
+    ASSERT_TRUE(image);
+    const std::vector<QLineF> ours = ReadEdges(image->drawing());
+    const vector_readback::Hp2xxPlot theirs = vector_readback::Hp2xxStrokes(path, dir.path());
+    ASSERT_TRUE(theirs.error.isEmpty()) << theirs.error.toStdString();
+    if (c.edges > 0) {
+      EXPECT_EQ(int(ours.size()), c.edges);
+      EXPECT_EQ(int(theirs.strokes.size()), c.edges);
+      if (c.longest > 0) EXPECT_NEAR(Longest(ours), c.longest, 1e-6);
+      // Each edge is one hp2xx draws, either way round.
+      for (const QLineF& l : ours)
+        EXPECT_TRUE(std::any_of(theirs.strokes.begin(), theirs.strokes.end(), [&](const QLineF& s) {
+          const auto near = [](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 0.5; };
+          return (near(s.p1(), l.p1()) && near(s.p2(), l.p2())) || (near(s.p1(), l.p2()) && near(s.p2(), l.p1()));
+        })) << l.p1().x() << "," << l.p1().y() << " - " << l.p2().x() << "," << l.p2().y();
+    } else if (c.longest < 2000) {
+      EXPECT_LT(Longest(ours), c.longest) << "no diameter";
+      EXPECT_LT(Longest(theirs.strokes), c.longest) << "no diameter";
+    } else {
+      EXPECT_NEAR(Longest(ours), 2000, 1e-6);
+      EXPECT_NEAR(Longest(theirs.strokes), 2000, 0.5);
+    }
+  }
+}
+
+// The program's own plot of a half circle (an arc its page recorder keeps,
+// written through libplot) reads back open: no diameter closes it.
+TEST(PlotReaders, TheProgramsOwnArcReadsBackOpen) {
+  QTemporaryDir dir;
+  TVeskVectorPage page;
+  page.size = QSizeF(100, 100);
+  TVeskVectorShape arc;
+  arc.kind = TVeskVectorShape::Arc;
+  arc.colour = Qt::black;
+  arc.centre = QPointF(50, 50);
+  arc.radius = 40;
+  arc.start = 0;
+  arc.sweep = 180;
+  page.shapes.push_back(arc);
+  const QString path = dir.filePath(QStringLiteral("arc.plt"));
+  SaveVectorPageToFile(page, TVeskVectorFormat::HPGL, 1, path);
+  const auto image = ReadPlot(path);
+  ASSERT_TRUE(image);
+  const auto lines = EntitiesOf(image->drawing(), cek_Polyline);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_FALSE(lines[0]->Closed);
+  ExpectAt(lines[0]->Points.first(), QPointF(90, 50), 0.02);
+  ExpectAt(lines[0]->Points.last(), QPointF(10, 50), 0.02);
+  // 18 parts of ten degrees, each 7 mm: none is the 80 mm diameter.
+  EXPECT_LT(Longest(ReadEdges(image->drawing())) * 0.025, 8);
+}
+
+// Labels are read in the symbol set the file selects for the font drawing
+// them: libplot labels in Roman-8 (SD1,277), a '-' as its byte 0xF6, and
+// shifts (SO, SI) to its alternate Latin 1 font (AD1,14) for the upper half
+// of Latin 1. Read as Latin 1, an axis label "-2" came back "ö2".
+TEST(PlotReaders, LabelsComeBackInTheSymbolSetsTheFileSelects) {
+  ASSERT_TRUE(geometry_test::GuiApplication());
+  QTemporaryDir dir;
+  const QStringList graphLabels = {QStringLiteral("-2"), QStringLiteral("-1.5"), QStringLiteral("M-x (kN.m)"),
+                                   QStringLiteral("B\u00fchne \u00b0C \u00d7 -3")};
+  const struct {
+    const char* name;
+    QByteArray plot;
+    QStringList texts;
+    QString notDrawn;
+  } cases[] = {
+      {"plotutils' labels in Roman-8",
+       "IN;SP1;SD1,277,2,1,4,10,5,0,6,0,7,5;DT\x03,1;PU1000,1000;LBM\xf6x\x03;PU1000,2000;LB\xf6\x32\x03;SP0;",
+       {QStringLiteral("M-x"), QStringLiteral("-2")}, {}},
+      {"libplot's labels in its PCL font Univers",
+       LibplotHpgl([&](plPlotter* p) {
+         pl_fontname_r(p, "Univers");
+         for (qsizetype i = 0; i < graphLabels.size(); ++i) {
+           pl_fmove_r(p, 10, 10 + 20 * double(i));
+           pl_alabel_r(p, 'l', 'x', graphLabels[i].toLatin1().constData());
+         }
+       }),
+       graphLabels, {}},
+      {"Roman-8 without SD, the plotter's default", "IN;PU0,0;LB\xf6\x31 \xc8t\xcf\x03", {QStringLiteral("-1 \u00e0t\u00fc")}, {}},
+      {"Latin 1", "IN;SD1,14;PU0,0;LB\xf6\x32\x03", {QStringLiteral("\u00f62")}, {}},
+      {"ASCII", "IN;SD1,21;PU0,0;LBx\xf6\x32\x03", {QStringLiteral("x?2")}, {}},
+      {"Roman-8 shifted to an alternate Latin 1 and back", "IN;SD1,277;AD1,14;PU0,0;LBB\x0e\xfc\x0fhne \xf6\x31\x03",
+       {QStringLiteral("B\u00fchne -1")}, {}},
+      {"the alternate font selected (SA)", "IN;AD1,14;SA;PU0,0;LB\xf6\x03;SS;PU0,100;LB\xf6\x03",
+       {QStringLiteral("\u00f6"), QStringLiteral("-")}, {}},
+      {"a set not read here", "IN;SD1,341;PU0,0;LB\xe9t\xe9\x03", {QStringLiteral("\u00e9t\u00e9")},
+       QStringLiteral("symbol set 341 (read as ISO Latin 1)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString path;
+    const auto image = ReadCasePlot(dir, c.plot, path);
+    ASSERT_TRUE(image);
+    QStringList texts;
+    for (const TVeskCADEntity* e : EntitiesOf(image->drawing(), cek_Text)) texts << e->Text;
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(image->drawing().notDrawn.join(u','), c.notDrawn);
+  }
+  // The program's own plot of a moment's label: "M-x" as it went.
+  const TVeskVectorPage page = geometry_test::OneTextPage(QStringLiteral("M-x = -12.5 kN.m"));
+  const QString own = dir.filePath(QStringLiteral("own.plt"));
+  SaveVectorPageToFile(page, TVeskVectorFormat::HPGL, 1, own);
+  const auto image = ReadPlot(own);
+  ASSERT_TRUE(image);
+  const auto texts = EntitiesOf(image->drawing(), cek_Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->Text, QStringLiteral("M-x = -12.5 kN.m"));
 }
 
 }  // namespace

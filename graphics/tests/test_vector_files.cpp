@@ -142,6 +142,11 @@ TEST_F(VectorFiles, TheMetafilesAndSWFKeepLinesArcsCirclesAndTexts) {
        vector_readback::ReadWmf, 16},
       // SWF is drawn a unit to a pixel, in twentieths read back as pixels.
       {"plan.swf", [&] { return ReadBytes(Save(cet_SWF, "plan.swf")); }, vector_readback::ReadSwf, 0.5},
+      // The drawing itself saved as a module's "To CAD" saves it: the SWF's
+      // page of a pixel a unit, 16 logical units a pixel as the CAD file
+      // editor's metafiles.
+      {"drawing.emf", [&] { return ReadBytes(Save(cet_EMF, "drawing.emf")); }, vector_readback::ReadEmf, 8},
+      {"drawing.wmf", [&] { return ReadBytes(Save(cet_WMF, "drawing.wmf")); }, vector_readback::ReadWmf, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,16 +173,135 @@ TEST_F(VectorFiles, TheMetafilesAndSWFKeepLinesArcsCirclesAndTexts) {
   }
 }
 
+std::vector<double> SortedRatios(std::vector<double> lengths) {
+  std::sort(lengths.begin(), lengths.end());
+  for (double& l : lengths) l /= lengths.back();
+  return lengths;
+}
+
+// A room drawn as one closed LWPOLYLINE (70 = 1), 6000 by 4000, and an
+// open one of three segments beside it. libplot writes a closed path open
+// (HP-GL/2's pen up before the closure, CGM a POLYLINE of the four corners):
+// every side reaches both files, read by hp2xx and by an element check of
+// ISO 8632 as well as by the program's readers, and the open line stays
+// open.
+TEST_F(VectorFiles, AClosedRoomReachesThePlotterFilesWithAllItsSidesAndAnOpenLineStaysOpen) {
+  const QString dxf = Path("room.dxf");
+  {
+    QFile f(dxf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n"
+            "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n6000\n20\n0\n10\n6000\n20\n4000\n10\n0\n20\n4000\n"
+            "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n0\n10\n0\n20\n5000\n10\n1000\n20\n8000\n10\n2000\n20\n6000\n10\n3000\n20\n9000\n"
+            "0\nENDSEC\n0\nEOF\n");
+  }
+  auto room = LoadCADImageFile(dxf);
+  ASSERT_TRUE(room && room->LoadFromFile(dxf));
+  // The room's sides and the line's segments, as ratios of the longest.
+  const double a = std::hypot(1000, 3000), b = std::hypot(1000, 2000);
+  const std::vector<double> expected = SortedRatios({6000, 4000, 6000, 4000, a, b, a});
+  const auto expectRatios = [&](const std::vector<double>& lengths) {
+    const std::vector<double> got = SortedRatios(lengths);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-3) << i;
+  };
+  for (const auto& [format, name] : {std::pair{cet_HPGL, "room.plt"}, std::pair{cet_CGM, "room.cgm"}}) {
+    SCOPED_TRACE(name);
+    const QString file = Path(name);
+    SaveCADImageToFile(*room, format, file);
+    if (format == cet_HPGL) {
+      const vector_readback::Hp2xxPlot plot = vector_readback::Hp2xxStrokes(file, dir.path());
+      ASSERT_TRUE(plot.error.isEmpty()) << plot.error.toStdString();
+      std::vector<double> lengths;
+      for (const QLineF& l : plot.strokes) lengths.push_back(l.length());
+      expectRatios(lengths);
+    } else {
+      const vector_readback::CgmOutlines cgm = vector_readback::ReadCgmOutlines(ReadBytes(file));
+      ASSERT_TRUE(cgm.ok);
+      std::vector<double> lengths;
+      const auto add = [&](const QList<QPointF>& q, bool polygon) {
+        for (qsizetype i = 1; i <= q.size(); ++i)
+          if (i < q.size() || (polygon && q.last() != q.first()))
+            lengths.push_back(QLineF(q[i - 1], q[i % q.size()]).length());
+      };
+      for (const auto& q : cgm.polylines) add(q, false);
+      for (const auto& q : cgm.polygons) add(q, true);
+      expectRatios(lengths);
+    }
+    // Read back: the room closed with its four sides, the line open.
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+    std::vector<const TVeskCADEntity*> outlines;
+    for (const auto& e : image->drawing().layouts.front()->Entities)
+      if (e->Kind == cek_Polyline) outlines.push_back(e.get());
+    ASSERT_EQ(outlines.size(), 2u);
+    const TVeskCADEntity* closed = geometry_test::PolylineSides(outlines[0]->Points, outlines[0]->Closed) == 4 ? outlines[0] : outlines[1];
+    const TVeskCADEntity* open = closed == outlines[0] ? outlines[1] : outlines[0];
+    EXPECT_EQ(geometry_test::PolylineSides(closed->Points, closed->Closed), 4);
+    EXPECT_TRUE(closed->Closed || closed->Points.first() == closed->Points.last()) << "the room ends where it began";
+    EXPECT_EQ(geometry_test::PolylineSides(open->Points, open->Closed), 3) << "no side closes the open line";
+    EXPECT_FALSE(open->Closed);
+    EXPECT_NE(open->Points.first(), open->Points.last());
+  }
+}
+
+// HP-GL/2 and CGM are drawn at the drawing's own scale, a unit to a
+// millimetre, whatever its size: a 12 m wall came back 5000 mm long (the
+// page was fitted into 5000 mm) and a 4 mm detail 10 mm. Past the 2^30 - 1
+// plotter units of 0.025 mm HP-GL/2 holds (26,843,545 mm), a 30 km road is
+// plotted at 1:2 and the file and the save's note say so; CGM holds it as
+// drawn. libplot keeps a coordinate to 1/10,000 of the page's side (1.2 mm
+// of 12 m, 3 m of 30 km).
+TEST_F(VectorFiles, PlotsAreDrawnAtTheDrawingsOwnScaleAsFarAsTheFormatHolds) {
+  const struct {
+    const char* name;
+    CADExportTypeSet format;
+    double length;  // drawing units
+    double plotted;  // millimetres of paper
+    const char* note;
+  } cases[] = {
+      {"wall.plt", cet_HPGL, 12000, 12000, ""},
+      {"wall.cgm", cet_CGM, 12000, 12000, ""},
+      {"detail.plt", cet_HPGL, 4, 4, ""},
+      {"detail.cgm", cet_CGM, 4, 4, ""},
+      {"road.plt", cet_HPGL, 3e7, 1.5e7,
+       "It is drawn at 1:2, a drawing unit to 0.5 mm: at a unit to a millimetre it would be larger than the 26843545 "
+       "mm an HP-GL/2 plot holds."},
+      {"road.cgm", cet_CGM, 3e7, 3e7, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VeskCADDataClass one(nullptr);
+    one.setLayer(one.CreateAndAddLayer(QStringLiteral("Plan")));
+    one.AddLine(canvas, QPointF(0, 0), QPointF(c.length, 0));
+    one.setExportClass(c.format);
+    one.setFileName(Path(c.name));
+    one.SaveToFile();
+    EXPECT_EQ(CADPlotScaleNote(one.CADImage().Frame().size(), c.format), QLatin1String(c.note));
+    const double tolerance = c.length / 10000;
+    const QByteArray bytes = ReadBytes(Path(c.name));
+    if (c.format == cet_HPGL) {
+      EXPECT_EQ(bytes.contains("CO\"Drawn at 1:2, a unit of the drawing to 0.5 mm\""), *c.note != 0);
+      const vector_readback::Hp2xxPlot plot = vector_readback::Hp2xxStrokes(Path(c.name), dir.path());
+      ASSERT_TRUE(plot.error.isEmpty()) << plot.error.toStdString();
+      ASSERT_EQ(plot.strokes.size(), 1u);
+      EXPECT_NEAR(plot.strokes[0].length() / 40, c.plotted, tolerance) << "hp2xx's plotter units of 0.025 mm";
+    }
+    auto image = LoadCADImageFile(Path(c.name));
+    ASSERT_TRUE(image && image->LoadFromFile(Path(c.name)));
+    std::vector<const TVeskCADEntity*> lines;
+    for (const auto& e : image->drawing().layouts.front()->Entities)
+      if (e->Kind == cek_Polyline) lines.push_back(e.get());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(PolylineLength(lines[0]->Points), c.plotted, tolerance);
+  }
+}
+
 // Texts beyond one code page: EMF and SWF keep every character, WMF those
 // of ISO Latin-1 and a "?" for the others, HP-GL/2 likewise.
 TEST_F(VectorFiles, TextsKeepTheirCharactersAsFarAsEachFormatCan) {
   const QString text = QStringLiteral("B\u00fchne \u2013 \u03c3");
-  const TVeskVectorPage page = RecordVectorPage(QSizeF(200, 100), [&](QPainter& p) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.drawText(QPointF(10, 50), text);
-  });
+  const TVeskVectorPage page = geometry_test::OneTextPage(text);
   ASSERT_EQ(page.shapes.size(), 1u);
   EXPECT_EQ(vector_readback::ReadEmf(MetafileBytes(page, true, 25.4 / 96, Path("t.emf"))).texts,
             std::vector<QString>{text});
@@ -190,6 +314,37 @@ TEST_F(VectorFiles, TextsKeepTheirCharactersAsFarAsEachFormatCan) {
   ASSERT_TRUE(plot && plot->LoadFromFile(Path("t.plt")));
   ASSERT_EQ(plot->drawing().layouts.front()->Entities.size(), 1u);
   EXPECT_EQ(plot->drawing().layouts.front()->Entities.front()->Text, QStringLiteral("B\u00fchne ? ?"));
+}
+
+// A backslash starts libplot's escapes ("\te" is a symbol): a text holding
+// one was written as two labels end to end. It is one label, read back as
+// it went, in HP-GL/2 and in CGM (its TEXT element's string).
+TEST_F(VectorFiles, ATextHoldingABackslashIsOneLabel) {
+  const QString text = QStringLiteral("C:\\temp\\x \\\\ 1\\");
+  const TVeskVectorPage page = geometry_test::OneTextPage(text);
+  ASSERT_EQ(page.shapes.size(), 1u);
+  for (TVeskVectorFormat format : {TVeskVectorFormat::HPGL, TVeskVectorFormat::CGM}) {
+    const bool cgm = format == TVeskVectorFormat::CGM;
+    SCOPED_TRACE(cgm ? "CGM" : "HP-GL/2");
+    const QString file = Path(cgm ? "path.cgm" : "path.plt");
+    SaveVectorPageToFile(page, format, 1, file);
+    const QByteArray bytes = ReadBytes(file);
+    if (cgm) {
+      QList<QByteArray> strings;
+      for (const vector_readback::CgmElement& e : vector_readback::CgmElementData(bytes))
+        if (e.cls == 4 && (e.id == 4 || e.id == 5)) strings << e.data.mid(e.id == 4 ? 7 : 11);
+      EXPECT_EQ(strings, QList<QByteArray>{text.toLatin1()});
+    } else {
+      EXPECT_EQ(bytes.count("LB"), 1);
+      EXPECT_TRUE(bytes.contains("LB" + text.toLatin1() + "\x03"));
+    }
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+    QStringList texts;
+    for (const auto& e : image->drawing().layouts.front()->Entities)
+      if (e->Kind == cek_Text) texts << e->Text;
+    EXPECT_EQ(texts, QStringList{text});
+  }
 }
 
 // What the painter clips is cut on the page: a line and a circle through a
@@ -260,7 +415,7 @@ TEST_F(VectorFiles, PicturesAreNamedAsLeftOut) {
   image->Picture = QImage(4, 4, QImage::Format_RGB32);
   image->Points = {QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)};
   cad.AddEntityToLayout(std::move(image));
-  for (CADExportTypeSet f : {cet_HPGL, cet_CGM, cet_SWF})
+  for (CADExportTypeSet f : {cet_HPGL, cet_CGM, cet_SWF, cet_EMF, cet_WMF})
     EXPECT_EQ(CADNotSavedNote(cad.CADImage(), f), QStringLiteral("Not saved here: IMAGE.")) << int(f);
   EXPECT_TRUE(CADNotSavedNote(cad.CADImage(), cet_SVG).isEmpty());
 }

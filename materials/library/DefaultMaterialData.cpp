@@ -21,6 +21,40 @@
 // ---------------------------------------------------------------------------
 // Comma-separated data
 
+namespace {
+
+// The fields of one line, each trimmed; false for a quote left open.
+bool SplitDataFields(const QString& line, QStringList& fields) {
+  fields.clear();
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (quoted) {
+      if (c != u'"') {
+        field += c;
+      } else if (i + 1 < line.size() && line[i + 1] == u'"') {
+        field += c;
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == u'"' && field.trimmed().isEmpty()) {
+      quoted = true;
+      field.clear();
+    } else if (c == u',') {
+      fields << field.trimmed();
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  fields << field.trimmed();
+  return !quoted;
+}
+
+}  // namespace
+
 DefaultDataTable DefaultDataTable::Parse(const QByteArray& bytes, const QString& fileName) {
   DefaultDataTable table;
   table.fileName = fileName;
@@ -31,8 +65,10 @@ DefaultDataTable DefaultDataTable::Parse(const QByteArray& bytes, const QString&
     if (line.endsWith('\r')) line.chop(1);
     if (lineNumber == 1 && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
     if (line.trimmed().isEmpty()) continue;
-    QStringList fields = QString::fromUtf8(line).split(QLatin1Char(','));
-    for (QString& f : fields) f = f.trimmed();
+    QStringList fields;
+    if (!SplitDataFields(QString::fromUtf8(line), fields))
+      throw EDefaultDataError(
+          QStringLiteral("Line %1 of the data file \"%2\": a quote is left open.").arg(lineNumber).arg(fileName));
     if (table.header.isEmpty()) {
       table.header = fields;
       continue;
@@ -598,28 +634,49 @@ struct DefaultTimberLine {
   int seasoned;            // -1 any, 0 unseasoned, 1 seasoned
   const char* nameSuffix;  // the data's name ends with it ("" for any)
   const char* sizes;       // material of the section data ("" for none)
-  // kN/m3 where the data gives no density: AS/NZS 1170.1 Appendix A, Table
-  // A1, "Timber, Australian hardwood" 11.0 and "Timber, softwood" 7.8 (the
-  // unit weights the load module offers); 0 takes the data's.
-  double unitWeight;
 };
-
-constexpr double kAustralianHardwoodWeight = 11.0, kSoftwoodWeight = 7.8;
 
 const DefaultTimberLine kDefaultTimberLines[] = {
-    {"Seasoned Softwood", SST, true, false, "F", 1, " Seasoned Softwood", "seasoned softwood", kSoftwoodWeight},
+    {"Seasoned Softwood", SST, true, false, "F", 1, " Seasoned Softwood", "seasoned softwood"},
     // The data lists no sizes of these two: each takes the range nearest to
     // it, dressed seasoned sizes and sawn unseasoned ones.
-    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", "seasoned softwood",
-     kAustralianHardwoodWeight},
-    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", "unseasoned hardwood", kSoftwoodWeight},
-    {"Unseasoned Hardwood", SST, false, false, "F", 0, " Unseasoned Hardwood", "unseasoned hardwood",
-     kAustralianHardwoodWeight},
-    // The machine-graded pine of the data carries its own densities.
-    {"MGP Pine", SST, true, true, "MGP", 1, "", "seasoned softwood", 0},
+    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", "seasoned softwood"},
+    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", "unseasoned hardwood"},
+    {"Unseasoned Hardwood", SST, false, false, "F", 0, " Unseasoned Hardwood", "unseasoned hardwood"},
+    {"MGP Pine", SST, true, true, "MGP", 1, "", "seasoned softwood"},
     // Laminated from softwood.
-    {"Glulam", GLB, true, false, "GL", 1, "", "glulam", kSoftwoodWeight},
+    {"Glulam", GLB, true, false, "GL", 1, "", "glulam"},
 };
+
+// The density of a grade of the material and its source, from the density
+// data: the grade's own row, else the material's row for every grade (a
+// blank grade). Raises when neither is there or the row names no source.
+struct DefaultTimberDensity {
+  int density = 0;  // kg/m3
+  QString source;
+};
+DefaultTimberDensity DefaultTimberDensityOf(const DefaultDataTable& densities, const QString& material,
+                                            const QString& grade) {
+  const DefaultDataRow* found = nullptr;
+  for (const DefaultDataRow& row : densities.rows) {
+    if (densities.Text(row, QStringLiteral("material")) != material) continue;
+    const QString rowGrade = densities.Text(row, QStringLiteral("grade"));
+    if (rowGrade == grade) found = &row;
+    if (rowGrade.isEmpty() && !found) found = &row;
+  }
+  if (!found)
+    throw EDefaultDataError(QStringLiteral("The data file \"%1\" has no density for %2 %3.")
+                                .arg(densities.fileName, material, grade));
+  DefaultTimberDensity d;
+  const double density = densities.Number(*found, QStringLiteral("density"));
+  // Timber lies between balsa and the densest ironbark.
+  if (!(density >= 100 && density <= 1400))
+    densities.Fail(*found, QStringLiteral("the density %1 kg/m3 is not a timber's.").arg(density));
+  d.density = int(std::lround(density));
+  d.source = densities.Text(*found, QStringLiteral("source"));
+  if (d.source.isEmpty()) densities.Fail(*found, QStringLiteral("the density of %1 names no source.").arg(material));
+  return d;
+}
 
 // Moisture content given to unseasoned grades: above 15 % the calculations
 // treat timber as unseasoned.
@@ -645,13 +702,13 @@ void AddDefaultDimensions(TimberMaterialClass& material, const DefaultDataTable&
 
 }  // namespace
 
-int DefaultTimberDensity(double unitWeight) { return int(std::lround(unitWeight * 1000 / 9.80665)); }
-
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(const QByteArray& gradeBytes,
                                                                             const QByteArray& sectionBytes,
+                                                                            const QByteArray& densityBytes,
                                                                             VeskObjectClass* parent) {
   const DefaultDataTable grades = DefaultDataTable::Parse(gradeBytes, QStringLiteral("material_library.csv"));
   const DefaultDataTable sections = DefaultDataTable::Parse(sectionBytes, QStringLiteral("section_library.csv"));
+  const DefaultDataTable densities = DefaultDataTable::Parse(densityBytes, QStringLiteral("density_library.csv"));
   std::vector<std::unique_ptr<TimberMaterialClass>> result;
   for (const DefaultTimberLine& line : kDefaultTimberLines) {
     auto material = std::make_unique<TimberMaterialClass>(parent);
@@ -665,7 +722,13 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
     if (*line.sizes) AddDefaultDimensions(*material, sections, QLatin1String(line.sizes));
 
     // Base rows of the grades (the data's size-specific rows are the depth
-    // factors of in-grade timber, below).
+    // factors of in-grade timber, below). The material's note names the
+    // source of each density.
+    struct GradeDensity {
+      QString grade;
+      DefaultTimberDensity density;
+    };
+    std::vector<GradeDensity> gradeDensities;
     for (const DefaultDataRow& row : grades.rows) {
       if (grades.Text(row, QStringLiteral("grade_type")) != QLatin1String(line.gradeType)) continue;
       const QString dataName = grades.Text(row, QStringLiteral("name"));
@@ -680,13 +743,13 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
         grades.Fail(row, QStringLiteral("the grade %1 is listed twice.").arg(gradeName));
       TimberGradeClass* grade = material->CreateAndAddGrade();
       grade->setName(gradeName);
-      // The built-in tables hold; the data adds the density where it has one.
+      // The built-in tables hold; the density comes from the density data
+      // (the grade data's own column holds the shear modulus for the
+      // glued-laminated rows, E / 15).
       grade->SetDefaults(kind);
-      const double density = grades.Number(row, QStringLiteral("density"), 0.0);
-      // The glued-laminated rows carry the shear modulus in their density
-      // column (E / 15): no timber is that dense, so those are not taken.
-      if (density > 0 && line.kind != GLB) grade->setDensity(int(std::lround(density)));
-      else if (line.unitWeight > 0) grade->setDensity(DefaultTimberDensity(line.unitWeight));
+      const DefaultTimberDensity density = DefaultTimberDensityOf(densities, material->name(), gradeName);
+      grade->setDensity(density.density);
+      gradeDensities.push_back({gradeName, density});
       if (!seasoned) grade->setMoisture(kDefaultUnseasonedMoisture);
       grade->setUseInGrade(line.inGrade);
     }
@@ -721,6 +784,30 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
         }
       }
     }
+    // The note: one density for every grade, or each grade's, by source.
+    QStringList sources;
+    bool oneDensity = true;
+    for (const GradeDensity& g : gradeDensities) {
+      if (!sources.contains(g.density.source)) sources << g.density.source;
+      oneDensity = oneDensity && g.density.density == gradeDensities.front().density.density;
+    }
+    QString note;
+    if (oneDensity && sources.size() == 1) {
+      note = QStringLiteral("Density %1 kg/m3 (%2)").arg(gradeDensities.front().density.density).arg(sources.first());
+    } else {
+      QStringList bySource;
+      for (const QString& source : sources) {
+        QStringList listed;
+        for (const GradeDensity& g : gradeDensities)
+          if (g.density.source == source) listed << g.grade + QLatin1Char(' ') + QString::number(g.density.density);
+        bySource << listed.join(QStringLiteral(", ")) + QStringLiteral(" kg/m3 (") + source + QLatin1Char(')');
+      }
+      note = QStringLiteral("Densities ") + bySource.join(QStringLiteral("; "));
+    }
+    if (note.size() > 255)
+      throw EDefaultDataError(QStringLiteral("The data file \"%1\": the density sources of %2 do not fit its note.")
+                                  .arg(densities.fileName, material->name()));
+    material->setNote(note);
     material->UpdateTimberSizes();
     if (material->numberOfGrades() > 0) result.push_back(std::move(material));
   }
@@ -729,7 +816,8 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
 
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent) {
   return BuildDefaultTimberMaterials(DefaultDataFile(QStringLiteral("timber/material_library.csv")),
-                                     DefaultDataFile(QStringLiteral("timber/section_library.csv")), parent);
+                                     DefaultDataFile(QStringLiteral("timber/section_library.csv")),
+                                     DefaultDataFile(QStringLiteral("timber/density_library.csv")), parent);
 }
 
 void AddDefaultTimberTreatments(const QByteArray& bytes, VeskTimberMaterialCollectionClass& library) {

@@ -35,8 +35,10 @@ struct DefaultDataRow {
 };
 
 // The rows of a comma-separated file with a header line, skipping a units
-// line (first field "-") and blank lines. Raises EDefaultDataError for a
-// missing header or a row whose field count differs from the header's.
+// line (first field "-") and blank lines. A field in double quotes may hold
+// commas (a quote inside it doubled). Raises EDefaultDataError for a
+// missing header, a quote left open or a row whose field count differs from
+// the header's.
 struct DefaultDataTable {
   QString fileName;
   QStringList header;
@@ -144,16 +146,14 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
                                                                           VeskObjectClass* parent);
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent);
 
-// The density (kg/m3) of a unit weight (kN/m3) under standard gravity,
-// 9.80665 m/s2, the one the self weights are worked with.
-int DefaultTimberDensity(double unitWeight);
-
 // The default timber materials: seasoned and unseasoned softwood and
 // hardwood with the F-grades, machine-graded pine with the MGP grades and
 // glued-laminated timber with the GL grades, each with the depths and widths
-// the section data lists for it.
+// the section data lists for it and each grade's density from the density
+// data, the material's note naming its source.
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(const QByteArray& grades,
                                                                             const QByteArray& sections,
+                                                                            const QByteArray& densities,
                                                                             VeskObjectClass* parent);
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent);
 

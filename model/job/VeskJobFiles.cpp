@@ -8,12 +8,15 @@
 #include <QSysInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 
 #include <unistd.h>
 
 #include "VeskJobModules.h"
+#include "VeskCADData.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskClientData.h"
@@ -342,22 +345,77 @@ QString ReadFileName(const QString& path) {
   const QString name = QString(path).replace(u'\\', u'/').section(u'/', -1);
   return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
 }
+
+// A name a picture gives a file it links, below the picture's folder: never
+// absolute, never a way out of the folder it is joined to.
+bool IsNameBelowFolder(const QString& name) {
+  const QString clean = QDir::cleanPath(name);
+  return !clean.isEmpty() && clean == name && !QDir::isAbsolutePath(clean) && clean != QLatin1String("..") &&
+         !clean.startsWith(QLatin1String("../"));
+}
+
+bool SameBytes(const QString& a, const QString& b) {
+  QFile first(a), second(b);
+  if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+    return false;
+  return first.readAll() == second.readAll();
+}
+
+// Copies a read file's backup to the name below Folder, making the folders
+// the name has; whether the copy was made.
+bool CopyReadFile(const QString& source, const QString& folder, const QString& name) {
+  const QString target = JobFilePath(folder, name);
+  if (name.contains(u'/') && !CreateFolder(QFileInfo(target).absolutePath())) return false;
+  return CopyFileWithMessage(source, target, true);
+}
 }  // namespace
 
-void BackupJobReadFiles(const QStringList& files, const QString& targetFolder) {
+QStringList BackupJobReadFiles(const QStringList& files, const QString& targetFolder) {
+  QStringList notKept;
+  std::map<QString, QString> kept;  // the backup's names, each with the file kept under it
+  const auto keep = [&](const QString& path, const QString& name) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const auto [at, added] = kept.try_emplace(name, file);
+    if (!added) {
+      if (at->second != file && !SameBytes(at->second, file)) notKept << path;
+      return false;
+    }
+    CopyReadFile(path, targetFolder, name);  // a failure has its message
+    return true;
+  };
   for (const QString& path : files) {
     const QString name = ReadFileName(path);
-    if (!name.isEmpty() && QFileInfo(path).isFile()) CopyFileWithMessage(path, JobFilePath(targetFolder, name), true);
+    if (name.isEmpty() || !QFileInfo(path).isFile() || !keep(path, name)) continue;
+    // What the picture reads beside itself, under the names it gives them.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString& linked : PictureLinkedFiles(path))
+      if (IsNameBelowFolder(linked)) keep(folder.filePath(linked), linked);
   }
+  return notKept;
+}
+
+QString MovedJobReadFile(const QString& path, const QString& jobFolder) {
+  if (jobFolder.isEmpty() || QFileInfo(path).isFile()) return {};
+  const QString name = ReadFileName(path);
+  const QString moved = JobFilePath(FolderWithSeparator(jobFolder), name);
+  return !name.isEmpty() && QFileInfo(moved).isFile() ? moved : QString();
 }
 
 int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder) {
   int copied = 0;
+  QSet<QString> restored;  // the backup's names, each copied once
+  const auto restore = [&](const QString& name) {
+    if (!restored.contains(name) && CopyReadFile(JobFilePath(backupFolder, name), jobFolder, name)) ++copied;
+    restored.insert(name);
+  };
   for (const QString& path : files) {
     const QString name = ReadFileName(path);
     const QString saved = JobFilePath(backupFolder, name);
-    if (name.isEmpty() || QFileInfo(path).isFile() || !QFileInfo(saved).isFile()) continue;
-    if (CopyFileWithMessage(saved, JobFilePath(jobFolder, name), true)) ++copied;
+    if (name.isEmpty() || restored.contains(name) || QFileInfo(path).isFile() || !QFileInfo(saved).isFile()) continue;
+    restore(name);
+    // What the picture reads beside itself, as its backup has it.
+    for (const QString& linked : PictureLinkedFiles(saved))
+      if (IsNameBelowFolder(linked)) restore(linked);
   }
   return copied;
 }

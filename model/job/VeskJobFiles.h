@@ -63,12 +63,20 @@ void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName
                              bool zipped);
 void BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped);
 // The files the job reads from outside its own (Files, full paths) copied
-// into TargetFolder by their file names; those not there are left out.
-void BackupJobReadFiles(const QStringList& files, const QString& targetFolder);
+// into TargetFolder by their file names, each with the files it links from
+// its own folder (PictureLinkedFiles) under the names it gives them; those
+// not there are left out. Answers the files not kept because another file
+// of other bytes took their name in this backup first.
+QStringList BackupJobReadFiles(const QStringList& files, const QString& targetFolder);
 // Those of Files missing at their paths that BackupFolder holds by name,
-// copied into JobFolder, where opening the job looks for a moved file: how
-// many were copied.
+// copied into JobFolder, where opening the job looks for a moved file, each
+// with what its backup links under the names it gives them: how many files
+// were copied.
 int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder);
+// Where opening a job finds a file it reads that is not at its path (a job
+// restored from its backup elsewhere): the file of that name in the job's
+// folder; empty when the file is at its path or the folder has none.
+QString MovedJobReadFile(const QString& path, const QString& jobFolder);
 void BackupJobFor3DViewer(const QString& jobFolder, const QString& jobName, const QString& targetFolder,
                           bool zipped);
 // Copies the viewer program of ProgramFolder and the libraries it reads

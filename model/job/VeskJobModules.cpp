@@ -21,7 +21,10 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateEmptyModuleModel(VeskModelClass*
 
 void FixUpModuleModelAfterLoading(VeskCommonBaseModelClass* model, const QString& dataBaseFolder,
                                   VeskProgressClass* progress, bool autoSave, VeskSystemDataClass* settings) {
-  if (model) model->FixUpAfterLoading(dataBaseFolder, progress, autoSave, settings);
+  if (!model) return;
+  // Before the fix-up, which reads some of them (an older job's frame files).
+  if (settings) model->FindMovedJobReadFiles(settings->lastDataPath());
+  model->FixUpAfterLoading(dataBaseFolder, progress, autoSave, settings);
 }
 
 namespace {
@@ -34,28 +37,33 @@ constexpr RunCount kNoCounter = nullptr;
 std::array<VeskJobModuleInfo, JobModuleCount>& MutableJobModuleTable() {
   static std::array<VeskJobModuleInfo, JobModuleCount> table = {{
       {jm_Front, "frontModel", ".3FNT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
-       {{{"ZUVIveduv", 0, kNoCounter, "NZUVIVEDUV", mru_None, nullptr, mim_None}}}},
+       {{{"ZUVIveduv", 0, kNoCounter, "NZUVIVEDUV", mru_None, nullptr, mim_None,
+          "Report front pages, forms and certificates"}}}},
       {jm_Wind, "windModel", ".3WND", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
        {{{"VIVIdavi", 0, &VeskSystemDataSaveDataType::WindRunningCount, "NVIVIDAVI", mru_None,
-          "ViviDaviDefaultModels", mim_MarksAndAlternatives}}}},
+          "ViviDaviDefaultModels", mim_MarksAndAlternatives, "Wind loads on buildings and structures to AS/NZS 1170.2"}}}},
       {jm_Load, "loadModel", ".3NLD", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
        {{{"VESKload", 0, &VeskSystemDataSaveDataType::LoadRunningCount, "NVESKLOAD", mru_MemberLoads,
-          "VeskLoadDefaultModels", mim_MarksAndAlternatives}}}},
+          "VeskLoadDefaultModels", mim_MarksAndAlternatives, "Dead, live and wind loads of roofs, floors and walls"}}}},
       {jm_Comp, "compModel", ".3NBM", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
        {{{"VESKcomp", kMissingDraft | kMissingComp, &VeskSystemDataSaveDataType::CompRunningCount, "NVESKCOMP",
-          mru_None, "VeskCompDefaultModels", mim_MarksAndAlternatives}}}},
+          mru_None, "VeskCompDefaultModels", mim_MarksAndAlternatives,
+          "Beams and columns in timber, steel and concrete: analysis and design"}}}},
       {jm_Bracing, "bracingModel", ".3BRC", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
-       {{{"VESKbracing", kMissingDraft, kNoCounter, "NVESKBRACING", mru_RefreshLinkedMembers, nullptr, mim_None},
+       {{{"VESKbracing", kMissingDraft, kNoCounter, "NVESKBRACING", mru_RefreshLinkedMembers, nullptr, mim_None,
+          "Wall bracing of timber-framed houses to AS 1684"},
          {"VESKdraft", kMissingDraft, &VeskSystemDataSaveDataType::DraftRunningCount, "NVESKDRAFT",
-          mru_RefreshLinkedMembers, nullptr, mim_None}}}},
+          mru_RefreshLinkedMembers, nullptr, mim_None, "Framing plans: floors, walls and the members they carry"}}}},
       {jm_Didudi, "didudiModel", ".3BDK", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
-       {{{"ZUDOvevezo", 0, kNoCounter, "NZUDOVEVEZO", mru_None, "ZudoVevezoDefaultModels", mim_Marks}}}},
+       {{{"ZUDOvevezo", 0, kNoCounter, "NZUDOVEVEZO", mru_None, "ZudoVevezoDefaultModels", mim_Marks,
+          "Composite slabs on steel decking"}}}},
       {jm_Connect, "connectModel", ".3CON", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
        {{{"ZOZIruvurur", kMissingDraft | kMissingComp | kMissingConnect, kNoCounter, "NZOZIRUVURUR", mru_None,
-          "ZoziRuvururDefaultModels", mim_Marks}}}},
+          "ZoziRuvururDefaultModels", mim_Marks, "Steel connections: joint design to AS 4100"}}}},
       {jm_Foot, "footModel", ".3FOT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
        {{{"DODEdizu", kMissingDraft | kMissingComp, &VeskSystemDataSaveDataType::FootRunningCount, "NDODEDIZU",
-          mru_None, "DodeDizuDefaultModels", mim_MarksAndAlternatives}}}},
+          mru_None, "DodeDizuDefaultModels", mim_MarksAndAlternatives,
+          "Footings under beam and column reactions: bearing, sliding and uplift"}}}},
   }};
   return table;
 }
@@ -69,6 +77,12 @@ void RegisterJobModuleModel(VeskJobModuleSet module, VeskModuleLoader loader, Ve
   if (loader) row.loader = loader;
   if (creator) row.creator = creator;
   if (afterLoading) row.afterLoading = afterLoading;
+}
+
+QString ModuleWindowTitle(const QString& applicationName) {
+  const VeskModuleApplicationRow row = FindModuleApplication(applicationName);
+  if (!row.window || !row.window->purpose) return applicationName;
+  return QLatin1String(row.window->name) + QStringLiteral(" - ") + QLatin1String(row.window->purpose);
 }
 
 VeskModuleApplicationRow FindModuleApplication(const QString& applicationName) {

@@ -71,7 +71,13 @@ struct VeskModuleApplicationInfo {
   // for a module without default models.
   const char* defaultModelsFolder = nullptr;
   VeskMarkImportSet markImport = mim_None;
+  // What the module does, in a few words, beside its name on its button and
+  // in its window's title.
+  const char* purpose = nullptr;
 };
+// "VESKcomp - Beams and columns: ..." for a window of the table; the name
+// alone for any other.
+QString ModuleWindowTitle(const QString& applicationName);
 
 struct VeskJobModuleInfo {
   VeskJobModuleSet module;

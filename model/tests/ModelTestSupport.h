@@ -27,7 +27,7 @@ class TestBeamMemberClass : public VeskMemberClass {
       case TestOutcome::Raise:
         throw EVeskException(QStringLiteral("broken"));
       case TestOutcome::InputError:
-        RegisterInputError(3, QString());
+        RegisterInputError(3, markName() + QStringLiteral(" has no load."));
         setCalculationStatus(cst_CalculationFailed);
         break;
       case TestOutcome::Pass:

@@ -101,7 +101,11 @@ class CalculateAllTest : public AlternativesTest {
   bool Run(VeskProgressWindow* form = nullptr) { return model->CalculateAllMembers(true, true, false, nullptr, form); }
 };
 
-TEST_F(CalculateAllTest, InputCodesStopBeamColumnKindsOnlyAndTheSortComesBack) {
+// A mark that cannot be designed, of any kind, leaves the run going: every
+// other mark is calculated, each failed one keeps why (its message, never
+// shown while the run goes on), the last becomes current and the order the
+// user chose comes back.
+TEST_F(CalculateAllTest, AMarkThatCannotBeDesignedLeavesTheOthersDesigned) {
   model->Add("W2", mt_Wind);
   model->Add("W1", mt_Wind);
   model->Add("B1");
@@ -110,9 +114,38 @@ TEST_F(CalculateAllTest, InputCodesStopBeamColumnKindsOnlyAndTheSortComesBack) {
   TestBeamMemberClass::outcome["W2"] = TestOutcome::InputError;
   TestBeamMemberClass::outcome["B1"] = TestOutcome::InputError;
   EXPECT_FALSE(Run());
-  EXPECT_EQ(TestBeamMemberClass::calculations.join(','), "W2,W1,B1");
+  EXPECT_EQ(TestBeamMemberClass::calculations.join(','), "W2,W1,B1,B0");
   EXPECT_EQ(model->currentMember()->markName(), "B1");
   EXPECT_EQ(Marks(*model), "B0,B1,W1,W2");
+  EXPECT_EQ(model->NotDesignedMarks(), (QStringList{"B1: B1 has no load.", "W2: W2 has no load."}));
+  EXPECT_TRUE(model->GetMemberByMarkName(QStringLiteral("B0"))->calculated());
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << "named by the caller, not box by box";
+  // Designed again, a mark forgets why it could not be.
+  TestBeamMemberClass::outcome.clear();
+  model->SetToRecalculate();
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(model->NotDesignedMarks().isEmpty());
+}
+
+// A run the user did not ask for (held) leaves the current and last marks
+// where they were, the failing mark told by its state; the hold ends with
+// its scope.
+TEST_F(CalculateAllTest, AHeldRunLeavesTheCurrentMarkWhereItWas) {
+  model->Add("B1");
+  model->Add("B2");
+  VeskMemberClass* b2 = model->GetMemberByMarkName("B2");
+  model->setCurrentMember(b2);
+  model->setLastMember(b2);
+  TestBeamMemberClass::outcome["B1"] = TestOutcome::InputError;
+  {
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(model.get());
+    EXPECT_FALSE(Run());
+  }
+  EXPECT_EQ(model->currentMember(), b2);
+  EXPECT_EQ(model->lastMember(), b2);
+  EXPECT_FALSE(model->GetMemberByMarkName("B1")->calculated());
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(model->currentMember()->markName(), "B1") << "unheld, the run shows the mark it stopped on";
 }
 
 TEST_F(CalculateAllTest, AMemberThatRaisesStaysHeldAndTheRunFails) {

@@ -20,6 +20,8 @@ class TestPageClass : public VeskObjectClass, public IVeskPage {
   void ClearImages() override {}
   void FixUpImages() override {}
   QString pageName() const override { return name(); }
+  QStringList PictureFiles() const override { return {}; }
+  void FindMovedPictureFiles(const QString&) override {}
   void setPageName(const QString& value) override { setName(value); }
   void PastePageTo(IVeskPage*) override {}
   void SaveXMLAttributes(VeskXMLAttributes& a) override {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ReportTextPrimitives.h"
+#include "VeskBracingWallBracing.h"
 #include "VeskCADData.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
@@ -325,16 +326,17 @@ class WallBlockWriter {
     Blank();
     Line(QStringLiteral("Bracing Elements"), kStyleUnderline);
     for (qsizetype i = 0; i < w.bracings.size(); ++i) {
-      bool noFastener = false;
-      const QStringList lines = BracingPanelLines(w.bracings[i], w.node2, noFastener);
+      bool warning = false;
+      const QStringList lines = BracingPanelLines(w.bracings[i], w.node2, warning);
       Line(lines[0]);
       const int tab = rect.p_Tab;
       rect.p_Tab = GetOutputTextWidth(c, QString::number(i + 1) + QStringLiteral(" : "));
       Line(lines[1]);
-      if (noFastener)
-        Line(lines[2], kStyleBold, 0, true);
-      else
-        Line(lines[2]);
+      for (qsizetype k = 2; k < lines.size(); ++k)
+        if (warning)
+          Line(lines[k], kStyleBold, 0, true);
+        else
+          Line(lines[k]);
       rect.p_Tab = tab;
     }
   }
@@ -496,11 +498,15 @@ QList<BracingForceLine> BracingForcesLines(const BracingFloorView& f) {
     if (force <= 0) return {label + Two(required + std::fabs(force)) + QStringLiteral(" kN OK."), false};
     return {label + Two(required - force) + QStringLiteral(" kN FAILED"), true};
   };
-  return {{QStringLiteral("APPLIED/RESISTING FORCES"), false},
-          {QStringLiteral("Applied racking force N/S = ") + Two(f.bracingRequiredNS) + QStringLiteral(" kN"), false},
-          capacity(QStringLiteral("Bracing Capacity N/S = "), f.bracingRequiredNS, f.forceRequiredNS),
-          {QStringLiteral("Applied racking force E/W = ") + Two(f.bracingRequiredEW) + QStringLiteral(" kN"), false},
-          capacity(QStringLiteral("Bracing Capacity E/W = "), f.bracingRequiredEW, f.forceRequiredEW)};
+  QList<BracingForceLine> lines = {
+      {QStringLiteral("APPLIED/RESISTING FORCES"), false},
+      {QStringLiteral("Applied racking force N/S = ") + Two(f.bracingRequiredNS) + QStringLiteral(" kN"), false},
+      capacity(QStringLiteral("Bracing Capacity N/S = "), f.bracingRequiredNS, f.forceRequiredNS),
+      {QStringLiteral("Applied racking force E/W = ") + Two(f.bracingRequiredEW) + QStringLiteral(" kN"), false},
+      capacity(QStringLiteral("Bracing Capacity E/W = "), f.bracingRequiredEW, f.forceRequiredEW)};
+  // The panels' tie-downs: a floor is not tied down while one is not.
+  if (!f.tieDowns.isEmpty()) lines.append({f.tieDowns, f.tieDownsRed});
+  return lines;
 }
 
 QString BracingScaleText(int ratioType) {
@@ -545,7 +551,7 @@ int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* print
   return ppi >= 1 && std::isfinite(ppi) ? int(std::lround(ppi)) : 1;
 }
 
-QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, bool& noFastener) {
+QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, bool& warning) {
   QString first = QString::number(b.number) + QStringLiteral(" : Brace Type ") + b.name +
                   QStringLiteral(", located at ") + QString::number(b.positionX) + QStringLiteral(" mm");
   if (b.positionY > 0) first += QStringLiteral(" and ") + QString::number(b.positionY) + QStringLiteral(" mm up");
@@ -558,12 +564,27 @@ QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, b
       // The types are rated fixed to both plates.
       (b.fullHeight ? QString() : QStringLiteral(" (not full height: not rated)")) + QStringLiteral(", Applied = ") +
       Two(b.loadedForce) + QStringLiteral(" kN");
-  noFastener = !b.hasFastener;
-  const QString third = noFastener ? QStringLiteral(" Bracing panel Tie Down fasteners not defined")
-                                   : QStringLiteral("Tiedown Required = ") + Two(b.tieDownForce) +
-                                         QStringLiteral(" kN both ends of brace") + QStringLiteral("    ADOPT : ") +
-                                         b.fastenerName;
-  return {first, second, third};
+  // The tie-down at each end: adopted only where its capacity is known
+  // and holds the demand.
+  const TieDownVerdict verdict = TieDownVerdictOf(b.hasFastener, b.tieDownForce, b.tieDownCapacity);
+  warning = verdict != TieDownVerdict::Adequate;
+  if (verdict == TieDownVerdict::NoFastener)
+    return {first, second, QStringLiteral(" Bracing panel Tie Down fasteners not defined")};
+  const QString group = b.fastenerGroupName.isEmpty() ? QString() : QStringLiteral(" (") + b.fastenerGroupName + u')';
+  const QString fixing = QLatin1Char('"') + b.fastenerName + QLatin1Char('"') + group;
+  const QString required =
+      QStringLiteral("Tiedown Required = ") + Two(b.tieDownForce) + QStringLiteral(" kN both ends of brace");
+  if (verdict == TieDownVerdict::NotChecked)
+    return {first, second,
+            required + QStringLiteral("    not checked : ") + fixing,
+            QStringLiteral("No capacity for ") + b.jointGroup + QStringLiteral(": enter its rated capacity (kN) in the ") +
+                b.jointGroup + QStringLiteral(" column of the Fasteners editor")};
+  const QString ratio = QStringLiteral(", ") + Two(b.tieDownForce) + QStringLiteral(" / ") + Two(b.tieDownCapacity) +
+                        QStringLiteral(" = ") + Two(b.tieDownForce / b.tieDownCapacity);
+  return {first, second,
+          required + ratio +
+              (verdict == TieDownVerdict::Adequate ? QStringLiteral("    ADOPT : ") : QStringLiteral("    NOT ADEQUATE : ")) +
+              fixing};
 }
 
 void PrintBracingFloorPlan(TReportRun& run, BracingModelView& model, int floor, bool printAll,

@@ -35,9 +35,13 @@ QString BracingCADName(const QString& name);
 // vertical resolution scaled from its page height to the extent when a
 // printer is valid, else the extent over an A4 page's height in inches.
 int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* printer, double extent);
-// The three lines under a wall panel's brace type line, the last empty and
-// the warning set when the panel has no fastener.
-QStringList BracingPanelLines(const BracingWallBracingView& bracing, int secondNode, bool& noFastener);
+// The lines of a wall panel: its brace type, its size and rating, and its
+// tie-down at each end (AS 1684.2): "ADOPT" only where the fastener's
+// capacity in the wall's joint group is known and holds the demand, with
+// the ratio; "NOT ADEQUATE" where it does not; "not checked" and what to
+// enter where it is not known. The warning is set (the tie-down lines
+// print bold red) for all but an adopted one.
+QStringList BracingPanelLines(const BracingWallBracingView& bracing, int secondNode, bool& warning);
 
 // A wall block of the given height starting at top (canvas pixels, the
 // parting line before it included) goes on a new page when it would end

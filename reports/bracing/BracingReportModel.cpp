@@ -117,6 +117,9 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
     p.tieDownForce = b->tieDownForce();
     p.hasFastener = b->fastener() != nullptr;
     if (b->fastener()) p.fastenerName = b->fastener()->name();
+    if (b->fastenerGroup()) p.fastenerGroupName = b->fastenerGroup()->name();
+    p.tieDownCapacity = b->fastenerForce();
+    p.jointGroup = JointGroupName(wall.fastenerType());
     v.bracings.append(p);
   }
   for (int i = 1; i <= model.numberOfDraftSpans(); ++i) {
@@ -190,6 +193,7 @@ BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystem
     const double unchecked = std::numeric_limits<double>::quiet_NaN();
     f.forceRequiredNS = floor->calculated() ? floor->forceRequiredNS() : unchecked;
     f.forceRequiredEW = floor->calculated() ? floor->forceRequiredEW() : unchecked;
+    f.tieDowns = VeskBracingFloorDataClass::TieDownText(floor->tieDownTally(), true, f.tieDownsRed);
     f.printToLayout = floor->printToLayout();
     f.currPrintToLayout = floor->currPrintToLayout();
     f.printToDetails = floor->printToDetails();

@@ -40,6 +40,8 @@ struct BracingFloorView {
   double bracingRequiredNS = 0,
          bracingRequiredEW = 0;                     // applied racking force, kN
   double forceRequiredNS = 0, forceRequiredEW = 0;  // required less capacity, kN
+  QString tieDowns;                                 // the tie-downs' line, empty without panels
+  bool tieDownsRed = false;
   bool printToLayout = true, currPrintToLayout = true;
   bool printToDetails = true, currPrintToDetails = true;
   int ratioType = 0;
@@ -68,7 +70,9 @@ struct BracingWallBracingView {
   double loadedForce = 0;                                    // kN
   double tieDownForce = 0;                                   // kN
   bool hasFastener = false;
-  QString fastenerName;
+  QString fastenerName, fastenerGroupName;
+  double tieDownCapacity = 0;  // kN, the fastener's in the wall's joint group; 0 not known
+  QString jointGroup;          // "J2" .. "JD6"
 };
 
 enum BracingPlasterType { bpt_None, bpt_Inside, bpt_Outside, bpt_BothSides };

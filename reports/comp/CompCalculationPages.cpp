@@ -123,12 +123,21 @@ void MarkLine(TReportCursor& rc, const VeskCompMemberClass& m, bool continued) {
 
 // A continuation page: counted, a printer page outside the counting pass,
 // its frame, and the mark again.
+// Stacked diagrams take the foot of the page, half its width tall: the
+// text above them stops here.
+int StackedTextBottom(const TVeskRect& textArea, int lineHeight) {
+  return std::max(textArea.Top, textArea.Bottom - (textArea.Right - textArea.Left) / 2 - 2 * lineHeight);
+}
+
 void NewCompResultsPage(CalcPage& p, TReportCursor& rc, TVeskRect& area, int& deepest) {
   StartNextReportPage(p.run);
   TVeskRect drawing;
   DrawReportPageBorder(p.run, drawing);
   area = drawing;
   area.Bottom -= PageLineHeight(rc.canvas);
+  // The diagrams print on whichever page the text ends: every page keeps
+  // their place clear.
+  if (p.stacked()) area.Bottom = StackedTextBottom(area, PageLineHeight(rc.canvas));
   const int left = drawing.Left + PageLetterWidth(rc.canvas), top = drawing.Top + PageLineHeight(rc.canvas);
   rc.rect.Create(left, top, left, top);
   rc.rect.p_Tab = 0;
@@ -435,7 +444,7 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
   const int h = PageLineHeight(canvas);
   const int W = textArea.Right - textArea.Left, H = textArea.Bottom - textArea.Top;
   TVeskRect writing = textArea;
-  if (p.stacked()) writing.Bottom = std::max(writing.Top, textArea.Bottom - W / 2 - 2 * h);
+  if (p.stacked()) writing.Bottom = StackedTextBottom(textArea, h);
   TReportCursor rc(canvas);
   rc.rect.Create(page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas),
                  page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas));

@@ -600,6 +600,22 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
                     DecimalsText(2, c.flangeForce) + QStringLiteral(" kN");
     if (c.pryingFactor > 0) basis += QStringLiteral(",  prying factor = ") + DecimalsText(2, c.pryingFactor);
     out.append({basis});
+    // What the bolt tension ratio took, closing with its own numbers: the
+    // group's tension from NTF over the bolts' lever, the prying factor, the
+    // bolts and one bolt's capacity.
+    if (c.boltsInTension > 0) {
+      QString bolts = QStringLiteral("bolt tension = ");
+      if (c.boltLever > 0)
+        bolts += QStringLiteral("NTF x dp / L = ") + DecimalsText(2, std::fabs(c.flangeForce)) + QStringLiteral(" x ") +
+                 DecimalsText(1, c.boltLeverDepth) + QStringLiteral(" / ") + DecimalsText(1, c.boltLever) +
+                 QStringLiteral(" = ");
+      bolts += DecimalsText(2, c.boltGroupTension) + QStringLiteral(" kN,  x ") + DecimalsText(2, c.pryingFactor) +
+               QStringLiteral(" / ") + QString::number(c.boltsInTension) + QStringLiteral(" bolts = ") +
+               DecimalsText(2, c.boltGroupTension * c.pryingFactor / c.boltsInTension) +
+               QStringLiteral(" kN a bolt on PhiNtf = ") + DecimalsText(2, c.boltCapacity) + QStringLiteral(" kN: ") +
+               DecimalsText(2, c.boltRatio);
+      out.append({bolts});
+    }
   }
   return out;
 }

@@ -245,7 +245,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     const RafterEndPlateDataClass* p = j.rafterEndPlateData();
     b.Ratio(rafter + QStringLiteral(" end plate (") + QString::number(p->thickness()) + QStringLiteral(" thk x ") +
                 QString::number(p->width()) + QStringLiteral(" Width) Flexure ="),
-            crt_EndPlateFlexure, &Record::EndPlateFlexure, &Record::IsMinMoment);
+            crt_EndPlateFlexure, &Record::EndPlateFlexure, &Record::IsMinMoment, &Record::EndPlateFlexureNotChecked);
     b.Ratio(QStringLiteral("Shear ="), crt_EndPlateShear, &Record::EndPlateShear, &Record::IsMinShear);
   }
   const ColumnSteelDataClass* col = m.columnSteelData();
@@ -270,11 +270,15 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     // The stiffener ratios print as the design gave them, needed or not; the
     // unstiffened flange's is information once its stiffeners are applied.
     const QString applied = QStringLiteral(" - applied");
-    b.Ratio(column + (d->maxColumnWebTensStiffener() <= 0 ? QStringLiteral(" Web tension stiffener NOT required")
-                                                          : QStringLiteral(" Web stiffeners required")) +
+    // A flange outside its T-stub's range says nothing of what it needs.
+    const bool flangeNotChecked = std::any_of(b.records.begin(), b.records.end(),
+                                              [](const Record* r) { return r->ColumnFlangeNotChecked; });
+    b.Ratio(column + (flangeNotChecked ? QStringLiteral(" Web tension stiffeners (flange bending not checked)")
+                      : d->maxColumnWebTensStiffener() <= 0 ? QStringLiteral(" Web tension stiffener NOT required")
+                                                            : QStringLiteral(" Web stiffeners required")) +
                 (d->maxColumnWebTensStiffener() > 0 && b.InformationOnly(&Record::ColumnWebTensStiffener) ? applied
                                                                                                           : QString()),
-            crt_WebTensStiffener, &Record::ColumnWebTensStiffener);
+            crt_WebTensStiffener, &Record::ColumnWebTensStiffener, nullptr, &Record::ColumnFlangeNotChecked);
     QString comp = d->maxColumnWebCompStiffener() < 1 ? QStringLiteral("Web Compression stiffeners required ")
                                                       : QStringLiteral("Web Compression stiffeners NOT required");
     if (d->maxColumnWebCompStiffener() < 1 && st)
@@ -286,12 +290,14 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
                                          : QStringLiteral("Web tension Stress Regions overlap - apply stiffeners")),
             crt_WebTension, &Record::WebTension);
     const DoublerPlateTopDataClass* doubler = j.doublerPlateTopData();
-    const QString doublerText = d->doublePlatesRequired() ? QStringLiteral("Doubler Plate thickness of ") +
+    const QString doublerText = flangeNotChecked ? QStringLiteral("Doubler Plates (flange bending not checked)")
+                                : d->doublePlatesRequired() ? QStringLiteral("Doubler Plate thickness of ") +
                                                                 QString::number(doubler ? doubler->thickness() : 0) +
                                                                 QStringLiteral(" mm required")
                                 : j.connectionType() == ct_Welded ? QStringLiteral("Localised web tension Check")
                                                                   : QStringLiteral("Doubler Plates NOT required");
-    b.Ratio(column + QStringLiteral(" ") + doublerText, crt_ColTensionFlange, &Record::StiffenedColTensFlange);
+    b.Ratio(column + QStringLiteral(" ") + doublerText, crt_ColTensionFlange, &Record::StiffenedColTensFlange, nullptr,
+            &Record::ColumnFlangeNotChecked);
     if (d->maxColumnWebDiagStiffener() > 0)
       b.Ratio(column + QStringLiteral(" ") +
                   (d->maxColumnWebDiagStiffener() <= 1
@@ -309,7 +315,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     const QString size = QString::number(p ? p->thickness() : 0) + QStringLiteral(" thk x ") +
                          QString::number(p ? p->width() : 0) + QStringLiteral(" Width)");
     b.Ratio(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
-            &Record::ColumnEndPlateFlexure, &Record::IsMinMoment);
+            &Record::ColumnEndPlateFlexure, &Record::IsMinMoment, &Record::ColumnEndPlateFlexureNotChecked);
     b.Ratio(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear,
             &Record::IsMinShear);
   }
@@ -335,7 +341,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
                                 : QString::number(base->width()) + QStringLiteral(" Width")) +
                          QStringLiteral(")");
     b.Ratio(column + QStringLiteral(" End Plate Flexure (") + size, crt_EndPlateFlexure, &Record::EndPlateFlexure,
-            &Record::IsMinMoment);
+            &Record::IsMinMoment, &Record::EndPlateFlexureNotChecked);
     b.Ratio(column + QStringLiteral(" End Plate Direct Shear (") + size, crt_EndPlateShear, &Record::EndPlateShear,
             &Record::IsMinShear);
     b.Extra(column + QStringLiteral(" Base plate bearing on the concrete ="), crt_EndPlateFlexure,
@@ -403,6 +409,7 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
   v.printToComps = m.printToComps();
   v.currPrintToComps = m.currPrintToComps();
   v.held = m.calculationStatus() == cst_CalculationHeld;
+  v.notDesignedReason = m.notDesignedReason();
   v.allowableStress = m.allowableStress() > 0 ? m.allowableStress() : 1;
   v.forms = m.STDSelection();
   ZoziRuvururMemberClass* member = &m;
@@ -458,6 +465,14 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
       c.designAxial = r.DesignAxial / 1000;
       c.flangeForce = r.ColumnFlangeTensLoad_NTF / 1000;
       c.pryingFactor = r.PryingFactor;
+      if (r.BoltTension > 0 && r.BoltsInTension > 0) {
+        c.boltGroupTension = r.BoltGroupTension / 1000;
+        c.boltLeverDepth = r.BoltLeverDepth;
+        c.boltLever = r.BoltLever;
+        c.boltCapacity = r.BoltTensionCapacity / 1000;
+        c.boltsInTension = r.BoltsInTension;
+        c.boltRatio = r.BoltTension;
+      }
       jv.cases.append(c);
     }
     CheckRows(m, *j, jv.checks);
@@ -482,27 +497,26 @@ QList<ConnectReportMember> ConnectReportModelViews(TReportRun& run) {
     // checks them; one that cannot be designed prints so with the reason its
     // checks or its design gave, keeps its status, and the run is not
     // complete.
-    QString reason;
     if (prints && !m->calculated()) {
+      QString told;
       {
         VeskKeptMessages kept;
         DesignConnectMember(nullptr, m, run.settings, true);
-        reason = kept.first();
+        told = kept.first();
       }
       ClearInputErrors();
       if (!m->calculated()) {
+        // The pane says what the page says.
+        QString reason = m->notDesignedReason().isEmpty() ? told : m->notDesignedReason();
         if (reason.isEmpty()) reason = QStringLiteral("the connection could not be designed.");
+        m->setNotDesignedReason(reason);
         if (run.notCalculated) {
           const QString entry = m->markName() + QStringLiteral(": ") + reason.simplified();
           if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
         }
-      } else {
-        reason.clear();
       }
     }
-    ConnectReportMember view = ConnectReportMemberView(*m);
-    view.notDesignedReason = reason;
-    views.append(view);
+    views.append(ConnectReportMemberView(*m));
   }
   return views;
 }

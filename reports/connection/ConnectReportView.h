@@ -62,6 +62,11 @@ struct ConnectReportCase {
   // What the ratios were worked out from: the design actions (kN, kN m),
   // the flange force NTF (kN) and the prying factor (0 where no bolt pulls).
   double designAxial = 0, designShear = 0, designMoment = 0, flangeForce = 0, pryingFactor = 0;
+  // The bolts in tension as their ratio took them: the group's tension
+  // (kN), from NTF over the levers dp / L (mm; 0 where it is NTF itself),
+  // the bolts and one bolt's phi Ntf (kN), and the ratio.
+  double boltGroupTension = 0, boltLeverDepth = 0, boltLever = 0, boltCapacity = 0, boltRatio = 0;
+  int boltsInTension = 0;
 };
 
 struct ConnectReportJoint {

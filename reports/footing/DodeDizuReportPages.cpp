@@ -12,6 +12,7 @@
 #include "DodeDizuSoil.h"
 #include "DodeDizuSystemData.h"
 #include "ReportTextPrimitives.h"
+#include "VeskCADData.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
 #include "VeskModel.h"
@@ -300,7 +301,7 @@ void FootPageText::Bearing() {
     default:
       break;
   }
-  if (std::fabs(size - m.minBredth()) <= 1e-6) Styled(QStringLiteral("(Dimensions used are the minimium specified)"), 0, -1);
+  if (std::fabs(size - m.minBredth()) <= 1e-6) Styled(QStringLiteral("(Dimensions used are the minimum specified)"), 0, -1);
   const double SF = Foot().SafetyFactorGravity;
   const double A = m.addGravityLoad();
   const double W = m.includeWtFooting() ? r.WeightConc : 0;
@@ -609,9 +610,10 @@ int DrawFootPictures(TVeskCanvas& canvas, const TVeskRect& frame, const VeskSyst
   DrawFootDrawing(canvas, box, settings, member, true);
   int bottom = box.Bottom;
   // The mark's own picture, stretched below the drawing; one that cannot be
-  // read is left out.
+  // read is left out, as is a name that is no regular file (a FIFO would
+  // hold the print for ever).
   const QString file = member.memberBitmap();
-  const QImage picture = file.trimmed().isEmpty() ? QImage() : QImage(file);
+  const QImage picture = ReadPictureImage(file);
   if (!picture.isNull() && picture.width() > 0 && picture.height() > 0) {
     const int left = box.Left;
     const int top = box.Bottom + third;

@@ -200,7 +200,7 @@ void FootSummaryText::Warnings() {
     Styled(QString::fromLatin1(text), kStyleBold, 0, colour);
     any = true;
   };
-  warn(d->bearingFailure(), "WARNING : Maximum Bearing preasure exceeds allowable.", kReportRed);
+  warn(d->bearingFailure(), "WARNING : Maximum Bearing pressure exceeds allowable.", kReportRed);
   warn(d->pressureFailureBottom(), "WARNING : Maximum Lateral Bearing Bottom exceeds allowable.", kReportRed);
   warn(d->pressureFailureTop(), "WARNING : Maximum Lateral Bearing Top exceeds allowable.", kReportRed);
   warn(d->upliftFailure(), "WARNING : Maximum Uplift exceeds allowable.", kReportRed);

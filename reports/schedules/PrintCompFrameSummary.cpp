@@ -4,18 +4,17 @@
 #include <QHash>
 #include <QSet>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+#include "VeskCADData.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
-#include "VeskLibraryFile.h"
 #include "VeskModel.h"
 #include "VeskPageBorder.h"
 #include "VeskPaintBox.h"
@@ -212,9 +211,12 @@ QString FrameMemberLoadType(int code) {
   // The letter the design takes the load as, by the transfer's own table.
   const QString type = FrameMemberLoadLetter(code);
   if (type.isEmpty()) return QStringLiteral("Unknown");
-  // A negative code acts in the frame's own axes, which the design takes
-  // as gravity; a positive one in the member's, perpendicular to it.
-  return code < 0 ? type + QLatin1Char('*') : type;
+  // A negative code acts in the frame's own axes. Of those only a force
+  // along the frame's Y axis (a point load 13, a distributed load 14) is a
+  // gravity load; one along X (3, 4) or Z (23, 24) is horizontal, and a
+  // moment no load by gravity.
+  const bool gravity = code == -13 || code == -14;
+  return gravity ? type + QLatin1Char('*') : type;
 }
 
 std::vector<int> FrameSummaryGroups(const VeskCompFrameModelClass& f) {
@@ -569,11 +571,7 @@ void NodeTable(TFrameSummaryPage& page, const VeskCompFrameModelClass& f) {
 
 // Only a readable regular file, decoded within the allocation limit.
 void Picture(TFrameSummaryPage& page, const VeskCompFrameModelClass& f, int pageWidth) {
-  const QFileInfo info(f.imageFile());
-  if (!IsReadableNamedFile(f.imageFile())) return;
-  QImageReader reader(info.absoluteFilePath());
-  reader.setAllocationLimit(kPictureAllocationLimitMB);
-  const QImage image = reader.read();
+  const QImage image = ReadPictureImage(QFileInfo(f.imageFile()).absoluteFilePath(), kPictureAllocationLimitMB);
   if (image.isNull() || image.width() <= 0) return;
   const int w = pageWidth / 3;
   const int h = int(std::lround(double(w) * image.height() / image.width()));

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -447,10 +446,8 @@ class CompScheduleDrawer {
     static const QStringList none{QStringLiteral("dwg"), QStringLiteral("plt"), QStringLiteral("cgm"),
                                   QStringLiteral("pdf"), QStringLiteral("swf"), QStringLiteral("wmf")};
     if (p_CAD || !p_Canvas->painter() || none.contains(ext)) return;
-    QImageReader reader(file);
-    if (!reader.canRead()) return;  // no reader for this kind: nothing, as for a missing file
-    reader.setAllocationLimit(kPictureAllocationMB);
-    const QImage image = reader.read();
+    // No reader for this kind: nothing, as for a missing file.
+    const QImage image = ReadPictureImage(file, kPictureAllocationMB);
     if (image.isNull()) return;
     p_Canvas->painter()->drawImage(QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)), image);
   }

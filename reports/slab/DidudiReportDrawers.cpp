@@ -17,6 +17,7 @@
 #include "VeskReportSummary.h"
 #include "VeskReportSummaryItem.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
 
@@ -165,18 +166,27 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
                         "not the maker's table"));
   }
   if (t != 3) {
-    Line(QStringLiteral("UDL's : with a total DL of ") + Stress(d.TotalDL) + QStringLiteral(" kPa and Live Load of ") +
-         Stress(m.liveLoad()) + QStringLiteral(" kPa"));
-    Line(QStringLiteral("            (FÈdÈ)ÈlsÈ = g+q = ") + Stress(d.Dls) + QStringLiteral(" kPa"));
-    // The combination the strength load took, the other beside it.
+    // The loads in kPa with the places that keep them, so each combination
+    // works from them.
+    const QString g = KeptDecimalsText(d.TotalDL, 2, 4), q = KeptDecimalsText(m.liveLoad(), 2, 4);
+    Line(QStringLiteral("UDL's : with a total DL of g = ") + g + QStringLiteral(" kPa and Live Load of q = ") + q +
+         QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈdÈ)ÈlsÈ = g+q = ") + g + QStringLiteral("+") + q + QStringLiteral(" = ") + D(2, d.Dls) +
+         QStringLiteral(" kPa"));
+    // The combination the strength load took, the other beside it: the
+    // decking maker's tables' 1.25G + 1.5Q, which lies above AS/NZS 1170.0's
+    // 1.2G + 1.5Q, and never below its 1.35G.
     const DidudiStrengthLoad strength = StrengthLoad(d.TotalDL, m.liveLoad());
     const bool deadOnly = strength.DeadOnlyGoverns();
-    const QString withLiveText = QStringLiteral("1.25g+1.5q"), deadOnlyText = QStringLiteral("1.35g");
-    const QString other = QStringLiteral(" kPa  (>= ") + (deadOnly ? withLiveText : deadOnlyText) + QStringLiteral(" = ") +
-                          Stress(deadOnly ? strength.withLive : strength.deadOnly) + QStringLiteral(" kPa)");
-    const QString used = (deadOnly ? deadOnlyText : withLiveText) + QStringLiteral(" = ");
-    Line(QStringLiteral("            (FÈdÈ)ÈfÈ = ") + used + Stress(d.Df) + other);
-    if (t > 1) Line(QStringLiteral("            (FÈdÈ)ÈvsÈ = ") + used + Stress(d.Dvs) + other);
+    const QString withLiveText = QStringLiteral("1.25g+1.5q = 1.25x") + g + QStringLiteral("+1.5x") + q + QStringLiteral(" = ") +
+                                 D(2, strength.withLive);
+    const QString deadOnlyText = QStringLiteral("1.35g = 1.35x") + g + QStringLiteral(" = ") + D(2, strength.deadOnly);
+    const QString used = (deadOnly ? deadOnlyText : withLiveText) + QStringLiteral(" kPa  (>= ") +
+                         (deadOnly ? withLiveText : deadOnlyText) + QStringLiteral(" kPa)");
+    Line(QStringLiteral("            (FÈdÈ)ÈfÈ = ") + used);
+    if (t > 1) Line(QStringLiteral("            (FÈdÈ)ÈvsÈ = (FÈdÈ)ÈfÈ = ") + D(2, d.Dvs) + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (1.25G+1.5Q: the decking maker's tables' loading, above AS/NZS 1170.0's 1.2G+1.5Q, "
+                        "never below its 1.35G)"));
     Line(QStringLiteral("            (FÈd.efÈ)ÈimmÈ = g+ÞyÞÈsÈq = ") + Stress(d.DefImm) + QStringLiteral(" kPa"));
     Line(QStringLiteral("            (FÈd.efÈ)ÈtotÈ = (1.0+kÈcsÈ)g+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Stress(d.DefTotF) +
          QStringLiteral(" kPa"));
@@ -189,9 +199,27 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
     Blank();
   }
   const QString factor = t == 2 ? QStringLiteral("0.8528") : t == 3 ? QStringLiteral("0.7071") : QString();
+  // The clear span every design formula takes, and the effective span of
+  // the service moments.
+  const int clear = ClearSpan(m, t);
+  const QString span = QString::number(m.spanLength());
+  const QString clearWorking =
+      t == dsc_Single ? QStringLiteral("span - 2 x end bearing = ") + span + QStringLiteral(" - 2 x ") + QString::number(m.endBearing())
+      : t == dsc_End  ? QStringLiteral("span - end bearing - internal bearing/2 = ") + span + QStringLiteral(" - ") +
+                           QString::number(m.endBearing()) + QStringLiteral(" - ") + QString::number(m.internalBearing() / 2)
+                      : QStringLiteral("span - internal bearing = ") + span + QStringLiteral(" - ") +
+                           QString::number(m.internalBearing());
+  Line(QStringLiteral("Design length L = ") + clearWorking + QStringLiteral(" = ") + QString::number(clear) +
+       QStringLiteral(" mm (clear span)"));
+  Line(QStringLiteral("Effective span LÈefÈ = lesser of span and L + DÈcsÈ = lesser of ") + span + QStringLiteral(" and ") +
+       QString::number(clear) + QStringLiteral(" + ") + KeptDecimalsText(m.thickness() + m.Tbm(), 0, 2) + QStringLiteral(" = ") +
+       KeptDecimalsText(GetEffectiveSpan(m, clear), 0, 2) + QStringLiteral(" mm"));
+  const QString Lm = KeptDecimalsText(clear / 1000.0, 1, 3);
   Line(QStringLiteral("Check Longitudinal Slip"));
   rc.rect.p_Tab = -2;
-  Line(QStringLiteral("V*ÈlsÈ = (FÈdÈ)ÈlsÈ") + factor + QStringLiteral("L/2 = ") + Force(r.VlsDes) + QStringLiteral(" kN/m  "));
+  Line(QStringLiteral("V*ÈlsÈ = (FÈdÈ)ÈlsÈ") + factor + QStringLiteral("L/2 = ") + D(2, d.Dls) + QStringLiteral(" x ") +
+       (factor.isEmpty() ? QString() : factor + QStringLiteral(" x ")) + Lm + QStringLiteral("/2 = ") + Force(r.VlsDes) +
+       QStringLiteral(" kN/m  "));
   Line(QStringLiteral("VÈlsÈ = UÞSÞÈoÈlÈbÈ = ") + Force(r.Vls) + QStringLiteral(" kN/m (U = 0.6 MPa, ÞSÞÈoÈ = 700mm/m, lÈbÈ = ") +
        Force(r.Lb) + QStringLiteral(" mm)"));
   {
@@ -202,7 +230,8 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
   Line(QStringLiteral("Check Flexure Strength"));
   rc.rect.p_Tab = -2;
   const QString divisor = t == 1 ? QStringLiteral("8") : t == 2 ? QStringLiteral("11") : QStringLiteral("16");
-  Line(QStringLiteral("M^*+^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesPos) + QStringLiteral(" kNm/m"));
+  Line(QStringLiteral("M^*+^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + D(2, d.Df) + QStringLiteral(" x ") + Lm +
+       QStringLiteral("^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesPos) + QStringLiteral(" kNm/m"));
   Line(QStringLiteral("ÞFÞM^*^ÈuoÈ = ") + Moment(r.MomPos) + QStringLiteral(" kNm/m"));
   Check(QStringLiteral("M^* ^"), QStringLiteral(" ÞFÞM^*^ÈuoÈ"), r.MomDesPos, r.MomPos);
   rc.rect.p_Tab = 0;
@@ -253,7 +282,9 @@ void DidudiReportText::NegativeSection(int t) {
   Blank();
   Line(QStringLiteral("Check Vertical Shear"));
   const QString shearFactor = t == 2 ? QStringLiteral("1.15") : QStringLiteral("1.0");
-  Line(QStringLiteral("V^*^ÈvsÈ = ") + shearFactor + QStringLiteral("(FÈdÈ)ÈvsÈL/2 = ") + Force(r.Vvs) + QStringLiteral(" kN/m"));
+  const QString Lm = KeptDecimalsText(ClearSpan(m, t) / 1000.0, 1, 3);
+  Line(QStringLiteral("V^*^ÈvsÈ = ") + shearFactor + QStringLiteral("(FÈdÈ)ÈvsÈL/2 = ") + shearFactor + QStringLiteral(" x ") +
+       D(2, d.Dvs) + QStringLiteral(" x ") + Lm + QStringLiteral("/2 = ") + Force(r.Vvs) + QStringLiteral(" kN/m"));
   Line(QStringLiteral("ÞbÞÈ1È = 1.4-d/2000 > 1.1 = ") + D(1, r.Beta));
   Line(QStringLiteral("ÞFÞÈvÈVÈucÈ = ÞFÞÈvÈÞbÞÈ1Èbd(f'ÈcÈA^-^ÈstÈ/bd)^1/3^) = ") + Force(r.Vuc) +
        QStringLiteral(" kN/m (ÞFÞÈvÈ = 0.7)"));
@@ -262,7 +293,8 @@ void DidudiReportText::NegativeSection(int t) {
   Line(QStringLiteral("Check Flexure Strength"));
   rc.rect.p_Tab = -2;
   const QString divisor = t == 3 ? QStringLiteral("11") : m.numberOf() == 2 ? QStringLiteral("9") : QStringLiteral("10");
-  Line(QStringLiteral("M^*-^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesNeg) + QStringLiteral(" kNm/m"));
+  Line(QStringLiteral("M^*-^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + D(2, d.Df) + QStringLiteral(" x ") + Lm +
+       QStringLiteral("^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesNeg) + QStringLiteral(" kNm/m"));
   Line(QStringLiteral("ÞgÞ = [0.85-0.007(f'ÈcÈ-28)], >0.65 and <0.85 = ") + D(2, d.Gamma));
   Line(QStringLiteral("k^-^ÈuÈ = (1/0.85ÞgÞ)(A^-^ÈstÈ/bd)fÈsyÈ/f'c = ") + D(3, r.KuNeg));
   const bool kuFail = r.KuNeg > 0.4;
@@ -416,7 +448,10 @@ void ForEachSection(const ZudoVevezoMemberClass& m, Block block) {
 class DidudiPrintRun {
  public:
   DidudiPrintRun(TReportRun& run) : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
-    scratchImage = QImage(1, 1, QImage::Format_ARGB32);
+    // Blocks are measured at the resolution they are printed at, so one
+    // that will not fit on the page is never drawn past its foot.
+    scratchImage = run.printer ? MeasuringImage(run.printer->PixelsPerInchX(), run.printer->PixelsPerInchY())
+                               : QImage(1, 1, QImage::Format_ARGB32);
     scratch.SetDevice(&scratchImage);
   }
 
@@ -441,10 +476,10 @@ class DidudiPrintRun {
       ReportMarkNotCalculated(run, entry, m.markName(), why.isEmpty() ? QStringLiteral("not designed") : why);
     } else {
       ForEachSection(m, [&](auto section) {
-        FitOrBreak(rc, m, section);
+        FitOrBreak(rc, m, section, text.wrapWidth);
         section(text);
       });
-      FitOrBreak(rc, m, [](DidudiReportText& t) { t.Recommendations(); });
+      FitOrBreak(rc, m, [](DidudiReportText& t) { t.Recommendations(); }, text.wrapWidth);
       text.Recommendations();
       if (m.calculationStatus() == cst_CalculationPass) {
         const int W = GetOutputTextWidth(canvas, QStringLiteral("W"));
@@ -489,14 +524,16 @@ class DidudiPrintRun {
     cursor.Top = cursor.Bottom = area.Top;
   }
 
-  // Printing: a block that would run below the page starts a new page.
+  // Printing: a block that would run below the page starts a new page. It
+  // is measured broken into the lines it is drawn in.
   template <class Section>
-  void FitOrBreak(TReportCursor& rc, const ZudoVevezoMemberClass& m, Section section) {
+  void FitOrBreak(TReportCursor& rc, const ZudoVevezoMemberClass& m, Section section, int wrapWidth) {
     if (!sd.PrintToPrinter) return;
-    TReportCursor probe(run.measureCanvas ? *run.measureCanvas : scratch);
+    TReportCursor probe(scratch);
     CopyCanvasSettings(canvas, probe.canvas);
     probe.rect = rc.rect;
     DidudiReportText measured(probe, m, st);
+    measured.wrapWidth = wrapWidth;
     section(measured);
     if (probe.rect.Bottom <= usableBottom) return;
     StartNextReportPage(run);

@@ -10,9 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QPair>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include "VeskFormPages.h"
@@ -150,6 +152,39 @@ inline PdfPages ReadPdf(const QString& fileName) {
     pages.texts.append(page->text(QRectF()));
   }
   return pages;
+}
+
+// The words of printed pages with their boxes (points).
+struct PlacedWord {
+  QString text;
+  QRectF box;
+  int page = 0;
+};
+
+inline QList<PlacedWord> PlacedWords(const QString& pdf) {
+  QList<PlacedWord> words;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  for (int i = 0; doc && i < doc->numPages(); ++i)
+    for (const std::unique_ptr<Poppler::TextBox>& box : doc->page(i)->textList())
+      words.append({box->text(), box->boundingBox(), i});
+  return words;
+}
+
+// The boxes of a run of words on one line, as one box; the first run on
+// page from or after.
+inline std::optional<PlacedWord> Phrase(const QList<PlacedWord>& words, const QStringList& phrase, int from = 0) {
+  for (qsizetype i = 0; i + phrase.size() <= words.size(); ++i) {
+    if (words[i].page < from) continue;
+    bool match = true;
+    QRectF box = words[i].box;
+    for (qsizetype k = 0; k < phrase.size() && match; ++k) {
+      const PlacedWord& w = words[i + k];
+      match = w.text == phrase[k] && w.page == words[i].page;
+      box = box.united(w.box);
+    }
+    if (match) return PlacedWord{phrase.join(u' '), box, words[i].page};
+  }
+  return std::nullopt;
 }
 
 // A page of the tests' page library.

@@ -1,5 +1,6 @@
 #include "ViviDaviBayReport.h"
 
+#include "VeskDrawText.h"
 #include "VeskReportPage.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionH.h"
@@ -8,23 +9,56 @@
 #include "ViviDaviModel.h"
 #include "ViviDaviReportPages.h"
 
+namespace {
+
+// The bays a page each, the first on the page the mark's run started; a
+// mark without results prints its one "NOT designed" page.
+void PrintBayPages(TReportRun& run, TVeskCanvas& canvas, TVeskCanvas& measure, ViviDaviMemberClass& m,
+                   const TVeskRect& firstArea, const std::vector<ViviDaviBayClass*>& bays,
+                   const ViviDaviSelectRec* select) {
+  TVeskRect area = firstArea;
+  for (std::size_t i = 0; i < bays.size(); ++i) {
+    if (i > 0) {
+      if (!m.calculated()) return;
+      StartNextReportPage(run);
+      DrawReportPageBorder(run, area);
+      if (&measure != &canvas) CopyCanvasSettings(canvas, measure);
+    }
+    TVeskRect reached;
+    PrintWindBayPage(canvas, measure, *run.settings, m, area, select ? *select : WindBayReportSelection(m, bays[i]),
+                     bays[i], reached);
+  }
+}
+
+}  // namespace
+
 void PrintWindBayReport(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* mark,
                         const ViviDaviSelectRec& select, ViviDaviBayClass* bay, bool printAll) {
   if (!printAll && !mark) return;
   PrintWindMarkPages(run, model, printAll ? nullptr : mark,
                      [&](TVeskCanvas& canvas, TVeskCanvas& measure, ViviDaviMemberClass& m, const TVeskRect& area) {
-                       ViviDaviBayClass* shown = &m == mark ? bay : m.currentWindBay();
-                       TVeskRect reached;
-                       PrintWindBayPage(canvas, measure, *run.settings, m, area, select, shown, reached);
-                     });
+                       if (&m == mark)
+                         PrintBayPages(run, canvas, measure, m, area, {bay}, &select);
+                       else
+                         PrintBayPages(run, canvas, measure, m, area, WindBaysToPrint(m), nullptr);
+                     },
+                     rt_WindCalculation,
+                     [mark](ViviDaviMemberClass& m) { return &m == mark || !WindBaysToPrint(m).empty(); });
 }
 
-ViviDaviBayClass* WindBayToPrint(const ViviDaviMemberClass& mark) {
-  if (ViviDaviBayClass* current = mark.currentWindBay()) return current;
+std::vector<ViviDaviBayClass*> WindBaysOf(const ViviDaviMemberClass& mark) {
+  std::vector<ViviDaviBayClass*> bays;
   const ViviDaviBayCollectionClass* collections[] = {mark.bayCollectionV(), mark.bayCollectionH()};
-  for (const ViviDaviBayCollectionClass* bays : collections)
-    if (bays && bays->numberOfWindBays() > 0) return bays->GetWindBay(1);
-  return nullptr;
+  for (const ViviDaviBayCollectionClass* collection : collections)
+    for (int i = 1; collection && i <= collection->numberOfWindBays(); ++i)
+      if (ViviDaviBayClass* bay = collection->GetWindBay(i)) bays.push_back(bay);
+  return bays;
+}
+
+std::vector<ViviDaviBayClass*> WindBaysToPrint(const ViviDaviMemberClass& mark) {
+  std::vector<ViviDaviBayClass*> bays = WindBaysOf(mark);
+  std::erase_if(bays, [](const ViviDaviBayClass* bay) { return !bay->printToReport(); });
+  return bays;
 }
 
 ViviDaviSelectRec WindBayReportSelection(const ViviDaviMemberClass& mark, const ViviDaviBayClass* bay) {
@@ -39,13 +73,11 @@ ViviDaviSelectRec WindBayReportSelection(const ViviDaviMemberClass& mark, const 
 }
 
 void PrintWindBayReports(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only) {
-  if (only && !WindBayToPrint(*only)) return;
+  if (only && WindBaysToPrint(*only).empty()) return;
   PrintWindMarkPages(
       run, model, only,
       [&run](TVeskCanvas& canvas, TVeskCanvas& measure, ViviDaviMemberClass& m, const TVeskRect& area) {
-        ViviDaviBayClass* bay = WindBayToPrint(m);
-        TVeskRect reached;
-        PrintWindBayPage(canvas, measure, *run.settings, m, area, WindBayReportSelection(m, bay), bay, reached);
+        PrintBayPages(run, canvas, measure, m, area, WindBaysToPrint(m), nullptr);
       },
-      rt_WindBayReport, [](ViviDaviMemberClass& m) { return WindBayToPrint(m) != nullptr; });
+      rt_WindBayReport, [](ViviDaviMemberClass& m) { return !WindBaysToPrint(m).empty(); });
 }

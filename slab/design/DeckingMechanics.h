@@ -22,6 +22,12 @@ inline constexpr double kDeckingSheetAreaPerMm = 1678;     // As per mm of base-
 inline constexpr double kDeckingSheetYield = 550;          // MPa
 inline constexpr double kDeckingConcreteDensity = 2400;    // kg/m3 of the maker's tables
 
+// A value a decking table gives stands within this fraction of the value
+// the mechanics give at its depth, tray and f'c: they meet every published
+// value within 1.1 %, so a value further off is a value typed wrong (928
+// for 92.8) or a table of another decking, and is refused.
+inline constexpr double kDeckingTableBound = 0.20;
+
 // The base-metal thickness (mm) a table set is for: 0.75, then 1.0.
 double DeckingSetTray(int set);
 

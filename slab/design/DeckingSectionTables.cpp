@@ -18,6 +18,8 @@ const char* const kTableNames[DeckingTableKinds] = {
     "cracked second moment of area", "gross second moment of area"};
 const char* const kFcHeadings[DeckingFcColumns] = {"fc20", "fc25", "fc32", "fc40"};
 
+QString SetName(int set) { return set == 0 ? QStringLiteral("0.75 mm tray") : QStringLiteral("1.0 mm tray"); }
+
 int RowOfKey(int key) {
   const auto& keys = DeckingTableKeys();
   for (int i = 0; i < DeckingTableDepths; ++i)
@@ -190,10 +192,30 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
           throw EDefaultDataError(QStringLiteral("The data file \"%1\" has no row for depth %2 of the %3 table (%4).")
                                       .arg(fileName)
                                       .arg(DeckingTableKeys()[size_t(r)])
-                                      .arg(QLatin1String(kTableNames[k]),
-                                           set == 0 ? QStringLiteral("0.75 mm tray") : QStringLiteral("1.0 mm tray")));
-  // The computed values, each between the values the file gives around it.
+                                      .arg(QLatin1String(kTableNames[k]), SetName(set)));
   const auto& keys = DeckingTableKeys();
+  // Each given value within the bound of the section's mechanics
+  // (kDeckingTableBound).
+  for (int k = 0; k < DeckingTableKinds; ++k)
+    for (int set = 0; set < 2; ++set)
+      for (int r = 0; r < DeckingTableDepths; ++r)
+        for (int c = 0; c < (k == dtk_GrossInertia ? 1 : DeckingFcColumns); ++c) {
+          const auto kind = DeckingTableKind(k);
+          const std::optional<double> value = result.Value(kind, set, r, c);
+          if (!value) continue;
+          const double mechanics = DeckingMechanicsValue(kind, keys[size_t(r)], DeckingSetTray(set), kFcOfColumn[c]);
+          if (std::fabs(*value / mechanics - 1) <= kDeckingTableBound) continue;
+          const DefaultDataRow& row = *rowOf[size_t((k * 2 + set) * DeckingTableDepths + r)];
+          const QString heading = QString::fromLatin1(kFcHeadings[c]);
+          table.Fail(row, QStringLiteral("the value %1 for %2 of the %3 table (%4) at depth %5 is %6 times the %7 "
+                                         "the decking's mechanics give; a value must lie within %8 % of them.")
+                              .arg(table.Text(row, heading), heading, QLatin1String(kTableNames[k]), SetName(set))
+                              .arg(keys[size_t(r)])
+                              .arg(*value / mechanics, 0, 'f', 2)
+                              .arg(mechanics, 0, 'f', 2)
+                              .arg(kDeckingTableBound * 100, 0, 'f', 0));
+        }
+  // The computed values, each between the values the file gives around it.
   for (int k = 0; k < DeckingTableKinds; ++k)
     for (int set = 0; set < 2; ++set)
       for (int c = 0; c < (k == dtk_GrossInertia ? 1 : DeckingFcColumns); ++c)
@@ -216,6 +238,29 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
           result.SetValue(kind, set, r, c, value);
           result.p_Computed[size_t(Index(kind, set, r, c))] = true;
         }
+  // Every quantity rises with the depth: a deeper slab is stronger and
+  // stiffer. The row that does not rise is named.
+  for (int k = 0; k < DeckingTableKinds; ++k)
+    for (int set = 0; set < 2; ++set)
+      for (int c = 0; c < (k == dtk_GrossInertia ? 1 : DeckingFcColumns); ++c) {
+        const auto kind = DeckingTableKind(k);
+        int below = -1;
+        for (int r = 0; r < DeckingTableDepths; ++r) {
+          const std::optional<double> v = result.Value(kind, set, r, c);
+          if (!v) continue;
+          if (below >= 0 && !(*v > *result.Value(kind, set, below, c)))
+            table.Fail(*rowOf[size_t((k * 2 + set) * DeckingTableDepths + r)],
+                       QStringLiteral("the %1 value %2 for %3 of the %4 table (%5) at depth %6 is not above the %7 at "
+                                      "depth %8; every value rises with the depth.")
+                           .arg(result.Computed(kind, set, r, c) ? QStringLiteral("computed") : QStringLiteral("given"))
+                           .arg(*v, 0, 'f', 2)
+                           .arg(QLatin1String(kFcHeadings[c]), QLatin1String(kTableNames[k]), SetName(set))
+                           .arg(keys[size_t(r)])
+                           .arg(*result.Value(kind, set, below, c), 0, 'f', 2)
+                           .arg(keys[size_t(below)]));
+          below = r;
+        }
+      }
   return result;
 }
 

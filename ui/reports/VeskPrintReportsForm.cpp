@@ -325,10 +325,11 @@ bool TFormVeskPrintReports::ValidateReportItems() {
   return false;
 }
 
-bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
+TReportPrintOutcome TFormVeskPrintReports::PrintReports(bool toHardCopy) {
+  TReportPrintOutcome outcome;
   VeskSystemDataClass* settings = veskSystemData();
-  if (!settings || !ValidateReportItems()) return false;
-  if (!SelectReportPrinter(this, toHardCopy, *settings, *p_Printer)) return false;
+  if (!settings || !ValidateReportItems()) return outcome;
+  if (!SelectReportPrinter(this, toHardCopy, *settings, *p_Printer)) return outcome;
   const bool ownFile =
       !toHardCopy && VeskSameText(settings->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName));
   if (!ownFile) {
@@ -337,7 +338,7 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
     QApplication::restoreOverrideCursor();
     if (!reachable) {
       ShowInformationMessage(QStringLiteral("Cannot find printer \"%1\"").arg(GetCurrentPrinterName(*p_Printer)));
-      return false;
+      return outcome;
     }
   }
   auto& sd = settings->systemData;
@@ -366,6 +367,7 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
   run.job = dynamic_cast<const VeskJobClass*>(veskJob());
   run.model = model;
   run.summary = model ? dynamic_cast<VeskReportSummaryClass*>(model->reportSummary()) : nullptr;
+  run.outcome = &outcome;
   // A source of its own per run: the job's page variables are filled anew.
   ZuviVeduvFormPageSource forms(model, settings, p_Printer);
   run.forms = &forms;
@@ -378,15 +380,15 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
   QImage screenImage = MeasuringImage(logicalDpiX(), logicalDpiY());
   TVeskCanvas measure;
   measure.SetDevice(&screenImage);
-  bool printed = false;
   try {
-    printed = PrintReportPasses(measure, run, toHardCopy);
+    PrintReportPasses(measure, run, toHardCopy);
   } catch (const std::exception& e) {
+    outcome = TReportPrintOutcome();
     const auto* ve = dynamic_cast<const EVeskException*>(&e);
     ShowInformationMessage(ve ? ve->message() : QString::fromLocal8Bit(e.what()));
   }
   if (ownFile) p_Printer->SetPDFFileName(QString());
-  return printed;
+  return outcome;
 }
 
 void TFormVeskPrintReports::ShowJobInStatusBar() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "VeskBaseEditor.h"
+#include "VeskReportPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,8 +36,9 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   void RefreshStateIcons();
   // The selection may be printed; else the user is told why.
   bool ValidateReportItems();
-  // The work of both print buttons; false when nothing was printed.
-  bool PrintReports(bool toHardCopy);
+  // The work of both print buttons: whether the pages were printed, with
+  // the marks printed as not designed.
+  TReportPrintOutcome PrintReports(bool toHardCopy);
   void MoveSelected(bool up);
   // The options of a node's report; an inactive report hides them.
   void ShowReportItemEditor(QTreeWidgetItem* node);

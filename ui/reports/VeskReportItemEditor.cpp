@@ -23,6 +23,9 @@
 #include "VeskRevision.h"
 #include "VeskSelectSTDFormsForReportsEditor.h"
 #include "VeskSystemData.h"
+#include "ViviDaviBay.h"
+#include "ViviDaviBayReport.h"
+#include "ViviDaviMember.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
@@ -54,6 +57,13 @@ ZuviVeduvPageCollectionClass* PagesOf(VeskObjectClass* model) {
   if (auto* front = dynamic_cast<ZuviVeduvModelClass*>(model)) return front->commonDataCollection();
   auto* module = dynamic_cast<VeskCommonModelClass*>(model);
   return module ? dynamic_cast<ZuviVeduvPageCollectionClass*>(module->pageCollection()) : nullptr;
+}
+
+// A bay's name and the collection it stands in, which the bay editor's
+// pages name.
+QString WindBayNodeText(const ViviDaviMemberClass& mark, const ViviDaviBayClass& bay) {
+  return bay.name() + (WindBayReportSelection(mark, &bay).IsVerticalBay ? QStringLiteral(" (vertical)")
+                                                                          : QStringLiteral(" (horizontal)"));
 }
 
 }  // namespace
@@ -300,6 +310,9 @@ void TFrameVeskReportItemEditor::BuildItemTree() {
           VeskMemberClass* alt = model->GetMember(k);
           if (alt && alt != m && alt->sourceMember() == m && alt->isAlternative()) add(node, alt, alt->markName());
         }
+        // The bay report prints the bays ticked here, a page each.
+        if (auto* w = dynamic_cast<ViviDaviMemberClass*>(m); w && p_Kind == rt_WindBayReport)
+          for (ViviDaviBayClass* bay : WindBaysOf(*w)) add(node, bay, WindBayNodeText(*w, *bay));
       }
     }
   }
@@ -380,6 +393,7 @@ void TFrameVeskReportItemEditor::RefreshCheckStates() {
     if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(o)) on = r->printToReport();
     if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) on = s->printToReport();
     if (auto* page = dynamic_cast<ZuviVeduvPageClass*>(o)) on = page->currPrintToComps();
+    if (auto* bay = dynamic_cast<ViviDaviBayClass*>(o)) on = bay->printToReport();
     if (auto* pages = dynamic_cast<ZuviVeduvPageCollectionClass*>(o))
       on = pages->numberOfPages() > 0 && pages->numberOfPagesToPrint() == pages->numberOfPages();
     (*it)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
@@ -402,6 +416,8 @@ void TFrameVeskReportItemEditor::ApplyNodeState(QTreeWidgetItem* node) {
     page->setCurrPrintToComps(on);
   } else if (auto* pages = dynamic_cast<ZuviVeduvPageCollectionClass*>(o)) {
     pages->SelectAllPagesToPrint(on);
+  } else if (auto* bay = dynamic_cast<ViviDaviBayClass*>(o)) {
+    bay->setPrintToReport(on);
   } else if (IsBracingKind(p_Kind)) {
     SetBracingObjectPrints(o, p_Kind, on);
   }
@@ -450,6 +466,8 @@ void TFrameVeskReportItemEditor::SetAllToPrint(bool state) {
         if (VeskMemberClass* m = model->GetMember(i); m && m->printToComps()) {
           m->setCurrPrintToComps(state);
           if (m->STDSelection()) m->STDSelection()->SelectReportSTDSelections(p_Kind, state);
+          if (auto* w = dynamic_cast<ViviDaviMemberClass*>(m); w && p_Kind == rt_WindBayReport)
+            for (ViviDaviBayClass* bay : WindBaysOf(*w)) bay->setPrintToReport(state);
         }
   }
   RefreshCheckStates();

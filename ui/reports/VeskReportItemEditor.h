@@ -1,7 +1,8 @@
 #pragma once
 // The options of the report under the cursor of the print window: the
 // objects the report prints (members with their alternatives and the
-// forms around them, the reaction report's variants, or the front pages of
+// forms around them, the wind marks' bays under the bay report, the
+// reaction report's variants, or the front pages of
 // the library or of each module) with a tick each,
 // the blank pages and the page numbering. Every change goes straight into
 // the objects and settings.

@@ -13,12 +13,19 @@ void ViviDaviBayClass::setDistance(std::int32_t value) { ViviDaviSetValue(*this,
 
 void ViviDaviBayClass::setDescription(const QString& value) { SetText(bayData.Description, value); }
 
+void ViviDaviBayClass::setPrintToReport(bool value) {
+  if (bayData.PrintToReport == value) return;
+  bayData.PrintToReport = value;
+  SetModified();
+}
+
 void ViviDaviBayClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<ViviDaviBayClass*>(target);
   if (!t) return;
   t->setDistance(distance());
   t->setDescription(description());
+  t->setPrintToReport(printToReport());
 }
 
 VIVIDAVI_SNAPSHOT(ViviDaviBayClass, VeskObjectClass, bayData)

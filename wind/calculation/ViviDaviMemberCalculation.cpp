@@ -87,7 +87,7 @@ void ViviDaviMemberClass::Calculate(bool full, bool validate, bool showErrors, V
           break;
       }
     } else {
-      if (auto* model = GetParent<ViviDaviModelClass>()) model->setCurrentMember(this);
+      if (auto* model = GetParent<ViviDaviModelClass>()) model->MakeFailedMemberCurrent(this, false);
       RegisterInputError(icc_CalculationHalted, QString());
     }
     SetToRedraw();

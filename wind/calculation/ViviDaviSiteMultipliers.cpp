@@ -79,6 +79,10 @@ double RegionalWindSpeed(WindRegionGroup group, double ari) {
   return std::max(30.0, k.x - k.y * std::exp(std::log(ari) * k.e));
 }
 
+double TableRegionalWindSpeed(WindRegionGroup group, double ari) {
+  return std::max(30.0, std::nearbyint(RegionalWindSpeed(group, ari)));
+}
+
 double DirectionMultiplier(RegionTypeSet region, WallOrientationTypeSet direction) {
   return kMd[RegionRow(region)][Column(direction)];
 }
@@ -169,9 +173,8 @@ void CalculateSiteMultipliers(const ViviDaviMemberClass& member, ViviDaviCalcula
     RegisterInputError(icc_CalculationHalted, showMessages ? QString::fromLatin1(kTooHigh) : QString());
   if (!InputErrorCodes.IsEmpty()) return;
 
-  // Vr for strength rounds to whole m/s, halves to even (the default mode).
-  set.setVrstrength(std::max(30.0, std::nearbyint(RegionalWindSpeed(group, member.ARIStrength()))));
-  set.setVrServiceability(RegionalWindSpeed(group, member.ARIServiceability()));
+  set.setVrstrength(TableRegionalWindSpeed(group, member.ARIStrength()));
+  set.setVrServiceability(TableRegionalWindSpeed(group, member.ARIServiceability()));
 
   const auto mzcat = [&](double category) { return MzCatAt(TableOf(group), lower, upper, category, z); };
   if (oriented) {

@@ -15,6 +15,9 @@ enum class WindRegionGroup { A, B, C, D, W };
 WindRegionGroup RegionGroupOf(RegionTypeSet region);
 // V_R = x - y ARI^e, at least 30 m/s; not rounded.
 double RegionalWindSpeed(WindRegionGroup group, double ari);
+// V_R as Table 3.1 gives it: whole m/s (halves to even), at least 30. The
+// strength and the serviceability speeds both take it.
+double TableRegionalWindSpeed(WindRegionGroup group, double ari);
 // Md of the region in a compass column (wot_Any for no orientation).
 double DirectionMultiplier(RegionTypeSet region, WallOrientationTypeSet direction);
 // Md of local-pressure and cladding zones: 1.0 in regions B, C and D

@@ -92,6 +92,7 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
   in.columnSelfWeight = load.isColumnSW();
   in.toApply = load.toApply();
   in.number = number;
+  in.sourceName = load.sourceLoadName();
   if (const VeskCompMemberUDLoadClass* ud = load.UDLoad()) {
     in.udName = ud->name();
     in.hasUDLoad = in.udName.trimmed().toUpper() != QStringLiteral("NONE");

@@ -4,6 +4,7 @@
 
 #include "AxisMember.h"
 #include "CopeCalcData.h"
+#include "LongitudinalBarGroup.h"
 #include "FaciaFactor.h"
 #include "LoadSharingFactors.h"
 #include "MemberSpanConcreteData.h"
@@ -18,6 +19,7 @@
 #include "VeskCompMemberChecks.h"
 #include "VeskCompMemberNotch.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompReinforcement.h"
 #include "VeskInputCheck.h"
 
 namespace member_case {
@@ -56,6 +58,26 @@ bool FillSpanRecord(const VeskCompMemberSpanClass& span, const VeskCompMemberCla
   }
   b.Complex = !b.RoundTimber || b.UseInGrade;
   return true;
+}
+
+// The bars of the axis's concrete spans that the library lacks, each named
+// once as its names read.
+QStringList MissingConcreteBars(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  QStringList missing;
+  for (int j = 1; j <= AxisSpanCount(member, axis); ++j) {
+    const VeskCompMemberSpanClass* span = AxisSpan(member, axis, j);
+    const VeskCompMaterialDataClass* m = span ? span->materialData() : nullptr;
+    const MemberSpanConcreteDataClass* concrete =
+        m && m->spanMaterialType() == smt_Concrete ? m->concreteData() : nullptr;
+    if (!concrete || !concrete->reinforcement()) continue;
+    for (const auto& group : concrete->reinforcement()->barGroupList())
+      for (BarSubgroupTypeSet face : {bsgt_User, bsgt_Bottom, bsgt_Left, bsgt_Top, bsgt_Right}) {
+        if (!group->UsesFace(face)) continue;
+        for (const auto& bar : group->GetSubgroup(face)->barList())
+          if (const QString text = bar->missingBarText(); !text.isEmpty() && !missing.contains(text)) missing << text;
+      }
+  }
+  return missing;
 }
 
 bool HasStiffness(const SpanMaterialDataClass& record) {
@@ -126,6 +148,13 @@ void SetMemberCopeTaperData(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
   if (!InputErrorCodes.IsEmpty()) return;
   VariablesArray values =
       AxisUsesXLists(member, axis) ? member.compData.DesignXVariables : member.compData.DesignYVariables;
+  // Bars the library lacks carry nothing: the member is not designed, and
+  // says which.
+  if (const QStringList bars = MissingConcreteBars(member, axis); !bars.isEmpty()) {
+    RegisterInputError(icc_CalculationHalted, member.markName() + QStringLiteral(" is not designed: the steel library holds no bars ") +
+                                                  bars.join(QStringLiteral(", ")));
+    return;
+  }
   if (!UpdateAnalysisSpanData(member, settings, axis)) {
     RegisterInputError(icc_CalculationHalted,
                        QStringLiteral("Failed to set member Cope/Taper data for mark ") + member.markName());

@@ -8,8 +8,10 @@
 
 #include "ActionTypeTexts.h"
 #include "AxisCombinationActions.h"
+#include "AxisMember.h"
 #include "ConcreteCheckPoint.h"
 #include "DesignCheckDispatch.h"
+#include "LoadMagnitudeTexts.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -391,6 +393,23 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
   }
 }
 
+// Some load case either axis applies loads the member with its self weight
+// taken away (each evaluated with its axis's design values).
+bool LoadedBeyondSelfWeight(const VeskCompMemberClass& m) {
+  for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
+    const VeskCompCalculationDataClass* g = axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY();
+    const VeskCompLoadCaseCollectionClass* cases = g ? g->LCCollection() : nullptr;
+    if (!cases) continue;
+    const VariablesArray& values =
+        AxisUsesXLists(m, axis) ? m.compData.DesignXVariables : m.compData.DesignYVariables;
+    for (int i = 1; i <= cases->numberOfLoadCases(); ++i) {
+      const VeskCompLoadCaseClass* c = cases->GetLoadCase(i);
+      if (c->toApply() && MagnitudeLoadsBeyondSelfWeight(c->magnitude(), c->loadType(), values)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace comp_result_summary
 
 using namespace comp_result_summary;
@@ -431,6 +450,8 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
   };
   if (!loaded(m.calculationDataX()) && !loaded(m.calculationDataY()))
     notMade << QString::fromLatin1(kNoLoadsNotChecked);
+  else if (!LoadedBeyondSelfWeight(m))
+    notMade << QString::fromLatin1(kSelfWeightOnlyNotChecked);
   // A member taken from a frame on another section than the frame's: its
   // actions are not those of the section checked.
   if (m.memberType() == mt_CompFrameAltGeo)

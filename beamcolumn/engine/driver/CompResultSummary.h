@@ -34,6 +34,9 @@ inline constexpr const char* kLoadsOnlyNotChecked = "Design checks not run (load
 // ... and a member no combination of either axis loads: nothing of it was
 // checked, as its design summary says.
 inline constexpr const char* kNoLoadsNotChecked = "Design checks not run (no loads applied)";
+// ... and one whose loads all vanish with its self weight: its checks were
+// run on its own weight alone, which is no design of what it is to carry.
+inline constexpr const char* kSelfWeightOnlyNotChecked = "No load applied: the member carries its self weight only";
 
 // A member is fully checked when its last summary left no check of either
 // axis out (the member's checksNotMade).

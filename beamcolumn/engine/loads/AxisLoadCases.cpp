@@ -141,6 +141,7 @@ void StoreMemberLoadCase(const AxisLoadCaseTarget& target, int caseNumber, const
   lc->setMagnitude(magnitude);
   lc->setLocation(location);
   lc->setLoadMagnitude(load.magnitude);
+  lc->setSourceLoadName(load.sourceName.trimmed());
   lc->setToApply(load.toApply);
   lc->setLocalLoad(false);
   lc->setLoadAngleStr(load.angleText);

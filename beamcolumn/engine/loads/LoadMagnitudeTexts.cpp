@@ -11,6 +11,11 @@ namespace load_magnitude_texts {
 
 QStringList Terms(const QString& text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
+// A term such as "B(1,12500)": A, B, L, R or V followed by "(" or a digit.
+bool IsBracketTerm(const QString& term) {
+  return term.size() >= 2 && QStringLiteral("ABLRV").contains(term[0]) && (term[1] == u'(' || term[1].isDigit());
+}
+
 QString BeforeComment(const QString& text) {
   const qsizetype quote = text.indexOf(QLatin1Char('\''));
   return quote < 0 ? text : text.left(quote);
@@ -215,7 +220,7 @@ bool ReadMagnitudeToken(int n, const QString& magnitude, const QString& loadType
   const QStringList terms = load_magnitude_texts::Terms(magnitude);
   if (n < 1 || n > terms.size()) return false;
   const QString term = terms[n - 1];
-  if (term.size() >= 2 && QStringLiteral("ABLRV").contains(term[0]) && (term[1] == u'(' || term[1].isDigit())) {
+  if (load_magnitude_texts::IsBracketTerm(term)) {
     if (term[0] != u'A') location = ReadBracketTokenLocation(term);
     return false;
   }
@@ -232,4 +237,17 @@ bool ReadMagnitudeToken(int n, const QString& magnitude, const QString& loadType
   if ((type == QStringLiteral("A") || type == QStringLiteral("P")) && !locationText.isEmpty())
     location = ReadTokenLocation(locationText, values);
   return true;
+}
+
+bool MagnitudeLoadsBeyondSelfWeight(const QString& magnitude, const QString& loadType, VariablesArray values) {
+  values[SW] = 0;
+  // The minimum and maximum groups as the calculation expands them.
+  const QString text = ExpandMinMaxGroups(load_magnitude_texts::BeforeComment(magnitude), values, true);
+  const QStringList terms = load_magnitude_texts::Terms(text);
+  for (int n = 1; n <= terms.size(); ++n) {
+    if (load_magnitude_texts::IsBracketTerm(terms[n - 1])) continue;
+    double location = 0, value = 0;
+    if (!ReadMagnitudeToken(n, text, loadType, values, location, value) || std::fabs(value) > 1e-9) return true;
+  }
+  return false;
 }

@@ -77,3 +77,7 @@ double ReadTokenLocation(const QString& text, const VariablesArray& values);
 // types "A" and "P". False when the term yields no value.
 bool ReadMagnitudeToken(int n, const QString& magnitude, const QString& loadType, const VariablesArray& values,
                         double& location, double& value);
+// Whether the magnitude (before its comment) still loads the member with
+// its self weight taken away: some value term is not 0 with SW at 0, or
+// does not evaluate. Bracket terms give locations only.
+bool MagnitudeLoadsBeyondSelfWeight(const QString& magnitude, const QString& loadType, VariablesArray values);

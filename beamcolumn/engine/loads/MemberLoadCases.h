@@ -40,6 +40,9 @@ struct MemberLoadInput {
   bool columnSelfWeight = false;
   bool toApply = true;
   int number = 0;  // the load's number in its collection (the base case number)
+  // The frame load a frame member's load was made from: its case finds the
+  // frame's node results by it.
+  QString sourceName;
   // The single load a stud group's design case applies: it keeps the "D",
   // "M" or "S" case of the load it came from, which must not hold it back.
   bool singleLoad = false;

@@ -75,6 +75,11 @@ double SteelGradeTensileStrength(const SpanMaterialDataClass& m) {
 
 }  // namespace
 
+double SteelShearYield(const SpanMaterialDataClass& m, LoadAxisTypeSet axis) {
+  const SteelType k = m.spanData.TypeOfSteel;
+  return (k == UB || k == UC || k == CH) && axis == lat_YAxis ? SteelFlangeYield(m) : SteelWebYield(m);
+}
+
 SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                double effWebDepth) {
   SteelShearCapacity s;
@@ -90,7 +95,7 @@ SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, L
     s.Vw = s.Vb = s.Vv = 0.36 * fyw * s.Aw / 1000;
     return s;
   }
-  double yield = fyw;
+  const double yield = SteelShearYield(m, axis);
   double clear = 0;  // the web's clear depth for its slenderness
   if (k == RHS || k == SHS) {
     // Cl 5.11.2: both webs, each of clear depth d - 2t (about y the short faces).
@@ -101,7 +106,6 @@ SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, L
     s.d_t_t_ratio = SteelRatioOrZero(clear, t) * std::sqrt(fyw / 250);
   } else if ((k == UB || k == UC || k == CH) && !aboutX) {
     // About y the flanges are the webs: two plates B x tf of the flanges' yield.
-    yield = fy;
     s.Aw = 2 * B * tf * n;
     s.d_t_t_ratio = SteelRatioOrZero(B, tf) * std::sqrt(fy / 250);
   } else {

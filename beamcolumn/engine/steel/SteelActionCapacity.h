@@ -26,6 +26,9 @@ struct SteelShearCapacity {
 // the check point after web holes (the full depth without any). Webs yield at
 // their own fyw. Tubes take the areas of Cl 5.11.4: an RHS or SHS its two
 // webs' 2(d - 2t)t, a CHS 0.36 fy Ae.
+// The yield stress of the shear area (Cl 5.11.4): the web's, the flanges'
+// where they are the webs (an I or channel section about y).
+double SteelShearYield(const SpanMaterialDataClass& m, LoadAxisTypeSet axis);
 SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                double effWebDepth);
 

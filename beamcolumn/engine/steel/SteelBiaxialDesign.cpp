@@ -122,6 +122,46 @@ double SteelColdFormedBiaxialRatio(double n, double ns, double mx, double my, do
   return std::min(std::max(n + mx / alphaNx + my / alphaNy, ns + mx + my), kSteelNoCapacity);
 }
 
+std::optional<SteelBiaxialInput> SteelHotRolledBiaxialInput(const VeskCompMemberClass& member,
+                                                           const VeskCompCheckPointClass& px, int f, double My) {
+  if (!px.spanMaterialData) return std::nullopt;
+  const SpanMaterialDataClass& m = *px.spanMaterialData;
+  const VeskCompCalculationDataClass* x = member.calculationDataX();
+  const CheckPointCombinationDataClass* R = px.GetCombinationData(f);
+  const CombinationSteelProperties4100Class* C = R ? R->steelData4100() : nullptr;
+  const CheckPointSteelProperties4100Class* P = px.steelData4100();
+  if (!x || !R || !C || !P || ColdFormedSteelKind(m.spanData.TypeOfSteel)) return std::nullopt;
+  const SteelDesignActions a = SteelCombinationActions(member, *x, px, f);
+  const int pieces = GetPiecesAtCheckPoint(member, px);
+  const double phi = m.spanData.PhiMoment;
+  const double Msy = SteelSectionMomentCapacity(m, lat_YAxis);
+  const bool compression = a.N < 0;
+  const double phiN = compression ? m.spanData.Phicomp : m.spanData.PhiTens;
+  const double Nsect = compression ? P->steelData.Ns : P->steelData.Nt;
+  const bool compactY = CalculateSectionSlenderness(m, lat_YAxis).compactness == 'C';
+  const bool axial = std::abs(a.N) > 1e-6;
+  SteelBiaxialInput in;
+  in.Nstar = a.N;
+  in.Mx = a.M / pieces;
+  in.My = My / pieces;
+  in.phi = phi;
+  in.Ns = P->steelData.Ns;
+  in.Nt = P->steelData.Nt;
+  in.Msx = C->steelData.Ms_x;
+  in.Msy = Msy;
+  in.Mrx = axial ? C->steelData.Mrx : in.Msx;
+  in.Mry = axial ? SteelReducedSectionCapacity(m, lat_YAxis, Msy, std::abs(a.N), compression, phiN * Nsect, compactY)
+                 : Msy;
+  // Member: Mcx the least of the in-plane and out-of-plane capacities;
+  // Miy in the plane of the minor axis (Cl 8.4.2.2), Mry in tension.
+  in.Mcx = axial ? C->steelData.Mox : R->combData.Fbx;
+  const double Ncy = P->steelData.Ncy;
+  in.Miy = !axial ? Msy
+           : compression ? (phiN * Ncy > 0 ? std::max(0.0, Msy * (1 - std::abs(a.N) / (phiN * Ncy))) : 0)
+                         : in.Mry;
+  return in;
+}
+
 void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
   using namespace steel_biaxial_design;
   const VeskCompCalculationDataClass& y = *member.calculationDataY();
@@ -152,32 +192,8 @@ void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
       const double ax = BucklingFactor(px, m, N1, lat_XAxis);
       const double ay = BucklingFactor(px, m, N1, lat_YAxis);
       ratio = SteelColdFormedBiaxialRatio(n, ns, mx, my, ax, ay);
-    } else {
-      const bool compression = a.N < 0;
-      const double phiN = compression ? m.spanData.Phicomp : m.spanData.PhiTens;
-      const double Nsect = compression ? P->steelData.Ns : P->steelData.Nt;
-      const bool compactY = CalculateSectionSlenderness(m, lat_YAxis).compactness == 'C';
-      const bool axial = std::abs(a.N) > 1e-6;
-      SteelBiaxialInput in;
-      in.Nstar = a.N;
-      in.Mx = a.M / pieces;
-      in.My = My / pieces;
-      in.phi = phi;
-      in.Ns = P->steelData.Ns;
-      in.Nt = P->steelData.Nt;
-      in.Msx = C->steelData.Ms_x;
-      in.Msy = Msy;
-      in.Mrx = axial ? C->steelData.Mrx : in.Msx;
-      in.Mry = axial ? SteelReducedSectionCapacity(m, lat_YAxis, Msy, std::abs(a.N), compression, phiN * Nsect, compactY)
-                     : Msy;
-      // Member: Mcx the least of the in-plane and out-of-plane capacities;
-      // Miy in the plane of the minor axis (Cl 8.4.2.2), Mry in tension.
-      in.Mcx = axial ? C->steelData.Mox : R->combData.Fbx;
-      const double Ncy = P->steelData.Ncy;
-      in.Miy = !axial ? Msy
-               : compression ? (phiN * Ncy > 0 ? std::max(0.0, Msy * (1 - std::abs(a.N) / (phiN * Ncy))) : 0)
-                             : in.Mry;
-      ratio = SteelBiaxialBendingRatio(in).ratio();
+    } else if (const std::optional<SteelBiaxialInput> in = SteelHotRolledBiaxialInput(member, px, f, My)) {
+      ratio = SteelBiaxialBendingRatio(*in).ratio();
     }
     RecordBiaxial(member, px, f, q, ratio);
   });

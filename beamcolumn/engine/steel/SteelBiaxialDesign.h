@@ -5,10 +5,21 @@
 // point at that distance. Limit state: AS 4100 Cl 8.3.4 and 8.4.5.1 (the
 // cold-formed kinds AS/NZS 4600 Cl 3.5.1); working stress: AS 1250's sum
 // of the stress ratios.
+#include <optional>
+
+#include "SteelActionCapacity.h"
+
+class VeskCompCheckPointClass;
 class VeskCompMemberClass;
 
 void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span);
 void DesignSteelWorkingStressBiAxial(VeskCompMemberClass& member, int span);
+
+// The hot-rolled limit-state check of X point px under X combination f with
+// the design moment My about y at the point, as the design makes it;
+// nothing for a cold-formed kind or a point without its records.
+std::optional<SteelBiaxialInput> SteelHotRolledBiaxialInput(const VeskCompMemberClass& member,
+                                                           const VeskCompCheckPointClass& px, int f, double My);
 
 // AS/NZS 4600 Cl 3.5.1 about both axes: n + mx + my up to n = 0.15, else the
 // larger of n + mx/alpha_nx + my/alpha_ny and ns + mx + my (n = N*/phi Nc,

@@ -352,9 +352,11 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     CombinationRecord(*R).SetLSB_M_oMs(c, sb.momentRatio);
   }
 
-  // Axial force with bending (Cl 8.3, 8.4).
+  // Axial force with bending (Cl 8.3, 8.4): the reduced capacities under
+  // any axial force, so a point the moment does not reach still states the
+  // capacity it would have.
   C.Mrx = C.Mry = C.Mox = C.Moy = 0;
-  if (std::abs(a.N) > 1e-6 && std::abs(a.M) > 1e-6 && !coldFormed) {
+  if (std::abs(a.N) > 1e-6 && !coldFormed) {
     const bool compression = a.N < 0;
     const double phiN = compression ? m.spanData.Phicomp : m.spanData.PhiTens;
     const double Mr = SteelReducedSectionCapacity(m, axis, Ms, std::abs(a.N), compression,

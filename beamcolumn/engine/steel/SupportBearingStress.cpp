@@ -13,13 +13,17 @@
 
 namespace support_bearing_stress {
 
-// A steel column stands on its base plate when the plate has a size.
+// A steel column stands on its base plate when the plate is of steel and
+// has a size. The plate keeps a steel choice whatever its type: a timber
+// plate's is not the plate (and is not saved, so a reopened job lost it),
+// and the column then bears with its own section.
 void BasePlateOf(const VeskCompMemberClass& m, const VeskCompCheckPointClass& point, TimberSupportBearingInput& in) {
   in.steelMember = point.spanMaterialData && point.spanMaterialData->basicData.MaterialType == smt_Steel;
   if (!in.steelMember) return;
   const VeskCompAxialMemberSupportClass* axial = m.axialMemberSupport();
   const VeskCompAxialSupportMaterialDataClass* plate = axial ? axial->basePlateMaterialData() : nullptr;
-  const SteelMaterialSizeClass* size = plate && plate->steel() ? plate->steel()->materialSize() : nullptr;
+  if (!plate || plate->materialType() != smt_Steel) return;
+  const SteelMaterialSizeClass* size = plate->steel() ? plate->steel()->materialSize() : nullptr;
   if (!size) return;
   in.basePlateSized = true;
   in.basePlateLength = plate->length();

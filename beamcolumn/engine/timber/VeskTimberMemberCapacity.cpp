@@ -11,26 +11,12 @@
 
 namespace {
 
-double TimberDesignDepth(const SpanMaterialDataClass& span) {
-  return std::fabs(span.spanData.d) > 1e-6 ? span.spanData.d : span.basicData.Depth;
-}
-
 double TimberBreadth(const SpanMaterialDataClass& span) {
   return span.spanData.EffectiveWidth > 1e-6 ? span.spanData.EffectiveWidth : span.basicData.Width;
 }
 
 int TimberPieces(const SpanMaterialDataClass& span) { return std::max(span.basicData.NumberOf, 1); }
 
-
-double TimberLamFactor(const SpanMaterialDataClass& span) {
-  return std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
-}
-
-// Joined pieces buckle over their restraint spacing times the lamination
-// factor of their joining; pieces apart or a single piece over the spacing.
-double TimberJoinedLength(const SpanMaterialDataClass& span, double spacing) {
-  return span.spanData.LamType != lt_None && !span.spanData.NoLam ? spacing * TimberLamFactor(span) : spacing;
-}
 
 double TimberRhoOf(const SpanMaterialDataClass& span, bool limitState, bool bending, double e, double f,
                    double loadRatio) {
@@ -161,6 +147,18 @@ double TimberHeldTensionEdgeSlenderness(TimberBendingResult& r, const SpanMateri
 }
 
 }  // namespace
+
+double TimberDesignDepth(const SpanMaterialDataClass& span) {
+  return std::fabs(span.spanData.d) > 1e-6 ? span.spanData.d : span.basicData.Depth;
+}
+
+double TimberLamFactor(const SpanMaterialDataClass& span) {
+  return std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
+}
+
+double TimberJoinedLength(const SpanMaterialDataClass& span, double spacing) {
+  return span.spanData.LamType != lt_None && !span.spanData.NoLam ? spacing * TimberLamFactor(span) : spacing;
+}
 
 TimberRestraintCase TimberRestraintCaseOf(const SpanMaterialDataClass& span, double rho, double lComp, double lTens,
                                           bool loadOnTensionFace, double spanLength) {

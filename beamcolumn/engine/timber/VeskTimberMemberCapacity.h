@@ -43,6 +43,15 @@ double TimberStabilityBreadth(const SpanMaterialDataClass& span);
 // where the pieces act apart, else the effective depth across them.
 double TimberBucklingDepth(const SpanMaterialDataClass& span);
 
+// The design depth d of a beam's slenderness: the point's cut depth, else
+// the section's.
+double TimberDesignDepth(const SpanMaterialDataClass& span);
+// The lamination factor of joined pieces (1 without one).
+double TimberLamFactor(const SpanMaterialDataClass& span);
+// Joined pieces buckle over their restraint spacing times the lamination
+// factor of their joining; pieces apart or a single piece over the spacing.
+double TimberJoinedLength(const SpanMaterialDataClass& span, double spacing);
+
 // Cl 3.2.3.2: the compression edge counts as continuously restrained when
 // L/d <= 64 (b / (rho_b d))^2; a spacing of 0 is continuous restraint.
 bool TimberCompressionEdgeContinuous(double spacing, double designDepth, double breadth, double rhoB);

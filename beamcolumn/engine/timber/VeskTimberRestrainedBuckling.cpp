@@ -14,12 +14,16 @@ constexpr double kNoBuckling = 1e20;
 
 }  // namespace
 
-// A critical moment or depth of 0 leaves S1 undefined: the member halts.
+// A critical moment or depth of 0 leaves S1 undefined: the member halts,
+// with a reason the engineer can act on (AS 1720.1 Appendix E needs E, G
+// and the depth of the section).
 void TimberCriticalMomentHalt(double mcrKNm, double designDepth) {
-  RegisterInputError(icc_CalculationHalted, QStringLiteral("Mcrit =") + FormatFloatDecimals(2, 2, mcrKNm, 0) +
-                                                QStringLiteral("\r\nYmax = ") +
-                                                FormatFloatDecimals(1, 1, designDepth / 2, 0) +
-                                                QStringLiteral("\r\nin 1720.737"));
+  RegisterInputError(icc_CalculationHalted,
+                     QStringLiteral("Its lateral buckling cannot be worked out: the critical moment is ") +
+                         FormatFloatDecimals(2, 2, mcrKNm, 0) + QStringLiteral(" kNm for a section ") +
+                         FormatFloatDecimals(0, 0, designDepth, 0) +
+                         QStringLiteral(" mm deep. Check the timber grade's E and G (each must be above 0) and "
+                                        "the section's depth."));
 }
 
 TimberLoadHeight TimberLoadHeightOffsets(LoadHeightTypeSet type, double designDepth, bool topInCompression) {
@@ -49,8 +53,8 @@ TimberContinuousRestraintResult TimberContinuousRestraintSlenderness(const Timbe
   if (r.Lao <= 1e-6) return r;
   if (s.d <= 1e-6 || s.eIyy <= 0 || s.gJ <= 0 || s.eIxx <= 0) {
     RegisterInputError(icc_CalculationHalted,
-                       QStringLiteral("MLocCrit,NumVertLams,Yo,Yh,Loa or YMax=0 when calculating McrForContiousRest in "
-                                      "1720.\r\nCalculation Process Halted"));
+                       QStringLiteral("Its lateral buckling under continuous restraint cannot be worked out: the "
+                                      "section's depth or the timber grade's E or G is 0."));
     r.halted = true;
     r.MLocCrit = 0;
     return r;

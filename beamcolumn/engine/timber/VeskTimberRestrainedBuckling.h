@@ -14,7 +14,7 @@ struct TimberLoadHeight {
 };
 TimberLoadHeight TimberLoadHeightOffsets(LoadHeightTypeSet type, double designDepth, bool topInCompression);
 
-// Records code 66 with the critical moment (kNm) and half the depth.
+// Records code 66 with the critical moment (kNm) and the depth (mm) in words.
 void TimberCriticalMomentHalt(double mcrKNm, double designDepth);
 
 // (H2, H3) of a span held along its tension edge.

@@ -787,6 +787,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The bearings and stiffeners of its points kept as their snapshots until
   // asked for (VeskCompMemberRigidDataClass::ParkParts).
   void ParkRigidParts();
+  // A mark just read from a file, before any fix-up: its points' parts are
+  // parked (VeskCompMemberRigidDataClass::ParkPartsAsRead) and, in a job,
+  // its headings filled and shared when they are the job's defaults, so a
+  // file's marks never all stand unsettled at once.
+  void SettleAsRead();
   bool detailResultsFreed() const { return p_DetailResultsFreed; }
   // Calculates the member again, as its last calculation ran, when its
   // check-point results were freed; what it saves and shows stays as it

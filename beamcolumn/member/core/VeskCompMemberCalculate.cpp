@@ -7,6 +7,8 @@
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberBearing.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskJobModelServices.h"
 #include "VeskCompSupport.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSystemData.h"
@@ -16,6 +18,17 @@
 
 namespace {
 IVeskCompMemberEngine* g_CompMemberEngine = nullptr;
+
+// Why a calculation stopped, from what it recorded: its message, else the
+// codes the entries left.
+QString CompMemberHaltReason() {
+  if (!InputErrorMessage().isEmpty()) return InputErrorMessage();
+  if (InputErrorCodes.Contains(icc_RestraintsUndefined))
+    return QStringLiteral("Its restraints have not been defined: set them with \"Restraints...\".");
+  if (InputErrorCodes.Contains(icc_NoSpansFirstAxis)) return QStringLiteral("It has no spans about the X axis.");
+  if (InputErrorCodes.Contains(icc_NoSpansSecondAxis)) return QStringLiteral("It has no spans about the Y axis.");
+  return QStringLiteral("The calculation stopped on the member's input.");
+}
 }  // namespace
 
 void SetCompMemberEngine(IVeskCompMemberEngine* engine) { g_CompMemberEngine = engine; }
@@ -29,10 +42,10 @@ void VeskCompMemberClass::SetLoadCasePropagation(bool on) {
 // Steps 7.1 to 7.4: validation, the span checks, the engine.
 void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings,
                                                VeskProgressClass* progress) {
-  // Silent: a calculation shows nothing, the codes tell the editors.
-  const bool valid = !validate || (validateInput ? validateInput(*this)
-                                                 : ValidateCompMemberInput(nullptr, *this, settings, false, false,
-                                                                           false, false, true));
+  // Design's own checks; a calculation shows nothing: the codes tell the
+  // editors, and the first problem is kept as the mark's reason.
+  const QString refusal = validate ? CompMemberDesignRefusal(*this, settings) : QString();
+  const bool valid = refusal.isEmpty();
   if (p_XSpans.count() == 0) RegisterInputError(icc_NoSpansFirstAxis, QString());
   if (!compData.ApplySameSpan && p_YSpans.count() == 0) RegisterInputError(icc_NoSpansSecondAxis, QString());
   if (full && !p_RestraintData->isDefined()) RegisterInputError(icc_RestraintsUndefined, QString());
@@ -40,15 +53,16 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
     // Input that fails its checks is never left showing an earlier pass.
     setCalculated(false);
     setCalculationStatus(cst_CalculationHeld);
-    if (VeskCommonBaseModelClass* m = model()) {
-      m->setCurrentMember(this);
-      m->setLastMember(this);
-    }
+    if (VeskCommonBaseModelClass* m = model()) m->MakeFailedMemberCurrent(this, true);
+    setNotDesignedReason(refusal);
     RegisterInputError(icc_CalculationHalted, QString());
     return;
   }
   if (GetfindCritical()) ClearCriticalStressFactors();
-  if (!InputErrorCodes.IsEmpty()) return;
+  if (!InputErrorCodes.IsEmpty()) {
+    setNotDesignedReason(CompMemberHaltReason());
+    return;
+  }
   IVeskCompMemberEngine* engine = CompMemberEngine();
   if (!engine) {
     // Without an engine nothing is checked: the member stays held, never
@@ -56,6 +70,7 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
     RegisterInputError(icc_CalculationHalted, QStringLiteral("No calculation engine is installed."));
     setCalculated(false);
     setCalculationStatus(cst_CalculationHeld);
+    setNotDesignedReason(CompMemberHaltReason());
     return;
   }
   const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
@@ -69,6 +84,7 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
   p_DetailResultsFreed = false;
   engine->CalculateCompMember(full, *this, settings, progress);
   setCalculated(InputErrorCodes.IsEmpty());
+  setNotDesignedReason(calculated() ? QString() : CompMemberHaltReason());
   compData.LastAppliedLoadCombination =
       std::max(p_LCCollectionX->indexOfLastAppliedLoadCombination(), p_LCCollectionY->indexOfLastAppliedLoadCombination());
   if (calculated()) compData.UpdateRigid = false;
@@ -101,6 +117,7 @@ void VeskCompMemberClass::Calculate(bool full, bool validate, bool showErrors, V
       RegisterInputError(icc_CalculationHalted, QString());
       setCalculated(false);
       setCalculationStatus(cst_CalculationHeld);
+      setNotDesignedReason(QStringLiteral("Its calculation stopped on an error."));
       SetLoadCasePropagation(true);
     }
   }
@@ -128,6 +145,16 @@ void VeskCompMemberClass::ClearUnusedResults() {
 void VeskCompMemberClass::ParkRigidParts() {
   for (const auto& r : p_XRigidData) r->ParkParts();
   for (const auto& r : p_YRigidData) r->ParkParts();
+}
+
+void VeskCompMemberClass::SettleAsRead() {
+  for (const auto& r : p_XRigidData) r->ParkPartsAsRead();
+  for (const auto& r : p_YRigidData) r->ParkPartsAsRead();
+  // Outside a job the job's defaults are not known yet: the opening's
+  // fix-up shares them.
+  if (!p_LCFactorsCollection || !FindJobModel(this)) return;
+  p_LCFactorsCollection->FixUp();
+  ShareDefaultHeadings();
 }
 
 namespace {

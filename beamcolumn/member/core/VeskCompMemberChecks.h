@@ -15,6 +15,10 @@ class VeskSystemDataClass;
 bool ValidateCompMemberInput(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                              bool showMessages, bool skipRowChecks, bool skipSpanChecks, bool checkSpanTexts,
                              bool allSpans);
+// The checks a mark passes before Design calculates it, as the window runs
+// them: empty when they pass, else the window's message for the first
+// problem (kept, never shown). Every road that designs a mark asks this.
+QString CompMemberDesignRefusal(VeskCompMemberClass& member, const VeskSystemDataClass* settings);
 // firstProblem, when given, takes the first problem's message.
 bool ValidateCompLoadCombinations(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                                   bool showMessages, bool skipRowChecks, QString* firstProblem = nullptr);

@@ -33,6 +33,7 @@
 #include "VeskEvaluator.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskTextUtils.h"
 
 namespace member_checks {
@@ -743,6 +744,15 @@ bool ValidateCompMemberInput(QObject* owner, VeskCompMemberClass& member, const 
     if (!member.applySameSpan()) engine->CalculatePointLoadRigidData(member, false);
   }
   return ValidateSpanStrings(owner, member, settings, showMessages, skipSpanChecks, checkSpanTexts);
+}
+
+QString CompMemberDesignRefusal(VeskCompMemberClass& member, const VeskSystemDataClass* settings) {
+  static const QString kRefused = QStringLiteral("Its entries do not pass the checks of its design.");
+  if (member.validateInput) return member.validateInput(member) ? QString() : kRefused;
+  // The window's own words, kept rather than shown.
+  VeskKeptMessages kept;
+  if (ValidateCompMemberInput(nullptr, member, settings, true, false, false, false, true)) return QString();
+  return kept.last().isEmpty() ? kRefused : kept.last();
 }
 
 // ---- the member's own checks ----

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ActionTypeTexts.h"
@@ -43,7 +44,8 @@ QString ValueLabel(const VeskSystemDataClass& s, ActionTypeSet type, double valu
   }
 }
 
-// Labels of one drawing; one that overlaps a label already placed is left out.
+// Labels of one drawing; one that overlaps a label already placed, or the
+// room kept for another text, is left out.
 class LabelPlacer {
  public:
   explicit LabelPlacer(TVeskPaintBox& pb) : p_Box(pb) {}
@@ -54,6 +56,18 @@ class LabelPlacer {
       if (other.intersects(r)) return;
     p_Placed.push_back(r);
     DrawRotatedTextOnPaintBox(p_Box, TPointF{float(at.X - w / 2), float(at.Y + textHeight)}, text, 0);
+  }
+  // A text drawn from its top left corner at `at`, which labels keep clear of.
+  void Keep(const TPointF& at, const QString& text, double textHeight) {
+    p_Placed.push_back(QRectF(at.X, at.Y - textHeight, p_Box.DTextWidth(text), textHeight));
+  }
+  // A label drawn from its top left corner at `at`, unless it overlaps.
+  void PlaceFrom(const TPointF& at, const QString& text, double textHeight) {
+    const QRectF r(at.X, at.Y - textHeight, p_Box.DTextWidth(text), textHeight);
+    for (const QRectF& other : p_Placed)
+      if (other.intersects(r)) return;
+    p_Placed.push_back(r);
+    DrawRotatedTextOnPaintBox(p_Box, at, text, 0);
   }
 
  private:
@@ -158,6 +172,9 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
   const double picked = checkPointDistance();
   const bool pickedOn = picked >= 0 && picked <= length;
   LabelPlacer labels(pb);
+  // The curves' extreme labels and the picked moment's bounds wait for the
+  // picked point's texts, which they never print over.
+  std::vector<std::pair<TPointF, QString>> extremes, bounds;
   const std::vector<const VeskCompBasicCheckPointClass*> points = ResultDiagramPoints(axis, type);
   VeskResultLineClass line(nullptr);
   line.setActionType(type);
@@ -230,7 +247,7 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
         const double v = r->Y();
         if (!((v > 0 && v > top / 2) || (v < 0 && v < low / 2))) continue;
         const double off = v >= 0 ? 0.5 * th : -1.5 * th;
-        labels.Place(AlongMember(start, pitch, r->X(), v + off), ValueLabel(s, type, v / scale), th);
+        extremes.emplace_back(AlongMember(start, pitch, r->X(), v + off), ValueLabel(s, type, v / scale));
       }
     }
 
@@ -265,8 +282,8 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
         pb.DDrawLine(l0.X, l0.Y, l1.X, l1.Y);
         pb.DDrawLine(r0.X, r0.Y, r1.X, r1.Y);
         for (const auto& [d, v, at] : {std::tuple{l, vl, l1}, std::tuple{r, vr, r1}}) {
-          DrawRotatedTextOnPaintBox(pb, AlongMember(start, pitch, d, -1.2 * th), Rounded(s.distanceRound(), d), 0);
-          DrawRotatedTextOnPaintBox(pb, at, ValueLabel(s, type, v / scale), 0);
+          bounds.emplace_back(AlongMember(start, pitch, d, -1.2 * th), Rounded(s.distanceRound(), d));
+          bounds.emplace_back(at, ValueLabel(s, type, v / scale));
         }
       }
     }
@@ -299,12 +316,23 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
       if (const VeskCompEnvelopeCheckPointClass* e = data->EnvelopeCheckPointOnDistance(picked))
         texts << Rounded(s.forceRound(), GetEnvelopeResultValue(type, *e, false, drawn.back())) + QStringLiteral(" (min)")
               << Rounded(s.forceRound(), GetEnvelopeResultValue(type, *e, true, drawn.back())) + QStringLiteral(" (max)");
+    // Beside the picked line's far end; past the box's right edge they go
+    // before its near end, and else as far right as they fit.
+    double widest = 0;
+    for (const QString& t : texts) widest = std::max(widest, pb.DTextWidth(t));
+    const double leftEdge = pb.CanvasToWorld(0, 0).x(), rightEdge = pb.CanvasToWorld(pb.width(), 0).x();
+    double x = b.X + th / 2;
+    if (x + widest > rightEdge) x = a.X - th / 2 - widest >= leftEdge ? a.X - th / 2 - widest : rightEdge - widest;
     double y = b.Y;
     for (const QString& t : texts) {
-      DrawRotatedTextOnPaintBox(pb, TPointF{float(b.X + th / 2), float(y)}, t, 0);
+      const TPointF at{float(x), float(y)};
+      DrawRotatedTextOnPaintBox(pb, at, t, 0);
+      labels.Keep(at, t, th);
       y -= 1.25 * th;
     }
   }
+  for (const auto& [at, text] : bounds) labels.PlaceFrom(at, text, th);
+  for (const auto& [at, text] : extremes) labels.Place(at, text, th);
 
   if (comp && comp->compData.ShowSupportOnResult) {
     const TVeskDrawSettings drawSettings = DrawSettingsOf(s);

@@ -49,7 +49,11 @@ double VeskCompFrameModelClass::ResultOf(const VeskCompMemberClass& member, Load
                                          const VeskCompFrameLoadClass* load, const VeskCompFrameNodeClass* fn,
                                          FrameActionTypeSet fat, bool fromStart) const {
   if (!fn || !CountsInResults(load)) return 0;
+  // A load case's results are kept under its name, or under the name of
+  // its linear analysis (a MultiFrame file's "DEAD (Linear)").
   const VeskCompFrameMemberSpanLoadClass* r = fn->GetLoadByNameAndType(load->name(), flt_Result);
+  if (!r && load->loadType() == flt_Load)
+    r = fn->GetLoadByNameAndType(load->name() + QStringLiteral(" (Linear)"), flt_Result);
   if (!r) return 0;
   bool ok = false;
   const double value = GetMultiFrameActions(fat, fromStart, false, r, QString(), 1).toDouble(&ok);
@@ -60,7 +64,7 @@ double VeskCompFrameModelClass::ResultOf(const VeskCompMemberClass& member, Load
   // Every case to apply is searched, also one behind a case that is not.
   for (int c = 1; c <= cases->numberOfLoadCases(); ++c) {
     const VeskCompLoadCaseClass* lc = cases->GetLoadCase(c);
-    if (lc->toApply() && VeskSameText(lc->sourceLoadName(), r->name()))
+    if (lc->toApply() && (VeskSameText(lc->sourceLoadName(), r->name()) || VeskSameText(lc->sourceLoadName(), load->name())))
       return value * cases->GetCF(lComb, c, member.desStr2());
   }
   return 0;

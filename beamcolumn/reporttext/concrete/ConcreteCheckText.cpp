@@ -1,5 +1,7 @@
 #include "ConcreteCheckText.h"
 
+#include "VeskTextUtils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,15 +56,26 @@ void WriteConcreteEquilibrium(TReportCursor& rc, const CalcTextContext& ctx, dou
   // The tension bars at yield give T = Ast fsy.
   const double atYield = c.Ast * c.fsy / 1000;
   if (std::fabs(atYield - c.T) <= 1e-3 * std::max(1.0, c.T))
-    DrawReportLine(rc, QStringLiteral("T = A\u00C8st\u00C8 f\u00C8sy\u00C8 = ") + WholeNumberText(c.Ast) + QStringLiteral(" x ") +
-                           WholeNumberText(c.fsy) + QStringLiteral("/1000 = ") + DecimalsText(1, c.T) + QStringLiteral(" kN"),
+    DrawReportLine(rc, QStringLiteral("T = A\u00C8st\u00C8 f\u00C8sy\u00C8 = ") +
+                           ClosingOperandTexts({{c.Ast, 0}}, [&](const QStringList& v) {
+                             return WorkedValueReads(v[0].toDouble() * c.fsy / 1000, DecimalsText(1, c.T));
+                           }).value(0) +
+                           QStringLiteral(" x ") + WholeNumberText(c.fsy) + QStringLiteral("/1000 = ") + DecimalsText(1, c.T) +
+                           QStringLiteral(" kN"),
                    eq);
   else
     DrawReportLine(rc, QStringLiteral("T = ") + DecimalsText(1, c.T) + QStringLiteral(" kN (bars below yield)"), eq);
+  // The stress block's depth with the places that close the line, two at
+  // least as the lines above print it.
+  const QString cc = DecimalsText(1, c.Cc);
+  const double block = kConcreteStressBlockAlpha2 * c.fc * c.b / 1000;
+  const QStringList depth = ClosingOperandTexts({{c.gammaDn, 2}}, [&](const QStringList& v) {
+    return WorkedValueReads(block * v[0].toDouble(), cc);
+  });
   DrawReportLine(rc, QStringLiteral("C\u00C8c\u00C8 = \u03B1\u00C82\u00C8 f'\u00C8c\u00C8 b \u03B3d\u00C8n\u00C8 = ") +
                          DecimalsText(2, kConcreteStressBlockAlpha2) + QStringLiteral(" x ") + WholeNumberText(c.fc) +
-                         QStringLiteral(" x ") + DecimalsText(1, c.b) + QStringLiteral(" x ") + DecimalsText(1, c.gammaDn) +
-                         QStringLiteral("/1000 = ") + DecimalsText(1, c.Cc) + QStringLiteral(" kN"),
+                         QStringLiteral(" x ") + DecimalsText(1, c.b) + QStringLiteral(" x ") + depth[0] +
+                         QStringLiteral("/1000 = ") + cc + QStringLiteral(" kN"),
                  eq);
   DrawReportLine(rc, QStringLiteral("C\u00C8s\u00C8 = ") + DecimalsText(1, c.Cs) +
                          QStringLiteral(" kN (compression bars, less the concrete they displace)"),
@@ -98,7 +111,7 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
   DrawReportLine(rc, QStringLiteral("\u03B1\u00C82\u00C8 = ") + DecimalsText(2, kConcreteStressBlockAlpha2), eq);
   DrawReportLine(rc, QStringLiteral("\u03B3 = ") + DecimalsText(3, gamma) + QStringLiteral("  (Cl 8.1.2.2)"), eq);
   DrawReportLine(rc, QStringLiteral("d\u00C8n\u00C8 = ") + DecimalsText(1, dn) + QStringLiteral(" mm,  \u03B3d\u00C8n\u00C8 = ") +
-                         DecimalsText(1, r.a) + QStringLiteral(" mm"),
+                         DecimalsText(2, r.a) + QStringLiteral(" mm"),
                  eq);
   DrawReportLine(rc, QStringLiteral("k\u00C8u\u00C8 = d\u00C8n\u00C8/d = ") + DecimalsText(2, r.ku), eq);
   WriteConcreteEquilibrium(rc, ctx, designMoment, r);

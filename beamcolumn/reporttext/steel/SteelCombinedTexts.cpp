@@ -15,6 +15,7 @@
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 
 namespace {
 
@@ -48,12 +49,21 @@ void SectionMomentRatioLines(TReportCursor& rc, const CalcTextContext& ctx, cons
   const auto& s = ctx.span()->spanData;
   const auto M = [&](double v) { return ctx.Rule(RR::Moment, v); };
   const QString each = a.pieces > 1 ? QStringLiteral(" (each of ") + QString::number(a.pieces) + QStringLiteral(")") : QString();
-  DrawReportLine(rc, QStringLiteral("M^*^ = ") + M(a.M) + QStringLiteral(" kN.m") + each + QStringLiteral(", \u00DEf\u00DE M\u00C8s\u00C8 = ") +
-                         Dp(1, s.PhiMoment) + QStringLiteral(" x ") + M(Ms) + QStringLiteral(" = ") + M(s.PhiMoment * Ms) +
+  // Ms, M* and phi Ms with the places that close both lines.
+  const QString ratio = Dp(2, rm);
+  const auto places = [&](double v) { return RulePlaces(ctx.settings, RR::Moment, v); };
+  const QStringList t = ClosingOperandTexts(
+      {{Ms, places(Ms)}, {a.M, places(a.M)}, {s.PhiMoment * Ms, places(s.PhiMoment * Ms)}}, [&](const QStringList& v) {
+        const double capacity = v[2].toDouble();
+        return WorkedValueReads(s.PhiMoment * v[0].toDouble(), v[2]) && capacity > 0 &&
+               WorkedValueReads(v[1].toDouble() / capacity, ratio);
+      });
+  DrawReportLine(rc, QStringLiteral("M^*^ = ") + t[1] + QStringLiteral(" kN.m") + each + QStringLiteral(", \u00DEf\u00DE M\u00C8s\u00C8 = ") +
+                         Dp(1, s.PhiMoment) + QStringLiteral(" x ") + t[0] + QStringLiteral(" = ") + t[2] +
                          QStringLiteral(" kN.m"),
                  QString(), kSymbolFont);
-  DrawReportLine(rc, QStringLiteral("M^*^/(\u00DEf\u00DE M\u00C8s\u00C8) = ") + M(a.M) + QStringLiteral("/") + M(s.PhiMoment * Ms) +
-                         QStringLiteral(" = ") + Dp(2, rm),
+  DrawReportLine(rc, QStringLiteral("M^*^/(\u00DEf\u00DE M\u00C8s\u00C8) = ") + t[1] + QStringLiteral("/") + t[2] +
+                         QStringLiteral(" = ") + ratio,
                  QString(), kSymbolFont);
 }
 
@@ -111,8 +121,12 @@ void WriteSteelShearBendingLines(TReportCursor& rc, const CalcTextContext& ctx) 
     DrawReportLine(rc, QStringLiteral("Shear Reduction Factor = 2.2 - 1.6 M^*^/(\u00DEf\u00DE M\u00C8s\u00C8) = 2.2 - 1.6 x ") + Dp(2, rm) +
                            QStringLiteral(" = ") + Dp(2, std::max(0.0, 2.2 - 1.6 * rm)),
                    QString(), kSymbolFont);
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V\u00C8vm\u00C8 = ") + Dp(2, C.VvmFact) + QStringLiteral(" x ") + F(Vv) +
-                           QStringLiteral(" = ") + F(C.Vvm) + QStringLiteral(" kN"),
+    const QString vvm = F(C.Vvm);
+    const QStringList f = ClosingOperandTexts(
+        {{C.VvmFact, 2}, {Vv, RulePlaces(ctx.settings, RR::Force, Vv), 0}},
+        [&](const QStringList& v) { return WorkedValueReads(v[0].toDouble() * v[1].toDouble(), vvm); });
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V\u00C8vm\u00C8 = ") + f[0] + QStringLiteral(" x ") + f[1] +
+                           QStringLiteral(" = ") + vvm + QStringLiteral(" kN"),
                    QString(), kSymbolFont);
   }
   const QString shear = C.LSB_V_oVs < kSteelNoCapacity ? Dp(2, C.LSB_V_oVs) : QStringLiteral("no capacity");
@@ -200,7 +214,7 @@ void TensionLines(TReportCursor& rc, const CalcTextContext& ctx, double N, const
   // The capacity judged: the lesser of both, with the bending capacity factor.
   const double judged = Mo != 0 ? std::min(Mr, Mo) : Mr;
   DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable moment = ") +
-                         M(s.PhiMoment * judged) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+                         M(s.PhiMoment * judged) + QStringLiteral(" kN.m"), QString(), kSymbolFont);
   double ratio = 0;
   if (hasVerdict && StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
 }
@@ -236,14 +250,14 @@ void HotRolledCompression(TReportCursor& rc, const CalcTextContext& ctx, double 
     DrawReportLine(rc, QStringLiteral("M\u00C8ox\u00C8 = ") + M(R.Mbx) + QStringLiteral(" x (1 -") + F(std::fabs(N)) + QStringLiteral("/") +
                            minor + QStringLiteral(") = ") + M(C.Mox) + QStringLiteral(" kN.m"), kAligned);
     DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable X-Moment = ") +
-                           M(s.PhiMoment * std::min(C.Mrx, C.Mox)) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+                           M(s.PhiMoment * std::min(C.Mrx, C.Mox)) + QStringLiteral(" kN.m"), QString(), kSymbolFont);
   }
   if (y && C.Moy != 0) {
     DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4"), kAligned);
     DrawReportLine(rc, QStringLiteral("M\u00C8oy\u00C8 = ") + M(R.Mby) + QStringLiteral(" x (1 -") + F(std::fabs(N)) + QStringLiteral("/") +
                            minor + QStringLiteral(") = ") + M(C.Moy) + QStringLiteral(" kN.m"), kAligned);
     DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable Y-Moment = ") +
-                           M(s.PhiMoment * std::min(C.Mry, C.Moy)) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+                           M(s.PhiMoment * std::min(C.Mry, C.Moy)) + QStringLiteral(" kN.m"), QString(), kSymbolFont);
   }
   double ratio = 0;
   if (StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
@@ -294,6 +308,13 @@ bool WriteSteelCombinedText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   DrawUnderlinedHeading(rc, QStringLiteral("Combined results"));
   ctx.CriticalLocation(rc);
   const bool coldFormed = IsColdFormedSteel(PointSteelType(ctx));
+  // Where no moment acts the axial check stands alone: the block says so
+  // and still states the capacities it worked.
+  const VeskCompCalculationDataClass* data = ctx.data();
+  const double M = data ? GetCombinationAction(ctx.member, at_Moment, *data, ctx.point, ctx.combination) : 0;
+  if (std::fabs(M) <= 1e-6)
+    DrawReportLine(rc, QStringLiteral("No moment at this location: the axial force is checked alone, the combined check "
+                                      "is not needed"));
   if (N > 0)
     TensionLines(rc, ctx, N, coldFormed ? QStringLiteral("AS/NZS 4600 Cl. 3.5") : QStringLiteral("Cl. 8.3.2"), true);
   else if (coldFormed)

@@ -7,9 +7,11 @@
 #include "CheckPointCombinationData.h"
 #include "CombinationSteelProperties4100.h"
 #include "SpanMaterialData.h"
+#include "SteelActionCapacity.h"  // SteelShearYield
 #include "SteelBearingCapacity.h"
 #include "SteelLimitStateDesign.h"  // GetPiecesAtCheckPoint
 #include "SteelProperties.h"
+#include "VeskTextUtils.h"
 #include "SteelReportText.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
@@ -37,19 +39,21 @@ void ShearVerdict(TReportCursor& rc, const CalcTextContext& ctx) {
 
 QString WebAreaText(double area) { return area >= 10 ? Dp(1, area) : Dp(20, area); }
 
-// AS 4100 Cl 5.11.4: Vw = 0.6 fy Aw, 0.36 fy Ae for round sections.
+// AS 4100 Cl 5.11.4: Vw = 0.6 fy Aw, 0.36 fy Ae for round sections, on the
+// yield and the area the capacity took (a tube's Aw holds both its webs).
 QString WebYieldFormula(const CalcTextContext& ctx) {
   const auto& s = ctx.span()->spanData;
-  const QString fy = ctx.Rule(RR::Stress, s.fyld), area = WebAreaText(ctx.point.checkData.WebShearArea);
+  const QString fy = ctx.Rule(RR::Stress, SteelShearYield(*ctx.span(), ctx.axis));
+  const QString area = WebAreaText(ctx.point.checkData.WebShearArea);
   switch (s.TypeOfSteel) {
     case CHS:
     case RB:
-      return QStringLiteral("V\u00C8w\u00C8 = 0.36f\u00C8y \u00C8A\u00C8w \u00C8 = 0.36x") + fy + QStringLiteral("x") +
-             ctx.Rule(RR::Area, s.CSA) + QStringLiteral("/1000");
+      return QStringLiteral("V\u00C8w\u00C8 = 0.36f\u00C8y \u00C8A\u00C8e \u00C8 = 0.36x") + fy + QStringLiteral("x") + area +
+             QStringLiteral("/1000");
     case RHS:
     case SHS:
-      return QStringLiteral("V\u00C8w\u00C8 = 0.6f\u00C8y \u00C8A\u00C8w \u00C8 = 0.6x") + fy + QStringLiteral("x(2x") + area +
-             QStringLiteral(")/1000");
+      return QStringLiteral("V\u00C8w\u00C8 = 0.6f\u00C8y \u00C8A\u00C8w \u00C8 (both webs) = 0.6x") + fy + QStringLiteral("x") +
+             area + QStringLiteral("/1000");
     default:
       return QStringLiteral("V\u00C8w\u00C8 = 0.6f\u00C8y \u00C8A\u00C8w \u00C8 = 0.6x") + fy + QStringLiteral("x") + area +
              QStringLiteral("/1000");
@@ -228,11 +232,16 @@ void UnstiffenedWebLines(TReportCursor& rc, const CalcTextContext& ctx, const We
                          QStringLiteral(" = ") + Dp(1, factor) + QStringLiteral(" x ") + Dp(1, W.WebD1) + QStringLiteral("/") + Dp(1, tw) +
                          QStringLiteral(" = ") + Dp(1, tw > 0 ? W.WebLe / tw : 0),
                  eq);
+  // alpha_c and Ns with the places that close the line, alpha_c alike on both.
+  const QString rbb = Dp(1, W.Rbb);
+  const QStringList an = ClosingOperandTexts({{W.WebAlphaC, 3}, {W.WebNs, 1}}, [&](const QStringList& v) {
+    return WorkedValueReads(v[0].toDouble() * v[1].toDouble(), rbb);
+  });
   DrawReportLine(rc, QStringLiteral("gives \u00DEl\u00DE\u00C8n\u00C8 = ") + Dp(1, W.WebLamn) + QStringLiteral(" and \u00DEa\u00DE\u00C8c\u00C8 = ") +
-                         Dp(3, W.WebAlphaC) + QStringLiteral(" (Cl 6.3.3)"),
+                         an[0] + QStringLiteral(" (Cl 6.3.3)"),
                  eq, kSymbolFont);
-  DrawReportLine(rc, QStringLiteral("R\u00C8bb\u00C8 = \u00DEa\u00DE\u00C8c\u00C8 N\u00C8s\u00C8 = ") + Dp(3, W.WebAlphaC) +
-                         QStringLiteral(" x ") + Dp(1, W.WebNs) + QStringLiteral(" = ") + Dp(1, W.Rbb) + QStringLiteral(" kN"),
+  DrawReportLine(rc, QStringLiteral("R\u00C8bb\u00C8 = \u00DEa\u00DE\u00C8c\u00C8 N\u00C8s\u00C8 = ") + an[0] +
+                         QStringLiteral(" x ") + an[1] + QStringLiteral(" = ") + rbb + QStringLiteral(" kN"),
                  eq, kSymbolFont);
   DrawReportLine(rc, QStringLiteral("Min of R\u00C8by\u00C8 & R\u00C8bb\u00C8 gives R\u00C8b\u00C8 = ") + Dp(1, W.Rb) + QStringLiteral(" kN"), eq);
   const QString phi = s.PhiBear < 1 ? Dp(2, s.PhiBear) : WholeNumberText(s.PhiBear);

@@ -6,11 +6,16 @@
 #include "CalcReaction.h"
 #include "CheckPointCombinationData.h"
 #include "CombCalcReactionData.h"
+#include "Dimension.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "ReactionBearingData.h"
 #include "SpanMaterialData.h"
 #include "TimberFactorList.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompFastener.h"
@@ -22,6 +27,7 @@
 #include "VeskCompSupportMaterial.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "WorkStress.h"
 
 namespace {
 
@@ -45,6 +51,25 @@ const VeskCompMemberSpanClass* BearingSpan(const CalcTextContext& ctx, const Cal
   return SpanAtDistance(ctx.member, x, reaction->distance() + nudge);
 }
 
+// A steel column on a timber base plate (the plate the settings give a new
+// column) bears with its own section: the page says so, naming the plate.
+QString TimberBasePlateLine(const CalcTextContext& ctx) {
+  const VeskCompAxialMemberSupportClass* axial = ctx.member.axialMemberSupport();
+  const VeskCompAxialSupportMaterialDataClass* plate = axial ? axial->basePlateMaterialData() : nullptr;
+  const VeskBasePlateTimberDataClass* timber = plate ? plate->timber() : nullptr;
+  if (!ctx.member.canApplyBasePlate() || !timber || plate->materialType() != smt_Timber) return QString();
+  QString name;
+  if (const TimberMaterialClass* m = timber->material()) {
+    name = m->name();
+    if (const TimberGradeClass* g = timber->materialGrade()) name += u' ' + g->name();
+    if (timber->materialDepth() && timber->materialWidth())
+      name += u' ' + WholeNumberText(timber->materialDepth()->size()) + QStringLiteral(" x ") +
+              WholeNumberText(timber->materialWidth()->size());
+  }
+  return QStringLiteral("Base plate: timber") + (name.isEmpty() ? QString() : u' ' + name) +
+         QStringLiteral(", not steel: the column bears with its own section");
+}
+
 bool TimberSpan(const VeskCompMemberSpanClass* s) {
   return s && s->materialData() && s->materialData()->spanMaterialType() == smt_Timber;
 }
@@ -57,8 +82,9 @@ void WidthLine(TReportCursor& rc, const CalcTextContext& ctx, double w) {
   if (n < 2)
     DrawReportLine(rc, QStringLiteral("Width = ") + D(w) + QStringLiteral(" mm"), QStringLiteral("="));
   else
-    DrawReportLine(rc, QStringLiteral("Width (") + D(w / n) + QStringLiteral(" x ") + QString::number(n) +
-                           QStringLiteral(") = ") + WholeNumberText(w) + QStringLiteral(" mm"),
+    DrawReportLine(rc, QStringLiteral("Width (") + KeptRuleText(ctx.settings, VeskRoundingRule::Distance, w / n, 2) +
+                           QStringLiteral(" x ") + QString::number(n) + QStringLiteral(") = ") +
+                           KeptRuleText(ctx.settings, VeskRoundingRule::Distance, w, 2) + QStringLiteral(" mm"),
                    QStringLiteral("="));
 }
 
@@ -81,6 +107,46 @@ void BearingForceLines(TReportCursor& rc, const CalcTextContext& ctx, const QStr
   DrawReportLine(rc, forceLabel + ctx.Rule(VeskRoundingRule::Stress, allowableStress * area * 0.001) +
                          QStringLiteral(" kN"),
                  QStringLiteral("="), kSymbolFont);
+}
+
+// Limit state: the strength the check took (F'p across the grain, F'c on
+// the end grain), the design factor times it, the force on the area and
+// the reaction over it, each line with the places that make it close.
+void BearingCapacityLines(TReportCursor& rc, const CalcTextContext& ctx, bool endGrain, double designK, double force,
+                          double allowableStress, double area, double ratio) {
+  const VeskCompCalculationDataClass* data = ctx.data();
+  const WorkStressClass* ws = data ? data->GetBasicWS(ctx.point.spanIndex()) : nullptr;
+  const double f = ws ? (endGrain ? ws->workStressData.F_c : ws->workStressData.F_p) : 0;
+  const QString strength = endGrain ? QStringLiteral("F'\u00C8c\u00C8") : QStringLiteral("F'\u00C8p\u00C8");
+  const QString stress = endGrain ? QStringLiteral("F\u00C8c\u00C8") : QStringLiteral("F\u00C8p\u00C8");
+  const QString eq = QStringLiteral("=");
+  DrawReportLine(rc, strength + QStringLiteral(" = ") + KeptDecimalsText(f, 0, 2) + QStringLiteral(" MPa"), eq);
+  const QString k = TimberBearingDesignFactorText(designK);
+  const QString fText = KeptDecimalsText(f, 0, 2);
+  const QString areaText = ctx.Rule(VeskRoundingRule::Area, area);
+  // The strength, the force and the reaction with the places that close
+  // the strength, force and ratio lines.
+  const double capacity = allowableStress * area * 0.001;
+  const QString ratioText = ctx.Ratio(ratio);
+  const auto places = [&](VeskRoundingRule rule, double v) { return RulePlaces(ctx.settings, rule, v); };
+  const QStringList shown = ClosingOperandTexts(
+      {{allowableStress, 2}, {std::fabs(force), places(VeskRoundingRule::Force, force)},
+       {capacity, places(VeskRoundingRule::Force, capacity)}},
+      [&](const QStringList& t) {
+        const double stressShown = t[0].toDouble(), capacityShown = t[2].toDouble();
+        return WorkedValueReads(k.toDouble() * fText.toDouble(), t[0]) &&
+               WorkedValueReads(stressShown * areaText.toDouble() / 1000, t[2]) && capacityShown > 0 &&
+               ctx.Ratio(t[1].toDouble() / capacityShown) == ratioText;
+      });
+  DrawReportLine(rc, stress + QStringLiteral(" = Design k x ") + strength + QStringLiteral(" = ") + k + QStringLiteral(" x ") +
+                         fText + QStringLiteral(" = ") + shown[0] + QStringLiteral(" MPa"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("Allowable bearing force \u00DEf\u00DEN = ") + stress + QStringLiteral(" x A = ") + shown[0] +
+                         QStringLiteral(" x ") + areaText + QStringLiteral("/1000 = ") + shown[2] + QStringLiteral(" kN"),
+                 eq, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("Reaction / \u00DEf\u00DEN = ") + shown[1] + QStringLiteral(" / ") + shown[2] +
+                         QStringLiteral(" = ") + ratioText,
+                 eq, kSymbolFont);
 }
 
 // Permissible stress: the applied and the allowable bearing stress.
@@ -181,17 +247,22 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
     const CombCalcReactionDataClass* rd = reaction->GetCombData(ctx.combination);
     if (!rd) return false;
     DrawUnderlinedHeading(rc, QStringLiteral("Support bearing check "));
+    ctx.CriticalLocation(rc);
     const ReactionBearingDataClass* bd = rd->lateralBearing();
-    if (ctx.member.hasAxialLoad() && reaction->number() > 1) {
+    // Under axial load the support after the first bears on the end grain:
+    // compression parallel to the grain, as the check took it.
+    const bool endGrain = ctx.member.hasAxialLoad() && reaction->number() > 1;
+    if (endGrain) {
       DrawReportLine(rc, QStringLiteral("Axial loads Applied - Check Parallel to Grain"));
       bd = rd->axialBearing();
     }
     if (!bd) return true;
     const auto& b = bd->bearingData;
     // A bearing without load was never worked out: it has no factors to list.
+    double designK = 0;
     if (b.CombReact != 0 || b.Ktot != 0)
-      DrawKlist(rc, ctx.member, ctx.settings, ctx.axis, ctx.point, at_SupportBearing, ctx.combination, cft_None, b.K7,
-                b.Ktot, true);
+      designK = DrawKlist(rc, ctx.member, ctx.settings, ctx.axis, ctx.point, at_SupportBearing, ctx.combination,
+                          cft_None, b.K7, b.Ktot, true, endGrain);
     DrawReportLine(rc, QStringLiteral("Support R") + QString::number(reaction->number()) + QStringLiteral(", (") +
                            ReactionValueText(b.CombReact) + QStringLiteral(" kN for Load comb.case ") +
                            QString::number(ctx.combination) + QLatin1Char(')'));
@@ -199,7 +270,8 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
       DrawReportLine(rc, QStringLiteral("No Reaction : Not Checked for this loadcase"));
       return true;
     }
-    DrawTextWithStyle(rc, QStringLiteral("Check bearing (load applied ") + QStringLiteral("Perp") +
+    DrawTextWithStyle(rc, QStringLiteral("Check bearing (load applied ") +
+                              (endGrain ? QStringLiteral("Parallel") : QStringLiteral("Perp")) +
                               QStringLiteral(" to Grain)"),
                       kStyleUnderline);
     if (b.CombReact == 0) {
@@ -209,14 +281,15 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
     }
     DrawReportLine(rc, grade);
     BearingLabelColumn(rc, ctx);
-    DrawReportLine(rc, QStringLiteral("Bearing length = ") + WholeNumberText(b.BearingLength) + QStringLiteral(" mm"), eq);
+    DrawReportLine(rc, (endGrain ? QStringLiteral("Bearing length (depth) = ") : QStringLiteral("Bearing length = ")) +
+                           WholeNumberText(b.BearingLength) + QStringLiteral(" mm"),
+                   eq);
     WidthLine(rc, ctx, b.BearingWidth);
     const double A = b.BearingLength * b.BearingWidth;
     DrawReportLine(rc, QStringLiteral("Bearing area = ") + R(RR::Area, A) + QStringLiteral(" mm^2^"), eq);
     DrawReportLine(rc, QStringLiteral("Applied reaction = ") + R(RR::Force, b.CombReact) + QStringLiteral(" kN"), eq);
     if (ctx.limitState())
-      BearingForceLines(rc, ctx, QStringLiteral("F\u00C8p\u00C8 = "),
-                        QStringLiteral("Allowable bearing force \u00DEf\u00DENp = "), b.AllowableBearingStress, A);
+      BearingCapacityLines(rc, ctx, endGrain, designK, b.CombReact, b.AllowableBearingStress, A, b.f_F);
     ctx.Verdict(rc, b.f_F);
     return true;
   }
@@ -461,7 +534,7 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
   const QString eq = QStringLiteral("=");
   const int startLeft = rc.rect.Left;
   bool written = false;
-  const auto section = [&](const QString& heading, const ReactionBearingDataClass* bd) {
+  const auto section = [&](const QString& heading, const ReactionBearingDataClass* bd, bool axial) {
     if (!bd) return;
     if (written) {
       rc.rect.Left = startLeft;
@@ -491,6 +564,8 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
     if (const VeskCompMemberSupportClass* s = ctx.member.FindMemberSupportOnDistance(reaction->distance()))
       if (const VeskCompSupportMaterialClass* m = s->material()) grade = m->timberGradeName();
     DrawReportLine(rc, QStringLiteral("using specified support timber grade = ") + grade);
+    if (const QString plate = axial && !timberMember ? TimberBasePlateLine(ctx) : QString(); !plate.isEmpty())
+      DrawReportLine(rc, plate);
     BearingLabelColumn(rc, ctx);
     DrawReportLine(rc, QStringLiteral("Crush Bearing length = ") + WholeNumberText(b.BearingLength) + QStringLiteral(" mm"),
                    eq);
@@ -511,8 +586,8 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
                                                     ? static_cast<const ReactionBearingDataClass*>(rd->lateralBearing())
                                                     : rd->supportChrushing();
   if (lateralGate && lateralGate->failed())
-    section(QStringLiteral("Support crushing check (lateral)"), rd->supportChrushing());
+    section(QStringLiteral("Support crushing check (lateral)"), rd->supportChrushing(), false);
   if (rd->axialBearing() && rd->axialBearing()->failed())
-    section(QStringLiteral("Support crushing check (axial)"), rd->axialBearing());
+    section(QStringLiteral("Support crushing check (axial)"), rd->axialBearing(), true);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 
 bool WriteTimberCombinedText(TReportCursor& rc, const CalcTextContext& ctx) {
   const VeskCompCalculationDataClass* data = ctx.data();
@@ -112,30 +113,40 @@ bool WriteTimberBiaxialText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   ctx.CriticalLocation(rc);
   const QString first = xLoad ? QStringLiteral("X-X") : QStringLiteral("Y-Y");
   const QString second = xLoad ? QStringLiteral("Y-Y") : QStringLiteral("X-X");
-  DrawReportLine(rc, QStringLiteral("Bending stress ratio about ") + first + QStringLiteral(" axis = ") + S(fx));
-  DrawReportLine(rc, QStringLiteral("Bending stress ratio about ") + second + QStringLiteral(" axis = ") + S(fy));
+  // The ratios as their moment checks print them, with the places that
+  // close the sums they enter.
+  const double fc = total < 0 ? std::fabs(ReportAxialStress(ls, total, ctx.span() ? ctx.span()->basicData.CSA : 0)) : 0;
+  // An axis without compression capacity adds nothing rather than infinity.
+  const double onD = std::fabs(d) > 1e-12 ? fc / d : 0.0, onC = std::fabs(c) > 1e-12 ? fc / c : 0.0;
+  const int places = RulePlaces(ctx.settings, VeskRoundingRule::StressRatio, 1);
+  const QString first1 = SR(fy + fx * fx + onD), second1 = SR(fx + fy * fy + onC), sum = SR(fx + fy);
+  const QStringList r = ClosingOperandTexts(
+      {{fx, places}, {fy, places}, {onD, places}, {onC, places}}, [&](const QStringList& t) {
+        const double x = t[0].toDouble(), y = t[1].toDouble();
+        if (total < 0) return SR(y + x * x + t[2].toDouble()) == first1 && SR(x + y * y + t[3].toDouble()) == second1;
+        return SR(x + y) == sum;
+      });
+  DrawReportLine(rc, QStringLiteral("Bending stress ratio about ") + first + QStringLiteral(" axis = ") + r[0]);
+  DrawReportLine(rc, QStringLiteral("Bending stress ratio about ") + second + QStringLiteral(" axis = ") + r[1]);
   if (total < 0) {
-    const SpanMaterialDataClass* span = ctx.span();
-    const double fc = std::fabs(ReportAxialStress(ls, total, span ? span->basicData.CSA : 0));
-    // An axis without compression capacity adds nothing rather than infinity.
-    const double onD = std::fabs(d) > 1e-12 ? fc / d : 0.0, onC = std::fabs(c) > 1e-12 ? fc / c : 0.0;
     DrawReportLine(rc, QStringLiteral("f\u00C8c\u00C8 = ") + S(fc) + QStringLiteral(" MPa"));
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral("Combined X and Y axis bending and Axial force check"));
     DrawReportLine(rc, QStringLiteral("(f\u00C8bx\u00C8/F\u00C8bx\u00C8)^2^ + (f\u00C8by\u00C8/F\u00C8by\u00C8) + "
                                       "(f\u00C8c\u00C8/F\u00C8cy\u00C8) = ") +
-                           SR(fy + fx * fx + onD) +
-                           (ls ? QStringLiteral("      (eqn E5(1))") : QStringLiteral("      (eqn C14(a))")));
+                           r[0] + QStringLiteral("^2^ + ") + r[1] + QStringLiteral(" + ") + r[2] + QStringLiteral(" = ") +
+                           first1 + (ls ? QStringLiteral("      (eqn E5(1))") : QStringLiteral("      (eqn C14(a))")));
     DrawReportLine(rc, QStringLiteral("(f\u00C8bx\u00C8/F\u00C8bx\u00C8) + (f\u00C8by\u00C8/F\u00C8by\u00C8)^2^ + "
                                       "(f\u00C8c\u00C8/F\u00C8cx\u00C8) = ") +
-                           SR(fx + fy * fy + onC) +
-                           (ls ? QStringLiteral("      (eqn E5(2))") : QStringLiteral("      (eqn C14(b))")));
+                           r[0] + QStringLiteral(" + ") + r[1] + QStringLiteral("^2^ + ") + r[3] + QStringLiteral(" = ") +
+                           second1 + (ls ? QStringLiteral("      (eqn E5(2))") : QStringLiteral("      (eqn C14(b))")));
     ctx.Verdict(rc, br->checkRatio());
   } else {
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral(" For combined X and Y axis bending only"));
     VeskDrawTextClass item(nullptr);
-    item.SetData(QStringLiteral("(f\u00C8bx\u00C8/F\u00C8bx\u00C8) + (f\u00C8by\u00C8+/F\u00C8by\u00C8) = ") + SR(fx + fy) +
+    item.SetData(QStringLiteral("(f\u00C8bx\u00C8/F\u00C8bx\u00C8) + (f\u00C8by\u00C8/F\u00C8by\u00C8) = ") + r[0] + QStringLiteral(" + ") +
+                     r[1] + QStringLiteral(" = ") + sum +
                      (ls ? QStringLiteral("       (eqn 3.2(3))") : QStringLiteral("       (eqn 3.12)")),
                  QString());
     item.setIndent(10);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CalcDetailText.h"
+#include "VeskTextUtils.h"
 #include "CheckPointCombinationData.h"
 #include "SpanMaterialData.h"
 #include "VeskCompBasicCheckPoint.h"
@@ -208,8 +209,23 @@ std::vector<TakenFactor> TimberListedFactors(const VeskCompMemberClass& member, 
   return out;
 }
 
+QString TimberStabilityFactorText(double k12) {
+  // Four significant figures at most, two places at least: 0.2411, 0.06028.
+  const double a = std::fabs(k12);
+  const int figures = a > 0 && std::isfinite(a) ? 4 - 1 - int(std::floor(std::log10(a))) : 2;
+  return KeptDecimalsText(k12, 2, std::clamp(figures, 2, 6));
+}
+
+int TimberStabilityFactorPlaces(double k12) {
+  const QString t = TimberStabilityFactorText(k12);
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  return point < 0 ? 0 : int(t.size() - point - 1);
+}
+
+QString TimberBearingDesignFactorText(double design) { return KeptDecimalsText(design, 2, 4); }
+
 double TimberCapacityPhi(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                         const VeskCompBasicCheckPointClass& point, ActionTypeSet action) {
+                         const VeskCompBasicCheckPointClass& point, ActionTypeSet action, bool endGrain) {
   const VeskCompCalculationDataClass* data = axis == lat_XAxis ? member.calculationDataX() : member.calculationDataY();
   const WorkStressClass* phiSet = data ? data->GetCapacityFactors(point.spanIndex()) : nullptr;
   if (!phiSet) return 1.0;
@@ -221,7 +237,7 @@ double TimberCapacityPhi(const VeskCompMemberClass& member, LoadAxisTypeSet axis
     case at_Moment:
     case at_Notch: return f.F_b;
     case at_AxialT: return f.F_t;
-    case at_SupportBearing:
+    case at_SupportBearing: return endGrain ? f.F_c : f.F_p;
     case at_SupportCrushing:
     case at_FastenerBearing: return f.F_p;
     default: return 1.0;
@@ -230,7 +246,8 @@ double TimberCapacityPhi(const VeskCompMemberClass& member, LoadAxisTypeSet axis
 
 double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
                  LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
-                 CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn) {
+                 CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn,
+                 bool endGrain) {
   using namespace timber_factor_list;
   StressTypeSet stress = st_Bend;
   // Kinds without factors get no list (and no message): the check goes on without one.
@@ -245,7 +262,7 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
   if (asSideColumn) rc.rect.Right = rc.rect.Bottom = 0;
 
   const CheckPointCombinationDataClass* comb = point.GetCombinationData(lComb);
-  const double phi = TimberCapacityPhi(member, axis, point, action);
+  const double phi = TimberCapacityPhi(member, axis, point, action, endGrain);
   const auto number = [&](double v) { return RoundedText(settings, VeskRoundingRule::StressRatio, v); };
 
   QString lastText, lastAlign;
@@ -281,7 +298,10 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
       zeroCode = f.code;
     }
     ++counted;
-    draw(QStringLiteral("k \u00C8") + f.label + QStringLiteral(" \u00C8 = ") + number(f.value),
+    // A column's k12 prints as its capacity line takes it.
+    const bool column = f.code == kTimberSlotK12X || f.code == kTimberSlotK12Y;
+    draw(QStringLiteral("k \u00C8") + f.label + QStringLiteral(" \u00C8 = ") +
+             (column ? TimberStabilityFactorText(f.value) : number(f.value)),
          counted == 1 ? QStringLiteral("|=") : eq);
   }
 
@@ -305,7 +325,9 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
     rc.rect.p_Tab = 0;
     // The products the engine stored for the capacities are the ones shown.
     if (k12b == 1.0 && k12x == 1.0 && k12y == 1.0)
-      DrawReportLine(rc, QStringLiteral("Design k = ") + number(design), align);
+      DrawReportLine(rc, QStringLiteral("Design k = ") +
+                             (stress == st_CompPerp ? TimberBearingDesignFactorText(design) : number(design)),
+                     align);
     if (k12b != 1.0) {
       if (stress == st_JntShr)
         DrawReportLine(rc, QStringLiteral("kN = ") + number(comb ? comb->GetKprod(at_JntShear) : 0), align);

@@ -26,10 +26,14 @@ int NZFactorLabel(StressTypeSet stress, int position);
 
 // Returns the design factor (0 for an action without factors, which draws
 // nothing). k7 is printed for factor 7; callerProduct is the design factor
-// of bearing and joint stress types.
+// of bearing and joint stress types; endGrain, a bearing on the end grain
+// (load parallel to the grain), takes the capacity factor of compression.
+// A bearing's design factor prints with the places that keep it, so its
+// strength line closes.
 double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
                  LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
-                 CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn);
+                 CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn,
+                 bool endGrain = false);
 // One factor a check took, printed as "k <label> = value".
 struct TakenFactor {
   QString label;
@@ -42,9 +46,21 @@ struct TakenFactor {
 std::vector<TakenFactor> TimberListedFactors(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                              const VeskCompBasicCheckPointClass& point, ActionTypeSet action,
                                              int lComb, CompFastenerTypeSet fastener, double k7);
-// The capacity factor phi of the action's strength (1 without one).
+// A column's stability factor k12 as its list and its lines print it: two
+// places and more, up to four significant figures, as keep it, so the
+// product it enters closes.
+QString TimberStabilityFactorText(double k12);
+// The places of that text.
+int TimberStabilityFactorPlaces(double k12);
+
+// The capacity factor phi of the action's strength (1 without one); a
+// bearing on the end grain takes phi of compression parallel to the grain,
+// as its check does.
 double TimberCapacityPhi(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                         const VeskCompBasicCheckPointClass& point, ActionTypeSet action);
+                         const VeskCompBasicCheckPointClass& point, ActionTypeSet action, bool endGrain = false);
+// The text of a bearing's design factor (phi times the product): the
+// places that keep it, from two up to four.
+QString TimberBearingDesignFactorText(double design);
 // A factor column of the values the engine took, in the list's font and
 // form: the factors (the last underlined), "Cap Fact Ø = " when phi is
 // given, "Design k = " and the note (a halt text) in the Symbol lines.

@@ -17,6 +17,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 #include "VeskTimberMemberCapacity.h"
 #include "WorkStress.h"
 
@@ -83,6 +84,12 @@ void MaterialConstantLine(TReportCursor& rc, double loadRatio, double rho, const
                  align, kSymbolFont);
 }
 
+// A capacity cut by its stability factor is the member's, as buckling is;
+// the section's otherwise.
+QString StabilityCapacityName(double k12) {
+  return k12 < 1 - 1e-9 ? QStringLiteral("member") : QStringLiteral("section");
+}
+
 const QString kK4Note = QStringLiteral("k\u00C84\u00C8 calculated according to CL. 8.4.3 AS1720 1997");
 
 QString LamTypeWord(LaminationTypeSet t) {
@@ -144,6 +151,21 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                    QStringLiteral("|="));
     MaterialConstantLine(rc, comb->GetLoadRatio(at_Axial), c.RhoC, QString());
     const bool xLoad = ctx.axis == lat_XAxis;
+    const double phi = CapacityFactors(ctx).F_c;
+    // The factors of the capacity line with the places that make it close;
+    // k12 prints alike on its own line and in the product.
+    const auto capacityTexts = [&](double k12) {
+      const double kprod = comb->GetKprod(at_Axial);
+      const double area = std::max(b.NumberOf, 1) * b.CSA;
+      const QString result = R(RR::Force, kprod * k12 * phi * f.F_c * area / 1000.0);
+      return ClosingOperandTexts({{kprod, 2}, {k12, TimberStabilityFactorPlaces(k12)}, {phi, 2}, {f.F_c, 2}},
+                                 [&](const QStringList& t) {
+                                   double product = area / 1000.0;
+                                   for (const QString& v : t) product *= v.toDouble();
+                                   return WorkedValueReads(product, result);
+                                 });
+    };
+    const QStringList xTexts = capacityTexts(c.K12X), yTexts = capacityTexts(c.K12Y);
     const auto restraintLine = [&](bool aboutX) {
       double g13 = 1;
       const bool has = RestraintG13(ctx, aboutX, g13);
@@ -160,12 +182,12 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
     if (b.RoundTimber) {
       DrawReportLine(rc, QStringLiteral("With x-axis restraints at ") + R(RR::Distance, p.LX / 1.15) + QStringLiteral("mm."));
       DrawReportLine(rc, QStringLiteral("Gives S = ") + DecimalsText(2, p.s2) + QStringLiteral(" => k\u00C812x\u00C8 = ") +
-                             DecimalsText(2, c.K12X));
+                             xTexts[1]);
     } else {
       DrawReportLine(rc, restraintLine(true));
       DrawReportLine(rc, QStringLiteral("With effective depth = ") + GeneralNumberText(TimberBucklingDepth(*span)) +
                              QStringLiteral("mm, S\u00C83\u00C8 = ") + DecimalsText(2, p.s2) +
-                             QStringLiteral(" => k\u00C812x\u00C8 = ") + DecimalsText(2, c.K12X));
+                             QStringLiteral(" => k\u00C812x\u00C8 = ") + xTexts[1]);
     }
     if (const CalcNotchDataClass* notch = comb->notchData()) {
       DrawReportLine(rc, QStringLiteral("Notch exists with depth = ") + DecimalsText(1, notch->notchData.Depth) +
@@ -175,31 +197,29 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                              DecimalsText(1, s.EffectiveWidth) + QStringLiteral(" = ") + WholeNumberText(b.CSA) +
                              QStringLiteral("mm^2^"));
     }
-    const double phi = CapacityFactors(ctx).F_c;
     // The area of every piece, as the capacity takes it.
     const int pieces = std::max(b.NumberOf, 1);
-    const auto capacityLine = [&](double k12) {
+    const auto capacityLine = [&](const QStringList& t, double k12) {
       const double kprod = comb->GetKprod(at_Axial);
-      DrawReportLine(rc, QStringLiteral("Now, ") + DecimalsText(2, kprod) + QStringLiteral(" * ") + DecimalsText(2, k12) +
-                             QStringLiteral(" * ") + DecimalsText(2, phi) + QStringLiteral(" * ") +
-                             R(RR::StressRatio, f.F_c) + QStringLiteral(" * ") +
+      DrawReportLine(rc, QStringLiteral("Now, ") + t[0] + QStringLiteral(" * ") + t[1] + QStringLiteral(" * ") + t[2] +
+                             QStringLiteral(" * ") + t[3] + QStringLiteral(" * ") +
                              (pieces > 1 ? QString::number(pieces) + QStringLiteral(" x ") : QString()) +
                              R(RR::Area, b.CSA) + QStringLiteral("/1000 => ") +
                              R(RR::Force, kprod * k12 * phi * f.F_c * pieces * b.CSA / 1000.0) + QStringLiteral(" kN"));
     };
     if (ls) {
-      capacityLine(c.K12X);
+      capacityLine(xTexts, c.K12X);
       DrawReportLine(rc, QStringLiteral("Allowable axial force (x-axis) = ") + R(RR::Force, c.Fcx) + QStringLiteral(" kN"));
     } else {
       DrawReportLine(rc, QStringLiteral("Allowable axial stress (x-axis) = ") + R(RR::Stress, c.Fcx) +
                              QStringLiteral(" MPa"));
     }
-    if (std::fabs(c.Fcx) > 1e-6) ctx.Verdict(rc, std::fabs(applied / c.Fcx));
+    if (std::fabs(c.Fcx) > 1e-6) ctx.Verdict(rc, std::fabs(applied / c.Fcx), StabilityCapacityName(c.K12X));
 
     if (b.RoundTimber) {
       DrawReportLine(rc, QStringLiteral("With y-axis restraints at ") + R(RR::Distance, p.LY / 1.15) + QStringLiteral("mm."));
       DrawReportLine(rc, QStringLiteral("Gives S = ") + DecimalsText(2, p.s3) + QStringLiteral(" => k\u00C812y\u00C8 = ") +
-                             DecimalsText(2, c.K12Y));
+                             yTexts[1]);
     } else {
       DrawReportLine(rc, restraintLine(false));
       const double width = TimberStabilityBreadth(*span);
@@ -209,10 +229,10 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
         line.clear();
       }
       DrawReportLine(rc, line + QStringLiteral("Gives S\u00C84\u00C8 = ") + DecimalsText(2, p.s3) +
-                             QStringLiteral(" => k\u00C812y\u00C8 = ") + DecimalsText(2, c.K12Y));
+                             QStringLiteral(" => k\u00C812y\u00C8 = ") + yTexts[1]);
     }
     if (ls) {
-      capacityLine(c.K12Y);
+      capacityLine(yTexts, c.K12Y);
       QString line = QStringLiteral("Allowable axial force (y-axis) = ") + R(RR::Force, c.Fcy) + QStringLiteral(" kN");
       if (b.NumberOfLams > 1)
         line += s.LamType != lt_None ? QStringLiteral(" (for ") + QString::number(b.NumberOfLams) + QLatin1Char(' ') +
@@ -224,7 +244,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
       DrawReportLine(rc, QStringLiteral("Allowable axial stress (y-axis) = ") + R(RR::Stress, c.Fcy) +
                              QStringLiteral(" MPa"));
     }
-    if (std::fabs(c.Fcy) > 1e-6) ctx.Verdict(rc, std::fabs(applied / c.Fcy));
+    if (std::fabs(c.Fcy) > 1e-6) ctx.Verdict(rc, std::fabs(applied / c.Fcy), StabilityCapacityName(c.K12Y));
   } else if (N > 0) {
     DrawReportLine(rc,
                    (ls ? QStringLiteral("Characteristic stress for tension : F\u00C8t\u00C8' = ")
@@ -481,13 +501,12 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
     const bool tensionFace = comb->complex() && comb->complex()->complexData.LoadAppliedTensionFace;
     // The breadth and length the check took: one piece's where the pieces
     // act apart, the spacing times the lamination factor of joined ones.
-    const auto lamLines = [&] {
+    const auto lamLines = [&](double spacing) {
       if (b.NumberOf <= 1 && s.LamType == lt_None) return;
       const bool apart = TimberPiecesApart(*span);
       DrawReportLine(rc,
                      (apart ? QStringLiteral("No effective connection between laminations")
-                            : QStringLiteral("with L\u00C8ay\u00C8 multiplied by lamination factor, ") +
-                                  DecimalsText(1, s.LamFactor)) +
+                            : QStringLiteral("Joined pieces: ") + TimberSlendernessLengthText(*span, spacing)) +
                          QStringLiteral(", b = ") + GeneralNumberText(TimberStabilityBreadth(*span)) +
                          (apart ? QStringLiteral(" mm (one piece)") : QStringLiteral(" mm")),
                      eq);
@@ -509,17 +528,17 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
       DrawReportLine(rc, who + QStringLiteral(" is continuously restrained along the compression edge"), eq);
       DrawReportLine(rc, QStringLiteral("Therefore S\u00C81\u00C8 = 0"), eq);
     } else if (route == RC::LoadOnTensionEdge) {
-      DrawReportLine(rc, who + QStringLiteral(" is restraint along the tension edge at L\u00C8ay\u00C8 = ") +
+      DrawReportLine(rc, who + QStringLiteral(" is restraint along the tension edge at ") +
                              WholeNumberText(c.Ltens) + QStringLiteral(" mm apart"),
                      eq);
-      lamLines();
-      DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(5)  S\u00C81\u00C8 = (d/b)^1.35^(L\u00C8ay\u00C8/d)^0.25^ = ") + S1, eq);
+      lamLines(c.Ltens);
+      DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(5)  ") + TimberSimpleS1Working(*span, c.Ltens, false, p.s1), eq);
     } else {
-      DrawReportLine(rc, who + QStringLiteral(" is restraint along the compression edge at L\u00C8ay\u00C8 = ") +
+      DrawReportLine(rc, who + QStringLiteral(" is restraint along the compression edge at ") +
                              WholeNumberText(c.Lcomp) + QStringLiteral(" mm apart"),
                      eq);
-      lamLines();
-      DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(4)  S\u00C81\u00C8 = 1.25*(d/b)(L\u00C8ay\u00C8/d)^0.5^ = ") + S1, eq);
+      lamLines(c.Lcomp);
+      DrawReportLine(rc, QStringLiteral("using Eqn. 3.2(4)  ") + TimberSimpleS1Working(*span, c.Lcomp, true, p.s1), eq);
       if (route == RC::HeldCloseEnough)
         DrawReportLine(rc, QStringLiteral("L\u00C8ay\u00C8/d <= 64(b/(\u00DEr\u00DEd))^2^: counts as continuously restrained"),
                        eq, kSymbolFont);
@@ -544,6 +563,7 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
                    eq);
   }
   // Working stress compares the bending stress (MPa) with the allowable stress, not the moment.
-  ctx.Verdict(rc, std::fabs(c.Fbx) <= 1e-6 ? 999.0 : (ls ? std::fabs(M / c.Fbx) : fbShown / std::fabs(c.Fbx)));
+  ctx.Verdict(rc, std::fabs(c.Fbx) <= 1e-6 ? 999.0 : (ls ? std::fabs(M / c.Fbx) : fbShown / std::fabs(c.Fbx)),
+              StabilityCapacityName(c.K12Bend));
   return true;
 }

@@ -10,6 +10,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 #include "VeskTimberMemberCapacity.h"
 
 namespace {
@@ -54,9 +55,9 @@ QString LoadHeightWord(LoadHeightTypeSet h) {
 
 }  // namespace
 
-K12BendParts K12BendFormula(double rho, double s1) {
+K12BendParts K12BendFormula(double rho, double s1, const QString& rhoText, const QString& s1Text) {
   const double p = rho * s1;
-  const QString r = DecimalsText(2, rho), s = DecimalsText(2, s1);
+  const QString r = rhoText.isEmpty() ? DecimalsText(2, rho) : rhoText, s = s1Text.isEmpty() ? DecimalsText(2, s1) : s1Text;
   if (p <= 10) return {QStringLiteral(" \u00DEr\u00DES1  <= 10 "), QString()};
   if (p > 20)
     return {QStringLiteral("\u00DEr\u00DES1 >20 "), QStringLiteral("(200/(") + r + QLatin1Char('*') + s +
@@ -141,6 +142,25 @@ void WriteLaminationText(TReportCursor& rc, const SpanMaterialDataClass& span) {
   }
 }
 
+QString TimberSlendernessLengthText(const SpanMaterialDataClass& span, double spacing) {
+  const double length = TimberJoinedLength(span, spacing);
+  if (std::fabs(length - spacing) <= 1e-9) return QStringLiteral("L\u00C8ay\u00C8 = ") + WholeNumberText(spacing) + QStringLiteral(" mm");
+  return QStringLiteral("L\u00C8ay\u00C8 = ") + WholeNumberText(spacing) + QStringLiteral(" x ") +
+         KeptDecimalsText(TimberLamFactor(span), 1, 3) + QStringLiteral(" (lamination factor") +
+         LamWord(span.spanData.LamType).replace(QLatin1Char('('), QLatin1Char(' ')).remove(QLatin1Char(')')).toLower() +
+         QStringLiteral(") = ") + KeptDecimalsText(length, 0, 1) + QStringLiteral(" mm");
+}
+
+QString TimberSimpleS1Working(const SpanMaterialDataClass& span, double spacing, bool compressionEdge, double s1) {
+  const QString d = GeneralNumberText(TimberDesignDepth(span)), b = GeneralNumberText(TimberStabilityBreadth(span));
+  const QString L = KeptDecimalsText(TimberJoinedLength(span, spacing), 0, 1);
+  if (compressionEdge)
+    return QStringLiteral("S\u00C81\u00C8 = 1.25*(d/b)(L\u00C8ay\u00C8/d)^0.5^ = 1.25 x (") + d + QStringLiteral("/") + b +
+           QStringLiteral(") x (") + L + QStringLiteral("/") + d + QStringLiteral(")^0.5^ = ") + DecimalsText(2, s1);
+  return QStringLiteral("S\u00C81\u00C8 = (d/b)^1.35^(L\u00C8ay\u00C8/d)^0.25^ = (") + d + QStringLiteral("/") + b +
+         QStringLiteral(")^1.35^ x (") + L + QStringLiteral("/") + d + QStringLiteral(")^0.25^ = ") + DecimalsText(2, s1);
+}
+
 // S1 by restraint case, Eqn 3.2(4), over the compression edge's spacing
 // (times the lamination factor of joined pieces), as the check works it.
 void WriteRestraintCaseS1Line(TReportCursor& rc, const CalcTextContext& ctx) {
@@ -148,22 +168,32 @@ void WriteRestraintCaseS1Line(TReportCursor& rc, const CalcTextContext& ctx) {
   const CheckPointCombinationDataClass* c = ctx.comb();
   if (!span || !c) return;
   DrawReportLine(rc,
-                 QStringLiteral("Compression edge restrained at L\u00C8ay\u00C8 = ") + WholeNumberText(c->combData.Lcomp) +
-                     QStringLiteral(" mm, b = ") + GeneralNumberText(TimberStabilityBreadth(*span)) +
-                     QStringLiteral(" mm: Eqn. 3.2(4) S\u00C81\u00C8 = 1.25*(d/b)(L\u00C8ay\u00C8/d)^0.5^ = ") +
-                     DecimalsText(2, ctx.point.checkData.S1_simple),
+                 QStringLiteral("Compression edge restrained at ") + WholeNumberText(c->combData.Lcomp) +
+                     QStringLiteral(" mm: ") + TimberSlendernessLengthText(*span, c->combData.Lcomp) +
+                     QStringLiteral(", b = ") + GeneralNumberText(TimberStabilityBreadth(*span)) + QStringLiteral(" mm"),
+                 QStringLiteral("="));
+  DrawReportLine(rc,
+                 QStringLiteral("Eqn. 3.2(4) ") +
+                     TimberSimpleS1Working(*span, c->combData.Lcomp, true, ctx.point.checkData.S1_simple),
                  QStringLiteral("="));
 }
 
 QString FormatK12BendText(TReportCursor& rc, const CalcTextContext& ctx, const QString& lead, double rho, double s1) {
-  DrawReportLine(rc,
-                 lead + QStringLiteral("  \u00DEr\u00DES1 = ") + DecimalsText(2, rho) + QStringLiteral(" * ") +
-                     DecimalsText(2, s1) + QStringLiteral(" = ") + DecimalsText(2, rho * s1),
-                 QStringLiteral("="), kSymbolFont);
-  const K12BendParts parts = K12BendFormula(rho, s1);
   const CheckPointCombinationDataClass* c = ctx.comb();
-  return QStringLiteral("so, as ") + parts.condition + QStringLiteral(" then k\u00C812bend\u00C8 = ") + parts.formula +
-         DecimalsText(2, c ? c->combData.K12Bend : 0);
+  const double k12 = c ? c->combData.K12Bend : 0;
+  // rho and S1 with the places that close the product and the k12 lines.
+  const QString product = DecimalsText(2, rho * s1), k12Text = DecimalsText(2, k12);
+  const QStringList t = ClosingOperandTexts({{rho, 2}, {s1, 2}}, [&](const QStringList& v) {
+    const double p = v[0].toDouble() * v[1].toDouble();
+    if (!WorkedValueReads(p, product)) return false;
+    return !(rho * s1 > 10 && rho * s1 <= 20) || WorkedValueReads(1.5 - 0.05 * p, k12Text);
+  });
+  DrawReportLine(rc,
+                 lead + QStringLiteral("  \u00DEr\u00DES1 = ") + t[0] + QStringLiteral(" * ") + t[1] + QStringLiteral(" = ") +
+                     product,
+                 QStringLiteral("="), kSymbolFont);
+  const K12BendParts parts = K12BendFormula(rho, s1, t[0], t[1]);
+  return QStringLiteral("so, as ") + parts.condition + QStringLiteral(" then k\u00C812bend\u00C8 = ") + parts.formula + k12Text;
 }
 
 namespace {

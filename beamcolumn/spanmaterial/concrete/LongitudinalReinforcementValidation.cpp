@@ -89,13 +89,18 @@ bool LongitudinalBarGroupClass::Validate(QObject* owner, const VeskSystemDataCla
   if (!extent.isEmpty()) return Fail(owner, settings, showError, prefix + extent);
 
   const QList<CheckedFace> faces = CheckedFaces(*this);
+  // A group without a name starts its messages at the face.
+  const auto facePrefix = [this](const CheckedFace& f) {
+    const QString text = QLatin1String(f.text);
+    return name().isEmpty() ? text.mid(3) : name() + text;
+  };
   bool ok = true;
   for (const CheckedFace& f : faces)
-    if (!(ok = f.data->ValidateBarMaterial(owner, settings, name() + QLatin1String(f.text), showError))) break;
+    if (!(ok = f.data->ValidateBarMaterial(owner, settings, facePrefix(f), showError))) break;
   setValidMaterial(ok);
   if (!ok) return false;
   for (const CheckedFace& f : faces)
-    if (!f.data->ValidateBarGeometry(owner, settings, name() + QLatin1String(f.text), showError)) return false;
+    if (!f.data->ValidateBarGeometry(owner, settings, facePrefix(f), showError)) return false;
   for (const CheckedFace& f : faces)
     if (!f.data->ValidateBarPosition(owner, settings, name() + QStringLiteral(" - "), showError)) return false;
 

@@ -82,17 +82,36 @@ void VeskReinforcementMaterialClass::UpdateCurrentDataSet(MaterialDataSetClass& 
   if (p_MaterialGrade) set.setGradeName(p_MaterialGrade->name());
 }
 
+QString VeskReinforcementMaterialClass::missingBarText() const {
+  if (isSet()) return QString();
+  const auto& d = reinforcementMaterialData;
+  return QLatin1Char('"') + d.MaterialName.ToString() + QStringLiteral("\" ") + d.MaterialSizeName.ToString() +
+         QStringLiteral(" of grade \"") + d.MaterialGradeName.ToString() + QLatin1Char('"');
+}
+
 bool VeskReinforcementMaterialClass::Validate(QObject* owner, const VeskSystemDataClass* settings,
                                               const QString& prefix, bool showError) {
   QString text;
-  if (!p_Material)
+  const auto& d = reinforcementMaterialData;
+  // Names the library does not hold are named, not read as nothing chosen.
+  const QString name = d.MaterialName.ToString(), size = d.MaterialSizeName.ToString();
+  const bool noMaterial = !name.isEmpty() && !FindSteelMaterialByName(materialCollection(), name);
+  const bool noSize = p_Material && !size.isEmpty() && !p_Material->GetSizeByName(size);
+  if (!p_Material && noMaterial)
+    text = QStringLiteral("The steel library holds no bars ") + missingBarText() + QLatin1Char('.');
+  else if (!p_Material)
     text = QStringLiteral("No Steel Section has been selected.");
+  else if (!p_MaterialSize && noSize)
+    text = QStringLiteral("The steel library holds no bars ") + missingBarText() + QLatin1Char('.');
   else if (!p_Material->Validate(false))
     text = "Data entries for steel material '" + p_Material->name() + "' are not valid.";
   else if (!p_MaterialSize)
     text = "No size for " + p_Material->name() + " has been selected.";
   else if (!p_MaterialSize->Validate(false))
     text = "Data entries for steel material size '" + p_MaterialSize->name() + "' are not valid.";
+  else if (!p_MaterialGrade && !d.MaterialGradeName.ToString().isEmpty() &&
+           !p_MaterialSize->GetGradeByName(d.MaterialGradeName.ToString()))
+    text = QStringLiteral("The steel library holds no bars ") + missingBarText() + QLatin1Char('.');
   else if (!p_MaterialGrade)
     text = "No grade for " + p_Material->name() + " has been selected.";
   if (text.isEmpty()) return true;

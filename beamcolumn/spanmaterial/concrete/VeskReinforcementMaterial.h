@@ -40,6 +40,9 @@ class VeskReinforcementMaterialClass : public VeskSelectableObjectClass {
   MaterialDataSetClass* missingData() const { return p_MissingData.get(); }
   bool hasMissingData() const { return p_MissingData->isSet(); }
   bool isSet() const { return p_Material && p_MaterialSize && p_MaterialGrade; }
+  // The bar as its names read, "\"Bars\" N20 of grade \"500\"", when the
+  // library lacks its material, size or grade; empty when all are found.
+  QString missingBarText() const;
   // The depth of the bar size, 0 without a size.
   double barDiameter() const { return p_MaterialSize ? p_MaterialSize->depth() : 0; }
   virtual IVeskMaterialLibraries* materialCollection() const;

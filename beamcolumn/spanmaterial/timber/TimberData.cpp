@@ -599,7 +599,9 @@ QString TimberDataClass::GetValidationText() const {
     if (p_Grade->CheckPositiveValues(method).isEmpty()) return QString();
     if (method == dmt_PermissibleStress && !p_Grade->hasWorkingStressValues())
       return QStringLiteral("Grade '") + p_Grade->name() + QStringLiteral("' has no working stress values.");
-    return QStringLiteral("Data entries for grade '") + p_Grade->name() + QStringLiteral("' are not valid.");
+    // Which value, so that the engineer knows what to mend.
+    return QStringLiteral("Data entries for grade '") + p_Grade->name() + QStringLiteral("' are not valid: ") +
+           p_Grade->CheckPositiveValues(method);
   };
   const auto sizeText = [&](const DimensionClass* size, const QString& what) -> QString {
     if (!size) return QStringLiteral("No ") + what + QStringLiteral(" for '") + material + QStringLiteral("' has been selected.");

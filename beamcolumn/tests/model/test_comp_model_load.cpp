@@ -560,7 +560,8 @@ TEST_F(CompModelLoadTest, FrameMembersOfFilesBefore3024LoseOrphanRestraintsAndFi
     moved->setSourceFile(QStringLiteral("C:\\Jobs\\Old\\Portal.txt"));
     VeskCompFrameModelClass* gone = model.CreateAndAddFrameModel(fmt_MultiFrame);
     gone->setSourceFile(QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
-    model.FixUpAfterLoading(db, nullptr, false, &settings);
+    // The fix-up every module model gets after loading.
+    FixUpModuleModelAfterLoading(&model, db, nullptr, false, &settings);
     const bool old = version < 3024;
     int orphans = 0, placed = 0;
     for (int list = 1; list <= 4; ++list)
@@ -576,6 +577,42 @@ TEST_F(CompModelLoadTest, FrameMembersOfFilesBefore3024LoseOrphanRestraintsAndFi
     EXPECT_EQ(gone->sourceFile(), QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
     EXPECT_EQ(VeskHeadlessMessages().count(), old ? 1 : 0);
   }
+}
+
+// The sections drawn from a picture file are files the job prints: the
+// mark's own section and each span's it holds. Moved into the job's folder
+// (a backup restored elsewhere), each is found there by its name as the
+// model opens; one that is not there keeps its name.
+TEST_F(CompModelLoadTest, SectionPicturesAreFilesTheJobPrintsAndAreFoundInItsFolderOnceMoved) {
+  VeskSystemDataClass settings(nullptr);
+  settings.CreateAndAddFileData()->setLastDataPath(folder);
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Beam.svg"), QByteArray("<svg/>")));
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Web.dxf"), QByteArray("0\nEOF\n")));
+  VeskCompModelClass model(nullptr);
+  const auto mark = [&](const char* spans) {
+    VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
+    m->compData.BM_lengthXAxis = QLatin1String(spans);
+    m->RecalculateSpans(lat_XAxis);
+    return m;
+  };
+  VeskCompMemberClass* one = mark("4000");
+  VeskCompMemberClass* two = mark("3000 3000");
+  two->setApplyMaterialToAllSpans(false);
+  const auto choose = [](VeskCompMaterialDataClass* section, const char* folder, const char* name) {
+    ASSERT_TRUE(section);
+    section->setCrossSectionPath(QLatin1String(folder));
+    section->setCrossSectionName(QLatin1String(name));
+  };
+  choose(one->GetMemberSpan(1)->materialData(), "C:\\Pictures\\", "Beam.svg");
+  choose(two->GetMemberSpan(1)->ownMaterialData(), "/old/pictures/", "Gone.dxf");
+  choose(two->GetMemberSpan(2)->ownMaterialData(), "/old/pictures/", "Web.dxf");
+  EXPECT_EQ(model.JobReadFiles(), (QStringList{QStringLiteral("C:\\Pictures\\Beam.svg"),
+                                               QStringLiteral("/old/pictures/Gone.dxf"),
+                                               QStringLiteral("/old/pictures/Web.dxf")}));
+  FixUpModuleModelAfterLoading(&model, db, nullptr, false, &settings);
+  EXPECT_EQ(one->materialData()->crossSectionFile(), folder + QStringLiteral("Beam.svg"));
+  EXPECT_EQ(two->GetMemberSpan(1)->ownMaterialData()->crossSectionFile(), QStringLiteral("/old/pictures/Gone.dxf"));
+  EXPECT_EQ(two->GetMemberSpan(2)->ownMaterialData()->crossSectionFile(), folder + QStringLiteral("Web.dxf"));
 }
 
 }  // namespace

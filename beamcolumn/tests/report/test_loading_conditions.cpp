@@ -94,6 +94,25 @@ TEST_F(ReportTest, AFrameMemberWithoutItsFrameModelSaysSo) {
     EXPECT_EQ(LineWith(kNoFrameModelLine) != nullptr, !linked);
     EXPECT_EQ(LineWith(QStringLiteral("portal.txt (created 02/01/2027 10:15:00)")) != nullptr, linked);
     EXPECT_FALSE(LineWith(QStringLiteral("(created )")));
-    EXPECT_EQ(LineWith(QStringLiteral("Creep factor of 1.00")) != nullptr, linked);
+    EXPECT_FALSE(LineWith(QStringLiteral("Creep factor of")));
+  }
+}
+
+// The frame's creep factor is stated where it moved the member's
+// deflections (a frame beam whose nodes move), never where it changed
+// nothing.
+TEST_F(ReportTest, AFrameCreepFactorIsStatedOnlyWhereItMovesTheMember) {
+  for (bool applied : {false, true}) {
+    SCOPED_TRACE(applied);
+    device.engine.texts.clear();
+    LoadingConditionsData d;
+    d.loadCaseStructure = false;
+    d.frameMember = d.frameLinked = true;
+    d.frameSource = QStringLiteral("Frame");
+    d.frameFile = QStringLiteral("portal.txt");
+    d.frameCreepFactor = 2;
+    d.frameCreepApplied = applied;
+    DrawLoadingConditions(rc, settings, d);
+    EXPECT_EQ(LineWith(QStringLiteral("Creep factor of 2.00 applied to Global Elastic deflections")) != nullptr, applied);
   }
 }

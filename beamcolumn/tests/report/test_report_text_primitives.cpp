@@ -25,7 +25,7 @@ TEST_F(ReportTest, VerdictLinesOfAStrengthCheck) {
   } cases[] = {
       {1.0, 0.85, false, "0.85 < 1.00  OK", kReportGreen},
       {1.0, 1.0, false, "1.00 = 1.00  OK", kReportGreen},
-      {1.0, 0.0005, false, "Negligable  OK", kReportGreen},
+      {1.0, 0.0005, false, "Negligible  OK", kReportGreen},
       {1.0, 1.25, false, "1.25 > 1.00 Failed bending capacity", kReportRed},
       {1.0, 950, false, " Failed bending capacity", kReportRed},  // the engine's failure without a ratio
       {1.0, 0.85, true, "85%  OK", kReportGreen},

@@ -184,7 +184,7 @@ TEST_F(ServiceabilityTextTest, AllowablePointLoadDeflectionOfZero) {
   d.material.DynamicFactor5 = 0;  // no allowance found
   d.material.DynamicFactor1 = d.material.DynamicFactor2 = 0;  // and no deflection: g41 = 0
   DrawVibrationChecks(rc, settings, d);
-  EXPECT_TRUE(Has(QStringLiteral("Deflection ratio = Negligable  OK")));
+  EXPECT_TRUE(Has(QStringLiteral("Deflection ratio = Negligible  OK")));
   // A deflection without an allowance never reads as a pass.
   device.engine.Clear();
   d = VibrationFloor();
@@ -202,10 +202,34 @@ TEST_F(ServiceabilityTextTest, NaturalFrequencyCheckFollowsTheStaticCheck) {
   ASSERT_TRUE(verdict);
   EXPECT_TRUE(verdict->text.endsWith(QStringLiteral(" Hz - Use with Caution")));
   EXPECT_EQ(verdict->colour, report_test::AsQColor(kReportRed));
-  EXPECT_TRUE(Has(QStringLiteral("Dampening mass = 0.3 kPa")));
-  EXPECT_TRUE(Has(QStringLiteral("Using calulated natural frequency of ")));
-  EXPECT_TRUE(Has(QStringLiteral("\u2234 Vmax = 4x(0.4+0.6N40)/(wBL+200.0)")));
+  EXPECT_TRUE(Has(QStringLiteral("Damping mass = 0.3 kPa")));
+  EXPECT_TRUE(Has(QStringLiteral("Using calculated natural frequency of 113.1 Hz")));
   EXPECT_EQ(canvas.fontColor(), clBlack);
+}
+
+// f1 = pi/2 x (Kx / (m L^4) / 1000)^0.5 x (1 + Ky (r^4 + 2 r^2) / Kx)^0.5
+// with Kx = 1e4 x 1e5 / 100 = 1e7, Ky = 1e4 x 90^3 / 12 = 6.075e8, m = 0.3
+// x 98, L = 1 m, r = 1/3: 113.1 Hz. Above the impact limit (40 Hz) the
+// check is not made and the page says so; under a limit of 200 Hz it is
+// worked. The quotient line gives the limit over the frequency it prints.
+TEST_F(ServiceabilityTextTest, TheImpactCheckIsWorkedOnlyUnderItsFrequencyLimit) {
+  struct Row {
+    double limit;
+    const char* gives;
+    bool worked;
+  } rows[] = {{40, "Gives f = 40.0/113.1 = 0.35", false}, {200, "Gives f = 200.0/113.1 = 1.77", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.limit);
+    device.engine.Clear();
+    FloorVibrationData d = VibrationFloor();
+    d.factors.CheckNaturalFrequency = true;
+    d.factors.Dyna13 = row.limit;
+    DrawVibrationChecks(rc, settings, d);
+    EXPECT_TRUE(Has(QString::fromUtf8(row.gives)));
+    EXPECT_EQ(Has(QStringLiteral("As 113.1 Hz > 40.0 Hz, no impact velocity check is needed")), !row.worked);
+    EXPECT_EQ(Has(QStringLiteral("\u2234 Vmax = 4x(0.4+0.6N40)/(wBL+200.0)")), row.worked);
+    EXPECT_EQ(Has(QStringLiteral("Stress ratio")), row.worked);
+  }
 }
 
 TEST_F(ServiceabilityTextTest, StoredPanelResults) {

@@ -450,7 +450,8 @@ TEST_F(SupportMaterialTest, TheMemberChecksEverySupportAboutXThenYThenTheBasePla
   EXPECT_FALSE(ValidateSupportMaterials(supports, false, axial.basePlate(), QStringLiteral("C1"), nullptr, true));
   ASSERT_EQ(VeskHeadlessMessages().count(), 1);
   EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
-            QStringLiteral("C1 (Axial support base plate) - No steel material has been selected."));
+            QStringLiteral("C1 (Axial support base plate) - No steel material has been selected.\r\nChoose the base "
+                           "plate with \"Axial support material...\" in the Set menu."));
   VeskHeadlessMessages().clear();
   EXPECT_TRUE(ValidateSupportMaterials(supports, false, nullptr, QStringLiteral("C1"), nullptr, true))
       << "a member that cannot take a base plate does not check it";

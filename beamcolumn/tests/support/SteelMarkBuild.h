@@ -7,6 +7,7 @@
 #include "MemberRestraintData.h"
 #include "MemberSpanSteelData.h"
 #include "SteelSupportGrade.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -18,8 +19,10 @@
 
 namespace steel_mark_build {
 
+// With settings, its column base plate takes the settings' default as the
+// span box gives it (the plate the design refuses a column without).
 inline VeskCompMemberClass* AddSteelMark(VeskModelClass& job, const QString& mark, const QString& spans,
-                                         const QString& size) {
+                                         const QString& size, const VeskSystemDataClass* settings = nullptr) {
   auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
   if (!comp) return nullptr;
   VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
@@ -37,6 +40,10 @@ inline VeskCompMemberClass* AddSteelMark(VeskModelClass& job, const QString& mar
   d->setSpanMaterialType(smt_Steel);
   d->steelData()->SetNamesFromRecord(QStringLiteral("Universal Beams"), size, QStringLiteral("300"));
   d->steelData()->FixUp();
+  if (settings && m->axialMemberSupport()) {
+    m->axialMemberSupport()->basePlate()->UpdateDefaultMaterialData(settings);
+    m->axialMemberSupport()->FixUp();
+  }
   return m;
 }
 

@@ -42,9 +42,11 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
     EXPECT_EQ(w->inThickness(), d.in);
     EXPECT_TRUE(w->notes().contains(QStringLiteral("plasterboard")));
   }
-  // The nominal bracing and the structural types, each naming its table and
+  // The nominal bracing and the structural types of the data
+  // (materials/data/bracing/bracing_types.csv), each naming its table and
   // row; every type starts at the floor's wall height, a sheet at the least
-  // length its row allows, a brace at 45 degrees on that wall.
+  // length its row allows, a brace at 45 degrees on that wall. The plywood
+  // row of 6.0 kN/m is left out: its fixings could not be sourced here.
   const struct {
     const char* name;
     BracingVoidTypeSet kind;
@@ -56,9 +58,9 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
                   {"Timber braces", bvt_DiagonalLeft, 0.8, "Table 8.18 (a)", 400, 2400},
                   {"Metal angle braces", bvt_DiagonalLeft, 0.8, "Table 8.18 (b)", 400, 2400},
                   {"Metal straps, tensioned", bvt_DiagonalDouble, 1.5, "Table 8.18 (c)", 400, 2400},
-                  {"Structural plywood, 3.4 kN/m", bvt_Playwood, 3.4, "Table 8.18 (g)", 900, 900},
-                  {"Structural plywood, 6.0 kN/m", bvt_Playwood, 6.0, "Table 8.18 (h)", 900, 900}};
-  ASSERT_EQ(library->numberOfWallBracings(), 7);
+                  {"Structural plywood, 3.4 kN/m", bvt_Playwood, 3.4, "Table 8.18 (g)", 900, 900}};
+  ASSERT_EQ(library->numberOfWallBracings(), 6);
+  EXPECT_FALSE(library->GetWallBracingByName(QStringLiteral("Structural plywood, 6.0 kN/m")));
   for (const auto& b : bracings) {
     SCOPED_TRACE(b.name);
     const VeskBracingCommonWallBracingClass* t = library->GetWallBracingByName(QLatin1String(b.name));
@@ -75,9 +77,12 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
       EXPECT_TRUE(t->notes().contains(QStringLiteral("at least %1 long").arg(b.minimum)));
     }
   }
-  // The plywood rows say how they are fixed.
-  for (const char* name : {"Structural plywood, 3.4 kN/m", "Structural plywood, 6.0 kN/m"})
-    EXPECT_TRUE(library->GetWallBracingByName(QLatin1String(name))->notes().contains(QStringLiteral("nailing")));
+  // The plywood row names the fixings its rating assumes: the nails and
+  // their spacing.
+  const QString plywood = library->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"))->notes();
+  for (const char* fixing : {"30 x 2.8 mm galvanised flat-head nails", "50 mm centres to the plates",
+                             "150 mm to the sheet edges", "300 mm to the studs between"})
+    EXPECT_TRUE(plywood.contains(QLatin1String(fixing))) << fixing << "\n" << plywood.toStdString();
   // Doors of the standard 2040 leaf.
   ASSERT_EQ(library->numberOfWallOpenings(), 4);
   for (int i = 1; i <= 4; ++i) {
@@ -91,6 +96,7 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
   ASSERT_EQ(library->numberOfFastenerGroups(), 1);
   const VeskBracingFastenerGroupClass* group = library->GetFastenerGroup(1);
   ASSERT_EQ(group->numberOfFasteners(), 1);
+  EXPECT_EQ(group->GetFastener(1)->name(), QStringLiteral("Panel end tie-down"));
   for (int j = ft_J2; j <= ft_JD6; ++j) EXPECT_EQ(group->GetFastener(1)->Capacity(FastenerTypeSet(j)), 0);
   EXPECT_TRUE(group->description().contains(QStringLiteral("Not rated")));
 }
@@ -100,7 +106,7 @@ TEST_F(DefaultBracingLibrary, ANewFolderGetsTheFileWhichReadsBackByteForByte) {
   const QByteArray first = ReadFileBytes(Path(QStringLiteral("VeskBracingCommonData.3dta")));
   auto read = LoadBracingCommonData(nullptr, dir.path(), nullptr, true);
   ASSERT_TRUE(read->loaded());
-  EXPECT_EQ(read->numberOfWallBracings(), 7);
+  EXPECT_EQ(read->numberOfWallBracings(), 6);
   read->FixUp();
   EXPECT_TRUE(read->SaveToBytes() == first);
   EXPECT_TRUE(RecordedMessages().isEmpty());
@@ -113,13 +119,13 @@ TEST_F(DefaultBracingLibrary, AFolderWithItsOwnOrOlderLibraryIsLeftAlone) {
                               CreateDefaultBracingLibraryFile);
 }
 
-// A job made over a new database folder takes its plywood rows from the
+// A job made over a new database folder takes its plywood row from the
 // file the first start wrote. A 6000 mm east-west wall 2400 high (the
-// rating's 2700 or less: taken whole) with a Table 8.18 (g) panel 1200
-// long and an (h) panel 900 long: 3.4 x 1.2 = 4.08 kN and 6.0 x 0.9 = 5.40
-// kN, 9.48 kN in the floor's sum. 10 kN needed east-west is short by 0.52
-// kN; 9 kN is met with 0.48 kN to spare. An (h) panel 600 long is shorter
-// than its row allows and is told.
+// rating's 2700 or less: taken whole) with two Table 8.18 (g) panels 1200
+// and 900 long: 3.4 x 1.2 = 4.08 kN and 3.4 x 0.9 = 3.06 kN, 7.14 kN in the
+// floor's sum. 8 kN needed east-west is short by 0.86 kN; 7 kN is met with
+// 0.14 kN to spare. A panel 600 long is shorter than its row allows and is
+// told.
 TEST_F(DefaultBracingLibrary, PlywoodPanelsOfANewDatabaseBraceTheirFloorByHand) {
   ASSERT_FALSE(CreateDefaultBracingLibraryFile(dir.path()).isEmpty());
   QTemporaryDir jobs;
@@ -128,8 +134,7 @@ TEST_F(DefaultBracingLibrary, PlywoodPanelsOfANewDatabaseBraceTheirFloorByHand) 
   auto* plan = dynamic_cast<VeskBracingModelClass*>(job->bracingModel());
   ASSERT_TRUE(plan && plan->bracingLibrary() && plan->bracingLibrary()->loaded());
   VeskBracingCommonWallBracingClass* g = plan->bracingLibrary()->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"));
-  VeskBracingCommonWallBracingClass* h = plan->bracingLibrary()->GetWallBracingByName(QStringLiteral("Structural plywood, 6.0 kN/m"));
-  ASSERT_TRUE(g && h);
+  ASSERT_TRUE(g);
   VeskBracingFloorDataClass* floor = plan->CreateAndAddFloorData();
   floor->setName(QStringLiteral("Ground"));
   VeskBracingWallDataClass* wall = plan->CreateAndAddWallData(DrawnLine({0, 0, 0}, {6000, 0, 0}), nullptr);
@@ -148,11 +153,11 @@ TEST_F(DefaultBracingLibrary, PlywoodPanelsOfANewDatabaseBraceTheirFloorByHand) 
     return p;
   };
   VeskBracingWallBracingClass* pg = panel(g, 100, 1200);
-  VeskBracingWallBracingClass* ph = panel(h, 3000, 900);
+  VeskBracingWallBracingClass* ph = panel(g, 3000, 900);
   EXPECT_NEAR(pg->rating(), 4.08, 1e-9);
-  EXPECT_NEAR(ph->rating(), 5.40, 1e-9);
-  EXPECT_NEAR(wall->totalRating(), 9.48, 1e-9);
-  for (const auto& [needed, short_] : {std::pair{10.0, 0.52}, std::pair{9.0, -0.48}}) {
+  EXPECT_NEAR(ph->rating(), 3.06, 1e-9);
+  EXPECT_NEAR(wall->totalRating(), 7.14, 1e-9);
+  for (const auto& [needed, short_] : {std::pair{8.0, 0.86}, std::pair{7.0, -0.14}}) {
     floor->setBracingRequiredEW(needed);
     floor->Calculate(nullptr);
     EXPECT_NEAR(floor->forceRequiredEW(), short_, 1e-9) << needed;
@@ -163,7 +168,7 @@ TEST_F(DefaultBracingLibrary, PlywoodPanelsOfANewDatabaseBraceTheirFloorByHand) 
   ph->setLength(600);
   EXPECT_FALSE(ph->Validate(&errors));
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors.first().endsWith(QStringLiteral("is shorter than its type Structural plywood, 6.0 kN/m allows: "
+  EXPECT_TRUE(errors.first().endsWith(QStringLiteral("is shorter than its type Structural plywood, 3.4 kN/m allows: "
                                                      "Length should be >= 900 mm")))
       << errors.first().toStdString();
 }

@@ -252,3 +252,40 @@ TEST(FloorRacking, TheTorsionalShareGovernsWhenTheDirectCapacityIsAmple) {
   // 80.16 / 4 = 20.04.
   EXPECT_NEAR(f.NodeAt(3000, 0)->momentRequired(), 20.04, 1e-9);
 }
+
+// A floor's tie-downs as its results and its plan tell them: adopted only
+// when every panel's fastener has a known capacity that holds its force.
+TEST(FloorRacking, TheTieDownsReadAdequateOnlyWhenEachIsCheckedAndHolds) {
+  using T = VeskBracingFloorDataClass::TieDownTally;
+  const struct {
+    T tally;
+    bool red;
+    const char* text;
+  } cases[] = {
+      {T{}, false, ""},
+      {T{1, 1, 0, 0, 0, {}, {}}, false, "Tie-downs of 1 panel: adequate"},
+      {T{2, 0, 1, 0, 0, QStringLiteral("Panel end tie-down"), QStringLiteral("J4")}, true,
+       "Tie-downs of 2 panels: 1 not checked (\"Panel end tie-down\" has no capacity for J4: enter it in the "
+       "Fasteners editor)"},
+      {T{3, 1, 0, 1, 1, {}, {}}, true, "Tie-downs of 3 panels: 1 NOT ADEQUATE, 1 without a tie-down, 1 adequate"},
+  };
+  for (const auto& c : cases) {
+    bool red = !c.red;
+    EXPECT_EQ(VeskBracingFloorDataClass::TieDownText(c.tally, false, red), QString::fromUtf8(c.text));
+    EXPECT_EQ(red, c.red) << c.text;
+  }
+  // The printed plan's box tells the counts only.
+  bool red = false;
+  EXPECT_EQ(VeskBracingFloorDataClass::TieDownText(cases[2].tally, true, red),
+            QStringLiteral("Tie-downs of 2 panels: 1 not checked"));
+  EXPECT_TRUE(red);
+  // The verdict of one tie-down: 8.16 kN against 10, 8.16, 5 kN, none and
+  // a capacity that is not a number.
+  EXPECT_EQ(TieDownVerdictOf(true, 8.16, 10), TieDownVerdict::Adequate);
+  EXPECT_EQ(TieDownVerdictOf(true, 8.16, 8.16), TieDownVerdict::Adequate);
+  EXPECT_EQ(TieDownVerdictOf(true, 8.16, 5), TieDownVerdict::NotAdequate);
+  EXPECT_EQ(TieDownVerdictOf(true, 8.16, 0), TieDownVerdict::NotChecked);
+  EXPECT_EQ(TieDownVerdictOf(true, 8.16, std::nan("")), TieDownVerdict::NotChecked);
+  EXPECT_EQ(TieDownVerdictOf(false, 8.16, 10), TieDownVerdict::NoFastener);
+  EXPECT_EQ(JointGroupName(ft_JD4), QStringLiteral("JD4"));
+}

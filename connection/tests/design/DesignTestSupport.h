@@ -71,6 +71,9 @@ class JointDesignTest : public ConnectionModelTest {
   }
   ZoziRuvururJointClass* J1() {
     ZoziRuvururJointClass* j = FlangeJoint(ct_EndPlate);
+    // The rafter's top 400 mm below the column's: the column runs on past
+    // the top bolts, and its end patterns do not govern.
+    j->rafterSteelData()->setRafterDistance(400);
     RafterEndPlateDataClass* p = j->rafterEndPlateData();
     p->setWidth(200);
     p->setThickness(20);

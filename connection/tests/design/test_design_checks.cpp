@@ -1,5 +1,6 @@
 // The column web, weld-all-round and bolt tension checks driven from their
 // inputs, each with a case AS 4100 fails.
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "ConnectColumnWebChecks.h"
 #include "ConnectPlateChecks.h"
 #include "ConnectWeldChecks.h"
+#include "ConnectYieldLineForms.h"
 #include "DesignTestSupport.h"
 
 using namespace connection_test;
@@ -139,6 +141,7 @@ TEST_F(DesignChecksTest, TheColumnWebChecksTakeEveryISectionTaperedFlangeBeamsIn
 
 TEST_F(DesignChecksTest, ADoublerPlateCountsOnlyWhenApplied) {
   ConnectColumnWebInput in = WebInput(J1());
+  in.boltTension = 372.504e3;  // M30's: mode 2 leaves the doubler room
   // NTF 1200 kN fails the unstiffened flange; no doubler applied keeps F/Cf.
   in.applyDoubler = false;
   ZoziRuvururCalculationRecordClass plain(nullptr);
@@ -226,33 +229,53 @@ static ConnectColumnWebInput Column310UC96() {
 // (1 - beta) (2 eta + 4 sqrt(1 - beta)).
 // J1's four M20 at gauge 90, rows 40 either side of the 10.2 mm flange:
 // patch 90 + 20 = 110 across, 10.2 + 80 + 20 = 110.2 along: beta = 0.39683,
-// eta = 0.39755: 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 + 4 x 0.77664)
-// = 46797.3 x 3.90166 = 182.59 kN. Under 136.15 kN (40 kN m over 293.8):
-// 0.746; under J1's 408.44 kN: 2.237 fails. A patch of 260 across keeps
-// beta at 0.85: 0.9 x 320 x 98.01 / 0.15 x (2 x 0.39755 + 4 x 0.38730) =
-// 188179 x 2.34431 = 441.15 kN. Under a reversed moment the
-// bottom group pulls: the same force gives the same ratio; a side in
-// compression pulls nothing.
+// eta = 0.39755 (eta/beta 1.002, b0/tw 28.0, all within the form's range):
+// 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 + 4 x 0.77664) = 46797.3 x
+// 3.90166 = 182.59 kN, below the four bolts' point-load fans, 4 x 0.9 x pi
+// x 320 x 9.9^2 = 354.71 kN. Under 136.15 kN (40 kN m over 293.8): 0.746; under
+// J1's 408.44 kN: 2.237 fails. Under a reversed moment the bottom group
+// pulls: the same force gives the same ratio; a side in compression pulls
+// nothing. The form holds for 0.25 <= beta <= 0.85, 0.5 <= eta/beta <= 2,
+// b0/tw <= 40 and fy <= 460 MPa; outside, the web is not checked, the limit
+// named: a patch 260 across (beta 0.938, eta/beta 0.424), the pair of one row (110 x 20,
+// eta/beta 0.18), a 6 mm web (b0/tw 46.2), a web of 500 MPa. A lone centre
+// bolt (20 x 20, beta = eta = 0.072) takes its point-load fan, 0.9 x pi x
+// 320 x 9.9^2 = 88.68 kN (the form read 121.6, 37 % above): 136.15 kN
+// fails it at 1.535.
 TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
-  ConnectColumnWebInput in = Column310UC96();
-  in.patchAlong = 110.2;
   const struct {
-    double across, M, ntf, expected;
+    double across, along, M, ntf, expected;
+    BoltCountTypeSet bolts = bct_Four;
+    double tw = 9.9, fy = 320;
+    std::uint32_t outside = 0;
   } cases[] = {
-      {110, 40, 136.15e3, 136.15 / 182.59},
-      {110, 120, 408.44e3, 408.44 / 182.59},
-      {260, 120, 408.44e3, 408.44 / 441.15},
-      {110, -120, -408.44e3, 408.44 / 182.59},
-      {110, 120, -50e3, 0.0},
+      {110, 110.2, 40, 136.15e3, 136.15 / 182.59},
+      {110, 110.2, 120, 408.44e3, 408.44 / 182.59},
+      {110, 110.2, -120, -408.44e3, 408.44 / 182.59},
+      {110, 110.2, 120, -50e3, 0.0},
+      {260, 110.2, 120, 408.44e3, 0, bct_Four, 9.9, 320, cnm_WebPatchBeta | cnm_WebPatchAspect},
+      {110, 20, 120, 136.15e3, 0, bct_TwoOutside, 9.9, 320, cnm_WebPatchAspect},
+      {110, 110.2, 120, 136.15e3, 0, bct_Four, 6, 320, cnm_WebSlenderness},
+      {110, 110.2, 120, 136.15e3, 0, bct_Four, 9.9, 500, cnm_WebYield},
+      {20, 20, 40, 136.15e3, 136.15 / 88.68, bct_One},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.across << " x " << c.along << ", M " << c.M << ", tw " << c.tw);
+    ConnectColumnWebInput in = Column310UC96();
     in.patchAcross = c.across;
+    in.patchAlong = c.along;
+    in.boltCount = c.bolts;
+    in.numberOfBolts = c.bolts == bct_Four ? 4 : c.bolts == bct_One ? 1 : 2;
+    in.C.tw = c.tw;
+    in.C.fyw = c.fy;
     in.M = c.M;
     ZoziRuvururCalculationRecordClass record(nullptr);
     record.recordData.ColumnFlangeTensLoad_NTF = c.ntf;
     CheckConnectColumnWebBending(in, &record, crt_ColTensionFlange);
-    EXPECT_NEAR(record.recordData.ColumnWebBending, c.expected, 0.002) << c.across << " " << c.M;
+    EXPECT_NEAR(record.recordData.ColumnWebBending, c.expected, 0.002);
+    EXPECT_EQ(record.recordData.ChecksNotMade, c.outside);
     EXPECT_TRUE(std::isfinite(record.maximumStressRatio()));
+    if (c.outside) EXPECT_EQ(record.maximumStressRatio(), 0.0);
   }
 }
 
@@ -260,59 +283,63 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
 // mechanism it rests on. The thin plate's form (2 + 2.8 beta) / sqrt(1 -
 // 0.9 beta) against the patch mechanism 2 eta / (1 - beta) + 4 / sqrt(1 -
 // beta) of a plate of its own thickness (eta = t1 / b0 -> 0, the least):
-// beta 0.3: 2.84 / 0.854 = 3.33 under 4.78; 0.55: 3.54 / 0.711 = 4.98 under
+// beta 0.5: 3.40 / 0.742 = 4.58 under 5.66; 0.55: 3.54 / 0.711 = 4.98 under
 // 5.96; 0.85: 4.38 / 0.485 = 9.03 under 10.33. Both read through the web
 // bending check of a welded flange on the 9.9 mm web (b0 277.2, fy 320),
-// which takes the lesser: the plate form throughout.
+// which takes the plate form within its range, 0.5 <= beta <= 0.85, and
+// reads not checked outside it (0.3, 0.9).
 TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   ConnectColumnWebInput in = Column310UC96();
   in.patchIsFlange = true;
   in.patchAlong = 0.01;
   in.M = 100;
   const double b0 = 277.2, m = 0.9 * 320 * 9.9 * 9.9;  // N
-  for (double beta : {0.3, 0.55, 0.85}) {
+  for (double beta : {0.3, 0.5, 0.55, 0.85, 0.9}) {
+    SCOPED_TRACE(beta);
+    const bool within = beta >= 0.5 && beta <= 0.85;
     const double mechanism = m * (2 * in.patchAlong / b0 / (1 - beta) + 4 / std::sqrt(1 - beta));
     const double plate = m * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
-    EXPECT_LT(plate, mechanism) << beta;
+    EXPECT_LT(plate, mechanism);
     in.patchAcross = beta * b0;
     ZoziRuvururCalculationRecordClass record(nullptr);
     record.recordData.ColumnFlangeTensLoad_NTF = 100e3;
     CheckConnectColumnWebBending(in, &record, crt_None);
-    EXPECT_NEAR(record.recordData.ColumnWebBending, 100e3 / plate, 1e-3) << beta;
+    EXPECT_NEAR(record.recordData.ColumnWebBending, within ? 100e3 / plate : 0.0, 1e-3);
+    EXPECT_EQ(record.recordData.ChecksNotMade, within ? 0u : std::uint32_t(cnm_WebPlateBeta));
   }
 
-  // The end plate's form 0.9 fyp (bp / 2) tp^2 / mx for the bolt pair on its
-  // extension is the T-stub of EN 1993-1-8 Table 6.6 (the row outside the
-  // tension flange) at leff = 0.5 bp; that table's other patterns can be
-  // shorter, and the least holds: circular 2 pi mx, pi mx + g, pi mx + 2e;
-  // non-circular 4 mx + 1.25 ex, e + 2 mx + 0.625 ex, 0.5 bp, 0.5 g + 2 mx +
-  // 0.625 ex. J1's M20 at offset 40: mx = 40 - 10 = 30, ex = 2 x 20 = 40,
-  // 20 mm plate of 250 MPa, 408.44 kN; e = (bp - g) / 2. Four bolts add the
-  // inner row at 0.5 bp: C = 0.9 x 250 x 400 x (leff + inner) / 30.
-  // - 200 wide, g 90 (e 55): 188.50, 184.25, 204.25, 170, 140, 100, 130:
-  //   0.5 bp, 3000 x 200 = 600 kN with four bolts, 300 kN with two (fails).
-  // - 400 wide, two bolts (e 155): 188.50, 184.25, 404.25, 170, 240, 200,
-  //   130: 0.5 g + 2 mx + 0.625 ex = 45 + 60 + 25 governs, 3000 x 130 = 390
-  //   kN where the full width read 600: 1.047 fails (0.681 passed).
-  // - 300 wide, four bolts (e 105): 130 against 150: 3000 x 280 = 840 kN.
-  // - 250 wide, two bolts, a short extension ex 25 (e 80): 151.25, 155.625,
-  //   125 against 45 + 60 + 15.625 = 120.625: 361.875 kN, 1.129 fails.
-  // - 400 wide, g 140 (e 130), a long extension ex 100: 245, 252.5, 200,
-  //   70 + 60 + 62.5 = 192.5 against the circle 2 pi 30 = 188.50: 565.49 kN.
-  // A circular fan round a bolt collapses at pi fyp tp^2 whatever its
-  // radius, so no plate carries more than 0.9 pi fyp tp^2 = 282.74 kN a bolt
-  // counted (a centre bolt beside a pair adds nothing): the row inside the
-  // flange takes min(0.5 bp, 2 pi mx), and every form stops at its fans.
-  // - 400 wide, four bolts (e 155): outer 130 as above, inner min(200,
-  //   188.50): 3000 x 318.50 = 955.49 kN where the full inner width read 990;
-  //   five bolts the same; either plate, the column's too.
-  // - One centre bolt, 200 wide: 0.45 x 250 x 200 x 20^2 / 30 = 300 kN
-  //   against its fan 282.74 kN, 5.8 % below; either plate.
-  // - Two inside, 400 wide: 0.45 x 250 x 400 x 400 / 30 = 600 kN against two
-  //   fans 565.49 kN; 200 wide 300 stands. Three, 400 wide: 390 as two.
-  // - Bolts beside the flange (offset 8 < d / 2) at g 180 on 200: e = 10,
-  //   0.45 x 250 x 180 x 400 / 10 = 810 kN against two fans 565.49 kN; four
-  //   bolts 1620 kN against four fans 1130.97 kN.
+  // The end plate's T-stubs (EN 1993-1-8 Table 6.6), 0.9 fyp tp^2 leff / m
+  // each. J1's M20 at offset 40 beside the 310UB40.4 (web 6.1) with 8 mm
+  // flange and 6 mm web fillets: the levers start at the welds' toes, mx = 40
+  // - 0.8 x 8 = 33.6 and m = (g - 6.1)/2 - 0.8 x 6; ex = 40, e = (bp - g) /
+  // 2, a 20 mm plate of 250 MPa: 0.9 x 250 x 20^2 = 90 kN a unit of leff / m.
+  // The row outside the flange takes the least of circular 2 pi mx, pi mx +
+  // g, pi mx + 2e and non-circular 4 mx + 1.25 ex, e + 2 mx + 0.625 ex, 0.5
+  // bp, 0.5 g + 2 mx + 0.625 ex; the row inside it min(2 pi m, alpha m),
+  // alpha m = min(4.45 m, 4m + 1.25e) (the chart's least curve; Fig. 6.11 is
+  // not read); a centre bolt beside a pair adds nothing.
+  // - 200 wide, g 90 (e 55): 211.12, 195.56, 215.56, 184.40, 147.20, 100,
+  //   137.20: 0.5 bp, 90 x 100 / 33.6 = 267.86 kN with two bolts; four add
+  //   the inner row, m = 37.15: min(233.42, 165.32) = 165.32, 90 x 4.45 =
+  //   400.5 kN: 668.36 kN.
+  // - 400 wide, two bolts (e 155): 0.5 g + 2 mx + 0.625 ex = 45 + 67.2 + 25
+  //   = 137.2 governs, 367.50 kN; four 367.50 + 400.50 = 768.00 (five and
+  //   300 wide the same; three as two).
+  // - 250 wide, a short extension ex 25 (e 80): 0.5 bp = 125 against e + 2 mx
+  //   + 0.625 ex = 162.83 and 0.5 g + ... = 127.83: 334.82 kN.
+  // - 400 wide, g 140 (e 130), a long extension ex 100: 0.5 g + 2 mx + 0.625
+  //   ex = 199.7 against 2 pi mx = 211.12: 534.91 kN.
+  // - 300 wide, g 140, four bolts: 150 / 33.6 + 4.45 (m = 62.15): 802.29 kN.
+  // - Two inside alone: 90 x 4.45 = 400.5 kN on either plate.
+  // - A lone centre bolt, 200 wide: one bolt of the pair alone, min(pi mx =
+  //   105.56, 2 mx + 0.625 ex = 92.2, 0.5 bp = 100) = 92.2: 246.96 kN.
+  // - The column's own plate, its welds to the column not applied: the levers
+  //   start at the faces, mx = 40 and m = (90 - 9.9)/2 = 40.05; 400 wide with
+  //   four bolts 0.5 g + 2 mx + 0.625 ex = 150 and 4.45: 90 x (3.75 + 4.45)
+  //   = 738.0 kN; the lone bolt 0.5 bp = 100 (pi mx 125.66, 2 mx + 0.625 ex
+  //   105): 225.0 kN.
+  // - Bolts beside the flange (offset 8, below half a bolt): no published
+  //   pattern; the plate reads not checked, naming it.
   // The row beside the flange is held by the web as well as the flange, so
   // its own pattern turns three regions (CornerPatternWork). J1's 310UB40.4
   // web 6.1, M20 (mx 30), g 140 on a 300 plate: m1 = (140 - 6.1) / 2 - 10 =
@@ -320,9 +347,8 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   // 0.0094569 y + 1, Y = (80, -14.20); the hinges web 1.5803, flange 4.5650,
   // D-K 2.1307, C-B 2.4251, D-B 1.1364, B-Y 3.5311: 15.3686 mp a bolt, a row
   // 7.684 fyp tp^2, leff 7.684 x 30 = 230.5 mm. The form takes the row at
-  // min(0.5 bp = 150, 2 pi mx = 188.5) = 150: below the pattern, whose least
-  // over where its line runs stands above min(0.5 bp / mx, 2 pi) for each
-  // plate below (the form's 900 kN for four bolts is in the table).
+  // min(2 pi, alpha m / m) fyp tp^2: below the pattern's least over where its
+  // line runs for each plate below.
   EXPECT_NEAR(CornerPatternWork(56.95, 30, 80, 60, 170).value_or(0), 15.3686, 0.001);
   for (const auto& [g, bp] : {std::pair{90.0, 200.0}, std::pair{140.0, 300.0}, std::pair{200.0, 280.0}, std::pair{90.0, 400.0}}) {
     const double mx = 30, m1 = (g - 6.1) / 2 - 10, e = (bp - g) / 2;
@@ -331,26 +357,28 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
       for (int k = -4; k <= 60; ++k)
         if (const auto w = CornerPatternWork(m1, mx, e, 0.2 * i * mx, 0.2 * k * mx)) least = std::min(least, *w);
     ASSERT_LT(least, 1e8) << g << " " << bp;  // the pattern has room on each plate
-    EXPECT_GT(least / 2, std::min(0.5 * bp / mx, 2 * M_PI)) << g << " " << bp;
+    EXPECT_GT(least / 2, std::min(2 * M_PI, ConnectAlphaM(m1, e) / m1)) << g << " " << bp;
   }
   ZoziRuvururJointClass* j = J1();
   const struct {
     BoltCountTypeSet bolts;
     int bp, g, ex;
-    double capacity;  // kN
+    double capacity;  // kN; 0: not checked
     bool columnPlate = false;
     int offset = 40;
   } plates[] = {
-      {bct_Four, 200, 90, 40, 600},        {bct_TwoOutside, 200, 90, 40, 300},  {bct_TwoOutside, 400, 90, 40, 390},
-      {bct_Four, 300, 90, 40, 840},        {bct_TwoOutside, 250, 90, 25, 361.875},
-      {bct_TwoOutside, 400, 140, 100, 565.487},
-      {bct_Four, 400, 90, 40, 955.487},    {bct_Five, 400, 90, 40, 955.487},    {bct_Four, 400, 90, 40, 955.487, true},
-      {bct_One, 200, 90, 40, 282.743},     {bct_One, 200, 90, 40, 282.743, true},
-      {bct_TwoInside, 400, 90, 40, 565.487}, {bct_TwoInside, 200, 90, 40, 300}, {bct_Three, 400, 90, 40, 390},
-      {bct_TwoOutside, 200, 180, 40, 565.487, false, 8}, {bct_Four, 200, 180, 40, 1130.973, false, 8},
-      {bct_Four, 300, 140, 40, 900},
+      {bct_Four, 200, 90, 40, 668.357},    {bct_TwoOutside, 200, 90, 40, 267.857}, {bct_TwoOutside, 400, 90, 40, 367.5},
+      {bct_Four, 300, 90, 40, 768.0},      {bct_TwoOutside, 250, 90, 25, 334.821},
+      {bct_TwoOutside, 400, 140, 100, 534.911},
+      {bct_Four, 400, 90, 40, 768.0},      {bct_Five, 400, 90, 40, 768.0},    {bct_Four, 400, 90, 40, 738.0, true},
+      {bct_One, 200, 90, 40, 246.964},     {bct_One, 200, 90, 40, 225.0, true},
+      {bct_TwoInside, 400, 90, 40, 400.5}, {bct_TwoInside, 200, 90, 40, 400.5}, {bct_Three, 400, 90, 40, 367.5},
+      {bct_TwoOutside, 200, 180, 40, 0, false, 8}, {bct_Four, 200, 180, 40, 0, false, 8},
+      {bct_Four, 300, 140, 40, 802.286},
   };
   for (const auto& c : plates) {
+    SCOPED_TRACE(testing::Message() << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate << " "
+                                    << c.offset);
     j->boltTopData()->setBoltCountType(c.bolts);
     j->boltTopData()->setGauge(c.g);
     j->rafterEndPlateData()->setWidth(c.bp);
@@ -366,9 +394,10 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
     record.recordData = Flange(408440);
     CheckConnectEndPlateFlexure(j, &record, crt_None, c.columnPlate);
     const double ratio = c.columnPlate ? record.recordData.ColumnEndPlateFlexure : record.recordData.EndPlateFlexure;
-    EXPECT_NEAR(ratio, 408.44 / c.capacity, 0.001)
-        << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate << " " << c.offset;
+    EXPECT_NEAR(ratio, c.capacity > 0 ? 408.44 / c.capacity : 0.0, 0.001);
     EXPECT_TRUE(std::isfinite(ratio));
+    EXPECT_EQ(record.recordData.EndPlateFlexureNotChecked, c.capacity == 0);
+    EXPECT_EQ(record.recordData.ChecksNotMade, c.capacity == 0 ? std::uint32_t(cnm_EndPlateBeside) : 0u);
   }
   // On the job's road the wide plate's joint fails on the pattern it prints.
   j->boltTopData()->setOffSet(40);
@@ -377,37 +406,28 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   j->rafterEndPlateData()->setWidth(400);
   j->CalculateGeometry(&settings);
   const R& r = Design(j, crt_EndPlateFlexure);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 390, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 367.5, 0.001);
   EXPECT_GT(j->calculationData()->GetData(1)->maximumStressRatio(), 1.0);
   const QString page = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(page.contains(QStringLiteral("= 130.0 mm: 0.5g + 2mx + 0.625ex governs"))) << page.toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 0.9 * 130.0 * 20.0^2 * 250 / (30.0*1000) = 390 kN")))
+  EXPECT_TRUE(page.contains(QStringLiteral("mx = offset - 0.8 sf = 40.0 - 6.40 = 33.60 mm"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("= 137.20 mm: 0.5g + 2mx + 0.625ex governs"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 0.9 * 250 * 20.0^2 * (137.20 / 33.60) /1000 = 367.5 kN")))
       << page.toStdString();
-  // Four bolts on the 400 plate of 13 mm: 0.9 x 250 x 13^2 / 30 = 1267.5 N
-  // a mm, x (130 + 188.50) = 403.69 kN: 1.012 fails the joint, where the
-  // full inner width read 1267.5 x 330 = 418.28 kN and 0.976 passed it.
+  // Four bolts on the 400 plate of 13 mm: 0.9 x 250 x 13^2 = 38.025 kN a unit,
+  // x (137.2 / 33.6 + 4.45) = 324.47 kN: 1.259 fails (403.69 kN and 1.012
+  // with the inner row at 2 pi mx over the lever from the bolts' edge).
   j->boltTopData()->setBoltCountType(bct_Four);
   j->rafterEndPlateData()->setThickness(13);
   j->CalculateGeometry(&settings);
   const R& four = Design(j, crt_EndPlateFlexure);
-  EXPECT_NEAR(four.EndPlateFlexure, 408.44 / 403.69, 0.001);
-  EXPECT_NEAR(j->calculationData()->GetData(1)->maximumStressRatio(), 408.44 / 403.69, 0.001);
+  EXPECT_NEAR(four.EndPlateFlexure, 408.44 / 324.47, 0.001);
+  EXPECT_NEAR(j->calculationData()->GetData(1)->maximumStressRatio(), 408.44 / 324.47, 0.001);
   const QString inner = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(inner.contains(QStringLiteral("Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm")))
+  EXPECT_TRUE(inner.contains(QStringLiteral("Inner bolt row: leff = min(2 pi m = 233.42, alpha m = min(4.45 m, 4m + 1.25e) "
+                                            "= 165.32) = 165.32 mm: alpha m governs")))
       << inner.toStdString();
-  EXPECT_TRUE(inner.contains(QStringLiteral("= 0.9 * (130.0 + 188.5) * 13.0^2 * 250 / (30.0*1000) = 404 kN")))
+  EXPECT_TRUE(inner.contains(QStringLiteral("= 0.9 * 250 * 13.0^2 * (137.20 / 33.60 + 165.32 / 37.15) /1000 = 324.5 kN")))
       << inner.toStdString();
-  // Two bolts inside the flange on the 400 plate of 20 mm: the full width's
-  // 600 kN gives way to their fans, 565 kN, printed as worked.
-  j->boltTopData()->setBoltCountType(bct_TwoInside);
-  j->rafterEndPlateData()->setThickness(20);
-  j->CalculateGeometry(&settings);
-  EXPECT_NEAR(Design(j, crt_EndPlateFlexure).EndPlateFlexure, 408.44 / 565.487, 0.001);
-  const QString fans = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(fans.contains(QStringLiteral("0.45 * 400.0 * 20.0^2 * 250 / (30.0*1000) = 600 kN|")))
-      << fans.toStdString();
-  EXPECT_TRUE(fans.contains(QStringLiteral("Circular fans: 0.9 * pi * 2 bolts * 20.0^2 * 250 /1000 = 565 kN governs")))
-      << fans.toStdString();
 }
 
 // The range of the hollow-face forms, each limit named on its own: b0/t0
@@ -454,10 +474,11 @@ TEST_F(DesignChecksTest, AHollowFaceOutsideItsFormsRangeNamesTheLimit) {
 // Compression (J2's bottom pair): the share the pair is given, min(408.44,
 // 2 x 50 x 10 x 0.9 x 250 = 225) = 225 kN: 1.151 fails, 0.863 on 8 mm.
 // Bolted tension (J1's top pair at 300 kN m, F = 300e6 / 293.8 = 1021.10
-// kN): the bare flange gives min(A = 0.69052 F + 370.02, B = 936.85, its two
-// rows yielding as one group 744.99) = 744.99 kN (below), so the pair's welds
-// take 276.11 kN: 1.412, which fails the 6 mm welds (0.431 while the bare
-// flange was taken at B).
+// kN): the bare flange gives min(A = 4 F n / ((m + n) nb) + mp ((m + e) pi
+// + 0.5 t2) / (m + n) = 1000.08, B = mp ((2e + t2 - dh) / m + pi) = 765.57,
+// its least 648.40, worked below) = 648.40 kN, so the pair's welds take
+// 372.70 kN: 1.906, which fails the 6 mm welds (0.431 while the bare flange
+// was taken at B).
 // Without a weld type the welds are a check not made.
 TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   ConnectColumnWebInput welded = WebInput(J2());
@@ -489,80 +510,147 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   bolted.phiw = 0.8;
   ZoziRuvururCalculationRecordClass t(nullptr);
   FlangeInTension(bolted, t, 1021100);
-  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 744.99, 0.002);
-  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 744.99) / 195.50, 0.002);
+  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 648.40, 0.002);
+  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 648.40) / 195.50, 0.002);
   EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
 }
-// The bolted column flange's mechanism, worked on J1's 310UC96.8 (tf 15.4,
-// tw 9.9, B 305, fy 300), g 90, offset 40, holes 22, rafter flange 10.2,
-// stiffener 10 with 5 mm fillets. Each half of the flange beside the web is
-// a plate held along the web toe, m = (90 - 9.9 - 2 x 15.4) / 2 = 24.65 from
-// the bolts, free at its edge e1 = (305 - 90) / 2 = 107.5 beyond them. The
-// regions: a triangle from the web toe (its ends u and p either side of a
-// row) to the bolt, turning d/m about the toe; beyond it, strips turning d/u
-// and d/p about lines across the flange. By the rule that a region's work is
-// mp x its turn x its lines projected on its axis, a half and a row take
-// mp d ((1/u + 1/p)(2m + 2e1 - dh) + (2u + 2p - dh) / m), least at
-// u = sqrt(m (m + e1 - dh/2)) = 54.647; 2m + 2e1 - dh = 242.3 and, for all
-// four halves and rows, mp x 4 x 0.9 = 0.9 fy tf^2 = 64.033 kN a unit.
-// - Two rows t2 = 10.2 + 2 x 40 = 90.2 apart, stiffened: the lines stop at
-//   the weld toe, p = (90.2 - 10 - 10) / 2 = 35.1: 64.033 x (0.046789 x
-//   242.3 + 157.49 / 24.65) = 1135.07 kN.
-// - Unstiffened, the rows meeting half way (p 45.1) give 1089.01 kN, but
-//   the flange between them can move with the bolts: the lines between the
-//   rows go, the triangle spans both rows (its toe t2 + 2u, a line t2 along
-//   the bolts): 64.033 / 2 x (2 x 242.3 / u + (4u + 2 t2 - 2 dh) / m) =
-//   32.017 x (8.8677 + 14.4012) = 744.99 kN, 32 % below.
-// - One row (the bottom pair): 32.017 x (2 x 242.3 / u + (4u - dh) / m) =
-//   32.017 x (8.8677 + 7.9751) = 539.26 kN bare; stiffened on one side,
-//   32.017 x (11.3370 + 6.3892) = 567.53 kN.
-// 800 kN on the bare two rows: 1.074 fails (0.867 before, on A = 0.69052 x
-// 800 + 370.02 = 922.44).
-TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesItsLeastMechanism) {
+// The bolted column flange, worked on J1's 310UC96.8 (tf 15.4, tw 9.9, b
+// 305, fy 300, the fixture's root radius 9.9), g 90, offset 40, holes 22,
+// rafter flange 10.2, a stiffener 10 thick with 5 mm fillets.
+// EN 1993-1-8's T-stub: m = (90 - 9.9)/2 - 0.8 x 9.9 = 32.13, e = (305 -
+// 90)/2 = 107.5, p = 10.2 + 2 x 40 = 90.2; mode 1 takes 0.9 fy tf^2 / m =
+// 64.0332 / 32.13 = 1.99294 kN a mm of effective length.
+// - Table 6.4, a row alone: min(2 pi m = 201.88, 4m + 1.25e = 262.90) =
+//   201.88 (circular): one row 402.33 kN.
+// - Two rows: alone 2 x 201.88 = 403.76; as one group min(2 pi m + 2p =
+//   382.28, 4m + 1.25e + p = 353.10) = 353.10 (non-circular): 703.70 kN.
+// - The column's end e1 = 30 above the row: min(2 pi m, pi m + 2e1 = 160.94,
+//   4m + 1.25e, 2m + 0.625e + e1 = 161.45) = 160.94: 320.74 kN; two rows,
+//   the group min(pi m + p, 2e1 + p = 150.2) + (pi m + p = 191.14) = 341.34
+//   circular, min(2m + 0.625e + 0.5p, e1 + 0.5p = 75.1) + 176.55 = 251.65
+//   non-circular, below the rows alone (160.94 + 201.88): 501.52 kN.
+// - Table 6.5 beside a stiffener: alpha m = min(4.45 m = 142.98, 4m + 1.25e)
+//   (the chart's least curve; Fig. 6.11 is not read): 142.98 a row, 284.95
+//   and 569.90 kN, below the bare flange, which the stiffened flange keeps.
+// The flange's own mechanism, worked region by region: each half beside the
+// web is a plate held along the root line m from the bolts, free at its edge
+// e beyond them; a triangle from the root line's ends (u and p either side of
+// a row) to the bolt turns d/m about it, strips beyond turn d/u and d/p about
+// lines across the flange. A half and a row take mp d ((1/u + 1/p)(2m + 2e -
+// dh) + (2u + 2p - dh) / m), u = sqrt(m (m + e - dh/2)) = 64.287; 2m + 2e -
+// dh = 257.26; for all four halves mp x 4 x 0.9 = 64.0332 kN a unit. Two
+// rows with no stiffener as one group: 32.017 x (2 x 257.26 / u + (4u + 2p -
+// 2dh) / m) = 648.40 kN, below the T-stub's 703.70 (the holes it leaves
+// out); one row 32.017 x (2 x 257.26 / u + (4u - dh) / m) = 490.56, above
+// the circle's 402.33. To the stiffener's weld toe, p = (90.2 - 10 - 10)/2
+// = 35.1: 1077.87 kN (two rows), 538.93 (one).
+// 800 kN on the bare two rows fails at 1.234. Outside the T-stub's range
+// (the column's end at or below the row, or a gauge of 25 that puts the
+// bolts on the root, m = -0.37) the flange reads not checked, naming the limit.
+TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesTheLeastOfItsPatterns) {
   struct Case {
     int rows;
     bool stiffened;
+    double end;  // to the column's end; 0: none
     double ntf, capacity;
   };
-  for (const Case& c : {Case{2, true, 408440, 1135.07}, Case{2, false, 408440, 744.99}, Case{2, true, 1.2e6, 1135.07},
-                        Case{2, false, 800e3, 744.99}, Case{1, false, 408440, 539.26}, Case{1, true, 408440, 567.53}}) {
+  for (const Case& c : {Case{2, false, 0, 408440, 648.40}, Case{2, true, 0, 408440, 648.40},
+                        Case{2, false, 0, 800e3, 648.40}, Case{1, false, 0, 408440, 402.33},
+                        Case{1, true, 0, 408440, 402.33}, Case{1, false, 30, 408440, 320.74},
+                        Case{2, false, 30, 408440, 501.52}, Case{1, true, 30, 408440, 320.74}}) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, stiffened " << c.stiffened << ", end " << c.end);
     ConnectColumnWebInput in = WebInput(J1());
     ASSERT_EQ(in.boltRows, 2);
+    ASSERT_DOUBLE_EQ(in.C.r, 9.9);
     in.boltRows = c.rows;
     in.applyTopWeb = in.applyBottomWeb = c.stiffened;
+    in.hasColumnEnd = c.end > 0;
+    in.columnEnd = c.end;
     ZoziRuvururCalculationRecordClass r(nullptr);
     FlangeInTension(in, r, c.ntf);
     const double ratio = r.recordData.StiffenedColTensFlange;
     EXPECT_TRUE(std::isfinite(ratio));
-    EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005) << c.rows << " " << c.stiffened << " " << c.ntf;
-    // Bare, the unstiffened ratio is never below its mechanism's.
-    if (!c.stiffened) EXPECT_GE(r.recordData.ColumnWebTensStiffener, ratio - 1e-9) << c.rows << " " << c.ntf;
+    EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005);
+    EXPECT_FALSE(r.recordData.ColumnFlangeNotChecked);
+    // Bare, the unstiffened ratio is never below the flange's.
+    if (!c.stiffened) EXPECT_GE(r.recordData.ColumnWebTensStiffener, ratio - 1e-9);
   }
   ConnectColumnWebInput in = WebInput(J1());
   in.applyTopWeb = in.applyBottomWeb = false;
   ZoziRuvururCalculationRecordClass bare(nullptr);
   FlangeInTension(in, bare, 800e3);
-  EXPECT_GT(bare.maximumStressRatio(), 1.07);
+  EXPECT_NEAR(bare.maximumStressRatio(), 800 / 648.40, 0.001);
+  // Outside the range: never a pass, never a 0 that reads as one.
+  struct Outside {
+    double gauge, end;  // an end of 0: the row at the column's end itself
+    std::uint32_t limit;
+  };
+  for (const Outside& o : {Outside{90, -40, cnm_FlangeTStubEdge}, Outside{90, 0, cnm_FlangeTStubEdge},
+                           Outside{25, 400, cnm_FlangeTStubLever}}) {
+    SCOPED_TRACE(testing::Message() << "gauge " << o.gauge << ", end " << o.end);
+    ConnectColumnWebInput x = WebInput(J1());
+    x.applyTopWeb = x.applyBottomWeb = false;
+    x.gauge = o.gauge;
+    x.hasColumnEnd = true;
+    x.columnEnd = o.end;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    FlangeInTension(x, r, 408440);
+    const std::uint32_t limit = o.limit;
+    EXPECT_EQ(r.recordData.ChecksNotMade & (cnm_FlangeTStubEdge | cnm_FlangeTStubLever), limit);
+    EXPECT_TRUE(r.recordData.ColumnFlangeNotChecked);
+    EXPECT_EQ(r.recordData.StiffenedColTensFlange, 0.0);
+    EXPECT_EQ(r.recordData.ColumnWebTensStiffener, 0.0);
+    EXPECT_FALSE(ConnectChecksNotMadeNames(limit).isEmpty());
+  }
 }
 
-// A doubler behind the stiffened flange of two rows: the T-stub (4 Mpl +
-// 2 Mbp) / m over the least effective length of the unstiffened flange (EN
-// 1993-1-8 6.2.4.3, Table 6.4): each row min(2 pi m = 154.88, 4m + 1.25e1 =
-// 232.98), two of them 309.76; the group min(2 pi m + 2 t2 = 335.28,
-// 4m + 1.25e1 + t2 = 323.18): 309.76. A 10 mm plate of 250 MPa:
-// (300 x 15.4^2 + 10^2 x 250 / 2) / 1000 x 0.9 x 309.76 / 24.65 = 946.04 kN
-// (987.00 on the group's 323.18 alone); 1200 kN: 1.268. One row: 154.88.
-TEST_F(DesignChecksTest, ADoublerPlateTakesTheFlangesLeastEffectiveLength) {
-  for (const auto& [rows, capacity] : {std::pair{2, 946.04}, std::pair{1, 946.04 * 154.88 / 309.76}}) {
+// A doubler behind the stiffened flange (EN 1993-1-8 6.2.4.3): mode 1 with
+// backing plates, (fy tf^2 + 0.5 fyd td^2) 0.9 Sum leff / m over the bare
+// flange's lengths (Table 6.4), a 10 mm plate of 250 MPa: (71.148 + 12.5) x
+// 0.9 x 353.10 / 32.13 = 827.33 kN (two rows), x 201.88 / 353.10 = 473.02
+// (one). The backing plates do not hold the root, so mode 2 bounds them:
+// (0.45 fy tf^2 Sum leff,nc + n Sum Ft) / (m + n), n = min(e, the plate's
+// (200 - 90)/2 = 55, 1.25 m = 40.16) = 40.16, the non-circular 353.10 (two
+// rows, 4 bolts; the stiffened rows' 285.96 less) or 262.90 (one, 2 bolts):
+// - M20, phi Ntf 162.68 kN: two rows (11.305e6 + 26.134e6) / 72.29 =
+//   517.89, below the stiffened flange's 648.40, which the doubler keeps;
+// - M24 (234.39): 677.25, mode 2 governs; M30 (372.50): 984.16, mode 1's
+//   827.33 governs; one row of M30: min(473.02, 530.32) = 473.02 against
+//   402.33 stiffened.
+TEST_F(DesignChecksTest, ADoublerPlateTakesModeOneAndModeTwo) {
+  struct Case {
+    int rows;
+    double Ft, capacity;
+  };
+  for (const Case& c : {Case{2, 162.68e3, 648.40}, Case{2, 234.392e3, 677.25}, Case{2, 372.504e3, 827.33},
+                        Case{1, 372.504e3, 473.02}}) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, Ft " << c.Ft);
     ConnectColumnWebInput in = WebInput(J1());
-    in.boltRows = rows;
+    in.boltRows = c.rows;
+    in.boltTension = c.Ft;
     in.applyTopWeb = in.applyBottomWeb = true;
     in.applyDoubler = true;
     in.td = 10;
     in.fyd = 250;
     ZoziRuvururCalculationRecordClass r(nullptr);
     FlangeInTension(in, r, 1.2e6);
-    ASSERT_TRUE(r.recordData.DoublePlatesRequired) << rows;
-    EXPECT_NEAR(r.recordData.StiffenedColTensFlange, 1200 / capacity, 0.001) << rows;
+    ASSERT_TRUE(r.recordData.DoublePlatesRequired);
+    EXPECT_NEAR(r.recordData.StiffenedColTensFlange, 1200 / c.capacity, 0.001);
+    // The page's line reads with its space and what governs.
+    ZoziRuvururCalculationRecordClass page(nullptr);
+    page.recordData = Flange(1.2e6);
+    CheckConnectColumnWebTension(in, &page, crt_None);
+    CheckConnectColumnFlangeTension(in, &page, crt_ColTensionFlange);
+    QString lines;
+    for (int i = 1; i <= page.numberOfResultInfo(); ++i) lines += page.GetResultInfo(i)->description() + u'|';
+    const QRegularExpressionMatch printed =
+        QRegularExpression(QStringLiteral("Flange \\+ Doubler plate Tension Capacity = ([0-9.]+) kN: ")).match(lines);
+    ASSERT_TRUE(printed.hasMatch()) << lines.toStdString();
+    EXPECT_NEAR(printed.captured(1).toDouble(), c.capacity, 0.06);
+    // Without it applied the stiffened flange stands.
+    in.applyDoubler = false;
+    ZoziRuvururCalculationRecordClass plain(nullptr);
+    FlangeInTension(in, plain, 1.2e6);
+    EXPECT_NEAR(plain.recordData.StiffenedColTensFlange, 1200 / (c.rows == 2 ? 648.40 : 402.33), 0.001);
   }
 }

@@ -50,8 +50,12 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_NEAR(r.BoltBearing, 75 / 390.3, 0.001);  // 0.192
   // 408.44 x 1.15 / (4 x 162.68), phiNtf = 0.8 x 245 x 830 = 162.68 kN.
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);  // 0.722
-  // 0.9 x 250 x 200 x 20^2 / (40 - 10) = 600.0 kN.
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);  // 0.681
+  // The T-stubs of EN 1993-1-8 Table 6.6, 0.9 x 250 x 20^2 = 90 kN a unit of
+  // leff / m: the row outside the flange, mx = 40 - 0.8 x 8 = 33.6, 0.5 bp =
+  // 100 the least of its patterns; the row inside it, m = (90 - 6.1)/2 - 0.8
+  // x 6 = 37.15, alpha m = 4.45 m (the chart's least curve) below 2 pi m:
+  // 90 x (100 / 33.6 + 4.45) = 668.36 kN.
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);  // 0.611
   // Shear yield 0.9 x 0.6 x 250 x 200 x 20 = 540.0 kN.
   EXPECT_NEAR(r.EndPlateShear, 408.44 / 540.0, 0.001);  // 0.756
   // (408.44 + 408.44) / (0.9 x 320 x 9.9) / 293.8.
@@ -62,22 +66,25 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_TRUE(Lines(j, crt_WebTension).contains(QStringLiteral("Applied Flange Tension = 408.4 kN")));
 }
 
-// The printed capacity names the factor it was worked with, so the line
-// can be checked by hand: 0.45 x 250 x 200 x 20^2 / 30 = 300 kN one-sided.
+// The printed capacity names the lengths and levers it was worked with, so
+// the line can be checked by hand: the pair outside the flange alone, 0.9 x
+// 250 x 20^2 x 100 / 33.6 = 267.9 kN, and with the pair inside it, + 4.45 x
+// 90 = 668.4 kN.
 TEST_F(JointDesignTest, EndPlateFlexureLineShowsTheFactorUsed) {
   ZoziRuvururJointClass* j = J1();
   j->boltTopData()->setBoltCountType(bct_TwoOutside);
   j->CalculateGeometry(nullptr);
   DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
   const QString one = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(one.contains(QStringLiteral("Allowable capacity = 0.45 * "))) << one.toStdString();
-  EXPECT_TRUE(one.contains(QStringLiteral("= 300 kN"))) << one.toStdString();
+  EXPECT_TRUE(one.contains(QStringLiteral("Allowable capacity = 0.9 * 250 * 20.0^2 * (100.00 / 33.60) /1000 = 267.9 kN")))
+      << one.toStdString();
   j->boltTopData()->setBoltCountType(bct_Four);
   j->CalculateGeometry(nullptr);
   DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
   const QString both = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(both.contains(QStringLiteral("Allowable capacity = 0.9 * "))) << both.toStdString();
-  EXPECT_TRUE(both.contains(QStringLiteral("= 600 kN"))) << both.toStdString();
+  EXPECT_TRUE(both.contains(
+      QStringLiteral("Allowable capacity = 0.9 * 250 * 20.0^2 * (100.00 / 33.60 + 165.32 / 37.15) /1000 = 668.4 kN")))
+      << both.toStdString();
 }
 
 TEST_F(JointDesignTest, EndPlateTearoutUnderANegativeShearTakesTheEndDistance) {
@@ -146,17 +153,17 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
       // NTF = 250e6/293.8 = 850.92 kN; x 1.15 / 650.72.
       {"bolt tension", false, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(250); }, &R::BoltTension,
        850.92 * 1.15 / 650.72},
-      // 12 mm plate: 0.9 x 250 x 200 x 144 / 30 = 216 kN.
+      // 12 mm plate: 0.9 x 250 x 12^2 x (100 / 33.6 + 4.45) = 240.61 kN.
       {"end plate flexure", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
-       &R::EndPlateFlexure, 408.44 / 216.0},
-      // Bolts outside the flange only: half the plate's yield lines,
-      // 0.45 x 250 x 200 x 20^2 / 30 = 300 kN.
+       &R::EndPlateFlexure, 408.44 / 240.61},
+      // Bolts outside the flange only: the pair's 0.5 bp, 0.9 x 250 x 20^2 x
+      // 100 / 33.6 = 267.86 kN.
       {"one-sided end plate", false,
        [](ZoziRuvururJointClass* j) {
          j->boltTopData()->setBoltCountType(bct_TwoOutside);
          j->CalculateGeometry(nullptr);
        },
-       &R::EndPlateFlexure, 408.44 / 300.0},
+       &R::EndPlateFlexure, 408.44 / 267.86},
       // 12 mm plate: 0.54 x 250 x 200 x 12 = 324 kN.
       {"end plate shear yield", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
        &R::EndPlateShear, 408.44 / 324.0},
@@ -680,42 +687,39 @@ TEST_F(JointDesignTest, ABearingCheckNotMadeLeavesThePassNotFullyChecked) {
   EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("stiffener welds")));
 }
 
-// Bolts set beside the flange (offset 8 < d/2 = 10) lever across to the side
-// edge: e = (w - g)/2 and C = factor x fyp x (w - d) x tp^2 / e, the factor
-// 0.45 for one row of bolts beside a flange, 0.9 for rows on both sides.
-// w 200, tp 20, fyp 250, M20, gauge 140: e = 30 mm;
-// one-sided 0.45 x 250 x 180 x 400 / 30 = 270 kN: 408.44 / 270 = 1.513 fails;
-// both sides 0.9 x 250 x 180 x 400 / 30 = 540 kN: 408.44 / 540 = 0.756.
-TEST_F(JointDesignTest, BoltsBesideTheFlangeTakeTheFactorOfTheirRows) {
+// Bolts set beside the flange (offset 8 < d/2 = 10) stand where no published
+// pattern of the plate holds (EN 1993-1-8 Table 6.6 takes rows outside and
+// inside the flange): the plate's flexure reads not checked, naming it, and
+// the joint is never passed on it; a gauge wider than the plate leaves its
+// bolts off the plate, past its side (e < 0), named as well.
+TEST_F(JointDesignTest, BoltsBesideTheFlangeAreNotChecked) {
   const struct {
     BoltCountTypeSet count;
-    double capacity;
-    const char* factor;
-  } cases[] = {{bct_TwoOutside, 270, "0.45"}, {bct_Four, 540, "0.9"}};
+    int gauge;
+    std::uint32_t limits;
+  } cases[] = {{bct_TwoOutside, 140, cnm_EndPlateBeside},
+               {bct_Four, 140, cnm_EndPlateBeside},
+               {bct_TwoOutside, 220, cnm_EndPlateBeside | cnm_EndPlateEdge}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << ", gauge " << c.gauge);
     ZoziRuvururJointClass* j = J1();
     j->boltTopData()->setBoltCountType(c.count);
     j->CalculateGeometry(nullptr);
     j->boltTopData()->setOffSet(8);
-    j->boltTopData()->setGauge(140);
+    j->boltTopData()->setGauge(c.gauge);
+    member.setCalculationStatus(cst_CalculationPass);
+    member.setChecksNotMade({});
     const R& r = Design(j, crt_EndPlateFlexure);
-    EXPECT_NEAR(r.EndPlateFlexure, 408.44 / c.capacity, 0.002) << c.factor;
+    EXPECT_EQ(r.EndPlateFlexure, 0.0);
+    EXPECT_TRUE(r.EndPlateFlexureNotChecked);
+    EXPECT_EQ(r.ChecksNotMade & (cnm_EndPlateBeside | cnm_EndPlateEdge | cnm_EndPlateLever), c.limits);
     const QString lines = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-    // The line gives the width the capacity was worked with, so that it
-    // checks by hand.
-    EXPECT_TRUE(lines.contains(QStringLiteral("Allowable capacity = ") + QLatin1String(c.factor) +
-                               QStringLiteral(" * 180.0 * 20.0^2 * 250 / (30.0*1000) = ") +
-                               QString::number(c.capacity) + QStringLiteral(" kN")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("Not checked: end plate bending with bolts beside the flange")))
         << lines.toStdString();
-    EXPECT_EQ(j->calculationData()->maximumStressRatio() > 1.0, c.capacity < 408.44) << c.factor;
+    EXPECT_NE(member.calculationStatus(), cst_CalculationPass);
+    EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("which no published pattern covers")) ||
+                member.calculationStatus() == cst_CalculationFailed)
+        << member.checksNotMade().join(u'|').toStdString();
     member.RemoveConnectJoint(j);
   }
-  // A gauge wider than the plate leaves a lever below 0: the joint is held.
-  ZoziRuvururJointClass* j = J1();
-  j->boltTopData()->setOffSet(8);
-  j->boltTopData()->setGauge(220);
-  DesignConnectJoint(&member, j, nullptr, false, crt_None);
-  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
-  EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld);
-  VeskHeadlessMessages().clear();
 }

@@ -9,6 +9,7 @@
 #include "ColumnEndPlateData.h"
 #include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
+#include "ConnectPlateChecks.h"
 #include "DesignTestSupport.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
@@ -44,6 +45,14 @@ class JointReviewTest : public JointDesignTest {
   // the support, its welds 8 and 6 mm, two bolts each end, under 20 kN m and
   // 50 kN added; valid.
   ZoziRuvururJointClass* BasePlate(const QString& bolts, SupportMaterialTypeSet support) {
+    ZoziRuvururJointClass* j = BasePlateEntries(bolts);
+    j->setSuppMaterialType(support);
+    j->CalculateGeometry(&settings);
+    ExpectValid();
+    return j;
+  }
+  // Its entries, before any support is chosen.
+  ZoziRuvururJointClass* BasePlateEntries(const QString& bolts) {
     ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
     ColumnEndPlateDataClass* p = j->columnEndPlateData();
     p->setWidth(400);
@@ -59,9 +68,7 @@ class JointReviewTest : public JointDesignTest {
     }
     j->setAddGravityMoment(20);
     j->setAddGravityForce(50);
-    j->setSuppMaterialType(support);
     j->CalculateGeometry(&settings);
-    ExpectValid();
     return j;
   }
   static void NoStiffeners(ZoziRuvururJointClass* j) {
@@ -73,25 +80,26 @@ class JointReviewTest : public JointDesignTest {
 
 }  // namespace
 
-// Under M < 0 the bottom group is in tension: the column flange's yield
-// lines take its pattern and the flange force without its sign, not the top
-// group's with a negative force (2.10 before). J1's groups: gauge 90, offset
-// 40, M20 in 22 mm holes; 310UC96.8 flange 305 x 15.4, web 9.9, fy 300:
-// e1 = (305 - 90) / 2 = 107.5, m = (90 - 9.9 - 30.8) / 2 = 24.65,
-// n = (200 - 90) / 2 = 55, t2 = 10.2 + 80 = 90.2, mp = 0.9 x 300 x 15.4^2 =
-// 64.03 kN mm/mm; A = 4 F n / ((m + n) nb) + mp ((m + e1) pi + t2 / 2) / (m + n)
-// = 89 857 / (79.65 nb) + 370.02; B = mp ((2 e1 + t2 - dh) / m + pi) = 936.85.
-// Top (nb 4) at +120: A = 652.05, 408.44 / 652.05 = 0.626 (the two rows'
-// mechanism, 744.99, is above it). The bottom pair is one row, so no strip
-// spans t2: A = 89 857 / (79.65 x 2) + mp (m + e1) pi / (m + n) = 897.82,
-// B = mp ((2 e1 - dh) / m + pi) = 702.52, and the row's own mechanism
-// 539.26 kN governs: 408.44 / 539.26 = 0.757 (0.437 while it was taken as two
-// rows).
+// Under M < 0 the bottom group is in tension: the column flange takes its
+// pattern and the flange force without its sign, not the top group's with a
+// negative force (2.10 before). J1's groups: gauge 90, offset 40, M20 in 22
+// mm holes; 310UC96.8 flange 305 x 15.4, web 9.9, fy 300 (the fixture's r
+// 9.9): e = (305 - 90) / 2 = 107.5, EN 1993-1-8's m = (90 - 9.9) / 2 - 0.8 x
+// 9.9 = 32.13, n = (200 - 90) / 2 = 55, t2 = 10.2 + 80 = 90.2, mp = 0.9 x 300
+// x 15.4^2 = 64.03 kN mm/mm; A = 4 F n / ((m + n) nb) + mp ((m + e) pi + t2
+// / 2) / (m + n) = 102 110 / (87.13 nb) + 355.53; B = mp ((2 e + t2 - dh) / m
+// + pi) = 765.57.
+// Top (nb 4) at +120: A = 613.35, 408.44 / 613.35 = 0.666 (the bare flange's
+// least, 648.40 as one group, is above it). The bottom pair is one row, so
+// no strip spans t2: A = 838.03, B = 585.80, and the row's T-stub (EN Table
+// 6.4), min(2 pi m = 201.88, 4m + 1.25e = 262.90) = 201.88 mm, 0.9 x 300 x
+// 15.4^2 x 2 pi = 402.33 kN, governs: 408.44 / 402.33 = 1.015 (0.757 on the
+// row's own mechanism, 0.437 while it was taken as two rows).
 TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
   ExpectValid();
-  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 652.05}, std::pair{-120.0, 408.44 / 539.26}}) {
+  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 613.35}, std::pair{-120.0, 408.44 / 402.33}}) {
     j->setAddGravityMoment(moment);
     const R& r = Design(j);
     EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
@@ -166,8 +174,11 @@ TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
 // A mitred knee of two 310UB40.4 (rafter angle 0) bolted through a 20 mm
 // rafter plate and an 8 mm column plate, both 200 wide (fy 250, fu 410),
 // J1's bolts, 120 kN m and 150 kN: the column side's flange force is the
-// rafter's, 408.44 kN. Column plate flexure 0.9 x 250 x 200 x 8^2 / (40 -
-// 10) = 96 kN: 4.25 fails where the rafter plate passes at 0.681 (600 kN);
+// rafter's, 408.44 kN. Each plate's T-stubs (EN 1993-1-8 Table 6.6), both
+// members' welds 8 and 6 mm on a 6.1 mm web: 0.5 bp / mx = 100 / 33.6 and
+// 4.45 (alpha m inside the flange), 7.4262 a unit of 0.9 fyp tp^2: the
+// column plate 0.9 x 250 x 8^2 x 7.4262 = 106.94 kN: 3.82 fails where the
+// rafter plate passes at 0.611 (668.36 kN);
 // shear 0.9 x 0.6 x 250 x 200 x 8 = 216 kN: 1.891; the bolts bear on the
 // 8 mm plate, 0.9 x 3.2 x 20 x 8 x 410 = 188.93 kN: 75 / 188.93 = 0.397; the
 // column's welds to it as the rafter's: 0.861 and 0.713.
@@ -186,17 +197,17 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
   j->CalculateGeometry(&settings);
   ExpectValid();
   const R& r = Design(j, crt_EndPlateFlexure);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
-  EXPECT_NEAR(r.ColumnEndPlateFlexure, 408.44 / 96.0, 0.002);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
+  EXPECT_NEAR(r.ColumnEndPlateFlexure, 408.44 / 106.94, 0.002);
   EXPECT_NEAR(r.ColumnEndPlateShear, 408.44 / 216.0, 0.002);
   EXPECT_NEAR(r.BoltBearing, 75 / 188.93, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, 349.62 / 406.25, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateWebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001);
-  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 408.44 / 96.0, 0.002);
+  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 408.44 / 106.94, 0.002);
   EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).contains(QStringLiteral("Column End Plate Flexure Capacity :\r\n")));
-  // A 25 mm column plate passes: 0.9 x 250 x 200 x 625 / 30 = 937.5 kN.
+  // A 25 mm column plate passes: 0.9 x 250 x 625 x 7.4262 = 1044.31 kN.
   p->setThickness(25);
-  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 937.5, 0.001);
+  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 1044.31, 0.001);
   // Haunches 280 deep on both sides: each side's flange force 120e6 / (304 +
   // 280 - 10.2) = 209.13 kN, shed into the column (and the rafter) by 6 mm
   // SP fillets both sides of the haunch web: along 500 mm, 1000 x 0.97750 =
@@ -245,6 +256,31 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
     EXPECT_TRUE(r.ChecksNotMade & cnm_BasePlateBearing) << axial;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked) << axial;
     EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("base plate in compression"))) << axial;
+  }
+}
+
+// A column's welds are the member's, each joint applying them or not: a
+// base plate's T-stub lever starts at the toe of the column's 8 mm flange
+// fillet only where the joint applies it (mx = offset - 0.8 x 8), else at the
+// flange's face, the longer lever.
+TEST_F(JointReviewTest, AColumnPlatesLeverStartsAtTheToeOfTheWeldsTheJointApplies) {
+  ZoziRuvururJointClass* j = BasePlateEntries(QStringLiteral("8.8/S, M20, 60"));
+  const int offset = j->boltTopData()->offSet();
+  for (bool applied : {true, false}) {
+    SCOPED_TRACE(applied);
+    j->setToApplyColFlangeWeld(applied);
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData.ColumnFlangeTensLoad_NTF = 100e3;
+    r.recordData.DesignMoment = 20e6;
+    CheckConnectEndPlateFlexure(j, &r, crt_EndPlateFlexure, false);
+    QString lines;
+    for (int i = 1; i <= r.numberOfResultInfo(); ++i) lines += r.GetResultInfo(i)->description();
+    const QString toe = applied ? QStringLiteral("6.40") : QStringLiteral("0.00");
+    EXPECT_TRUE(lines.contains(QStringLiteral("mx = offset - 0.8 sf = %1.0 - %2 = %3 mm")
+                                   .arg(offset)
+                                   .arg(toe)
+                                   .arg(offset - (applied ? 6.4 : 0), 0, 'f', 2)))
+        << lines.toStdString();
   }
 }
 
@@ -298,7 +334,7 @@ TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
 // checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
 // bending under the bolt tension is the check there, 408.44 / 182.59 =
 // 2.237 (the yield lines of the design checks' test), and it fails the
-// member. The plate and bolt checks stay: 0.681 in flexure, 0.722 in
+// member. The plate and bolt checks stay: 0.611 in flexure, 0.722 in
 // tension. Welded, J2's 165 x 10.2 flange pulls the web as a transverse
 // plate: beta = 165 / 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the
 // rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 +
@@ -316,7 +352,7 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   EXPECT_EQ(r.ColumnWebCompStiffener, 0.0);
   EXPECT_EQ(r.WebTension, 0.0);
   EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
   EXPECT_NEAR(r.ColumnWebBending, 408.44 / 182.59, 0.002);
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);

@@ -119,13 +119,38 @@ TEST_F(ResultRecordsTest, AggregatesRunOverEveryRecordAndStartFromNothing) {
   EXPECT_EQ(data.numberOfData(), 0);
 }
 
-TEST_F(ResultRecordsTest, AResultLineKeepsItsTypeAndAtMost255Characters) {
+// A stored line holds 255 characters: a longer sum carries on in the next
+// lines, broken at a space where it has one, and loses nothing.
+TEST_F(ResultRecordsTest, AResultLineLongerThanALineCarriesOnInTheNextLines) {
   ZoziRuvururCalculationRecordClass record(nullptr);
   auto* line = record.CreateAndAddResultInfo(crt_BoltShear, QString(300, QLatin1Char('x')));
-  EXPECT_EQ(record.numberOfResultInfo(), 1);
+  ASSERT_EQ(record.numberOfResultInfo(), 2);
   EXPECT_EQ(record.GetResultInfo(1), line);
   EXPECT_EQ(line->resultType(), crt_BoltShear);
-  EXPECT_EQ(line->description().size(), 255);
+  EXPECT_EQ(record.GetResultInfo(2)->resultType(), crt_BoltShear);
+  EXPECT_EQ(line->description(), QString(255, QLatin1Char('x')));
+  EXPECT_EQ(record.GetResultInfo(2)->description(), QString(45, QLatin1Char('x')));
+
+  QStringList words;
+  for (int i = 0; i < 60; ++i) words << QStringLiteral("a = %1.25").arg(i);
+  const QString sum = words.join(QStringLiteral(", "));
+  ASSERT_GT(sum.size(), 255 * 2);
+  ZoziRuvururCalculationRecordClass wrapped(nullptr);
+  wrapped.CreateAndAddResultInfo(crt_EndPlateFlexure, sum);
+  EXPECT_EQ(wrapped.numberOfResultInfo(), 3);
+  QStringList back;
+  for (int i = 1; i <= wrapped.numberOfResultInfo(); ++i) {
+    const QString text = wrapped.GetResultInfo(i)->description();
+    EXPECT_LE(text.size(), 255);
+    EXPECT_FALSE(text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '))) << text.toStdString();
+    back << text;
+  }
+  EXPECT_EQ(back.join(QLatin1Char(' ')), sum);
+
+  ZoziRuvururCalculationRecordClass shortLine(nullptr);
+  shortLine.CreateAndAddResultInfo(crt_BoltShear, QStringLiteral("\r\nResulting stress ratio f/F = 0.50 "));
+  ASSERT_EQ(shortLine.numberOfResultInfo(), 1);
+  EXPECT_EQ(shortLine.GetResultInfo(1)->description(), QStringLiteral("\r\nResulting stress ratio f/F = 0.50 "));
 }
 
 TEST_F(ResultRecordsTest, SnapshotsCarryTheRecordsAndRefuseADamagedSize) {

@@ -260,8 +260,9 @@ TEST_F(ConnectionModelFileTest, AFileOfANewerVersionIsToldOnceAndTheJobKeepsIt) 
   model->SetModified();
   model->SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
   EXPECT_EQ(ReadFileBytes(jobFolder + QStringLiteral("Job.3CON")), newer);
-  ASSERT_FALSE(VeskHeadlessMessages().errors().isEmpty());
-  EXPECT_TRUE(VeskHeadlessMessages().errors().last().contains(QStringLiteral("is not saved over")));
+  // Marked for the job's save to tell, naming the file.
+  EXPECT_TRUE(model->saveRefused());
+  EXPECT_EQ(model->unreadFile(), jobFolder + QStringLiteral("Job.3CON"));
 }
 
 TEST_F(ConnectionModelFileTest, OldLibraryMembersBecomeDefaultModelsOnlyInsideTheirFolder) {

@@ -16,6 +16,8 @@ class CapPlateChecksTest : public ValidationTest {
   // J1 closed by a cap plate bolted to both members.
   ZoziRuvururJointClass* CappedJ1() {
     ZoziRuvururJointClass* j = BoltedJ1();
+    // The cap plate closes the column's top at the rafter's.
+    j->rafterSteelData()->setRafterDistance(0);
     j->boltTopData()->setBoltCountType(bct_TwoInside);
     RafterCapPlateDataClass* cap = j->rafterCapPlateData();
     cap->setToApply(true);

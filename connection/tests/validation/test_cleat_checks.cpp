@@ -39,6 +39,45 @@ TEST_F(CleatChecksTest, TheCleatJointPasses) {
   EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
+// A job file may hold a cleat's count of bolt rows or columns of 0, which
+// no entry gives (the field reads 1 at the least): it is refused naming the
+// mark, the joint and the field, with its group's code, before a design that
+// would stop on a group with no bolts; Auto fix writes nothing for it.
+TEST_F(CleatChecksTest, ACountOfZeroReadFromTheFileIsRefusedNamingTheField) {
+  member.setMarkName(QStringLiteral("C1"));
+  const struct {
+    bool top, rows;
+    const char* message;
+    int code;
+  } cases[] = {
+      {true, true, "C1 - Connection joint 1 - The Primary cleat number of bolt rows is 0: it must be at least 1.", 53},
+      {true, false, "C1 - Connection joint 1 - The Primary cleat number of bolt columns is 0: it must be at least 1.", 53},
+      {false, true, "C1 - Connection joint 1 - The Secondary cleat number of bolt rows is 0: it must be at least 1.", 54},
+      {false, false, "C1 - Connection joint 1 - The Secondary cleat number of bolt columns is 0: it must be at least 1.",
+       54},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ZoziRuvururJointClass* j = CleatJoint();
+    BoltDataClass* group = c.top ? static_cast<BoltDataClass*>(j->boltTopData()) : j->boltBottomData();
+    if (c.rows)
+      group->setNumberOfRow(0);
+    else
+      group->setNumberOfColumn(0);
+    // The file keeps the 0 it was given.
+    const auto back = ReadBack<BoltDataClass>(*group);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(c.rows ? back->numberOfRow() : back->numberOfColumn(), 0);
+    InputValidationCodes.Clear();
+    EXPECT_FALSE(Run(true));
+    EXPECT_EQ(MessageTexts(), QStringList{QLatin1String(c.message)});
+    EXPECT_TRUE(Codes().contains(c.code)) << Codes().size();
+    EXPECT_FALSE(Run(false, true));
+    EXPECT_EQ(c.rows ? group->numberOfRow() : group->numberOfColumn(), 0) << "Auto fix writes nothing";
+    member.RemoveConnectJoint(j);
+  }
+}
+
 TEST_F(CleatChecksTest, RowsThatOverrunTheCleatAreReducedToTheCountThatFits) {
   // Three rows at 70 from a 35 offset: x = 2 x 70 + 35 = 175 > 150.
   // Rows that fit: floor(round(150 - 35 - 30) / 70) + 1 = floor(85/70) + 1 = 2.

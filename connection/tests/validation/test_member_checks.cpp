@@ -2,7 +2,10 @@
 // message, code and correction.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ColumnEndPlateData.h"
+#include "RafterEndPlateData.h"
 
 #include "ValidationTestSupport.h"
 
@@ -167,11 +170,49 @@ TEST_F(MemberChecksTest, EveryAppliedRafterWeldNeedsAWeldType) {
   ZoziRuvururJointClass* j = BoltedJ1();
   j->rafterSteelData()->webWeldData()->setWeld(nullptr);
   EXPECT_FALSE(Run(true));
-  EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Secondary - Web weld data - No Weld has been selected.")});
+  EXPECT_EQ(MessageTexts(),
+            QStringList{QStringLiteral("Connection joint 1 - Secondary - Web weld data - No Weld has been selected.")});
   EXPECT_EQ(Codes(), (QList<int>{55, 57}));
   // Not applied, it needs none.
   j->rafterSteelData()->webWeldData()->setToApply(false);
   EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every weld refusal names the mark and the joint before the weld: the
+// rafter's flange and web welds, its haunch's and an end plate welded to
+// the column, each without a weld type or with a size past the weld type's
+// range (E48XX SP: 3 to 12 mm).
+TEST_F(MemberChecksTest, EveryWeldRefusalNamesTheMarkAndTheJoint) {
+  member.setMarkName(QStringLiteral("C1"));
+  const QString head = QStringLiteral("C1 - Connection joint 1 - ");
+  const QString none = QStringLiteral("No Weld has been selected.");
+  const QString size = QStringLiteral("The value for Weld size must be greater than or equal 3 and less or equal 12.");
+  const struct {
+    const char* name;
+    std::function<void(ZoziRuvururJointClass*)> enter;
+    QString message;
+  } cases[] = {
+      {"rafter web weld", [](ZoziRuvururJointClass* j) { j->rafterSteelData()->webWeldData()->setWeld(nullptr); },
+       head + QStringLiteral("Secondary - Web weld data - ") + none},
+      {"rafter flange weld", [](ZoziRuvururJointClass* j) { j->rafterSteelData()->flangeWeldData()->setSize(20); },
+       head + QStringLiteral("Secondary - Flange weld data - ") + size},
+      {"end plate weld",
+       [](ZoziRuvururJointClass* j) {
+         RafterEndPlateDataClass* p = j->rafterEndPlateData();
+         p->setWeldToColumn(true);
+         p->setWeldSideToColumn(true);
+         p->weldData()->setWeld(nullptr);
+       },
+       head + QStringLiteral("Secondary end plate - ") + none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZoziRuvururJointClass* j = BoltedJ1();
+    c.enter(j);
+    EXPECT_FALSE(Run(true));
+    EXPECT_EQ(MessageTexts(), QStringList{c.message});
+    member.RemoveConnectJoint(j);
+  }
 }
 
 }  // namespace

@@ -703,3 +703,74 @@ TEST_F(JointViewsTest, AnApexJointsNotesRunUnderTheMemberTable) {
 
 }  // namespace
 }  // namespace connection_test
+
+namespace connection_test {
+namespace {
+
+// Every note of a joint's picture stands clear of every other and of the
+// plates, and inside the picture, on a window's small box as on a wide one:
+// each line a line of the font below the last (the notes once stood one
+// "H" apart, each on a patch that hid the line above), a view's notes that
+// would run into another view's under them, and the picture grown to hold
+// them all. The bolted flange joint (its rafter 400 mm below the column's
+// top), the same as a web joint, a mitred knee of two 310UB40.4 and a
+// column base.
+TEST_F(JointViewsTest, EveryNoteStandsClearOfTheOthers) {
+  const auto joint = [&](int kind) -> ZoziRuvururJointClass* {
+    if (kind == 3) {
+      ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+      ChooseM20(j->boltTopData());
+      j->boltTopData()->setBoltCountType(bct_TwoOutside);
+      ChooseM20(j->boltBottomData());
+      j->boltBottomData()->setBoltCountType(bct_TwoOutside);
+      j->CalculateGeometry(&settings);
+      return j;
+    }
+    if (kind == 2) SetColumn("Universal Beams, 310UB40.4, 300");
+    ZoziRuvururJointClass* j = J1();
+    if (kind == 1) j->setJointType(jt_Web);
+    if (kind == 2) j->setJointType(jt_ApexEqual);
+    j->CalculateGeometry(&settings);
+    return j;
+  };
+  for (int kind = 0; kind < 4; ++kind)
+    for (const QSize box : {QSize(500, 380), QSize(1200, 600)}) {
+      SCOPED_TRACE(testing::Message() << "joint " << kind << " on " << box.width() << " x " << box.height());
+      ZoziRuvururJointClass* j = joint(kind);
+      pb.SetBounds(0, 0, box.width(), box.height());
+      SetConnectPaintBoxTakingNotes(pb, draw, &member, j, 1);
+      ConnectDrawRecord r;
+      DrawConnectJoint(pb, draw, &member, j, nullptr, &r);
+      ASSERT_GE(r.notes.size(), 3);
+      ASSERT_EQ(r.notes.size(), qsizetype(r.notePoints.size()));
+      const double line = std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(QStringLiteral("Hgy"))));
+      struct Box {
+        double left, right, bottom, top;
+      };
+      std::vector<Box> boxes;
+      for (qsizetype i = 0; i < r.notes.size(); ++i) {
+        const QPointF p = r.notePoints[size_t(i)];
+        boxes.push_back({p.x(), p.x() + pb.DTextWidth(r.notes[i]), p.y() - line, p.y()});
+      }
+      double plates = std::numeric_limits<double>::infinity();
+      for (const auto& p : r.plates) plates = std::min(plates, p.corner.y());
+      for (size_t a = 0; a < boxes.size(); ++a) {
+        SCOPED_TRACE(r.notes[qsizetype(a)].toStdString());
+        const TPoint from = pb.WorldToCanvas(boxes[a].left, boxes[a].top), to = pb.WorldToCanvas(boxes[a].right, boxes[a].bottom);
+        EXPECT_GE(from.X, 0);
+        EXPECT_LE(to.X, box.width());
+        EXPECT_GE(from.Y, 0);
+        EXPECT_LE(to.Y, box.height());
+        if (std::isfinite(plates)) EXPECT_LT(boxes[a].top, plates);
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+          const bool across = boxes[a].left < boxes[b].right - 1e-6 && boxes[b].left < boxes[a].right - 1e-6;
+          const bool down = boxes[a].bottom < boxes[b].top - 1e-6 && boxes[b].bottom < boxes[a].top - 1e-6;
+          EXPECT_FALSE(across && down) << "over " << r.notes[qsizetype(b)].toStdString();
+        }
+      }
+      member.RemoveConnectJoint(j);
+    }
+}
+
+}  // namespace
+}  // namespace connection_test

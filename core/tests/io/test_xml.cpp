@@ -3,9 +3,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +17,7 @@
 #include "VeskChangeCount.h"
 #include "VeskFileWriter.h"
 #include "VeskReadObject.h"
+#include "VeskXMLWriter.h"
 
 namespace {
 
@@ -67,6 +70,52 @@ TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
                       "    <TestLeafClass Length=\"2E-6\"/>\r\n"
                       "  </TestItemClass>\r\n"
                       "</TestModelClass>\r\n");
+}
+
+// A writer with a sink (the job's change digest) hands the document on in
+// pieces as it goes and never holds it whole; the pieces make the saved text
+// to the letter but for the attributes and elements it was told to leave out.
+TEST_F(XmlTest, AWriterWithASinkHandsOnTheSavedTextInPiecesLeavingOutWhatItIsTold) {
+  auto model = std::make_unique<TestModelClass>(nullptr);
+  for (int i = 0; i < 3000; ++i) {
+    TestItemClass* item = model->AddItem(QStringLiteral("Item %1").arg(i));
+    item->itemData.Flag = i % 2 == 0;
+    item->AddLeaf(1.5 + i);
+  }
+  const QByteArray bytes = model->SaveToBytes();
+  QString expected = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  expected.remove(QStringLiteral(" Flag=\"-1\""));
+  ASSERT_GT(expected.size(), 100000);
+
+  QString handed;
+  int pieces = 0;
+  qsizetype largest = 0;
+  VeskXMLWriter writer;
+  writer.SetSink(
+      [&](QStringView piece) {
+        handed += piece;
+        ++pieces;
+        largest = std::max(largest, piece.size());
+      },
+      {QStringLiteral("Flag")});
+  model->SaveToWriter(writer);
+  EXPECT_EQ(handed, expected);
+  EXPECT_GT(pieces, 2);
+  EXPECT_LT(largest, expected.size() / 2);
+  EXPECT_TRUE(writer.text().isEmpty());
+
+  // An element left out goes with all it holds; its parent closes as if it
+  // had never held it.
+  QString withoutLeaves;
+  VeskXMLWriter leaves;
+  leaves.SetSink([&](QStringView piece) { withoutLeaves += piece; }, {}, {QStringLiteral("TestLeafClass")});
+  model->SaveToWriter(leaves);
+  QString items = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  items.remove(QRegularExpression(QStringLiteral("\\s*<TestLeafClass[^>]*/>")));
+  items.replace(QRegularExpression(QStringLiteral("\">\\s*</TestItemClass>")), QStringLiteral("\"/>"));
+  EXPECT_EQ(withoutLeaves, items);
+  EXPECT_FALSE(withoutLeaves.contains(QStringLiteral("TestLeafClass")));
+  EXPECT_TRUE(withoutLeaves.contains(QStringLiteral("<TestItemClass Name=\"Item 2999\"/>")));
 }
 
 TEST_F(XmlTest, ReadingAFileCountsAChange) {

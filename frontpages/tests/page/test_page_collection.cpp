@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "FrontPagesRecordingDC.h"
@@ -14,6 +15,8 @@
 #include "VeskSystemData.h"
 #include "VeskZEZStream.h"
 #include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageImage.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageVariable.h"
 
@@ -278,3 +281,38 @@ TEST_F(PageCollection, EveryModuleModelGetsItsPagesThroughTheRegisteredName) {
   EXPECT_EQ(pages->numberOfPages(), 0);
 }
 }  // namespace
+
+// The pictures of a page, in a group too, are files the job prints; one
+// moved into the job's folder (a backup restored elsewhere) is found there
+// by its name as the job opens, and its box stays as it was placed (a
+// picture chosen anew would take the picture's proportions); one not there
+// keeps its name.
+TEST(PagePictures, AreFilesTheJobPrintsAndAreFoundInItsFolderOnceMoved) {
+  RegisterFrontPagesTestClasses();
+  QTemporaryDir job;
+  ASSERT_TRUE(job.isValid());
+  QImage wide(200, 100, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  ASSERT_TRUE(wide.save(job.filePath(QStringLiteral("site.png"))));
+  ZuviVeduvPageClass page(nullptr);
+  page.FixUp();
+  ZuviVeduvPageLayerClass* layer = page.pageData()->activeLayer();
+  auto photo = std::make_unique<ZuviVeduvPageImageClass>(layer);
+  photo->setFileName(QStringLiteral("/old/pictures/site.png"));
+  photo->SetBounds(10, 20, 100, 100);
+  ZuviVeduvPageImageClass* moved = photo.get();
+  layer->AddChild(std::move(photo));
+  auto group = std::make_unique<ZuviVeduvPageGroupClass>(layer);
+  auto gone = std::make_unique<ZuviVeduvPageImageClass>(group.get());
+  gone->setFileName(QStringLiteral("C:\\Pictures\\gone.png"));
+  group->AddChild(std::move(gone));
+  layer->AddChild(std::move(group));
+  EXPECT_EQ(page.PictureFiles(),
+            (QStringList{QStringLiteral("/old/pictures/site.png"), QStringLiteral("C:\\Pictures\\gone.png")}));
+  page.FindMovedPictureFiles(job.path());
+  EXPECT_EQ(page.PictureFiles(), (QStringList{job.filePath(QStringLiteral("site.png")),
+                                              QStringLiteral("C:\\Pictures\\gone.png")}));
+  EXPECT_DOUBLE_EQ(moved->image()->width(), 100);
+  EXPECT_DOUBLE_EQ(moved->image()->height(), 100);
+}
+

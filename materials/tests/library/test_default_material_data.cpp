@@ -64,6 +64,24 @@ TEST_F(DefaultMaterialData, BadRowsGiveTheFileTheLineAndTheValue) {
   EXPECT_EQ(welded[0].r, 0.0);
 }
 
+// A field in double quotes holds its commas, a doubled quote is one quote;
+// a quote left open is refused by its line.
+TEST_F(DefaultMaterialData, AQuotedFieldHoldsItsCommas) {
+  const DefaultDataTable t = DefaultDataTable::Parse(
+      "name,notes\n\"Metal straps, tensioned\", \"1.5 kN/m, \"\"tensioned\"\"\"\nTimber braces,0.8\n",
+      QStringLiteral("types.csv"));
+  ASSERT_EQ(t.rows.size(), 2);
+  EXPECT_EQ(t.Text(t.rows[0], QStringLiteral("name")), QStringLiteral("Metal straps, tensioned"));
+  EXPECT_EQ(t.Text(t.rows[0], QStringLiteral("notes")), QStringLiteral("1.5 kN/m, \"tensioned\""));
+  EXPECT_EQ(t.Text(t.rows[1], QStringLiteral("notes")), QStringLiteral("0.8"));
+  try {
+    DefaultDataTable::Parse("name,notes\n\"open,0.8\n", QStringLiteral("types.csv"));
+    ADD_FAILURE() << "an open quote";
+  } catch (const EDefaultDataError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Line 2 of the data file \"types.csv\": a quote is left open."));
+  }
+}
+
 TEST_F(DefaultMaterialData, YieldStressByGradeAndThickness) {
   const struct {
     const char* family;
@@ -486,21 +504,26 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   EXPECT_LT(gl18->density(), 1000);
 }
 
-// Each default timber takes the density of its source: the F-grades and
-// glulam the unit weights of AS/NZS 1170.1 Appendix A Table A1 under
-// standard gravity, hardwood 11.0 kN/m3 = 11000 / 9.80665 = 1122 kg/m3 and
-// softwood 7.8 kN/m3 = 795 kg/m3; machine-graded pine the data's own (MGP10
-// 500, MGP12 540, MGP15 570). 290x45 F17 seasoned hardwood then weighs
-// 1122 x 0.01305 = 14.6 kg/m, 0.144 kN/m, twice the 0.064 of MGP10.
+// Each default timber takes the density of its source, named in the
+// density data and in the material's note: seasoned softwood 550 kg/m3 and
+// glued-laminated softwood 600 (AS 1720.1, AS/NZS 1170.1 Appendix A),
+// hardwood by its seasoning, 1000 seasoned and 1120 unseasoned (11.0 kN/m3),
+// unseasoned softwood 800 (7.8 kN/m3), machine-graded pine its grade data's
+// (MGP10 500, MGP12 540, MGP15 570). A 391x82 GL beam 3.6 m long then weighs
+// 600 x 0.391 x 0.082 x 3.6 = 69.3 kg, not the 91.8 of 795 kg/m3; 290x45
+// F17 seasoned hardwood 1000 x 0.01305 = 13.05 kg/m, 0.128 kN/m.
 TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
   const auto timber = BuildDefaultTimberMaterials(nullptr);
-  EXPECT_EQ(DefaultTimberDensity(11.0), 1122);
-  EXPECT_EQ(DefaultTimberDensity(7.8), 795);
   const struct {
     const char* material;
-    int density;  // of every grade, 0 for the data's own
-  } expected[] = {{"Seasoned Softwood", 795}, {"Seasoned Hardwood", 1122}, {"Unseasoned Softwood", 795},
-                  {"Unseasoned Hardwood", 1122}, {"Glulam", 795}, {"MGP Pine", 0}};
+    int density;  // of every grade, 0 for each grade's own
+    const char* source;
+  } expected[] = {{"Seasoned Softwood", 550, "AS/NZS 1170.1 Appendix A"},
+                  {"Seasoned Hardwood", 1000, "AS/NZS 1170.1 Appendix A"},
+                  {"Unseasoned Softwood", 800, "AS/NZS 1170.1 Appendix A"},
+                  {"Unseasoned Hardwood", 1120, "AS/NZS 1170.1 Appendix A"},
+                  {"Glulam", 600, "AS 1720.1 and AS/NZS 1170.1 Appendix A"},
+                  {"MGP Pine", 0, "material_library.csv"}};
   ASSERT_EQ(timber.size(), std::size(expected));
   for (const auto& e : expected) {
     SCOPED_TRACE(e.material);
@@ -509,21 +532,57 @@ TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
       if (t->name() == QLatin1String(e.material)) m = t.get();
     ASSERT_TRUE(m);
     ASSERT_GT(m->numberOfGrades(), 0);
+    EXPECT_TRUE(m->note().contains(QLatin1String(e.source))) << m->note().toStdString();
     for (int i = 1; i <= m->numberOfGrades(); ++i) {
       const TimberGradeClass* g = m->GetGrade(i);
-      if (e.density > 0) {
-        EXPECT_EQ(g->density(), e.density) << g->name().toStdString();
-        continue;
-      }
-      const int data = g->name() == QLatin1String("MGP10") ? 500 : g->name() == QLatin1String("MGP12") ? 540 : 570;
-      EXPECT_EQ(g->density(), data) << g->name().toStdString();
+      const int density = e.density > 0                           ? e.density
+                          : g->name() == QLatin1String("MGP10") ? 500
+                          : g->name() == QLatin1String("MGP12") ? 540
+                                                                : 570;
+      EXPECT_EQ(g->density(), density) << g->name().toStdString();
+      const QString told = e.density > 0 ? QStringLiteral("Density %1 kg/m3 (").arg(density)
+                                         : g->name() + QLatin1Char(' ') + QString::number(density);
+      EXPECT_TRUE(m->note().contains(told)) << m->note().toStdString();
     }
   }
   const TimberGradeClass* f17 = nullptr;
-  for (const auto& t : timber)
+  const TimberGradeClass* gl17 = nullptr;
+  for (const auto& t : timber) {
     if (t->name() == QLatin1String("Seasoned Hardwood")) f17 = t->GetGradeByName(QStringLiteral("F17"));
-  ASSERT_TRUE(f17);
-  EXPECT_NEAR(f17->density() * 0.290 * 0.045 * 9.80665 / 1000, 0.144, 0.0005);
+    if (t->name() == QLatin1String("Glulam")) gl17 = t->GetGradeByName(QStringLiteral("GL17"));
+  }
+  ASSERT_TRUE(f17 && gl17);
+  EXPECT_NEAR(f17->density() * 0.290 * 0.045 * 9.80665 / 1000, 0.128, 0.0005);
+  EXPECT_NEAR(gl17->density() * 0.391 * 0.082 * 3.6, 69.3, 0.05);
+}
+
+// A grade the density data gives no density, a density no timber has and
+// a density without its source are refused naming the file and the line.
+TEST_F(DefaultMaterialData, ADensityWithoutItsSourceIsRefused) {
+  const QByteArray grades = DefaultDataFile(QStringLiteral("timber/material_library.csv"));
+  const QByteArray sections = DefaultDataFile(QStringLiteral("timber/section_library.csv"));
+  const QByteArray shipped = DefaultDataFile(QStringLiteral("timber/density_library.csv"));
+  ASSERT_TRUE(shipped.contains("Glulam,,600,"));
+  const struct {
+    QByteArray from, to;
+    const char* says;
+  } cases[] = {
+      {"Glulam,,600,", "Glulam,GL18,600,", "has no density for Glulam GL17."},
+      {"Glulam,,600,", "Glulam,,6000,", "the density 6000 kg/m3 is not a timber's."},
+      {"Glulam,,600,AS 1720.1 and AS/NZS 1170.1 Appendix A: glued-laminated softwood", "Glulam,,600,",
+       "the density of Glulam names no source."},
+  };
+  for (const auto& c : cases) {
+    QByteArray densities = shipped;
+    densities.replace(c.from, c.to);
+    try {
+      BuildDefaultTimberMaterials(grades, sections, densities, nullptr);
+      ADD_FAILURE() << c.says;
+    } catch (const EDefaultDataError& e) {
+      EXPECT_TRUE(e.message().contains(QStringLiteral("\"density_library.csv\""))) << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(QLatin1String(c.says))) << e.message().toStdString();
+    }
+  }
 }
 
 }  // namespace
@@ -534,6 +593,7 @@ TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../../../model/tests/NewProcess.h"
 #include "LoadMaterialCollectionRecord.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskSteelMaterialCollection.h"
@@ -800,6 +860,56 @@ TEST_F(DefaultMaterialData, AFolderThatCannotBeWrittenRaisesAndWritesNothing) {
   EXPECT_THROW(CreateDefaultLibraryFiles(plain + QStringLiteral("/database/")), EFileWriteError);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({QStringLiteral("plain")}));
   EXPECT_EQ(DefaultLibraryBytes(plain), QByteArray("x"));
+}
+
+// The timber library a first start writes, read back from disk in a new
+// process: every grade within 10 % of the published density of its timber
+// (hand values beside EachDefaultTimberTakesTheDensityOfItsSource: seasoned
+// softwood 550, glulam 600, seasoned hardwood 1000, unseasoned hardwood
+// 1120, unseasoned softwood 800 kg/m3, machine-graded pine its grade
+// data's), and each material's note naming the source.
+TEST_F(DefaultMaterialData, AFirstStartsTimberDensitiesReadBackInANewProcessWithTheirSources) {
+  if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
+    LoadMaterialCollectionRecord record;
+    record.MaterialCodeType = mct_Australia;
+    auto timber = LoadTimberMaterialCollection(nullptr, folder + QLatin1Char('/'), record, nullptr);
+    ASSERT_TRUE(timber->loaded());
+    timber->FixUp();
+    for (int i = 1; i <= timber->numberOfMaterials(); ++i) {
+      const TimberMaterialClass* m = timber->GetMaterial(i);
+      new_process::Tell(m->name() + QStringLiteral(" note"), m->note());
+      for (int g = 1; g <= m->numberOfGrades(); ++g)
+        new_process::Tell(m->name() + QLatin1Char(' ') + m->GetGrade(g)->name(),
+                          QString::number(m->GetGrade(g)->density()));
+    }
+    return;
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(CreateDefaultLibraryFiles(dir.path() + QLatin1Char('/')).contains(QStringLiteral("VeskTimberMaterial.3dta")));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(dir.path());
+  const struct {
+    const char* material;
+    const char* grade;
+    double published;  // kg/m3
+    const char* source;
+  } cases[] = {
+      {"Seasoned Softwood", "F17", 550, "AS/NZS 1170.1 Appendix A"},
+      {"Seasoned Softwood", "F5", 550, "AS/NZS 1170.1 Appendix A"},
+      {"Unseasoned Softwood", "F8", 800, "AS/NZS 1170.1 Appendix A"},
+      {"Seasoned Hardwood", "F27", 1000, "AS/NZS 1170.1 Appendix A"},
+      {"Unseasoned Hardwood", "F17", 1120, "AS/NZS 1170.1 Appendix A"},
+      {"Glulam", "GL8", 600, "AS 1720.1"},
+      {"Glulam", "GL18", 600, "AS 1720.1"},
+      {"MGP Pine", "MGP10", 500, "material_library.csv"},
+      {"MGP Pine", "MGP15", 570, "material_library.csv"},
+  };
+  for (const auto& c : cases) {
+    const QString key = QLatin1String(c.material) + QLatin1Char(' ') + QLatin1String(c.grade);
+    ASSERT_TRUE(told.contains(key)) << key.toStdString();
+    EXPECT_NEAR(told.value(key).toDouble(), c.published, 0.1 * c.published) << key.toStdString();
+    EXPECT_TRUE(told.value(QLatin1String(c.material) + QStringLiteral(" note")).contains(QLatin1String(c.source)))
+        << told.value(QLatin1String(c.material) + QStringLiteral(" note")).toStdString();
+  }
 }
 
 }  // namespace

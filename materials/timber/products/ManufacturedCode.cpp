@@ -85,8 +85,8 @@ QString ManufacturedCodeClass::CheckPositiveValues() const {
   if (ls.MomentMax <= 0) return QStringLiteral("limit state maximum moment");
   if (ls.ShearMax <= 0) return QStringLiteral("limit state maximum shear");
   if (ls.EndReactMax <= 0) return QStringLiteral("limit state maximum end reaction");
-  if (ls.InterReactMaxNoStiff <= 0) return QStringLiteral("limit state maximum internal reaction without web stiffner");
-  if (ls.InterReactMaxStiff <= 0) return QStringLiteral("limit state maximum internal reaction with web stiffner");
+  if (ls.InterReactMaxNoStiff <= 0) return QStringLiteral("limit state maximum internal reaction without web stiffener");
+  if (ls.InterReactMaxStiff <= 0) return QStringLiteral("limit state maximum internal reaction with web stiffener");
   if (ls.F_B <= 0) return QStringLiteral("limit state F'b flange");
   return QString();
 }
@@ -301,8 +301,8 @@ QString CommonManufacturedCodeClass::ISectionLabel() const {
       {ws.MomentMax, "working stress maximum moment"},
       {ws.ShearMax, "working stress maximum shear"},
       {ws.EndReactMax, "working stress maximum end reaction"},
-      {ws.InterReactMaxNoStiff, "working stress maximum internal reaction without web stiffner"},
-      {ws.InterReactMaxStiff, "working stress maximum internal reaction with web stiffner"},
+      {ws.InterReactMaxNoStiff, "working stress maximum internal reaction without web stiffener"},
+      {ws.InterReactMaxStiff, "working stress maximum internal reaction with web stiffener"},
       {ws.F_B, "working stress F'b flange"},
   };
   for (const auto& [value, label] : values)

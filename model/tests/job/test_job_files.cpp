@@ -2,6 +2,7 @@
 // files of a job.
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "../../../core/tests/UnderFilePermissions.h"
@@ -417,4 +418,60 @@ TEST_F(JobFilesTest, AFailedPackRotatesNothingAndGapsDoNotKeepOldFolders) {
   EXPECT_EQ(Names(JobBackupsFolder(jobFolder, QStringLiteral("Job"))),
             (QStringList{QStringLiteral("Job(backup 1)"), QStringLiteral("Job(backup 2)"),
                          QStringLiteral("Job(backup 3)"), QStringLiteral("notes")}));
+}
+
+namespace {
+
+// A drawing of one image whose definition names the picture file.
+QByteArray DrawingOfImage(const QByteArray& file) {
+  return "0\nSECTION\n2\nENTITIES\n0\nIMAGE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n11\n25\n21\n0\n31\n0\n12\n0\n22\n25\n"
+         "32\n0\n13\n4\n23\n2\n340\n2B\n70\n7\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nIMAGEDEF\n5\n2B\n1\n" +
+         file + "\n10\n4\n20\n2\n0\nENDSEC\n0\nEOF\n";
+}
+
+bool WritePicture(const QString& file, Qt::GlobalColor colour) {
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(colour);
+  return picture.save(file);
+}
+
+}  // namespace
+
+// The files a job prints from folders of their own go into its backup by
+// name, each drawing with the picture it links from its own folder under
+// the name the drawing gives it, never one outside that folder. A second
+// file of another folder whose name the backup already holds with other
+// bytes is not kept and is named (it would come back as the first); a copy
+// of the same bytes is no second file. Restored elsewhere, the missing
+// files come into the job's folder, the linked picture below it where the
+// restored drawing looks for it.
+TEST_F(JobFilesTest, ReadFilesAreBackedUpWithWhatTheyLinkAndRestoredIntoTheJobsFolder) {
+  const QString pictures = root.path() + QStringLiteral("/pictures/");
+  for (const char* sub : {"a/photos", "b", "c"}) ASSERT_TRUE(QDir().mkpath(pictures + QLatin1String(sub)));
+  const QByteArray drawing = DrawingOfImage("photos/site.png");
+  ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("a/section.dxf"), drawing));
+  ASSERT_TRUE(WritePicture(pictures + QStringLiteral("a/photos/site.png"), Qt::red));
+  ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("b/section.dxf"), DrawingOfImage("../secret.png")));
+  ASSERT_TRUE(WritePicture(pictures + QStringLiteral("secret.png"), Qt::blue));
+  ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("c/section.dxf"), drawing));
+  ASSERT_TRUE(WritePicture(pictures + QStringLiteral("pad.png"), Qt::green));
+  const QStringList files = {pictures + QStringLiteral("a/section.dxf"), pictures + QStringLiteral("b/section.dxf"),
+                             pictures + QStringLiteral("c/section.dxf"), pictures + QStringLiteral("pad.png"),
+                             pictures + QStringLiteral("gone.png")};
+  const QString backup = root.path() + QStringLiteral("/backup/");
+  ASSERT_TRUE(QDir().mkpath(backup));
+  EXPECT_EQ(BackupJobReadFiles(files, backup), QStringList{pictures + QStringLiteral("b/section.dxf")});
+  EXPECT_EQ(Names(backup), (QStringList{QStringLiteral("pad.png"), QStringLiteral("photos"), QStringLiteral("section.dxf")}));
+  EXPECT_EQ(ReadBytes(backup + QStringLiteral("section.dxf")), drawing);
+  EXPECT_EQ(Names(backup + QStringLiteral("photos")), QStringList{QStringLiteral("site.png")});
+
+  // Another machine: the pictures' folders are not there.
+  ASSERT_TRUE(QDir(pictures).removeRecursively());
+  const QString fresh = root.path() + QStringLiteral("/fresh/");
+  ASSERT_TRUE(QDir().mkpath(fresh));
+  EXPECT_EQ(RestoreJobReadFiles(files, backup, fresh), 3);
+  EXPECT_EQ(Names(fresh), (QStringList{QStringLiteral("pad.png"), QStringLiteral("photos"), QStringLiteral("section.dxf")}));
+  EXPECT_EQ(ReadBytes(fresh + QStringLiteral("photos/site.png")), ReadBytes(backup + QStringLiteral("photos/site.png")));
+  EXPECT_EQ(MovedJobReadFile(files[0], fresh), fresh + QStringLiteral("section.dxf"));
+  EXPECT_EQ(MovedJobReadFile(files[4], fresh), QString());
 }

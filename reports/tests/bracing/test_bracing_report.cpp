@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
 
 #include "../../../graphics/tests/RecordingPaintDevice.h"
@@ -55,6 +56,13 @@ TEST(BracingForces, TheCapacityIsTheAppliedForceLessTheShortfall) {
   EXPECT_TRUE(lines[2].red);
   EXPECT_EQ(lines[4].text, QStringLiteral("Bracing Capacity E/W = not checked"));
   EXPECT_TRUE(lines[4].red);
+  // The floor's tie-downs close the box, red while one is not adopted.
+  f.tieDowns = QStringLiteral("Tie-downs of 2 panels: 1 NOT ADEQUATE, 1 adequate");
+  f.tieDownsRed = true;
+  lines = BracingForcesLines(f);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[5].text, f.tieDowns);
+  EXPECT_TRUE(lines[5].red);
 }
 
 TEST(BracingScale, OneToAHundredPutsAHundredMillimetresOnAMillimetreOfPaper) {
@@ -98,12 +106,38 @@ TEST(BracingPanelText, HeightPositionAndFastenerLines) {
   b.height = 1500;
   b.hasFastener = true;
   b.fastenerName = QStringLiteral("Rod M12");
+  b.fastenerGroupName = QStringLiteral("Rods");
+  b.jointGroup = QStringLiteral("JD4");
   b.tieDownForce = 7.5;
-  lines = BracingPanelLines(b, 7, noFastener);
-  EXPECT_FALSE(noFastener);
+  // The tie-down: adopted only on a known capacity that holds 7.50 kN;
+  // 7.50 / 10 = 0.75, 7.50 / 5 = 1.50; unrated or not a number it reads
+  // not checked and says what to enter.
+  const QString required = QStringLiteral("Tiedown Required = 7.50 kN both ends of brace");
+  const struct {
+    double capacity;
+    bool warning;
+    QStringList tieDown;
+  } cases[] = {
+      {10, false, {required + QStringLiteral(", 7.50 / 10.00 = 0.75    ADOPT : \"Rod M12\" (Rods)")}},
+      {7.5, false, {required + QStringLiteral(", 7.50 / 7.50 = 1.00    ADOPT : \"Rod M12\" (Rods)")}},
+      {5, true, {required + QStringLiteral(", 7.50 / 5.00 = 1.50    NOT ADEQUATE : \"Rod M12\" (Rods)")}},
+      {0, true,
+       {required + QStringLiteral("    not checked : \"Rod M12\" (Rods)"),
+        QStringLiteral("No capacity for JD4: enter its rated capacity (kN) in the JD4 column of the Fasteners editor")}},
+      {std::nan(""), true,
+       {required + QStringLiteral("    not checked : \"Rod M12\" (Rods)"),
+        QStringLiteral("No capacity for JD4: enter its rated capacity (kN) in the JD4 column of the Fasteners editor")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    b.tieDownCapacity = c.capacity;
+    lines = BracingPanelLines(b, 7, noFastener);
+    EXPECT_EQ(noFastener, c.warning);
+    EXPECT_EQ(lines.mid(2), c.tieDown);
+    for (const QString& l : lines) EXPECT_FALSE(c.warning && l.contains(QStringLiteral("ADOPT"))) << l.toStdString();
+  }
   EXPECT_EQ(lines[0], QStringLiteral("1 : Brace Type Sheet A, located at 300 mm and 1200 mm up from 7"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Length = 900 mm and height of 1500 mm, ")));
-  EXPECT_EQ(lines[2], QStringLiteral("Tiedown Required = 7.50 kN both ends of brace    ADOPT : Rod M12"));
   // A panel that does not run the wall's height is rated nothing, and says
   // why rather than print a bare 0.00.
   b.fullHeight = false;
@@ -134,6 +168,7 @@ BracingWallView Wall(int number, int floor, int panels) {
     b.loadedForce = 3;
     b.hasFastener = i % 2 == 0;
     b.fastenerName = QStringLiteral("Strap");
+    b.tieDownCapacity = 10;
     w.bracings.append(b);
   }
   return w;
@@ -227,7 +262,8 @@ TEST_F(BracingReport, WallPanelDetailsPrintTheLabelsThenTheWallBlocks) {
   EXPECT_TRUE(all.contains(QStringLiteral("Plaster applied to both sides of wall")));
   QString flat = all;
   flat.remove(u' ');
-  EXPECT_TRUE(flat.contains(QStringLiteral("TiedownRequired=0.00kNbothendsofbraceADOPT:Strap")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("TiedownRequired=0.00kNbothendsofbrace,0.00/10.00=0.00ADOPT:\"Strap\"")))
+      << flat.toStdString();
   // Three panels a wall, one with a fastener: two warnings a wall.
   EXPECT_EQ(all.count(QStringLiteral("Bracing panel Tie Down fasteners not defined")), 12);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // A job made as a user makes one: a new job over the default libraries
 // written to a database folder and read from it, its members added, saved
-// and opened again by a fresh reader, then printed to PDF and read back.
+// and opened again by a fresh reader (or by a new process of the test
+// program, as a user opens it the next day), then printed to PDF and read
+// back.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <memory>
 
 #include "../../../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
+#include "../../../model/tests/NewProcess.h"
 #include "../../../beamcolumn/tests/support/SteelMarkBuild.h"
 #include "CompReportDrawers.h"
 #include "DefaultMaterialData.h"
@@ -24,6 +28,7 @@
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskInputCheck.h"
+#include "VeskJobModules.h"
 #include "VeskMaterialCollection.h"
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
@@ -37,8 +42,14 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     RegisterBeamColumnClasses();
     RegisterCompReportDrawers(table);
     RegisterCompScheduleDrawer(table);
-    folder = dir.path() + QStringLiteral("/job/");
-    db = dir.path() + QStringLiteral("/database/");
+    // In the new process the job is the one the first process saved.
+    const QString root = InNewProcess() ? new_process::InNewProcess() : dir.path();
+    folder = root + QStringLiteral("/job/");
+    db = root + QStringLiteral("/database/");
+    if (InNewProcess()) {
+      settings.setDataBaseSystemPath(db);
+      return;
+    }
     QDir().mkpath(folder);
     QDir().mkpath(db);
     CreateDefaultLibraryFiles(db);
@@ -50,7 +61,7 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   VeskCompModelClass& Comp() const { return *dynamic_cast<VeskCompModelClass*>((job ? job : made)->compModel()); }
   // A steel mark of the span text on the new job (SteelMarkBuild.h).
   VeskCompMemberClass* AddSteelMark(const QString& mark, const QString& spans, const QString& size) {
-    return steel_mark_build::AddSteelMark(*made, mark, spans, size);
+    return steel_mark_build::AddSteelMark(*made, mark, spans, size, &settings);
   }
   // A steel mark of another series and grade, w kN/m on it in load case A.
   VeskCompMemberClass* AddLoadedSteelMark(const QString& mark, const QString& spans, const QString& series,
@@ -113,15 +124,59 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   bool Reopen() {
     made->SaveToFileAll(folder + QStringLiteral("Job"), nullptr);
     made.reset();
+    return OpenSaved();
+  }
+  // The saved job read from its folder; every mark to be calculated and
+  // printed.
+  bool OpenSaved() {
     job = LoadJobModel(false, db, QString(), &settings, nullptr, nullptr, QStringLiteral("Job"), folder);
     if (!job || !dynamic_cast<VeskCompModelClass*>(job->compModel())) return false;
+    for (VeskJobModuleSet module : JobModuleReadOrder)
+      if (VeskCommonBaseModelClass* other = job->moduleModel(module))
+        for (int i = 1; i <= other->numberOfMembers(); ++i) other->GetMember(i)->setCurrPrintToComps(true);
     for (int i = 1; i <= Comp().numberOfMembers(); ++i) {
       auto* m = Mark(i);
-      m->setCurrPrintToComps(true);
       m->compData.ValidateMaterials = true;
       m->SetToCalculate();
     }
     return true;
+  }
+  // True in the new process a test runs itself in (PagesInNewProcess): the
+  // test makes no job there, and returns once the pages are printed.
+  static bool InNewProcess() { return !new_process::InNewProcess().isEmpty(); }
+  // The job saved and opened by a new process of this test program, every
+  // mark calculated and the reports printed to PDF there; the pages read
+  // back, page by page, and whether each mark was designed ("designed <mark>"
+  // in designed). In the new process it prints and tells, and the test then
+  // returns.
+  PdfPages PagesInNewProcess(std::initializer_list<ReportTypeSet> reports, QMap<QString, QString>* told = nullptr,
+                             ReportTypeSet group = rt_Comp) {
+    PdfPages pdf;
+    if (InNewProcess()) {
+      if (!OpenSaved()) {
+        ADD_FAILURE() << "the saved job does not open";
+        return pdf;
+      }
+      pdf = PrintPages(reports, nullptr, group);
+      QFile::remove(NewProcessPdfPath());
+      QFile::copy(PdfPath(), NewProcessPdfPath());
+      new_process::Tell(QStringLiteral("pages"), QString::number(pdf.texts.size()));
+      for (int i = 0; i < pdf.texts.size(); ++i) new_process::Tell(QStringLiteral("page ") + QString::number(i), pdf.texts[i]);
+      for (int i = 1; i <= Comp().numberOfMembers(); ++i)
+        new_process::Tell(QStringLiteral("designed ") + Mark(i)->markName(), Mark(i)->calculated() ? "1" : "0");
+      return pdf;
+    }
+    made->SaveToFileAll(folder + QStringLiteral("Job"), nullptr);
+    const QMap<QString, QString> said = new_process::RunInNewProcess(dir.path());
+    const int pages = said.value(QStringLiteral("pages")).toInt();
+    for (int i = 0; i < pages; ++i) pdf.texts << said.value(QStringLiteral("page ") + QString::number(i));
+    if (told) *told = said;
+    return pdf;
+  }
+  // The PDF file the new process of PagesInNewProcess printed, in the
+  // first process's folder.
+  QString NewProcessPdfPath() const {
+    return (InNewProcess() ? new_process::InNewProcess() : dir.path()) + QStringLiteral("/printed.pdf");
   }
   VeskCompMemberClass* Mark(int i) const { return dynamic_cast<VeskCompMemberClass*>(Comp().GetMember(i)); }
   // The next print starts from nothing ticked.
@@ -136,9 +191,9 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     return text;
   }
   // The same, page by page.
-  PdfPages PrintPages(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr) {
+  PdfPages PrintPages(std::initializer_list<ReportTypeSet> reports, bool* passed = nullptr, ReportTypeSet group = rt_Comp) {
     settings.systemData.PrintingJobSummary = true;
-    for (ReportTypeSet t : reports) AddItem(rt_Comp, t, ReportTypeName(t));
+    for (ReportTypeSet t : reports) AddItem(group, t, ReportTypeName(t));
     TReportRun run = NewRun();
     run.model = job.get();
     const bool ok = PrintReportPasses(screen, run, false, table);

@@ -6,7 +6,9 @@
 // with the ratio named.
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "ActionTypeTexts.h"
 #include "AxisCheckPoints.h"
@@ -28,7 +30,9 @@ inline const std::map<QString, QStringList>& BlockHeadings() {
       {QStringLiteral("Deflection"), {QStringLiteral("Deflection")}},
       {QStringLiteral("Axial & Bending"), {QStringLiteral("Combined action details"), QStringLiteral("Combined Actions")}},
       {QStringLiteral("Shear & Bending"), {QStringLiteral("Combined Shear And Bending results")}},
-      {QStringLiteral("Support Bearing"), {QStringLiteral("Web Buckling Checks"), QStringLiteral("Bearing check")}},
+      {QStringLiteral("Support Bearing"),
+       {QStringLiteral("Web Buckling Checks"), QStringLiteral("Bearing check"), QStringLiteral("Support bearing check")}},
+      {QStringLiteral("BiAxial"), {QStringLiteral("Bi-axial bending results"), QStringLiteral("BiAxial action details")}},
       {QStringLiteral("Web Buckle"), {QStringLiteral("Web Buckling Checks")}},
       {QStringLiteral("Support Crushing"), {QStringLiteral("Support crushing check")}},
   };
@@ -122,6 +126,128 @@ inline QString MarkText(const PdfPages& pdf, const QString& mark) {
   return ours;
 }
 
+// The working lines of a text that do not close with their own numbers: a
+// part between two equals signs ("=" or "=>", never "<=" or ">=") that
+// ends in an expression of numbers alone ("0.57 * 0.2411 * 0.90 * 18.00 *
+// 4050/1000", "(7.32/10.8)", "2.10 x 1.35") followed by a number is worked
+// from the printed numbers and must come within half a unit of that
+// number's last place; followed by a sum of numbers ("0.21 + 0.14"), within
+// half a unit of each. Expressions with words or powers are not read.
+namespace closing_lines {
+
+// A recursive reading of + - * x / and brackets over plain numbers.
+struct Reader {
+  QStringList tokens;
+  int at = 0;
+  bool ok = true;
+  QString Peek() const { return at < tokens.size() ? tokens[at] : QString(); }
+  double Primary() {
+    const QString t = Peek();
+    if (t == QStringLiteral("-")) {
+      ++at;
+      return -Primary();
+    }
+    if (t == QStringLiteral("(")) {
+      ++at;
+      const double v = Sum();
+      if (Peek() != QStringLiteral(")")) ok = false;
+      ++at;
+      return v;
+    }
+    bool number = false;
+    const double v = t.toDouble(&number);
+    if (!number) ok = false;
+    ++at;
+    return v;
+  }
+  double Product() {
+    double v = Primary();
+    while (ok && (Peek() == QStringLiteral("*") || Peek() == QStringLiteral("x") || Peek() == QStringLiteral("/"))) {
+      const QString op = tokens[at++];
+      const double r = Primary();
+      v = op == QStringLiteral("/") ? v / r : v * r;
+    }
+    return v;
+  }
+  double Sum() {
+    double v = Product();
+    while (ok && (Peek() == QStringLiteral("+") || Peek() == QStringLiteral("-"))) {
+      const QString op = tokens[at++];
+      const double r = Product();
+      v = op == QStringLiteral("+") ? v + r : v - r;
+    }
+    return v;
+  }
+};
+
+// The value of an expression of numbers and operators, nothing for any
+// other text or a lone number.
+inline std::optional<double> Evaluate(const QString& expression) {
+  static const QRegularExpression token(QStringLiteral("\\d+(?:\\.\\d+)?|[-+*x/()]|\\S"));
+  Reader r;
+  QRegularExpressionMatchIterator it = token.globalMatch(expression);
+  bool operation = false;
+  while (it.hasNext()) {
+    const QString t = it.next().captured(0);
+    if (t.size() == 1 && QStringLiteral("+*x/").contains(t)) operation = true;
+    if (t == QStringLiteral("-") && !r.tokens.isEmpty()) operation = true;
+    r.tokens << t;
+  }
+  if (!operation) return std::nullopt;
+  const double v = r.Sum();
+  if (!r.ok || r.at != r.tokens.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+inline QStringList Unclosed(const QString& text) {
+  static const QRegularExpression equals(QStringLiteral("=>|(?<![<>=])=(?!=)"));
+  static const QRegularExpression allowed(QStringLiteral("[-0-9.+*x/() ]"));
+  static const QRegularExpression result(QStringLiteral("^\\s*(-?\\d+(?:\\.\\d+)?)(?![\\d.])"));
+  QStringList faults;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QStringList parts = line.split(equals);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+      const QString& part = parts[i];
+      qsizetype start = part.size();
+      while (start > 0 && allowed.match(part.mid(start - 1, 1)).hasMatch()) --start;
+      while (start < part.size() && part[start] == QLatin1Char(' ')) ++start;
+      // A run that begins inside a word ("d1/2") is no expression.
+      if (start > 0 && (part[start - 1].isLetterOrNumber() || part[start - 1] == QLatin1Char('.'))) continue;
+      QString expression = part.mid(start).trimmed();
+      // Letters other than the sign of multiplication end it.
+      if (expression.isEmpty() || expression.startsWith(QLatin1Char('x'))) continue;
+      const QRegularExpressionMatch m = result.match(parts[i + 1]);
+      if (!m.hasMatch()) continue;
+      const std::optional<double> worked = Evaluate(expression);
+      if (!worked) continue;
+      // The next part: a number, or a sum of rounded terms ("0.21 + 0.14"),
+      // each term good to half a unit of its last place.
+      QString printed = m.captured(1);
+      double value = printed.toDouble(), half = 0;
+      static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+      const QString next = parts[i + 1].trimmed();
+      const std::optional<double> sum = Evaluate(next);
+      const QString terms = sum ? next : printed;
+      if (sum) {
+        value = *sum;
+        printed = next;
+      }
+      QRegularExpressionMatchIterator n = number.globalMatch(terms);
+      while (n.hasNext()) {
+        const QString t = n.next().captured(0);
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        half += 0.5 * std::pow(10.0, -(point < 0 ? 0 : t.size() - point - 1));
+      }
+      if (std::fabs(*worked - value) > half * (1 + 1e-6) + 1e-9)
+        faults << line.simplified() + QStringLiteral("  [") + expression + QStringLiteral(" = ") +
+                      QString::number(*worked, 'g', 6) + QStringLiteral(", printed ") + printed + QLatin1Char(']');
+    }
+  }
+  return faults;
+}
+
+}  // namespace closing_lines
+
 // What is wrong with the working of each check the mark's printed pages
 // name; empty when every one is worked where and as named: its block on
 // the page of the combination named holds "Critical location at" the point
@@ -165,6 +291,8 @@ inline QStringList UnworkedChecks(const PdfPages& pdf, VeskCompMemberClass& memb
                     QStringLiteral(" among ") + QString::number(seen.size()) + QStringLiteral(": ") +
                     seen.join(QStringLiteral(" | "));
   }
+  // Every working line of the mark's pages closes with its own numbers.
+  for (const QString& line : closing_lines::Unclosed(ours)) faults << mark + QStringLiteral(": does not close: ") + line;
   return faults;
 }
 

@@ -90,19 +90,21 @@ TEST_F(CompCheckWritersTest, TimberFloorsFlagTheDynamicKind) {
 }
 
 // Biaxial bending needs the other axis's matching point: with it the
-// checks print, without it the section has no working.
+// checks print, worked on the pair (M*x 20 kNm over 0.9 x 202.6 kNm), without
+// it the section has no working.
 TEST_F(CompCheckWritersTest, SteelWriterHandsOnTheOtherAxisPoint) {
   steel_report_beam::SteelReportBeam beam(job);
   ASSERT_TRUE(beam.Design(settings));
   VeskCompCheckPointClass* p = beam.At(2000);
   ASSERT_TRUE(p);
-  SetSteelRatio(*p, at_BiAxial, 1, 0.4);
+  SetSteelRatio(*p, at_BiAxial, 1, 0.11);
   Write(smt_Steel, *beam.member, at_BiAxial, *p, TCompCheckCall{});
   EXPECT_FALSE(Has(QStringLiteral("Check Bi-axial bending"))) << All();
   device.engine.texts.clear();
   Write(smt_Steel, *beam.member, at_BiAxial, *p, TCompCheckCall{p, 1, 0, {}});
   EXPECT_TRUE(Has(QStringLiteral("Check Bi-axial bending"))) << All();
-  EXPECT_TRUE(Has(QStringLiteral("Stress ratio = 0.40 < 1.00  OK"))) << All();
+  EXPECT_TRUE(Has(QStringLiteral("= 20.0/(0.9 x 202.6) + 0.00/(0.9 x 44.5) = 0.11 + 0.00 = 0.11"))) << All();
+  EXPECT_TRUE(Has(QStringLiteral("Stress ratio = 0.11 < 1.00  OK"))) << All();
 }
 
 // The page gives the timber dispatcher its deflection working, which

@@ -39,6 +39,8 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskMemberSchedule.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 
 using namespace reports_test;
 
@@ -214,7 +216,8 @@ TEST_F(JobRoadPagesTest, ACantileversScheduleLineStatesItsTipDeflection) {
 // factor) = 2.4 MPa, As = 2/3 x 10800 = 7200 mm2; phi 0.9, k4 = k6 = 1:
 //   DL (k1 0.57):     0.9 x 0.57 x 2.4 x 7200 / 1000 = 8.86 kN;
 //   DL+BC2 (k1 0.80): 0.9 x 0.80 x 2.4 x 7200 / 1000 = 12.44 kN.
-// The bearing takes k1 of joints: design k = 0.85 x 0.57 = 0.48 under both.
+// The bearing takes k1 of joints: design k = 0.85 x 0.57 = 0.4845 under both,
+// to the places that keep it.
 // Each line prints the factors its result used, to two places.
 TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
   VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), QStringLiteral("3600"), QStringLiteral("MGP Pine"),
@@ -247,9 +250,9 @@ TEST_F(JobRoadPagesTest, ATimberLinePrintsTheFactorsItsResultUsed) {
     EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.k1)))) << shearBlock.toStdString();
     EXPECT_TRUE(shearBlock.contains(Flat(QLatin1String(p.shear)))) << shearBlock.toStdString();
     EXPECT_TRUE(momentBlock.contains(Flat(QLatin1String(p.k1)))) << momentBlock.toStdString();
-    const QString bearingBlock = Flat(page.mid(bearing, 600));
+    const QString bearingBlock = Flat(page.mid(bearing, 1000));
     EXPECT_TRUE(bearingBlock.contains(QStringLiteral("k1=0.57"))) << bearingBlock.toStdString();
-    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("Designk=0.48"))) << bearingBlock.toStdString();
+    EXPECT_TRUE(bearingBlock.contains(QStringLiteral("Designk=0.4845"))) << bearingBlock.toStdString();
   }
   // The size factors to the factors' two places: 2.4 / 2.6 = 0.92 for F's.
   EXPECT_TRUE(free_end_working::Flat(text).contains(QStringLiteral("Depth0.880.860.920.941.00"))) << text.toStdString();
@@ -289,4 +292,66 @@ TEST_F(JobRoadPagesTest, ATimberStrengthThatIsNotANumberIsRefusedAndNamed) {
       << said.join(u'\n').toStdString();
   // No grade of that library is taken as if it were sound.
   EXPECT_EQ(Mark(1)->materialData()->timberData()->materialGrade(), nullptr);
+}
+
+// Two 200UC46.2 columns over 4000: K1 under 20 kN of axial load and 2 kN/m
+// across in G, whose page runs on to a second; K2 pulled by 4.1 kN with
+// its 2 kN/m about Y only, so that its X strips hold next to nothing. Their
+// diagrams stack at the foot of the page their text ends on: no line of the
+// text prints into them (on a continued page as on the first), and no two
+// words of the result strips print over each other (a caption under the end
+// labels of a member drawn at the strip's head, a ratio line under a label
+// at its foot).
+TEST_F(JobRoadPagesTest, AColumnsDiagramsStandClearOfItsTextAndOfEachOther) {
+  if (!InNewProcess()) {
+    for (const char* mark : {"K1", "K2"}) {
+      VeskCompMemberClass* c = AddSteelMark(QLatin1String(mark), QStringLiteral("4000"), QStringLiteral("200UC46.2"));
+      c->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("Universal Columns"), QStringLiteral("200UC46.2"),
+                                                         QStringLiteral("300"));
+      c->materialData()->steelData()->FixUp();
+      c->setIsColumn(true);
+    }
+    VeskCompMemberClass* k1 = Mark(1);
+    concrete_beam_build::AddMemberLoad(*k1, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("20"), QStringLiteral("0"));
+    concrete_beam_build::AddMemberLoad(*k1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("2"));
+    VeskCompMemberClass* k2 = Mark(2);
+    concrete_beam_build::AddMemberLoad(*k2, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("-4.1"), QStringLiteral("0"));
+    VeskCompMemberLoadClass* across = k2->memberLoadsY()->CreateAndAddMemberLoad();
+    across->setLoadCase(QStringLiteral("A"));
+    across->setLoadType(QStringLiteral("U"));
+    across->setMagnitude(QStringLiteral("2"));
+  }
+  PagesInNewProcess({rt_CompCriticalCalculation});
+  if (InNewProcess()) return;
+  const QList<PlacedWord> words = PlacedWords(NewProcessPdfPath());
+  int diagramPages = 0;
+  bool continued = false;
+  for (std::optional<PlacedWord> caption = Phrase(words, {"Deflection", "(mm)"}); caption;
+       caption = Phrase(words, {"Deflection", "(mm)"}, caption->page + 1)) {
+    const int page = caption->page;
+    SCOPED_TRACE(page);
+    ++diagramPages;
+    const std::optional<PlacedWord> mark = Phrase(words, {"(Cont.)"}, page);
+    continued = continued || (mark && mark->page == page);
+    const double stripTop = caption->box.top();
+    // The load diagram's heading closes the result strips on the right.
+    double loadLeft = HUGE_VAL;
+    for (const PlacedWord& w : words)
+      if (w.page == page && w.text == QStringLiteral("about") && w.box.top() >= stripTop - 2)
+        loadLeft = std::min(loadLeft, w.box.left());
+    ASSERT_TRUE(std::isfinite(loadLeft));
+    QList<PlacedWord> strips;
+    for (const PlacedWord& w : words) {
+      if (w.page != page) continue;
+      if (w.text.compare(QStringLiteral("ratio"), Qt::CaseInsensitive) == 0)
+        EXPECT_LE(w.box.bottom(), stripTop) << "a ratio line printed into the diagrams";
+      if (w.box.top() >= stripTop - 1 && w.box.right() <= loadLeft) strips << w;
+    }
+    for (qsizetype i = 0; i < strips.size(); ++i)
+      for (qsizetype k = i + 1; k < strips.size(); ++k)
+        EXPECT_FALSE(strips[i].box.adjusted(0.2, 0.2, -0.2, -0.2).intersects(strips[k].box.adjusted(0.2, 0.2, -0.2, -0.2)))
+            << strips[i].text.toStdString() << " over " << strips[k].text.toStdString();
+  }
+  EXPECT_GE(diagramPages, 2);
+  EXPECT_TRUE(continued) << "no diagrams on a continued page";
 }

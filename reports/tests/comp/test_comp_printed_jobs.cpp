@@ -180,12 +180,13 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   EXPECT_FALSE(s1.contains(QStringLiteral("ADOPT")));
   // B1's critical page: the span loaded between its restraints (AS 1720.1
   // Appendix E, h2 3.6, h3 1.4, load on the top edge) gives Mcr = 16.1 kNm,
-  // S1 = 28.24, rho S1 = 1.08 x 28.24 = 30.49, k12 = 200 / 30.49^2 = 0.215
-  // and phi Md = 32.1 x 0.215 = 6.91 kNm.
+  // S1 = 28.236, rho S1 = 1.08 x 28.236 = 30.49 (S1 to the places that
+  // close the line: 1.08 x 28.24 would give 30.50), k12 = 200 / 30.49^2 =
+  // 0.215 and phi Md = 32.1 x 0.215 = 6.91 kNm.
   const qsizetype critical = all.indexOf(QStringLiteral("Mark:B1"), at3);
   ASSERT_GT(critical, 0);
   const QString c1 = all.mid(critical, all.indexOf(QStringLiteral("Mark:B2"), critical) - critical);
-  for (const char* line : {"h2=3.60,h3=1.40", "Mcr=16.1kN.m", "S1=28.24", "\u03c1S1=1.08*28.24=30.49",
+  for (const char* line : {"h2=3.60,h3=1.40", "Mcr=16.1kN.m", "S1=28.24", "\u03c1S1=1.08*28.236=30.49",
                            "Mallow=6.91kN.m", "Stressratio=1.35>1.00Failed"})
     EXPECT_TRUE(c1.contains(QString::fromUtf8(line))) << line << "\n" << c1.toStdString();
 }
@@ -245,7 +246,9 @@ TEST_F(PrintedExampleJob, SeatedOnSupportsEveryReportPrints) {
 //   Q alone (short term):   w = 7.5  gives 7.32 mm, the live part checked;
 //   G + Q:                  w = 12.5 gives 12.21 mm, the total.
 // The limit of DL+BC2: 9 mm x 6000/5000 = 10.8 mm (span over 5000) against
-// L/360 = 16.7 mm: 10.8 mm (printed 11), on both pages alike. M* = (1.2 x 5
+// L/360 = 16.7 mm: 10.8 mm, printed as it is worked, on both pages alike;
+// 7.322 / 10.8 = 0.68 and 6000 / 7.322 = 819 (the deflection to the places
+// that close both lines: 6000 / 7.32 would give 820). M* = (1.2 x 5
 // + 1.5 x 7.5) x 6^2 / 8 = 77.6 kNm.
 TEST_F(PrintedExampleJob, EachServiceabilityCombinationShowsItsDeflectionBesideItsLimit) {
   VeskCompMemberClass* s1 =
@@ -259,7 +262,7 @@ TEST_F(PrintedExampleJob, EachServiceabilityCombinationShowsItsDeflectionBesideI
   EXPECT_TRUE(summary.contains(QStringLiteral("PosMoment(kN.m)30.477.6"))) << pdf.texts[0].toStdString();
   EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.(mm)4.887.32*"))) << pdf.texts[0].toStdString();
   ExpectTotalDeflections(summary, 4.88, 12.21);
-  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.Limit(mm)1511"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.Limit(mm)1510.8"))) << pdf.texts[0].toStdString();
   // A beam that fails reads NOT ADEQUATE, in place of the size to adopt.
   EXPECT_TRUE(summary.contains(QStringLiteral("NOTADEQUATE:310UB40.4300UniversalBeamsforS1"))) << pdf.texts[0].toStdString();
   EXPECT_TRUE(summary.contains(QStringLiteral("FailsMomentf/F="))) << pdf.texts[0].toStdString();
@@ -269,8 +272,8 @@ TEST_F(PrintedExampleJob, EachServiceabilityCombinationShowsItsDeflectionBesideI
   for (const QString& t : pdf.texts)
     if (t.contains(QStringLiteral("Load Combination is DL+BC2"))) page += t;
   ASSERT_FALSE(page.isEmpty());
-  EXPECT_TRUE(page.contains(QStringLiteral("Short term deflection = 7.3 mm"))) << page.toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("Combination limit = 11 mm (lesser of 11 and 6000/360)")))
+  EXPECT_TRUE(page.contains(QStringLiteral("Short term deflection = 7.322 mm"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Combination limit = 10.8 mm (lesser of 10.8 and 6000/360)")))
       << page.toStdString();
 }
 
@@ -299,7 +302,7 @@ TEST_F(PrintedExampleJob, ACombinationWithoutADeflectionLimitReadsNotChecked) {
   const QString summary = Flat(pdf.texts[0]);
   EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.(mm)notchecked7.32*"))) << pdf.texts[0].toStdString();
   EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.RatioL/dnotchecked819"))) << pdf.texts[0].toStdString();
-  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.Limit(mm)-11"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.Limit(mm)-10.8"))) << pdf.texts[0].toStdString();
   ExpectTotalDeflections(summary, 4.88, 12.21);
   EXPECT_FALSE(summary.contains(QStringLiteral("Deflect.(mm)0.00")));
   QString page;
@@ -451,10 +454,10 @@ TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
     const char* working;
     const char* verdict;
   } cases[] = {
-      {25, "Deflect.Limit(mm)1517", "Combination limit = 17 mm (lesser of 30 and 6000/360)",
-       "\u03B4/\u0394:(7.3/17)=0.44", "Ratio=0.44<1.00OK"},
+      {25, "Deflect.Limit(mm)1516.7", "Combination limit = 16.67 mm (lesser of 30 and 6000/360)",
+       "\u03B4/\u0394:(7.322/16.67)=0.44", "Ratio=0.44<1.00OK"},
       {5, "Deflect.Limit(mm)156.0", "Combination limit = 6.0 mm (lesser of 6.0 and 6000/360)",
-       "\u03B4/\u0394:(7.3/6.0)=1.22", "Ratio=1.22>1.00"},
+       "\u03B4/\u0394:(7.322/6.0)=1.22", "Ratio=1.22>1.00"},
   };
   VeskCompMemberClass* s1 =
       AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
@@ -594,8 +597,8 @@ TEST_F(PrintedExampleJob, TimberAndConcreteDeflectionsAreOverTheLesserLimit) {
 // plays no part); at the bearing's face (25) V* = 62.5, 0.195.
 // Web bearing (Cl 5.13): bbf = 50 + 2.5 x 10.2 = 75.5, Rby = 184.2 kN; d1 =
 // 283.6, bb = 75.5 + 141.8 = 217.3, Ns = 424.2 kN, le/r = 2.5 d1/tw =
-// 116.2, lambda_n 131.5, alpha_c 0.335, Rbb = 142.0 kN = Rb; 63/(0.9 x
-// 142.0) = 0.49.
+// 116.2, lambda_n 131.5, alpha_c 0.3348 (0.335 x 424.2 would give 142.1),
+// Rbb = 142.0 kN = Rb; 63/(0.9 x 142.0) = 0.49.
 TEST_F(PrintedExampleJob, ASteelBeamsShearBendingAndWebBearingLinesGiveTheirRatios) {
   VeskCompMemberClass* s1 =
       AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 10);
@@ -654,8 +657,8 @@ TEST_F(PrintedExampleJob, ASteelBeamsShearBendingAndWebBearingLinesGiveTheirRati
   for (const char* line : {"Rby = 1.25 bbf tw fy = 1.25 x 75.5 x 6.1 x 320/1000 = 184.2 kN",
                            "b b = b bf + d1/2 = 75.5 + 141.8 = 217.3 mm",
                            "N s = bb tw fy = 217.3 x 6.1 x 320/1000 = 424.2 kN",
-                           "le/r = 2.5 d1/tw = 2.5 x 283.6/6.1 = 116.2 gives \u03BB n = 131.5 and \u03B1 c = 0.335",
-                           "Rbb = \u03B1 c Ns = 0.335 x 424.2 = 142.0 kN", "Min of Rby & R bb gives R b = 142.0 kN",
+                           "le/r = 2.5 d1/tw = 2.5 x 283.6/6.1 = 116.2 gives \u03BB n = 131.5 and \u03B1 c = 0.3348",
+                           "Rbb = \u03B1 c Ns = 0.3348 x 424.2 = 142.0 kN", "Min of Rby & R bb gives R b = 142.0 kN",
                            "Allowable Bearing Capacity = 0.90 * Rb = 127.8 kN",
                            "R* / (0.90 * R b) = 63.0 / 127.8 = 0.49", "Stress ratio = 0.49 < 1.00 OK"})
     has(QString::fromUtf8(line));

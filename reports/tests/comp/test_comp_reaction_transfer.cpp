@@ -129,42 +129,6 @@ TEST_F(ReactionTransferTest, EachCaseOfTheReactionReachesTheColumnAndItsFooting)
 
 }  // namespace
 
-namespace {
-
-// The words of printed pages with their boxes (points).
-struct PlacedWord {
-  QString text;
-  QRectF box;
-  int page = 0;
-};
-
-QList<PlacedWord> PlacedWords(const QString& pdf) {
-  QList<PlacedWord> words;
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
-  for (int i = 0; doc && i < doc->numPages(); ++i)
-    for (const std::unique_ptr<Poppler::TextBox>& box : doc->page(i)->textList())
-      words.append({box->text(), box->boundingBox(), i});
-  return words;
-}
-
-// The boxes of a run of words on one line, as one box.
-std::optional<PlacedWord> Phrase(const QList<PlacedWord>& words, const QStringList& phrase, int from = 0) {
-  for (qsizetype i = 0; i + phrase.size() <= words.size(); ++i) {
-    if (words[i].page < from) continue;
-    bool match = true;
-    QRectF box = words[i].box;
-    for (qsizetype k = 0; k < phrase.size() && match; ++k) {
-      const PlacedWord& w = words[i + k];
-      match = w.text == phrase[k] && w.page == words[i].page;
-      box = box.united(w.box);
-    }
-    if (match) return PlacedWord{phrase.join(u' '), box, words[i].page};
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 // What the column's pages and the reaction summaries print stands clear of
 // what stands beside it: the reaction heading of its axial load column,
 // and the column self weight's value and total.

@@ -258,7 +258,7 @@ TEST_F(CompReportsTest, AMemberThatCannotBeCalculatedGetsAPageSayingSo) {
   const QString page = Flat(pdf.texts[2]);
   EXPECT_TRUE(page.contains(QStringLiteral("Mark:N1"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
-  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notcalculated-"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notdesigned-"))) << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
   // One message after the print names the member and its reason.
   ASSERT_EQ(messages.dialogs().size(), 1);

@@ -244,7 +244,7 @@ TEST_F(CompSummaryTest, AMemberThatCannotBeCalculatedIsNotAnalysedAndAdoptsNothi
   ASSERT_GT(n1, 0) << both.toStdString();
   const QString page = both.mid(n1);
   EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis"))) << page.toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notcalculated-"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notdesigned-"))) << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
   EXPECT_FALSE(page.contains(QStringLiteral("AxisActions")));
   // B1, calculated, still adopts its section.
@@ -273,10 +273,10 @@ TEST_F(CompSummaryTest, EverySupportGetsItsBearingNote) {
   ASSERT_EQ(notes.size(), 12u);
   const QStringList lines = CompBearingNoteLines(notes, 11);
   ASSERT_EQ(lines.size(), 12);
-  EXPECT_EQ(lines[0], QStringLiteral("Minimium Bearing Length for Support 1 (LHE)  = 46 mm"));
-  EXPECT_EQ(lines[6], QStringLiteral("Minimium Bearing Length for Support 7           = 52 mm with web stiffener"));
-  EXPECT_EQ(lines[10], QStringLiteral("Minimium Bearing Length for Support 11           = 56 mm"));
-  EXPECT_EQ(lines[11], QStringLiteral("Minimium Bearing Length for Support 12 (RHE) = 57 mm"));
+  EXPECT_EQ(lines[0], QStringLiteral("Minimum Bearing Length for Support 1 (LHE)  = 46 mm"));
+  EXPECT_EQ(lines[6], QStringLiteral("Minimum Bearing Length for Support 7           = 52 mm with web stiffener"));
+  EXPECT_EQ(lines[10], QStringLiteral("Minimum Bearing Length for Support 11           = 56 mm"));
+  EXPECT_EQ(lines[11], QStringLiteral("Minimum Bearing Length for Support 12 (RHE) = 57 mm"));
 }
 
 TEST(CompSummaryText, TheCautionNamesTheWorseAxis) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "CompExampleJob.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "CompJobRoadFixture.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
@@ -115,9 +117,11 @@ using WorkedJobRoadJob = JobRoadPrintFixture;
 
 // The job road's job of the marks the pages were found wanting on: the two
 // spans of UB and RHS whose interior bearings fail, the two cantilevers,
-// the joist whose live combination takes a k1 of its own, and the column
-// that carries a beam's reaction. Every check a critical page or summary
-// names is worked where and as named.
+// the joist whose live combination takes a k1 of its own, the column that
+// carries a beam's reaction, a steel and a timber beam bent about both axes
+// and a timber column bearing on its end grain. Every check a critical page
+// or summary names is worked where and as named, and every working line of
+// their pages closes with its own numbers.
 TEST_F(WorkedJobRoadJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
   AddLoadedSteelMark(QStringLiteral("B1"), QStringLiteral("3000 3000"), QStringLiteral("Universal Beams"),
                      QStringLiteral("310UB40.4"), QStringLiteral("300"), 60);
@@ -131,8 +135,29 @@ TEST_F(WorkedJobRoadJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
   concrete_beam_build::AddMemberLoad(*j1, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
   j1->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setK1Beam(0.8);
   AddColumnOnBeam(QStringLiteral("K1"));
+  // About both axes: 250UB31.4 over 6000, 4 kN/m down and 0.6 across (the
+  // member check of Cl 8.4.5.1 governs); 190 x 45 MGP10 over 3000, 1.5 and
+  // 0.3 kN/m.
+  VeskCompMemberClass* b3 = AddSteelMark(QStringLiteral("B3"), QStringLiteral("6000"), QStringLiteral("250UB31.4"));
+  concrete_beam_build::AddMemberLoad(*b3, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("4"));
+  VeskCompMemberClass* t1 = AddTimberMark(QStringLiteral("T1"), QStringLiteral("3000"), QStringLiteral("MGP Pine"),
+                                          QStringLiteral("MGP10"), 190, 45);
+  concrete_beam_build::AddMemberLoad(*t1, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("1.5"));
+  for (auto [mark, w] : {std::pair{b3, "0.6"}, std::pair{t1, "0.3"}}) {
+    VeskCompMemberLoadClass* across = mark->memberLoadsY()->CreateAndAddMemberLoad();
+    across->setLoadCase(QStringLiteral("A"));
+    across->setLoadType(QStringLiteral("U"));
+    across->setMagnitude(QLatin1String(w));
+  }
+  // 90 x 45 MGP10 over 2700 under 6 kN of G and of Q: its foot bears on the
+  // end grain.
+  VeskCompMemberClass* c3 = AddTimberMark(QStringLiteral("C3"), QStringLiteral("2700"), QStringLiteral("MGP Pine"),
+                                          QStringLiteral("MGP10"), 90, 45);
+  c3->setIsColumn(true);
+  concrete_beam_build::AddMemberLoad(*c3, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("6"), QStringLiteral("0"));
+  concrete_beam_build::AddMemberLoad(*c3, QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("6"), QStringLiteral("0"));
   ASSERT_TRUE(Reopen());
-  const PdfPages pdf = PrintPages({rt_CompCalculation, rt_CompCriticalCalculation});
+  const PdfPages pdf = PrintPages({rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation});
   for (int i = 1; i <= Comp().numberOfMembers(); ++i) {
     VeskCompMemberClass* m = Mark(i);
     SCOPED_TRACE(m->markName().toStdString());
@@ -141,6 +166,32 @@ TEST_F(WorkedJobRoadJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
     EXPECT_FALSE(worked_checks::NamedChecks(worked_checks::MarkText(pdf, m->markName())).isEmpty());
     EXPECT_EQ(worked_checks::UnworkedChecks(pdf, *m), QStringList());
   }
+  // The walk met the blocks it is to cover.
+  const QString text = pdf.texts.join(QString());
+  for (const char* block : {"Bi-axial bending results", "BiAxial action details", "Check bearing (load applied Parallel to Grain)"})
+    EXPECT_TRUE(text.contains(QLatin1String(block))) << block;
+  for (const char* mark : {"B3", "T1"}) {
+    bool named = false;
+    for (const worked_checks::NamedCheck& n : worked_checks::NamedChecks(worked_checks::MarkText(pdf, QLatin1String(mark))))
+      named = named || n.kind == QStringLiteral("BiAxial");
+    EXPECT_TRUE(named) << mark << " names no biaxial check";
+  }
+}
+
+// The walk's reading of lines: a line that closes passes, one whose printed
+// numbers give another result is named, and words, powers and lone numbers
+// are not read.
+TEST(WorkedLines, ALineThatDoesNotCloseIsNamed) {
+  using worked_checks::closing_lines::Unclosed;
+  EXPECT_EQ(Unclosed(QStringLiteral("Now, 0.57 * 0.2411 * 0.90 * 18.00 * 4050/1000 => 9.02 kN\n"
+                                    "M*/(phi Ms) = 1.57/182.2 = 0.01\nbb = bbf + d1/2 = 56.5 + 117.2 = 173.7 mm\n"
+                                    "delta / Delta :(8.1/12.5) = 0.65\nBC: 1 [x] -6.00 x 1.35 = -8.10\n"
+                                    "dp/tw*sqrt(fy/250) = 43.47 <= 82\nS1 = (4320/190)0.5 = 12.58\nratio of 0.25 => 0.96")),
+            QStringList());
+  for (const char* line : {"Now, 0.57 * 0.24 * 0.90 * 18.00 * 4050/1000 => 9.02 kN", "delta / Delta :(8.1/12) = 0.65",
+                           "Width (22 x 2) = 45 mm", "Mry = 67.0 x (1 - 5.54/1593.5) = 0.00 kN.m",
+                           "(fbx/Fbx) + (fby/Fby) = 1.7 + 0.8 = 2.52"})
+    EXPECT_EQ(Unclosed(QLatin1String(line)).size(), 1) << line;
 }
 
 }  // namespace

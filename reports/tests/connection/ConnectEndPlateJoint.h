@@ -24,6 +24,9 @@ inline ZoziRuvururJointClass* AddEndPlateJoint(ZoziRuvururMemberClass& member) {
   j->setConnectionType(ct_EndPlate);
   j->setPositionType(pt_Top);
   j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  // The rafter's top 400 mm below the column's: the column runs on past the
+  // top bolts.
+  j->rafterSteelData()->setRafterDistance(400);
   j->setApplyAddLoads(true);
   j->setAddGravityMoment(120);
   j->setAddGravityForce(150);

@@ -147,8 +147,10 @@ TEST_F(ConnectJobRoad, TheSectionsOfTheDefaultLibrariesResolve) {
 
 // J1 validates and designs: NTF = 120e6 / (304 - 10.2) = 408.44 kN; bolt
 // shear 150 / 2 = 75 kN on phiVf = 0.8 x 0.62 x 830 x 225 = 92.63 kN: 0.81;
-// tension 408.44 x 1.15 / (4 x 162.68) = 0.722; end plate flexure
-// 0.9 x 250 x 200 x 20^2 / (40 - 10) = 600 kN: 0.681. Its page prints.
+// tension 408.44 x 1.15 / (4 x 162.68) = 0.722; end plate flexure, its
+// T-stubs (EN 1993-1-8 Table 6.6) from the 8 and 6 mm fillets' toes, 0.9 x
+// 250 x 20^2 x (0.5 bp / mx = 100 / 33.6 + alpha m / m = 4.45) = 668.36 kN:
+// 0.611. Its page prints.
 TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   ZoziRuvururJointClass* j = J1();
   QStringList lines;
@@ -164,7 +166,7 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 408.44, 0.01);
   EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
   EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
 
   const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);

@@ -52,8 +52,8 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
   EXPECT_EQ(ConnectDesignActionValues(j.cases[0])[6], QStringLiteral("120.00"));
   EXPECT_TRUE(j.cases[0].name.isEmpty());
   // Bolts in tension: 408.44 x 1.15 / (4 x 162.68) = 0.722, their shear
-  // cell empty; end plate 408.44 / 600.0 = 0.681 in flexure, / 540.0 =
-  // 0.756 in shear; the column flange bearing 75 / 390.3 = 0.192 has a row.
+  // cell empty; end plate 408.44 / 668.36 = 0.611 in flexure (its T-stubs,
+  // 0.9 x 250 x 20^2 x (100 / 33.6 + 4.45)), / 540.0 = 0.756 in shear; the column flange bearing 75 / 390.3 = 0.192 has a row.
   const ConnectReportRow* tension = RowOf(j, crt_BoltTension, "Tension");
   ASSERT_TRUE(tension);
   EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("0.72"));
@@ -62,7 +62,7 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
   EXPECT_EQ(ConnectCheckValueText(shear->cells[0].value, false), QStringLiteral("-.-"));
   const ConnectReportRow* flexure = RowOf(j, crt_EndPlateFlexure, "end plate (20 thk x 200 Width) Flexure =");
   ASSERT_TRUE(flexure);
-  EXPECT_EQ(ConnectCheckValueText(flexure->cells[0].value, false), QStringLiteral("0.68"));
+  EXPECT_EQ(ConnectCheckValueText(flexure->cells[0].value, false), QStringLiteral("0.61"));
   const ConnectReportRow* plateShear = RowOf(j, crt_EndPlateShear, "Shear =");
   ASSERT_TRUE(plateShear);
   EXPECT_EQ(ConnectCheckValueText(plateShear->cells[0].value, false), QStringLiteral("0.76"));

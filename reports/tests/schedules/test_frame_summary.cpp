@@ -241,11 +241,14 @@ TEST_F(FrameSummaryTest, MemberLoadTypesAndTheAppliedLoadsTable) {
     int code;
     const char* type;
   };
-  // A negative code is in the frame's own axes, which the transfer takes as
-  // gravity ("pch"); a positive one in the member's.
-  for (const Case& k : {Case{3, "A"}, Case{-3, "A*"}, Case{13, "P"}, Case{-14, "U*"}, Case{15, "M"}, Case{4, "U"},
-                        Case{-23, "P*"}, Case{24, "U"}, Case{25, "M"}, Case{5, "Unknown"}, Case{7, "Unknown"},
-                        Case{-7, "Unknown"}, Case{0, "Unknown"}})
+  // A negative code is in the frame's own axes: only a force along its Y
+  // axis (13, 14) is a gravity load and marked; a force along X (3, 4) or Z
+  // (23, 24) is horizontal, a moment (15, 25) none, and a positive code is
+  // in the member's axes.
+  for (const Case& k : {Case{3, "A"}, Case{-3, "A"}, Case{13, "P"}, Case{-13, "P*"}, Case{-14, "U*"}, Case{15, "M"},
+                        Case{-15, "M"}, Case{4, "U"}, Case{-4, "U"}, Case{-23, "P"}, Case{24, "U"}, Case{-24, "U"},
+                        Case{25, "M"}, Case{-25, "M"}, Case{5, "Unknown"}, Case{7, "Unknown"}, Case{-7, "Unknown"},
+                        Case{0, "Unknown"}})
     EXPECT_EQ(FrameMemberLoadType(k.code), QString::fromLatin1(k.type)) << k.code;
 
   VeskCompFrameNodeClass* a = Node(0, 0);

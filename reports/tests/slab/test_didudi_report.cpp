@@ -166,6 +166,10 @@ TEST_F(DidudiReport, TheExampleJobsSlabsPrintAsBefore) {
   const QStringList got = (printed.join(QStringLiteral("\n\f\n")) + QLatin1Char('\n')).split(QLatin1Char('\n'));
   const QStringList want =
       QString::fromUtf8(ReadFileBytes(QStringLiteral(ZURI_TEST_DATA_DIR "/slab-example-job-printed.txt"))).split(QLatin1Char('\n'));
+  if (!qEnvironmentVariable("ZURI_WRITE_SLAB_PRINT").isEmpty()) {
+    QFile f(qEnvironmentVariable("ZURI_WRITE_SLAB_PRINT"));
+    if (f.open(QIODevice::WriteOnly)) f.write(got.join(QLatin1Char('\n')).toUtf8());
+  }
   ASSERT_GT(want.size(), 400);
   for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i)
     ASSERT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;

@@ -59,7 +59,7 @@ class WindReportPages : public ::testing::Test, public ReportRunFixture {
 // Vsite = 45 x 0.8925 = 40.16 -> 40.2 m/s (Md, Ms, Mt 1.0). Windward wall
 // Cp,e 0.70 (Table 5.2(A)): Qu = 0.6 x 40.16^2 / 1000 x 0.7 = 0.677 ->
 // 0.68 kPa, Qp = Qu / 1.5 = 0.45 kPa; service Vr,20 = 67 - 41 x 20^-0.1 =
-// 36.6 m/s, the formula's value the pressures use (Table 3.1 rounds it to 37).
+// 36.6 m/s, taken as Table 3.1 gives it: 37 m/s, as the strength speed is.
 TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   e.Run();
   ASSERT_TRUE(e.mark->calculated());
@@ -67,17 +67,17 @@ TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   ASSERT_TRUE(ww);
   const QString text = PrintAll();
   for (const char* t : {"Building Mark : W1", "WIND LOADS TO AS1170.2:2011", "Region : A2", "Vr 500 (m/s) = 45",
-                        "Vsite 500 (m/s) = 40.2", "Mz cat @ 7.50 m = 0.89", "Vr 20 (m/s) = 36.6", "Wind on wall A",
+                        "Vsite 500 (m/s) = 40.2", "Mz cat @ 7.50 m = 0.89", "Vr 20 (m/s) = 37", "Wind on wall A",
                         "PRESSURES PERPENDICULAR TO SURFACE (kPa)"})
     EXPECT_TRUE(text.contains(WindFlat(QString::fromUtf8(t)))) << t << "\n" << qPrintable(text);
-  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 0.68 WW")))) << qPrintable(text);
-  // The service pressure from the printed service speed: Vsite,20 = 32.7 m/s,
-  // 0.6 x 32.7^2 / 1000 x 0.7 = 0.449 -> 0.45 kPa.
-  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 20 (m/s) = 32.7"))));
-  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Vr 20 (m/s) = 37"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.46 0.45 0.68 WW")))) << qPrintable(text);
+  // The service pressure from the printed service speed: Vsite,20 = 37 x
+  // 0.8925 = 33.02 m/s, 0.6 x 33.02^2 / 1000 x 0.7 = 0.458 -> 0.46 kPa.
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 20 (m/s) = 33.0"))));
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Vr 20 (m/s) = 36.6"))));
   // The direction table names the category as the standard does.
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Terrain Category : TC2.5 TC2.5")))) << qPrintable(text);
-  EXPECT_NEAR(e.Set(1).vrServiceability(), 36.6135, 1e-4);
+  EXPECT_EQ(e.Set(1).vrServiceability(), 37);
   // Above 30 m/s the site speed is the design speed: nothing more is said.
   EXPECT_FALSE(text.contains(QStringLiteral("Vdes")));
   const double vs = e.Set(1).Vsit_serviceability();
@@ -94,7 +94,8 @@ TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
 // Region B, TC2, eaves 6 m (Cl 3.3.2): the structure at Md 0.95 and the
 // cladding at Md 1.0, each table named by its use; the local zones only in
 // the cladding's. V_R 57 m/s, Mz,cat 0.928: structure 50.25 m/s, cladding
-// 52.90 m/s; service V_R,20 37.82 m/s: 33.34 and 35.09 m/s.
+// 52.90 m/s; service V_R,20 38 m/s (Table 3.1; 37.82 unrounded): 33.50 and
+// 35.26 m/s.
 // Windward wall 0.7: structure Qs 0.6 x 33.34^2 x 0.7 = 0.47, Qp 1.0606 /
 // 1.5 = 0.71, Qu 1.06; cladding 0.52, 0.78, 1.18 (girts). Roof zone 0-3 m,
 // Cp,e -0.98: cladding Qu 0.6 x 52.90^2 x -0.98 = -1.65 (purlins and
@@ -117,15 +118,16 @@ TEST_F(WindReportPages, RegionsBToDPrintTheCladdingPressuresBesideTheStructures)
   EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.47 0.71 1.06 WW"))))
       << qPrintable(frame);
   EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.52 0.78 1.18 WW")))) << qPrintable(clad);
-  EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.65 -0.99 -1.48 WR1"))));
-  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.72 -1.10 -1.65 WR1"))));
+  // Roof Qs: 0.6 x 33.50^2 x -0.98 = -0.660, 0.6 x 35.26^2 x -0.98 = -0.731.
+  EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.66 -0.99 -1.48 WR1"))));
+  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.73 -1.10 -1.65 WR1"))));
   // WA1 = 1.25 x 0.7: only where cladding is designed.
   EXPECT_FALSE(frame.contains(QStringLiteral("WA1")));
   EXPECT_TRUE(clad.contains(QStringLiteral("WA1")));
   // A local zone's extent is its area and its distance from the edge (Table
   // 5.6, a = 2.0 m): kl 1.5 up to a^2 = 4 m^2 within a, kl 2.0 up to 0.25
   // a^2 = 1 m^2 within 0.5 a; WA1 (0.25 a^2) anywhere on the windward wall:
-  // 0.875 x 0.7389 (service, 35.09 m/s) = 0.65, 1.4690 / 1.5 = 0.98, 1.47.
+  // 0.875 x 0.7461 (service, 35.26 m/s) = 0.65, 1.4690 / 1.5 = 0.98, 1.47.
   EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("Local 0.88 <= 1.00 m2 0.65 0.98 1.47 WA1")))) << qPrintable(clad);
   EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("<= 4.00 m2 within 2.00 m")))) << qPrintable(clad);
   EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("<= 1.00 m2 within 1.00 m"))));
@@ -164,7 +166,8 @@ TEST_F(WindReportPages, ASiteSpeedUnderThirtyIsDesignedAtThirtyAndSaysSo) {
 // 57 x 0.928 x 1.0 x 1.1 x 0.85 = 49.46 m/s; Mz Md Mt Ms = 0.928 x 0.95 x
 // 1.1 x 0.85 = 0.824. Windward wall Cp,e 0.7: structure Qu = 0.6 x 46.98^2
 // x 0.7 = 0.927 -> 0.93 kPa, Qp = 0.618 -> 0.62; cladding 1.027 -> 1.03,
-// 0.685 -> 0.68. On the pages no text prints over another (the roof zones
+// 0.685 -> 0.68; service at V_R,20 = 38 m/s: structure 38 x 0.824 = 31.32
+// m/s, Qs 0.412 -> 0.41, cladding 32.97 m/s, 0.457 -> 0.46. On the pages no text prints over another (the roof zones
 // WR2, 3 to 5 m, and LR1, 5 to 6 m, stood over each other) and every text
 // stands within the page's border.
 TEST_F(WindReportPages, EachMultiplierPrintsItsOwnValueAndThePagesReadWhole) {
@@ -178,7 +181,7 @@ TEST_F(WindReportPages, EachMultiplierPrintsItsOwnValueAndThePagesReadWhole) {
   const QString text = PrintAll();
   for (const char* t : {"Vsite 500 (m/s) = 47.0", "Md = 0.95", "Mt = 1.10", "Ms = 0.85", "Mz * Md * Mt * Ms = 0.82",
                         "Structure: frames and major members, Md = 0.95", "Cladding: cladding, purlins and girts, Md = 1.00",
-                        "Windward Wall 0.70 All 0.41 0.62 0.93 WW", "Windward Wall 0.70 All 0.45 0.68 1.03 WW",
+                        "Windward Wall 0.70 All 0.41 0.62 0.93 WW", "Windward Wall 0.70 All 0.46 0.68 1.03 WW",
                         "Qs serviceability; Qp permissible stress, Qu / 1.5; Qu ultimate limit state (kPa)"})
     EXPECT_TRUE(text.contains(WindFlat(QLatin1String(t)))) << t << "\n" << qPrintable(text);
   EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Md = 1.00 Mt"))));
@@ -314,9 +317,9 @@ TEST_F(WindReportPages, TheSectionDrawingsFitTheirFramesOnPaper) {
   e.SetEaves(6000);
   e.Run();
   ASSERT_TRUE(e.mark->calculated());
-  // The shed's speeds and multipliers as used: V_R,20 = 36.6 m/s.
+  // The shed's speeds and multipliers as used: V_R,20 = 37 m/s (Table 3.1).
   const QString text = PrintAll();
-  for (const char* t : {"Vr 20 (m/s) = 36.6", "Md = 1.00", "Mt = 1.00", "Ms = 1.00"})
+  for (const char* t : {"Vr 20 (m/s) = 37", "Md = 1.00", "Mt = 1.00", "Ms = 1.00"})
     EXPECT_TRUE(text.contains(WindFlat(QLatin1String(t)))) << t;
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
@@ -449,7 +452,7 @@ TEST_F(WindReportPages, ValueNotWorkedOutReadsNotChecked) {
   ASSERT_TRUE(ww);
   ww->SetPressure(wft_LSStrength, 1, std::nan(""));
   const QString text = PrintAll();
-  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 not checked WW")))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.46 0.45 not checked WW")))) << qPrintable(text);
   EXPECT_FALSE(text.contains(QStringLiteral("nan")));
 }
 
@@ -578,6 +581,10 @@ TEST_F(WindBayReport, PrintAllPrintsOnlyTheFlaggedMarksEachOnItsPage) {
     e.mark->PastePropertiesTo(other, false);
     other->setMarkName(QLatin1String(name));
     AddBay(other, QStringLiteral("Bay ") + QLatin1String(name), 5000);
+    // The copy of W1's bay unticked in the print window: the bays chosen
+    // for a mark print, whichever is its current one.
+    other->bayCollectionV()->GetWindBay(1)->setPrintToReport(false);
+    other->setCurrentWindBay(other->bayCollectionV()->GetWindBay(1));
     other->setPrintToComps(QLatin1String(name) == QLatin1String("W3"));
   }
   e.model->setCurrentMember(e.mark);

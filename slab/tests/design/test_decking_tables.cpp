@@ -222,4 +222,69 @@ TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
   }
 }
 
+// A maker's table is held to the decking's mechanics before any slab
+// stands on it: a given value more than 20 % from the mechanics' value at
+// its depth, tray and f'c is refused, and every column rises with the
+// depth. lb at f'c 25 on the 0.75 mm tray given at 100 mm as 1.15 times
+// the mechanics and at 110 mm as 0.90 times: both within the bound, but
+// 110 mm reads less than 100 mm (the mechanics' 110 / 100 is below 1.15 /
+// 0.90 = 1.28), so the row 110 is named.
+TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused) {
+  RegisterSlabTestClasses();
+  const QByteArray shipped = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
+  ASSERT_FALSE(shipped.isEmpty());
+  const auto lineOf = [](const QByteArray& file, const char* start) {
+    return int(file.left(file.indexOf(start)).count('\n')) + 1;
+  };
+  const auto refusal = [](const QByteArray& file) {
+    try {
+      DeckingSectionTables::Parse(file, QStringLiteral("decking_sections.csv"));
+    } catch (const EDefaultDataError& e) {
+      return e.message();
+    }
+    return QString();
+  };
+  // The bound, on either side: 1.21 and 0.79 times are refused, 1.19 taken.
+  const double m90 = DeckingMechanicsValue(dtk_CrackedInertia, 90, 0.75, 32);
+  for (const double factor : {1.21, 0.79, 1.19}) {
+    QByteArray file = shipped;
+    const QByteArray row = "cracked second moment of area,0.75,90,";
+    const qsizetype at = file.indexOf(row);
+    ASSERT_GE(at, 0);
+    const qsizetype end = file.indexOf('\n', at);
+    QList<QByteArray> cells = file.mid(at, end - at).split(',');
+    cells[5] = QByteArray::number(m90 * factor, 'f', 3);
+    file.replace(at, end - at, cells.join(','));
+    const QString said = refusal(file);
+    if (factor < 1.2 && factor > 0.8) {
+      EXPECT_TRUE(said.isEmpty()) << factor << said.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Line %1 of the data file \"decking_sections.csv\": the value ")
+                                    .arg(lineOf(shipped, row.constData()))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("for fc32 of the cracked second moment of area table (0.75 mm tray) at "
+                                             "depth 90 is %1 times")
+                                  .arg(factor, 0, 'f', 2)))
+        << said.toStdString();
+  }
+  const double lb100 = DeckingMechanicsValue(dtk_LongitudinalShear, 100, 0.75, 25);
+  const double lb110 = DeckingMechanicsValue(dtk_LongitudinalShear, 110, 0.75, 25);
+  ASSERT_LT(lb110 / lb100, 1.15 / 0.90);
+  QByteArray falling = shipped;
+  for (const auto& [depth, value] : {std::pair{100, 1.15 * lb100}, std::pair{110, 0.90 * lb110}}) {
+    const QByteArray row = "longitudinal shear parameter,0.75," + QByteArray::number(depth) + ",";
+    ASSERT_TRUE(falling.contains(row + "computed,computed,"));
+    falling.replace(row + "computed,computed,", row + "computed," + QByteArray::number(value, 'f', 2) + ",");
+  }
+  const QString said = refusal(falling);
+  EXPECT_TRUE(said.startsWith(QStringLiteral("Line %1 of the data file \"decking_sections.csv\": the given value ")
+                                  .arg(lineOf(falling, "longitudinal shear parameter,0.75,110,"))))
+      << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("for fc25 of the longitudinal shear parameter table (0.75 mm tray) at depth "
+                                           "110 is not above the %1 at depth 100; every value rises with the depth.")
+                                .arg(1.15 * lb100, 0, 'f', 2)))
+      << said.toStdString();
+}
+
 }  // namespace

@@ -105,4 +105,36 @@ TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesign
                 .arg(db + DeckingTableFileName()));
 }
 
+// A value typed wrong, 928 for the maker's 92.8 (phi Muo at 200 mm, 0.75 mm
+// tray, f'c 25), reads as a number but lies ten times above what the
+// section's mechanics give (As = 1678 x 0.75 = 1258.5 mm2/m, T = 550 As =
+// 692.2 kN/m, a = T / (0.85 x 25 x 1000) = 32.57 mm, d = 185 mm: phi Muo =
+// 0.8 x 692.2 x (185 - 16.29) / 1000 = 93.42 kNm/m, 928 / 93.42 = 9.93;
+// the bound is 20 %): the table is
+// refused naming the file, its line and the column, and no slab is designed
+// on it. Taken, the 150 mm slab would have stood on 386 kNm/m; the program's
+// tables give it 26.9 + 65.9 x 60 / 110 = 62.845.
+TEST_F(DeckingDatabaseTable, AValueBeyondTheSectionsMechanicsIsRefusedByItsLineAndColumn) {
+  if (!new_process::InNewProcess().isEmpty()) return OpenTheJobAndDesign();
+  WriteJob();
+  QByteArray typo = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
+  ASSERT_TRUE(typo.contains("positive moment capacity,0.75,200,90.6,92.8,"));
+  typo.replace("positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,928,");
+  const int line = int(typo.left(typo.indexOf("positive moment capacity,0.75,200,")).count('\n')) + 1;
+  ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), typo));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(folder);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
+  EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
+  const QString errors = told.value(QStringLiteral("errors"));
+  EXPECT_TRUE(errors.startsWith(QStringLiteral("Line %1 of the data file \"%2\": the value 928 for fc25 of the positive "
+                                               "moment capacity table (0.75 mm tray) at depth 200 is ")
+                                    .arg(line)
+                                    .arg(db + DeckingTableFileName())))
+      << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QStringLiteral("is 9.93 times the 93.42 the decking's mechanics give; a value must lie "
+                                             "within 20 % of them.")))
+      << errors.toStdString();
+  EXPECT_TRUE(errors.endsWith(QStringLiteral("The decking tables of the program are used instead.")));
+}
+
 }  // namespace

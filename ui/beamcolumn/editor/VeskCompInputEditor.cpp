@@ -489,60 +489,47 @@ int TFrameVeskCompInputEditor::CalculateAllMarks() {
   auto& sd = settings()->systemData;
   // A loop of loads between marks: nothing can be calculated in order.
   if (!model->SortMemberList(3)) {
+    model->SortMemberList(displayInOrder());
     sd.CalculateAllFailed = true;
     return 1;
   }
-  sd.CalculateAllFailed = false;
-  const int count = model->numberOfMembers();
   ShowDimmer();
   std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
-  window->setMaxValue(count);
+  window->WriteStatusLabel(QStringLiteral("Status"), 1);
   window->Show();
-  window->WriteStatusLabel(QStringLiteral("Calculating : "), 1);
-  int result = 1;
-  VeskMemberClass* const current = model->currentMember();
-  for (int i = 1; i <= count; ++i) {
-    VeskMemberClass* mark = model->GetMember(i);
-    if (!mark || mark->memberType() >= 9) continue;
-    window->WriteStatusLabel(mark->markName(), 2);
-    try {
-      mark->Calculate(true, true, false, settings(), window->progress());
-    } catch (const std::exception&) {
-      ShowMessageDialog(this, nullptr, QStringLiteral("Failed to calculate member ") + mark->markName(), helpKeyword);
-      continue;
-    }
-    if (mark != current) mark->ClearUnusedResults();
-    window->setPosition(i);
-    QCoreApplication::processEvents();
-    const bool lastMark = i == count;
-    if (window->userAbort()) {
-      // A stopped run leaves marks uncalculated: say so, as for an error.
-      if (!lastMark) sd.CalculateAllFailed = true;
-      break;
-    }
-    if (!InputErrorCodes.IsEmpty()) {
-      model->setCurrentMember(mark);
-      model->setLastMember(mark);
-      if (!lastMark) sd.CalculateAllFailed = true;
-      if (sd.ShowMarksInTreeView)
-        ShowMarksAsTree();
-      else
-        ShowMarksAsList();
-      result = 0;
-      break;
-    }
-  }
-  for (int i = 1; i <= model->numberOfMembers(); ++i) {
-    VeskMemberClass* mark = model->GetMember(i);
-    if (mark->memberType() == mt_CompFrame) mark->UpdateCalculationStatus();
-    if (mark->memberType() == mt_Comp || mark->memberType() == mt_CompFrame || mark->memberType() == mt_CompDraft)
-      mark->UpdateCriticalMember();
-  }
-  if (displayInOrder() != 3) model->SortMemberList(displayInOrder());
+  // The module's one run: a mark that cannot be designed keeps why and the
+  // others are designed past it.
+  const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
+  const bool stopped = window->userAbort();
   window->Close();
   window.reset();
+  if (displayInOrder() != model->lastSortingIndex()) model->SortMemberList(displayInOrder());
+  // The first mark not designed in the list is the one shown, in a run the
+  // user asked for (a held run leaves the screen on its mark).
+  for (int i = 1; !ok && i <= model->numberOfMembers(); ++i)
+    if (VeskMemberClass* mark = model->GetMember(i); mark && !mark->notDesignedReason().isEmpty()) {
+      const QString why = mark->notDesignedReason();
+      model->MakeFailedMemberCurrent(mark, true);
+      mark->setNotDesignedReason(why);
+      break;
+    }
+  // Stopped by the user, a run leaves marks without their calculation.
+  bool undone = false;
+  for (int i = 1; stopped && i <= model->numberOfMembers(); ++i) {
+    const VeskMemberClass* mark = model->GetMember(i);
+    const int kind = mark->memberType();
+    undone = undone || (kind < mt_Foot && kind != mt_CompFrame && kind != mt_CompAnc && !mark->calculated() &&
+                        mark->notDesignedReason().isEmpty());
+  }
+  sd.CalculateAllFailed = undone || !model->NotDesignedMarks().isEmpty();
+  if (!ok) {
+    if (sd.ShowMarksInTreeView)
+      ShowMarksAsTree();
+    else
+      ShowMarksAsList();
+  }
   ReleaseDimmer();
-  return result;
+  return ok ? 1 : 0;
 }
 
 void TFrameVeskCompInputEditor::ShowCurrentMember(int flag) {

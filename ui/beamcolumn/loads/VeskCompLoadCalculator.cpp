@@ -179,8 +179,8 @@ TFormVeskCompLoadCalculator::TFormVeskCompLoadCalculator(QWidget* parent) : TFor
   pads->addWidget(wind);
   static_cast<QVBoxLayout*>(PanelMain->layout())->insertLayout(2, pads);
   lblNote->setText(QStringLiteral(
-      "This window is intended to show you  what features are avaliable in defining a load magnitude. If you wish to "
-      "type the magnitude directly into the magnidtute column, you can turn this window off from the SET, SYSTEM DATA "
+      "This window is intended to show you what features are available in defining a load magnitude. If you wish to "
+      "type the magnitude directly into the magnitude column, you can turn this window off from the SET, SYSTEM DATA "
       "menu item."));
   lblNote->setStyleSheet(QStringLiteral("color: red"));
   ebEquation->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QSplitter>
 #include <QTabBar>
@@ -530,12 +531,24 @@ void TFrameVeskCompLoadEditor::FillUDLGrid() {
   SizeUDLColumns();
 }
 
-// Fifteen equal columns; the titles take what is left.
+// Fifteen equal columns, each wide enough for its combination's heading and
+// values; the titles take what is left, never less than their own width
+// (with the units): the grid scrolls instead of cutting a text.
 void TFrameVeskCompLoadEditor::SizeUDLColumns() {
   const int client = UDLGrid->viewport()->width();
   const int width = std::max(20, (client - 120) / 15);
-  for (int c = 1; c <= 15; ++c) UDLGrid->setColumnWidth(c, width);
-  UDLGrid->setColumnWidth(0, std::max(120, client - 15 * width));
+  int columns = 0;
+  for (int c = 1; c <= 15; ++c) {
+    UDLGrid->setColumnWidth(c, width);
+    UDLGrid->FitColumnWidthPx(c, {UDLGrid->CellText(0, c), UDLGrid->CellText(1, c)});
+    columns += UDLGrid->columnWidth(c);
+  }
+  UDLGrid->setColumnWidth(0, std::max(120, client - columns));
+  UDLGrid->FitColumnWidthPx(0, {UDLGrid->CellText(0, 0), UDLGrid->CellText(1, 0)});
+  // Both rows stay in sight above the scroll bar a narrow screen shows.
+  const bool scrolls = UDLGrid->columnWidth(0) + columns > client;
+  UDLGrid->setFixedHeight(UDLGrid->horizontalHeader()->sizeHint().height() + 2 * 22 + 4 +
+                          (scrolls ? UDLGrid->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {

@@ -24,7 +24,7 @@ struct DynaPlace {
   const char* hint;
 };
 const DynaPlace kPlaces[] = {
-    {7, 0, "Dampening Mass (inc component of LL)  W = ", "kPa", 1,
+    {7, 0, "Damping Mass (inc component of LL)  W = ", "kPa", 1,
      "This loading is added to the nominated dead load of the floor system as defined in static loads. Treated as "
      "perminant LL."},
     {8, 0, " Width of Floor  B = ", "m", 2,

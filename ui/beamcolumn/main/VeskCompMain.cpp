@@ -42,6 +42,7 @@
 #include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
+#include "VeskJobModules.h"
 
 namespace {
 struct CompDialogCommand {
@@ -56,12 +57,15 @@ const CompDialogCommand kSetDialogCommands[] = {
     {"ActionEditMemberSpanCuttingPlane", "Span end conditions editor...", VeskCompDialogSet::MemberSpanCuttingPlane},
     {"ActionEditMemberSupports", "Support editor...", VeskCompDialogSet::MemberSupports},
     {"ActionSetNaturalFrequencyFactors", "Natural frequency calculation...", VeskCompDialogSet::NaturalFrequency},
+    // Also on the drawing's menu of the column's base; here for a column
+    // that has no drawing yet (one that was never designed).
+    {"ActionEditAxialSupportMaterial", "Axial support material...", VeskCompDialogSet::AxialSupportBasePlate},
 };
 }  // namespace
 
 TFormVeskCompMain::TFormVeskCompMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VESKcomp");
-  setWindowTitle(QStringLiteral("VESKcomp"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormVeskCompMain"));
   CreateScreen(false);
   BuildCompMenus();
@@ -331,7 +335,7 @@ void TFormVeskCompMain::BuildCompMenus() {
                 QStringLiteral("Update missing properties..."), [this] { p_Editor->UpdateMissingProperties(false); });
   // The bearing grids offer the sizes it edits: the screen is shown again.
   AddCompAction(menuMaterials, QStringLiteral("ActionEditWebStiffnerDimensions"),
-                QStringLiteral("Web stiffner dimensions..."), [this] {
+                QStringLiteral("Web stiffener dimensions..."), [this] {
                   RunCompDialog(VeskCompDialogSet::WebStiffnerDimensions, *p_Editor, p_Editor->currentCompMember());
                   p_Editor->RefreshData();
                 });
@@ -344,7 +348,10 @@ void TFormVeskCompMain::BuildCompMenus() {
     const VeskCompDialogSet dialog = c.dialog;
     AddCompAction(menuSet, QLatin1String(c.name), QLatin1String(c.caption), [this, dialog] {
       auto* mark = p_Editor->currentCompMember();
-      if (RunCompDialog(dialog, *p_Editor, mark)) p_Editor->DoOnCalculate();
+      const bool ok = RunCompDialog(dialog, *p_Editor, mark);
+      // A material chosen is checked again before the mark is designed.
+      if (ok && mark && dialog == VeskCompDialogSet::AxialSupportBasePlate) mark->compData.ValidateMaterials = true;
+      if (ok) p_Editor->DoOnCalculate();
     });
   }
 
@@ -465,7 +472,8 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   for (const CompDialogCommand& c : kSetDialogCommands)
     enable(QLatin1String(c.name),
            mark && HasCompDialog(c.dialog) &&
-               !(c.dialog == VeskCompDialogSet::FrameModels && (kind < 0 || simplifiedScreen())));
+               !(c.dialog == VeskCompDialogSet::FrameModels && (kind < 0 || simplifiedScreen())) &&
+               !(c.dialog == VeskCompDialogSet::AxialSupportBasePlate && !mark->canApplyBasePlate()));
   enable(QStringLiteral("ActionEditWebStiffnerDimensions"),
          model && model->commonDataCollection() && HasCompDialog(VeskCompDialogSet::WebStiffnerDimensions));
   enable(QStringLiteral("ActionViewSimplifiedScreen"),

@@ -88,7 +88,7 @@ TFormVeskCompMemberRigidDataEditor::TFormVeskCompMemberRigidDataEditor(QWidget* 
   pcMain->addTab(FrameY, QStringLiteral("Y Axes"));
   layout->addWidget(pcMain);
   auto* row = new QHBoxLayout;
-  btnWebStiffnerDimensions = new QPushButton(QStringLiteral(" Web stiffner dimensions"), PanelMain);
+  btnWebStiffnerDimensions = new QPushButton(QStringLiteral(" Web stiffener dimensions"), PanelMain);
   btnWebStiffnerDimensions->setObjectName(QStringLiteral("btnWebStiffnerDimensions"));
   row->addWidget(btnWebStiffnerDimensions);
   row->addStretch(1);

@@ -22,7 +22,7 @@
 TFormVeskCompWebStiffnerDimensionsEditor::TFormVeskCompWebStiffnerDimensionsEditor(QWidget* parent)
     : TFormVeskBaseEditor(parent) {
   setObjectName(QStringLiteral("VeskCompWebStiffnerDimensionsEditor"));
-  setWindowTitle(QStringLiteral("Web stiffner dimensions editor"));
+  setWindowTitle(QStringLiteral("Web stiffener dimensions editor"));
   helpKeyword = QStringLiteral("Web_Stiffener_Settings");
   auto* layout = new QVBoxLayout(PanelMain);
   pcMain = new QTabWidget(PanelMain);

@@ -1,5 +1,5 @@
 #pragma once
-// "Web stiffner dimensions editor": the web stiffener sizes of the
+// "Web stiffener dimensions editor": the web stiffener sizes of the
 // beam/column common library, one tab for timber and one for steel
 // stiffeners (widths as the collection's depths, thicknesses as its
 // widths, with preferred pairs). Edits go straight into the library;

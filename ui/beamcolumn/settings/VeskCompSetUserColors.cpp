@@ -35,7 +35,7 @@ const CompColourRow kGeneralRows[] = {
     B("Limit state serviceability editor color", &C::LSSEditorColor),
     B("Bearing X color", &C::BearingXColor),
     B("Bearing Y color", &C::BearingYColor),
-    B("Web stiffner color", &C::WebStiffnerColor),
+    B("Web stiffener color", &C::WebStiffnerColor),
     B("Haunch color", &C::HaunchColor),
     B("Cope color", &C::CopeColor),
     B("Hole color", &C::HoleColor),

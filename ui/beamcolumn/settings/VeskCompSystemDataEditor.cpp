@@ -308,7 +308,7 @@ void TFormVeskCompSystemDataEditor::BuildMaterialPages() {
   };
   auto label = [](QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); };
   auto stiffner = [&](QWidget* page, QGridLayout* g, QComboBox*& depth, QComboBox*& thickness, const char* name) {
-    auto* box = new QGroupBox(QStringLiteral(" Web stiffner "), page);
+    auto* box = new QGroupBox(QStringLiteral(" Web stiffener "), page);
     auto* inner = new QFormLayout(box);
     depth = Combo(box, (QByteArray(name) + "Depth").constData());
     thickness = Combo(box, (QByteArray(name) + "Thickness").constData());

@@ -50,11 +50,11 @@ TFrameVeskCompCopeEditor::TFrameVeskCompCopeEditor(bool right, QWidget* parent)
   grid->addWidget(sebSegments, 3, 1);
   main->addLayout(grid);
 
-  check(chbApplyWebStiffner, "chbApplyWebStiffner", "Apply web stiffner");
+  check(chbApplyWebStiffner, "chbApplyWebStiffner", "Apply web stiffener");
   auto* stiffeners = new QHBoxLayout;
-  for (auto [box, name, caption] : {std::tuple{&chbStiffnerTop, "chbStiffnerTop", "Stiffner top"},
-                                    std::tuple{&chbStiffnerLeft, "chbStiffnerLeft", "Stiffner left"},
-                                    std::tuple{&chbStiffnerRight, "chbStiffnerRight", "Stiffner right"}}) {
+  for (auto [box, name, caption] : {std::tuple{&chbStiffnerTop, "chbStiffnerTop", "Stiffener top"},
+                                    std::tuple{&chbStiffnerLeft, "chbStiffnerLeft", "Stiffener left"},
+                                    std::tuple{&chbStiffnerRight, "chbStiffnerRight", "Stiffener right"}}) {
     QCheckBox* b = *box = new QCheckBox(QLatin1String(caption), this);
     b->setObjectName(QLatin1String(name));
     stiffeners->addWidget(b);
@@ -158,7 +158,7 @@ void TFrameVeskCompCopeEditor::RefreshControls() {
   const bool taper = materialType == 0;
   chbApply->setText(taper ? QStringLiteral("Apply taper") : QStringLiteral("Apply cope"));
   chbApplyOnTop->setText(taper ? QStringLiteral("Apply taper on top") : QStringLiteral("Apply cope on top"));
-  chbStiffnerTop->setText(c && !c->applyOnTop() ? QStringLiteral("Stiffner bottom") : QStringLiteral("Stiffner top"));
+  chbStiffnerTop->setText(c && !c->applyOnTop() ? QStringLiteral("Stiffener bottom") : QStringLiteral("Stiffener top"));
   SetCheckBoxSilently(chbApply, c && c->apply() ? Qt::Checked : Qt::Unchecked);
   const auto tick = [](QCheckBox* b, bool on) { SetCheckBoxSilently(b, on ? Qt::Checked : Qt::Unchecked); };
   tick(chbApplyOnTop, c && c->applyOnTop());
@@ -243,7 +243,7 @@ void TFrameVeskCompCopeEditor::chbClick(QCheckBox* box) {
   if (box == chbApply) c->setApply(on);
   if (box == chbApplyOnTop) {
     c->setApplyOnTop(on);
-    chbStiffnerTop->setText(on ? QStringLiteral("Stiffner top") : QStringLiteral("Stiffner bottom"));
+    chbStiffnerTop->setText(on ? QStringLiteral("Stiffener top") : QStringLiteral("Stiffener bottom"));
   }
   if (box == chbApplyWebStiffner) {
     c->setApplyWebStiffner(on);

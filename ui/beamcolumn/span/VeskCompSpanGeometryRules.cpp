@@ -12,6 +12,7 @@
 #include "VeskCompEditDoubleCommand.h"
 #include "VeskCompEditIntegerCommand.h"
 #include "VeskCompEditStringCommand.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -130,6 +131,9 @@ void VeskCompSpanGeometryRules::FixUpAxisMaterial(bool xAxis) {
   for (int i = 1; i <= m->GetNumberOfMemberXYSpans(xAxis); ++i)
     if (VeskCompMaterialDataClass* data = m->GetMemberXYSpan(xAxis, i)->materialData()) data->FixUp();
   for (int j = 1; j <= m->GetNumberOfMemberXYSupports(xAxis); ++j) m->GetMemberXYSupport(xAxis, j)->FixUp();
+  // The base plate's defaults are names until linked: unlinked, the column
+  // was refused until a reopen linked them.
+  if (VeskCompAxialMemberSupportClass* axial = m->axialMemberSupport()) axial->FixUp();
 }
 
 void VeskCompSpanGeometryRules::GiveFirstMaterials(bool xAxis, bool xWasEmpty, bool yWasEmpty) {
@@ -148,6 +152,7 @@ void VeskCompSpanGeometryRules::GiveFirstMaterials(bool xAxis, bool xWasEmpty, b
       last->GetMemberXYSupport(xAxis, j <= lastSupports ? j : 1)->PasteMaterialPropertiesTo(target);
       target->material()->FixUp();
     }
+    GiveCopiedBasePlate(*m, *last);
     return;
   }
   if (xWasEmpty && yWasEmpty) {
@@ -162,6 +167,25 @@ void VeskCompSpanGeometryRules::GiveFirstMaterials(bool xAxis, bool xWasEmpty, b
   else
     m->UpdateDefaultSupportMaterialData(xAxis, p_Settings);
   FixUpAxisMaterial(xAxis);
+}
+
+void VeskCompSpanGeometryRules::GiveCopiedBasePlate(VeskCompMemberClass& m, VeskCompMemberClass& last) {
+  VeskCompAxialSupportMaterialDataClass* plate =
+      m.axialMemberSupport() ? m.axialMemberSupport()->basePlateMaterialData() : nullptr;
+  if (!plate || !m.canApplyBasePlate()) return;
+  // A column copied from a column takes its plate; one copied from a beam,
+  // which has none to design with, a steel plate of the settings' own
+  // defaults: the column's family, and one the design can use.
+  VeskCompAxialSupportMaterialDataClass* from =
+      last.canApplyBasePlate() && last.axialMemberSupport() ? last.axialMemberSupport()->basePlateMaterialData()
+                                                            : nullptr;
+  if (from) {
+    from->PastePropertiesTo(plate, false);
+  } else {
+    plate->UpdateDefaultMaterialData(p_Settings);
+    plate->setMaterialType(smt_Steel);
+  }
+  plate->FixUp();
 }
 
 void VeskCompSpanGeometryRules::SetApplySameSpan(bool on, QString& yText) {

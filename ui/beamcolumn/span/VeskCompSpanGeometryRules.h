@@ -78,6 +78,8 @@ class VeskCompSpanGeometryRules {
 
  private:
   void GiveFirstMaterials(bool xAxis, bool xWasEmpty, bool yWasEmpty);
+  // The base plate of a steel column whose materials were copied from Last.
+  void GiveCopiedBasePlate(VeskCompMemberClass& m, VeskCompMemberClass& last);
   void FixUpAxisMaterial(bool xAxis);
 
   IVeskJobModel* p_JobModel;

@@ -31,11 +31,12 @@
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
+#include "VeskJobModules.h"
 
 
 TFormVeskBracingMain::TFormVeskBracingMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VESKbracing");
-  setWindowTitle(QStringLiteral("VESKbracing"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormVeskBracingMain"));
   // The plan editor fits without scrolling.
   setMinimumSize(1200, 760);

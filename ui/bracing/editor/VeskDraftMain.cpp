@@ -9,10 +9,11 @@
 #include "VeskDraftInputEditor.h"
 #include "VeskDraftSystemData.h"
 #include "VeskSystemData.h"
+#include "VeskJobModules.h"
 
 TFormVeskDraftMain::TFormVeskDraftMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VESKdraft");
-  setWindowTitle(QStringLiteral("VESKdraft"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormVeskDraftMain"));
   // The plan editor fits without scrolling.
   setMinimumSize(1200, 760);

@@ -111,7 +111,7 @@ void VeskPlanPrintMenu::FillCadMenus() {
     const auto& captions = BracingCadCaptions();
     for (int i = 0; i < int(captions.size()); ++i) {
       const int tag = it.key() + i + 1;
-      QAction* a = cad->addAction(captions[size_t(i)]);
+      QAction* a = cad->addAction(captions[i]);
       a->setObjectName(QStringLiteral("SaveCADFileAs%1").arg(tag));
       a->setData(tag);
       QObject::connect(a, &QAction::triggered, cad, [this, tag] { SaveCADFileAs(tag); });
@@ -138,8 +138,7 @@ void VeskPlanPrintMenu::SaveCADFileAs(int tag) {
   const BracingCadEntry entry = DecodeBracingCadTag(tag);
   if (!p_HasWriter || !p_HasWriter() || !p_Writer) return;
   if (!CADExportAvailable(entry.format)) {
-    ShowInformationMessage(BracingCadCaptions()[size_t(std::max(0, tag % 10 - 1) % 7)] +
-                           QStringLiteral(": format not available"));
+    ShowInformationMessage(CADFileFilterCaption(entry.format) + QStringLiteral(": format not available"));
     return;
   }
   p_Writer(entry);

@@ -156,7 +156,7 @@ QString BracingCADFileName(const BracingCADRequest& request, const BracingCADIte
          GetExportFileExtension(request.format);
 }
 
-QString BracingCADFilter() { return CADFileFilterList().join(u'|'); }
+QString BracingCADFilter() { return CADExportFilterList().join(u'|'); }
 
 BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QList<BracingCADItem>& items,
                                      const BracingCADPrompts& prompts, const BracingCADWriter& write) {

@@ -68,6 +68,7 @@ BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass* model, co
   if (floor) {
     r.northSouth = BracingDirectionResultOf(floor->forceRequiredNS(), floor->bracingRequiredNS(), true);
     r.eastWest = BracingDirectionResultOf(floor->forceRequiredEW(), floor->bracingRequiredEW(), false);
+    r.tieDowns = VeskBracingFloorDataClass::TieDownText(floor->tieDownTally(), false, r.tieDownsRed);
   }
   return r;
 }

@@ -22,6 +22,10 @@ struct BracingFloorResults {
   QStringList lines;
   bool labelsVisible = false;
   BracingDirectionResult northSouth, eastWest;
+  // The floor's tie-downs (empty without panels), red while one is not
+  // checked or not adequate.
+  QString tieDowns;
+  bool tieDownsRed = false;
 };
 
 // The number with "." and the given decimals, halves away from zero.

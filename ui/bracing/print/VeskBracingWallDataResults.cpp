@@ -59,12 +59,15 @@ void TFrameVeskBracingWallDataresults::RefreshControls() {
   p_Results = BracingFloorResultsOf(p_Model, p_FloorData);
   gbMain->setTitle(p_Results.caption);
   StringGrid->clearContents();
-  StringGrid->setRowCount(int(p_Results.lines.size()));
-  // The lines are results, shaded as fixed cells.
+  const bool tieDowns = !p_Results.tieDowns.isEmpty();
+  StringGrid->setRowCount(int(p_Results.lines.size()) + (tieDowns ? 1 : 0));
+  // The lines are results, shaded as fixed cells; the tie-downs' last.
   const QBrush fixed = palette().brush(QPalette::Button);
-  for (int r = 0; r < p_Results.lines.size(); ++r) {
-    auto* item = new QTableWidgetItem(p_Results.lines[r]);
+  for (int r = 0; r < StringGrid->rowCount(); ++r) {
+    const bool tieDownRow = r == p_Results.lines.size();
+    auto* item = new QTableWidgetItem(tieDownRow ? p_Results.tieDowns : p_Results.lines[r]);
     item->setBackground(fixed);
+    if (tieDownRow && p_Results.tieDownsRed) item->setForeground(QBrush(Qt::red));
     StringGrid->setItem(r, 0, item);
   }
   PanelLabels->setVisible(p_Results.labelsVisible);

@@ -99,6 +99,24 @@ VeskCompUpdateMaterialDescriptor MakeHoleReinforcementDescriptor() {
   return d;
 }
 
+// A steel column's plate that was never given a material (copied from a
+// beam, which has none) takes the column's own family, steel: that is what
+// the repair offers and, once chosen, what the plate becomes.
+bool PlateTakesSteel(const Item& i) {
+  const auto* plate = HolderOf<VeskCompAxialSupportMaterialDataClass>(i);
+  if (!plate || !i.member->canApplyBasePlate() || plate->materialType() != smt_Timber) return false;
+  const VeskBasePlateTimberDataClass* t = plate->timber();
+  return t->materialName().isEmpty() && t->gradeName().isEmpty() && t->depthName().isEmpty() &&
+         t->widthName().isEmpty() && t->codeName().isEmpty();
+}
+
+void MakeSteelPlate(const Item& i) {
+  if (!PlateTakesSteel(i)) return;
+  auto* plate = HolderOf<VeskCompAxialSupportMaterialDataClass>(i);
+  plate->setMaterialType(smt_Steel);
+  plate->FixUp();
+}
+
 VeskCompUpdateMaterialDescriptor MakeBasePlateDescriptor() {
   VeskCompUpdateMaterialDescriptor d;
   d.countSingular = QStringLiteral(" mark base plate in current job");
@@ -119,13 +137,33 @@ VeskCompUpdateMaterialDescriptor MakeBasePlateDescriptor() {
   d.listCaption = [](const Item& i) { return i.member->markName(); };
   d.topCaption = d.listCaption;
   BindTypedHolder<VeskCompAxialSupportMaterialDataClass>(d);
+  d.kind = [](const Item& i) {
+    return PlateTakesSteel(i) ? smt_Steel : HolderOf<VeskCompAxialSupportMaterialDataClass>(i)->materialType();
+  };
+  d.currentSet = [](const Item& i, MaterialDataSetClass& set) {
+    const auto* h = HolderOf<VeskCompAxialSupportMaterialDataClass>(i);
+    if (h->materialType() == smt_Timber && !PlateTakesSteel(i))
+      h->timber()->UpdateCurrentDataSet(set);
+    else
+      h->steel()->UpdateCurrentDataSet(set);
+  };
   d.offered = [](SpanMaterialTypeSet kind, const VeskObjectClass* m) {
     return kind == smt_Timber ? TimberOfType(m, {SST}) : SteelOfType(m, {MSF});
   };
   // A plate of another timber (round timber) keeps its own material on offer.
   d.offerLinked = true;
-  d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
-                   const MaterialDataSetClass& n) { model.UpdateMissingMemberAxialSupportBasePlateData(c, m, n); };
+  d.updateOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
+                   const MaterialDataSetClass& n) {
+    MakeSteelPlate(i);
+    HolderOf<VeskCompAxialSupportMaterialDataClass>(i)->UpdateMissingMaterialData(c, m, n);
+    i.member->SetToCalculate();
+  };
+  d.updateAll = [items = d.items](VeskCompModelClass& model, const MaterialDataSetClass& c,
+                                  const MaterialDataSetClass& m, const MaterialDataSetClass& n) {
+    if (n.materialType() == smt_Steel)
+      for (const Item& i : items(model)) MakeSteelPlate(i);
+    model.UpdateMissingMemberAxialSupportBasePlateData(c, m, n);
+  };
   d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
                     const ReplaceMaterialDataRecord& r) { model.ReplaceMemberAxialSupportBasePlateData(c, n, r); };
   return d;

@@ -2,6 +2,7 @@
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskCompMember.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMember.h"
 #include "VeskSystemData.h"
@@ -48,9 +49,18 @@ void VeskMissingDataOpeningState::Restore() {
   p_Model->DoBeforeUndoRedo();
   for (const auto& [mark, bytes] : p_Members)
     if (VeskMemberClass* member = p_Model->GetMemberByMarkName(mark)) {
+      // A mark the form left as it was keeps its results: a snapshot does
+      // not carry them, and a mark read back from one would read calculated
+      // with none (its schedule line "not checked" for a check it made).
+      VeskMemoryStream now;
+      member->SaveIt(now);
+      if (now.data() == bytes) continue;
       VeskMemoryStream stream(bytes);
       member->RestoreItAsTaken(stream);
       member->SetToRedraw();
+      // A beam/column mark's snapshot holds no results: put back, it is
+      // calculated again.
+      if (dynamic_cast<VeskCompMemberClass*>(member)) member->SetToCalculate();
     }
   p_Model->DoAfterRestoreItUndoRedo();
   for (const Table& t : p_Tables) {

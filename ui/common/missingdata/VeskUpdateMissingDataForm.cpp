@@ -15,7 +15,10 @@
 #include "VeskCommonDataModule.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompModel.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskJob.h"
@@ -177,6 +180,33 @@ TFormVeskUpdateMissingData::TFormVeskUpdateMissingData(QWidget* parent) : TFormV
   layout->addWidget(rebNotes);
 }
 
+namespace {
+// What of a beam/column mark names library data the libraries lack, item
+// by item, as the repair form's tabs hold them.
+QStringList MissingItemsOf(const VeskCompMemberClass& m) {
+  QStringList items;
+  if (m.hasMissingMaterialData()) items << QStringLiteral("material");
+  for (int i = 1; !m.applyMaterialToAllSpans() && i <= m.numberOfMemberSpans(); ++i)
+    if (const VeskCompMemberSpanClass* span = m.GetMemberSpan(i);
+        span && span->materialData() && span->materialData()->hasMissingData())
+      items << span->name() + QStringLiteral(" material");
+  if (m.hasMissingMaterialBuildUpData()) items << QStringLiteral("built-up section");
+  if (m.hasMissingFaciaData()) items << QStringLiteral("facia");
+  if (m.hasMissingHoleReinforcementData()) items << QStringLiteral("hole reinforcement");
+  for (bool x : {true, false})
+    for (int i = 1; i <= m.GetNumberOfMemberXYSupports(x); ++i)
+      if (const VeskCompMemberSupportClass* s = m.GetMemberXYSupport(x, i);
+          s && s->materialData() && s->materialData()->hasMissingData())
+        items << QStringLiteral("support %1 %2 material").arg(i).arg(x ? u'X' : u'Y');
+  if (m.canApplyBasePlate() && m.axialMemberSupport() && m.axialMemberSupport()->basePlate() &&
+      m.axialMemberSupport()->basePlate()->hasMissingData())
+    items << QStringLiteral("axial support base plate");
+  if (m.hasMissingLoadUDLData()) items << QStringLiteral("UDL lists");
+  if (m.hasMissingLoadLCHeadingsData()) items << QStringLiteral("load combination headings");
+  return items;
+}
+}  // namespace
+
 QStringList MissingDataSummary(const VeskModelClass& model, const VeskSystemDataClass& settings) {
   QStringList lines;
   for (const VeskMissingDataStep& step : MissingDataSteps()) {
@@ -189,23 +219,14 @@ QStringList MissingDataSummary(const VeskModelClass& model, const VeskSystemData
       lines << QStringLiteral("%1: its marks' library data").arg(QLatin1String(step.moduleName));
       continue;
     }
+    // Each mark with what it lacks, so the user knows what OK repairs.
     QStringList marks;
-    for (int n = 1; n <= comp->numberOfCompMembers(); ++n) {
-      const VeskCompMemberClass* m = comp->GetCompMember(n);
-      if (!m) continue;
-      bool missing = m->hasMissingMaterialData() || m->hasMissingMaterialBuildUpData() || m->hasMissingFaciaData() ||
-                     m->hasMissingHoleReinforcementData() || m->hasMissingLoadUDLData() ||
-                     m->hasMissingLoadLCHeadingsData();
-      for (int i = 1; !missing && !m->applyMaterialToAllSpans() && i <= m->numberOfMemberSpans(); ++i)
-        if (const VeskCompMemberSpanClass* span = m->GetMemberSpan(i))
-          missing = span->materialData() && span->materialData()->hasMissingData();
-      if (missing) marks << m->markName();
-    }
-    QStringList items;
-    if (!marks.isEmpty()) items << QStringLiteral("marks ") + marks.join(QStringLiteral(", "));
-    if (comp->hasMissingMemberSupportData()) items << QStringLiteral("support materials");
-    if (items.isEmpty()) items << QStringLiteral("its marks' library data");
-    lines << QLatin1String(step.moduleName) + QStringLiteral(": ") + items.join(QStringLiteral("; "));
+    for (int n = 1; n <= comp->numberOfCompMembers(); ++n)
+      if (const VeskCompMemberClass* m = comp->GetCompMember(n))
+        if (const QStringList items = MissingItemsOf(*m); !items.isEmpty())
+          marks << m->markName() + QStringLiteral(" (") + items.join(QStringLiteral(", ")) + u')';
+    if (marks.isEmpty()) marks << QStringLiteral("its marks' library data");
+    lines << QLatin1String(step.moduleName) + QStringLiteral(": ") + marks.join(QStringLiteral("; "));
   }
   return lines;
 }

@@ -90,8 +90,8 @@ TFormVeskSchedulePageViewer::~TFormVeskSchedulePageViewer() {
 }
 
 void TFormVeskSchedulePageViewer::AddCADFormatActions(QMenu* menu, const std::function<void(CADExportTypeSet)>& save) {
-  for (int i = 0; i < int(CADFileFilterList().size()); ++i) {
-    const auto format = CADExportTypeSet(i);
+  for (int i = 0; i < int(CADExportFormats().size()); ++i) {
+    const CADExportTypeSet format = CADExportFormats()[size_t(i)];
     QAction* a = menu->addAction(CADFileFilterCaption(format));
     a->setData(i + 1);
     // A format that cannot be written stays listed with its reason.
@@ -104,7 +104,7 @@ void TFormVeskSchedulePageViewer::AddCADFormatActions(QMenu* menu, const std::fu
   menu->setToolTipsVisible(true);
 }
 
-QString TFormVeskSchedulePageViewer::CADFormatFilter() { return CADFileFilterList().join(u'|'); }
+QString TFormVeskSchedulePageViewer::CADFormatFilter() { return CADExportFilterList().join(u'|'); }
 
 TFormVeskSchedulePageViewer::TCADTarget TFormVeskSchedulePageViewer::AskCADTarget(QString& path, const QString& folder,
                                                                                   const QString& fileName,

@@ -110,6 +110,20 @@ QString ConnectMarkCaption(const ZoziRuvururMemberClass* member, const ZoziRuvur
   return joint ? member->markName() + QStringLiteral(" - ") + joint->name() : member->markName();
 }
 
+QString ConnectPrimaryNote(const ZoziRuvururMemberClass* member) {
+  if (!member) return {};
+  const int joints = member->numberOfConnectJoints();
+  return QStringLiteral("The primary member is the mark's: its material, length and crops serve every joint of %1 "
+                        "(%2), and a change here designs each of them again.")
+      .arg(member->markName(), joints == 1 ? QStringLiteral("1 joint") : QStringLiteral("%1 joints").arg(joints));
+}
+
+QString ConnectDeleteJointQuestion(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint) {
+  return QStringLiteral("Are you sure you wish to delete the connection joint \"%1\" of %2?\n\n"
+                        "(See Set>System>Preferences>General to remove this prompt)")
+      .arg(joint ? joint->name() : QString(), member ? member->markName() : QString());
+}
+
 QString ConnectMarkCountText(int count) { return ImportMarkCountText(count, false); }
 
 QString ConnectMarkHint(const ZoziRuvururMemberClass* member, int stateIndex) {

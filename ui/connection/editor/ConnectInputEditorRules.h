@@ -85,6 +85,11 @@ TConnectJointEnabling ConnectJointEnabling(const ZoziRuvururMemberClass* member,
 
 // "No mark", the mark name, or the mark name, " - " and the joint name.
 QString ConnectMarkCaption(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint);
+// What the primary member's pages say of it: the mark's own, shared by
+// every joint of the mark; empty without a mark.
+QString ConnectPrimaryNote(const ZoziRuvururMemberClass* member);
+// The question before a joint is deleted, naming it and its mark.
+QString ConnectDeleteJointQuestion(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint);
 // "0 Marks In Current Job", "1 Mark In Current Job", ...
 QString ConnectMarkCountText(int count);
 // The mark's name, ", ", its description and the phrase of its status

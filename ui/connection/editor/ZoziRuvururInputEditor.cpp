@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -194,6 +193,11 @@ void TFrameZoziRuvururInputEditor::BuildPages(QWidget* panel) {
   tsJointDesign = AddPage(pcMain, QStringLiteral("Design"), {FrameZoziRuvururJointDesignEditor});
 
   pcColumn = AddTabsPage(pcMain, QStringLiteral("Column"), tsColumnData);
+  // The column is the mark's, whichever joint is shown: its pages say so.
+  lbPrimaryNote = new QLabel(tsColumnData);
+  lbPrimaryNote->setObjectName(QStringLiteral("lbPrimaryNote"));
+  lbPrimaryNote->setWordWrap(true);
+  static_cast<QVBoxLayout*>(tsColumnData->layout())->insertWidget(0, lbPrimaryNote);
   AddPage(pcColumn, QStringLiteral("Design"), {FrameZoziRuvururColumnDesignEditor});
   tsColumnMaterial = AddPage(pcColumn, QStringLiteral("Material"), {FrameZoziRuvururColumnSteelDataEditor});
   tsColumnHaunch = AddPage(pcColumn, QStringLiteral("Haunch"), {FrameZoziRuvururColumnHaunchSteelDataEditor});
@@ -527,6 +531,7 @@ void TFrameZoziRuvururInputEditor::ShowCurrentJoint() {
   ZoziRuvururMemberClass* m = currentConnectMember();
   ZoziRuvururJointClass* j = m ? GetSelectedJoint() : nullptr;
   lbCurentMark->setText(ConnectMarkCaption(m, j));
+  lbPrimaryNote->setText(ConnectPrimaryNote(m));
   for (auto* f : BoltFrames()) f->setVeskMember(m);
   FrameZoziRuvururJointDesignEditor->setVeskMember(m);
   FrameZoziRuvururAdditionalLoadsEditor->setVeskMember(m);
@@ -696,12 +701,14 @@ void TFrameZoziRuvururInputEditor::CalculateMember() {
   if (!m) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool designed = CalculateConnectMember(this, m, settings());
-  if (!designed && m->refreshJointData()) {
+  // The check or the design makes a failing joint current: the grid, the
+  // header and the pages follow it, so the header names the row shown.
+  const bool moved = m->currentConnectJoint() != GetSelectedJoint();
+  if (moved) FillJointGrid();
+  if (moved || (!designed && m->refreshJointData())) {
     m->setRefreshJointData(false);
     ShowCurrentJoint();
   }
-  // The check makes a failing joint current: the grid follows it.
-  if (m->currentConnectJoint() != GetSelectedJoint()) FillJointGrid();
   RefreshTabVisibility();
   RefreshTabs();
   RefreshDrawings();
@@ -931,12 +938,12 @@ void TFrameZoziRuvururInputEditor::DeleteJoint() {
   ZoziRuvururMemberClass* m = currentConnectMember();
   ZoziRuvururJointClass* j = GetSelectedJoint();
   if (!m || !j || !ConnectJointEnabling(m, CanEditMember()).remove) return;
-  if (settings() && settings()->systemData.ConfirmToDelete &&
-      QMessageBox::question(this, QStringLiteral("Confirm"),
-                            QStringLiteral("Are you sure you wish to delete the selected connection joint?\n\n"
-                                           "(See Set>System>Preferences>General to remove this prompt)"),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return;
+  if (settings() && settings()->systemData.ConfirmToDelete) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
+    if (MessageDialogDimmed(this, &dimmer, ConnectDeleteJointQuestion(m, j), VeskMsgDlgType::mtConfirmation,
+                            mbYes | mbNo) != mrYes)
+      return;
+  }
   if (!GridEdits().DeleteJoint(m, j)) return;
   FillJointGrid();
   ShowCurrentJoint();

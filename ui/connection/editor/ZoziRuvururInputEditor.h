@@ -160,6 +160,7 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void AutoFixUp();
 
   QLabel* lbCurentMark = nullptr;
+  QLabel* lbPrimaryNote = nullptr;
   QComboBox* cbDescription = nullptr;
   QLabel* lbNotes = nullptr;
   TVeskAddictSpellRichEdit* rebNotes = nullptr;

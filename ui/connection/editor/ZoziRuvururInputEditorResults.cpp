@@ -114,14 +114,15 @@ void TFrameZoziRuvururInputEditor::CalculateSourceMembers() {
   auto* job = dynamic_cast<VeskModelClass*>(jobModel());
   ZoziRuvururModelClass* model = connectModel();
   if (!job || !model || !settings()) return;
-  if (VeskCommonBaseModelClass* comp = job->compModel(); comp && comp->hasMemberToCalculate())
+  if (VeskCommonBaseModelClass* comp = job->compModel(); comp && comp->hasMemberToCalculate()) {
+    // The beam/column window's current mark stays its own.
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(comp);
     CalculateUnderProgress(this, *comp, settings());
+  }
+  // A mark whose links now read other sections or design actions than its
+  // design read is set to be designed again on what they give now; one
+  // whose links read as before keeps its design.
   TakeCompMemberData(*job);
-  // A mark whose sections or design actions come from the beam/column marks
-  // is designed again on what they give now.
-  for (int i = 1; i <= model->numberOfConnectMembers(); ++i)
-    if (ZoziRuvururMemberClass* m = model->GetMember(i); m && (m->hasCompLink() || m->numberOfDataFromComp() > 0))
-      m->SetToCalculate();
 }
 
 void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {

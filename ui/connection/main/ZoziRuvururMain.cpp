@@ -19,10 +19,11 @@
 #include "ZoziRuvururSystemDataEditor.h"
 #include "ZoziRuvururUpdateMissingDataForm.h"
 #include "ZoziRuvururSystemData.h"
+#include "VeskJobModules.h"
 
 TFormZoziRuvururMain::TFormZoziRuvururMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("ZOZIruvurur");
-  setWindowTitle(QStringLiteral("ZOZIruvurur"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormZoziRuvururMain"));
   setMinimumSize(1074, 865);
   resize(1074, 900);

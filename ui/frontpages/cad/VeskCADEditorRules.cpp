@@ -8,26 +8,41 @@
 
 #include "VeskCADData.h"
 
-const QList<CADSaveEntry>& CADSaveEntries() {
+QList<CADSaveEntry> MakeCADSaveEntries(const QString& laterDXFWhyNot) {
   using F = CADSaveFormat;
-  // DWG alone has no writer on this system.
-  static const QList<CADSaveEntry> entries = {
-      {F::BMP, QStringLiteral("Bitmaps (*.bmp)"), {QStringLiteral(".bmp")}, true, true},
-      {F::JPEG, QStringLiteral("JPEG images (*.jpg)"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}, true, true},
-      {F::EMF, QStringLiteral("Metafiles (*.emf)"), {QStringLiteral(".emf")}, true, true},
-      {F::WMF, QStringLiteral("Metafiles (*.wmf)"), {QStringLiteral(".wmf")}, true, true},
-      {F::PNG, QStringLiteral("PNG (*.png)"), {QStringLiteral(".png")}, true, true},
-      {F::SVG, QStringLiteral("SVG (*.svg)"), {QStringLiteral(".svg")}, true, false},
-      {F::CGM, QStringLiteral("CGM (*.cgm)"), {QStringLiteral(".cgm")}, true, false},
-      {F::PDF, QStringLiteral("PDF (*.pdf)"), {QStringLiteral(".pdf")}, true, false},
-      {F::HPGL, QStringLiteral("HPGL (*.plt)"), {QStringLiteral(".plt")}, true, false},
-      {F::SWF, QStringLiteral("SWF (*.swf)"), {QStringLiteral(".swf")}, true, false},
-      {F::DXF2000, QStringLiteral("DXF 2000 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
-      {F::DXF2004, QStringLiteral("DXF 2004 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
-      {F::DXF2007, QStringLiteral("DXF 2007 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
-      {F::DWG2000, QStringLiteral("DWG 2000 (*.dwg)"), {QStringLiteral(".dwg")}, false, false},
-      {F::DWG2004, QStringLiteral("DWG 2004 (*.dwg)"), {QStringLiteral(".dwg")}, false, false},
+  // Written here unless whyNot says why not.
+  const auto entry = [](F format, const char* description, QStringList extensions, bool raster,
+                        const QString& whyNot = QString()) {
+    return CADSaveEntry{format, QString::fromLatin1(description), std::move(extensions), whyNot.isEmpty(), raster, whyNot};
   };
+  const auto one = [](const char* extension) { return QStringList{QString::fromLatin1(extension)}; };
+  const QString dwg = QStringLiteral("no library here reads or writes DWG files");
+  // DWG has no writer on this system; DXF 2004 and 2007 need the converter.
+  return {
+      entry(F::BMP, "Bitmaps (*.bmp)", one(".bmp"), true),
+      entry(F::JPEG, "JPEG images (*.jpg)", {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}, true),
+      entry(F::EMF, "Metafiles (*.emf)", one(".emf"), true),
+      entry(F::WMF, "Metafiles (*.wmf)", one(".wmf"), true),
+      entry(F::PNG, "PNG (*.png)", one(".png"), true),
+      entry(F::SVG, "SVG (*.svg)", one(".svg"), false),
+      entry(F::CGM, "CGM (*.cgm)", one(".cgm"), false),
+      entry(F::PDF, "PDF (*.pdf)", one(".pdf"), false),
+      entry(F::HPGL, "HPGL (*.plt)", one(".plt"), false),
+      entry(F::SWF, "SWF (*.swf)", one(".swf"), false),
+      entry(F::DXF2000, "DXF 2000 (*.dxf)", one(".dxf"), false),
+      entry(F::DXF2004, "DXF 2004 (*.dxf)", one(".dxf"), false, laterDXFWhyNot),
+      entry(F::DXF2007, "DXF 2007 (*.dxf)", one(".dxf"), false, laterDXFWhyNot),
+      entry(F::DWG2000, "DWG 2000 (*.dwg)", one(".dwg"), false, dwg),
+      entry(F::DWG2004, "DWG 2004 (*.dwg)", one(".dwg"), false, dwg),
+  };
+}
+
+const QList<CADSaveEntry>& CADSaveEntries() {
+  static const QList<CADSaveEntry> entries = [] {
+    QString whyNot;
+    DXFLaterVersionsAvailable(&whyNot);
+    return MakeCADSaveEntries(whyNot);
+  }();
   return entries;
 }
 
@@ -43,10 +58,12 @@ QString CADSaveFilterText(const CADSaveEntry& entry) {
 }
 
 QString CADSaveNotAvailableMessage(const CADSaveEntry& entry) {
-  QString name = entry.description.left(entry.description.indexOf(QLatin1String(" (")));
-  return QStringLiteral("%1 is not available on this system: no library here reads or writes DWG files. Drawings "
-                        "can be saved in every other format of the list, DXF among them.")
-      .arg(name);
+  const QString name = entry.description.left(entry.description.indexOf(QLatin1String(" (")));
+  const bool dwg = entry.format == CADSaveFormat::DWG2000 || entry.format == CADSaveFormat::DWG2004;
+  return QStringLiteral("%1 is not available on this system: %2. Drawings can be saved in %3.")
+      .arg(name, entry.whyNot,
+           dwg ? QStringLiteral("every other format of the list, DXF among them")
+               : QStringLiteral("DXF 2000, which every program that reads %1 reads too").arg(name));
 }
 
 std::optional<CADExportTypeSet> CADExportFormatOf(CADSaveFormat format) {
@@ -65,11 +82,13 @@ std::optional<CADExportTypeSet> CADExportFormatOf(CADSaveFormat format) {
   }
 }
 
-QString CADSaveVersionNote(const CADSaveEntry& entry) {
-  if (entry.format != CADSaveFormat::DXF2004 && entry.format != CADSaveFormat::DXF2007) return {};
-  return QStringLiteral("It is written as DXF 2000, the latest version the DXF library here writes; programs that "
-                        "read DXF %1 read it too.")
-      .arg(entry.format == CADSaveFormat::DXF2004 ? QStringLiteral("2004") : QStringLiteral("2007"));
+std::optional<TVeskDXFVersion> CADDXFVersionOf(CADSaveFormat format) {
+  switch (format) {
+    case CADSaveFormat::DXF2000: return TVeskDXFVersion::R2000;
+    case CADSaveFormat::DXF2004: return TVeskDXFVersion::R2004;
+    case CADSaveFormat::DXF2007: return TVeskDXFVersion::R2007;
+    default: return std::nullopt;
+  }
 }
 
 QString CADSaveFileName(const QString& typed, const CADSaveEntry& entry) {

@@ -23,10 +23,15 @@ struct CADSaveEntry {
   QStringList extensions;  // ".dxf"; JPEG has two
   bool available;          // can be written on this system
   bool raster;             // a picture of the drawing
+  QString whyNot;          // why it cannot be written, when it cannot
 };
 
-// Every entry of the save dialog, in its order; built once.
+// Every entry of the save dialog, in its order; built once, DXF 2004 and
+// 2007 available where DXFLaterVersionsAvailable says so.
 const QList<CADSaveEntry>& CADSaveEntries();
+// The entries on a system whose converter to the later DXF versions is
+// there (laterDXFWhyNot empty) or not, and why.
+QList<CADSaveEntry> MakeCADSaveEntries(const QString& laterDXFWhyNot);
 const CADSaveEntry* CADSaveEntryOf(CADSaveFormat format);
 // The entry's text in the save dialog: the ones that cannot be written say so.
 QString CADSaveFilterText(const CADSaveEntry& entry);
@@ -34,9 +39,8 @@ QString CADSaveFilterText(const CADSaveEntry& entry);
 QString CADSaveNotAvailableMessage(const CADSaveEntry& entry);
 // The CAD writer's format of a vector entry; none for the pictures.
 std::optional<CADExportTypeSet> CADExportFormatOf(CADSaveFormat format);
-// What a user is told of a file written in another version than the
-// entry names (DXF 2004 and 2007 are written as DXF 2000); empty otherwise.
-QString CADSaveVersionNote(const CADSaveEntry& entry);
+// The DXF version an entry writes; none for the other formats.
+std::optional<TVeskDXFVersion> CADDXFVersionOf(CADSaveFormat format);
 // The typed name with the format's extension appended unless it has one
 // of the format's own (letters in any case).
 QString CADSaveFileName(const QString& typed, const CADSaveEntry& entry);

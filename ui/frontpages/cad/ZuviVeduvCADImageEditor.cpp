@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -255,7 +256,7 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
       ShowStructure();
       lblFile->setText(QStringLiteral("Structure"));
     } else {
-      lblFile->setText(fileName.toUpper());
+      lblFile->setText(QDir::toNativeSeparators(fileName));
     }
   });
   connect(tvStructure, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -342,7 +343,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   } else {
     navigator->setPicture(picture);
   }
-  lblFile->setText(fileName.toUpper());
+  lblFile->setText(QDir::toNativeSeparators(fileName));
   const qint64 seconds = p_Loading.elapsed() / 1000;
   lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
   ShowSize();
@@ -551,11 +552,12 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
       }
     } else {
       const CADExportTypeSet format = CADExportFormatOf(entry.format).value_or(cet_DXF);
-      SaveCADImageToFile(*p_Image, format, file);
+      SaveCADImageToFile(*p_Image, format, file, CADDXFVersionOf(entry.format).value_or(TVeskDXFVersion::R2000));
       done = true;
-      left = drawing ? CADNotSavedNote(p_Image->drawing(), format) : QString();
-      if (const QString version = CADSaveVersionNote(entry); !version.isEmpty())
-        left = left.isEmpty() ? version : left + u' ' + version;
+      QStringList notes = {drawing ? CADNotSavedNote(p_Image->drawing(), format) : QString(),
+                           CADPlotScaleNote(drawing ? p_Image->drawing().Frame().size() : p_Image->size(), format)};
+      notes.removeAll(QString());
+      left = notes.join(u' ');
     }
   } catch (const EVeskException& e) {
     error = e.message();

@@ -108,6 +108,10 @@ void TFrameZuviVeduvInputEditor::BuildControls() {
       g->SetColumnWidthPx(3, 120);
       g->SetStretchColumn(1);
     }
+    // No heading is cut ("Include", "Reference & Page No."): the fixed
+    // columns widen to theirs.
+    for (int c = 1; c < g->columnCount(); ++c)
+      if (g->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Stretch) g->FitColumnWidthPx(c);
     g->SetCellCheck([this, which](const TVeskCellEdit& edit) { return CheckCell(which, edit); });
     g->viewport()->installEventFilter(this);
     connect(g, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });

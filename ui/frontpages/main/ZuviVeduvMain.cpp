@@ -22,10 +22,11 @@
 #include "ZuviVeduvInputEditorRules.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvSystemData.h"
+#include "VeskJobModules.h"
 
 TFormZuviVeduvMain::TFormZuviVeduvMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("ZUVIveduv");
-  setWindowTitle(QStringLiteral("ZUVIveduv"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormZuviVeduvMain"));
   // One fixed size round the editor's fixed screen; stored sizes are not used.
   FixedFormSize = true;

@@ -199,20 +199,17 @@ void TFormVeskCompExcelResultsViewer::CalculatePendingMarks() {
     for (int i = 1; i <= model->numberOfMembers(); ++i)
       if (const VeskMemberClass* m = model->GetMember(i); m && !m->calculated()) pending = true;
     if (pending) {
-      // A mark that cannot be calculated becomes the model's current one;
-      // the grid stays on the mark it was asked for.
-      VeskMemberClass* shown = model->currentMember();
+      // A mark that cannot be calculated stays where it is: the grid and
+      // the window stay on the mark they show.
+      const VeskCommonBaseModelClass::CurrentMemberHold hold(model);
       const QScopedValueRollback<bool> calculating(p_Calculating, true);
       // Full results, as every calculation of the marks: a partial step
-      // leaves a mark held without results.
+      // leaves a mark held without results. Each mark's entries are checked
+      // first, as Design checks them.
       std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(this);
-      model->CalculateAllMembers(true, false, false, p_Settings, progress.get());
+      model->CalculateAllMembers(true, true, false, p_Settings, progress.get());
       for (int i = 1; i <= model->numberOfMembers(); ++i)
         if (VeskMemberClass* m = model->GetMember(i)) m->setCalculationStatusSave(m->calculationStatus());
-      if (shown && model->currentMember() != shown) {
-        model->setCurrentMember(shown);
-        model->CalculateMember(this, shown, true, false, p_Settings, progress ? progress->progress() : nullptr);
-      }
     }
   }
 }

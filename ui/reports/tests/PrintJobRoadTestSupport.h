@@ -15,10 +15,11 @@
 
 // The suite's print of the whole job with the print window as a user drives
 // it: "Select all" and "Print to PDF" into the file, on that printer. What
-// the suite's print returned; Printed, whether the window printed.
+// the suite's print returned; Printed, whether the window printed; Outcome,
+// what the window's print told.
 inline bool PrintWholeJobSelectingAll(VeskJobRoadClass& road, TPrinter* printer, const QString& pdf,
-                                      bool* printed = nullptr) {
-  bool done = false;
+                                      bool* printed = nullptr, TReportPrintOutcome* outcome = nullptr) {
+  TReportPrintOutcome told;
   SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
     TFormVeskPrintReports form(nullptr, printer);
     form.InitialiseData(job, model, s);
@@ -28,12 +29,13 @@ inline bool PrintWholeJobSelectingAll(VeskJobRoadClass& road, TPrinter* printer,
     form.btnSelectAllReports->click();
     form.RefreshStateIcons();
     const PdfFileDialogReplacement dialog(pdf);
-    done = form.PrintReports(false);
+    told = form.PrintReports(false);
     return true;
   });
   const bool whole = PrintWholeJob(nullptr, road);
   SetVeskPrintReportsDialog({});
-  if (printed) *printed = done;
+  if (printed) *printed = told.printed;
+  if (outcome) *outcome = told;
   return whole;
 }
 

@@ -110,7 +110,7 @@ TEST_F(PrintReportsFormTest, TwoReportsOfTheSelectedGroupStopPrintingNamingTheFi
   for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(true);
   Tick(QStringLiteral("Critical calculations"), QStringLiteral("Selected"), true);
   Tick(QStringLiteral("All calculations"), QStringLiteral("Selected"), true);
-  EXPECT_FALSE(form->PrintReports(false));
+  EXPECT_FALSE(form->PrintReports(false).printed);
   ASSERT_EQ(messages.count(), 1);
   EXPECT_EQ(messages.informations().value(0),
             QStringLiteral("VESKcomp - Critical calculations\r\nOnly one of the optional reports from the "
@@ -144,7 +144,8 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
   // Flags another window left set are given back as they were, not cleared.
   job.settings.systemData.UpdateSummary = false;
   job.settings.systemData.PrintToPrinter = true;
-  ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  ASSERT_TRUE(form->PrintReports(false).complete)
+      << (messages.count() ? messages.records().last().Text.toStdString() : "");
   EXPECT_TRUE(job.settings.systemData.PrintToPrinter);
   job.settings.systemData.PrintToPrinter = false;
   EXPECT_TRUE(dialog.proposedPath.endsWith(QStringLiteral(".pdf")));
@@ -175,7 +176,8 @@ TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
   Tick(QStringLiteral("Contents"), QStringLiteral("Report summaries"), true);
   const PdfFileDialogReplacement dialog(dir.filePath(QStringLiteral("summary.pdf")));
   SaveReviewShot(form.get(), "print_reports_form_summary");
-  ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  ASSERT_TRUE(form->PrintReports(false).complete)
+      << (messages.count() ? messages.records().last().Text.toStdString() : "");
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("summary.pdf")));
   ASSERT_GE(pdf.texts.size(), 2);
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
@@ -217,7 +219,8 @@ TEST_F(PrintReportsFormTest, ImportedFrameSummariesPrintFromTheWindow) {
   ASSERT_TRUE(frames);
   frames->setCheckState(0, Qt::Checked);
   const PdfFileDialogReplacement dialog(dir.filePath(QStringLiteral("frames.pdf")));
-  ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  ASSERT_TRUE(form->PrintReports(false).complete)
+      << (messages.count() ? messages.records().last().Text.toStdString() : "");
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("frames.pdf")));
   const QString all = pdf.texts.join(QLatin1Char('\n'));
   EXPECT_EQ(all.count(QStringLiteral("FRAME SUMMARY : PORTAL")), 1) << all.toStdString();

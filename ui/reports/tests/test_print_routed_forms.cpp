@@ -68,7 +68,7 @@ TEST_F(RoutedFormPrint, ACertificationMarkedForANewPdfPrintsIntoItsOwnFileInTheJ
       captions << caption;
       return proposed;
     });
-    printed = window.PrintReports(false);
+    printed = window.PrintReports(false).complete;
     EXPECT_EQ(dialog.proposedPath, jobs + QStringLiteral("Certification.pdf"));
     return true;
   });

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -171,7 +173,8 @@ class WholeJobPrint : public PrintJobRoadTest {
       form.RefreshStateIcons();
       if (inWindow) inWindow(form, *s->reportSelect());
       const PdfFileDialogReplacement dialog(pdf);
-      printed = form.PrintReports(false);
+      outcome = form.PrintReports(false);
+      printed = outcome.printed;
       ++windows;
       return true;
     });
@@ -257,6 +260,7 @@ class WholeJobPrint : public PrintJobRoadTest {
   std::function<void(TFormVeskPrintReports&, VeskReportSelectClass&)> inWindow;
   QStringList pages;
   bool whole = false, printed = false;
+  TReportPrintOutcome outcome;
   int windows = 0;
 };
 
@@ -272,7 +276,14 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   EXPECT_TRUE(whole);
   EXPECT_EQ(windows, 1);
   ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
-  EXPECT_FALSE(printed) << "a mark printed without its calculation leaves the print incomplete";
+  // Printed, and not complete: the window tells which marks print as not
+  // designed, as the closing box names them.
+  EXPECT_TRUE(printed);
+  EXPECT_FALSE(outcome.complete) << "a mark printed without its calculation leaves the print incomplete";
+  EXPECT_EQ(outcome.notDesigned,
+            (QStringList{QStringLiteral("F2: not designed: no load"),
+                         QStringLiteral("S1: The decking tables run from 90 to 540 mm: choose a slab thickness "
+                                        "between 90 and 540 mm.")}));
   ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
   EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
                                                       "calculated and are printed as not calculated:")));
@@ -300,6 +311,48 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   ASSERT_GT(f2, 0);
   EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("ADOPT")));
   EXPECT_FALSE(pages[f2 - 1].contains(QStringLiteral("0.00 kN")));
+}
+
+// Printing writes no file: a job is written only when the user saves it.
+// The job as opened, printed whole (every mark designed for the print, its
+// contents listed): every file of its folder as it was, and nothing to ask
+// at Exit. An edit made while the print window is open, and one made
+// before a print, each leave the files as they were and Exit still asks.
+TEST_F(WholeJobPrint, PrintingTheWholeJobWritesNoFile) {
+  const auto folderFiles = [this] {
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& f : QDir(jobs).entryInfoList(QDir::Files))
+      files[f.fileName()] = road_test::RoadReadBytes(f.absoluteFilePath());
+    return files;
+  };
+  const QMap<QString, QByteArray> saved = folderFiles();
+  ASSERT_TRUE(saved.contains(QStringLiteral("Job.3VJB"))) << saved.keys().join(u' ').toStdString();
+  ASSERT_FALSE(road->HasChangesToSave());
+  PrintWithSelectAll();
+  ASSERT_EQ(windows, 1);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_EQ(folderFiles(), saved);
+  EXPECT_FALSE(road->HasChangesToSave()) << "Exit asks nothing";
+  EXPECT_FALSE(road->IsModelModified()) << "nothing for Save to save";
+
+  const auto describe = [this](const QString& text) {
+    VeskMemberClass* w1 = road->model()->windModel()->GetMemberByMarkName(QStringLiteral("W1"));
+    ASSERT_TRUE(w1);
+    w1->setDescription(text);
+  };
+  for (const bool inThePrintWindow : {true, false}) {
+    SCOPED_TRACE(inThePrintWindow ? "edited while the print window is open" : "edited before the print");
+    const QString text = inThePrintWindow ? QStringLiteral("Farm shed") : QStringLiteral("Machinery shed");
+    if (inThePrintWindow)
+      inWindow = [&](TFormVeskPrintReports&, VeskReportSelectClass&) { describe(text); };
+    else
+      describe(text);
+    PrintWithSelectAll();
+    inWindow = nullptr;
+    EXPECT_EQ(folderFiles(), saved);
+    EXPECT_TRUE(road->HasChangesToSave()) << "Exit still asks to save the edit";
+    EXPECT_EQ(road->model()->windModel()->GetMemberByMarkName(QStringLiteral("W1"))->description(), text);
+  }
 }
 
 // Whichever report of each "Selected" group prints (the summaries two to a
@@ -335,7 +388,8 @@ TEST_F(WholeJobPrint, EachSelectedReportKeepsTheContentsOnItsPages) {
 // all" ticks the wind bay report beside the calculation report, and the
 // whole-job print holds W1's bay page after its calculation report, with the
 // racking force at eave height the bay's end view gives, and its own
-// contents entry. The job keeps no current bay: the first one prints.
+// contents entry. Every bay prints until the print window unticks it, a
+// page each.
 TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   auto w1 = [this] { return static_cast<ViviDaviMemberClass*>(road->model()->windModel()->GetMember(1)); };
   for (int i = 1; i <= 2; ++i) {
@@ -359,7 +413,8 @@ TEST_F(WholeJobPrint, AJobWithAWindBayPrintsItsBayReport) {
   const int bayPage = PageOf(QStringLiteral("Wind bay : Frame 1"));
   ASSERT_GT(calculation, 0);
   ASSERT_GT(bayPage, calculation) << "after the calculation report";
-  EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 1), 0) << "one page for the one mark with bays";
+  EXPECT_EQ(PageOf(QStringLiteral("Wind bay : Frame 2"), bayPage + 1), bayPage + 1) << "each bay on a page of its own";
+  EXPECT_EQ(PageOf(QStringLiteral("Wind bay :"), bayPage + 2), 0) << "W1 alone has bays";
   if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
     if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(pdf); d && d->numPages() >= bayPage)
       d->page(bayPage - 1)->renderToImage(100, 100).save(shots + QStringLiteral("/whole_job_wind_bay_page.png"));

@@ -116,9 +116,16 @@ void VeskInputEditorCoreClass::DoShowFrame() {
   CalculateVeskModel(false, false);
   FirstShow = false;
   if (!currentMember()) return;
-  if (p_Settings && p_Settings->systemData.CalculateAllFailed)
-    ShowInformationMessage(QStringLiteral("Full calculation not completed."));
+  if (p_Settings && p_Settings->systemData.CalculateAllFailed) ShowInformationMessage(CalculateAllFailedText());
   ShowCurrentMember(0);
+}
+
+QString VeskInputEditorCoreClass::CalculateAllFailedText() const {
+  QString text = QStringLiteral("Full calculation not completed.");
+  const QStringList marks = p_ModuleModel ? p_ModuleModel->NotDesignedMarks() : QStringList();
+  if (!marks.isEmpty())
+    text += QStringLiteral("\r\nThese marks could not be designed:\r\n") + marks.join(QStringLiteral("\r\n"));
+  return text;
 }
 
 void VeskInputEditorCoreClass::CalculateVeskModel(bool confirm, bool refresh) {
@@ -133,13 +140,17 @@ void VeskInputEditorCoreClass::CalculateVeskModel(bool confirm, bool refresh) {
                                VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
     return;
   if (confirm) p_ModuleModel->SetToRecalculate();
-  CalculateAllMarks();
+  {
+    // Only a run the user asked for shows the first mark that failed; any
+    // other leaves the screen on its mark.
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(confirm ? nullptr : p_ModuleModel);
+    CalculateAllMarks();
+  }
   UpdateMarkListIcons();
   if (!refresh) return;
   // A run that stopped early is always reported: the delete prompt's
   // preference has nothing to do with it.
-  if (p_Settings && p_Settings->systemData.CalculateAllFailed)
-    ShowInformationMessage(QStringLiteral("Full calculation not completed."));
+  if (p_Settings && p_Settings->systemData.CalculateAllFailed) ShowInformationMessage(CalculateAllFailedText());
   ShowCurrentMember(0);
   DoAfterCalculateAll();
 }

@@ -92,6 +92,9 @@ class VeskInputEditorCoreClass {
   virtual void EnableControls() {}
   virtual bool SetLoadHeadings() { return true; }
   virtual int CalculateAllMarks() { return 0; }
+  // What a run of every mark that did not finish says: and each mark it
+  // could not design, with why.
+  QString CalculateAllFailedText() const;
   virtual bool GetHasMissingData() { return false; }
   virtual void CalculateSourceMembers() {}
   virtual void DoBeforeUndoRedoRefresh() {}

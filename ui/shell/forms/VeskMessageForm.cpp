@@ -10,9 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 #include "VeskMessageDialogs.h"
 
@@ -266,19 +271,67 @@ TFormDimmer::TFormDimmer(QObject* owner)
   FormCreate();
 }
 
-void TFormDimmer::UpdateSize() {
+QWidget* TFormDimmer::ownerWindow() const {
   for (QObject* o = p_Owner; o; o = o->parent()) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (w && w->isWindow()) {
-      setGeometry(w->frameGeometry());
-      return;
-    }
+    if (w && w->isWindow()) return w;
   }
+  return nullptr;
+}
+
+void TFormDimmer::UpdateSize() {
+  if (QWidget* w = ownerWindow()) setGeometry(w->frameGeometry());
+}
+
+bool TFormDimmer::event(QEvent* event) {
+  // A modal window opened over the owner blocks the dimmer; once it shows,
+  // it goes above the dimmer whatever the window manager keeps on top.
+  if (event->type() == QEvent::WindowBlocked)
+    QTimer::singleShot(0, this, [] {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) modal->raise();
+    });
+  return QWidget::event(event);
+}
+
+bool DesktopShowsTranslucentWindows(const QWidget* over) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return false;
+  // The screen of the window dimmed, else the first.
+  xcb_window_t root = XCB_NONE;
+  if (const QWidget* window = over ? over->window() : nullptr; window && window->internalWinId())
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(window->internalWinId())), nullptr)) {
+      root = tree->root;
+      std::free(tree);
+    }
+  int screen = 0;
+  for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it), ++screen)
+    if (root == XCB_NONE || it.data->root == root) break;
+  // A compositing manager owns the selection _NET_WM_CM_S<screen>.
+  const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+  if (!atom) return false;
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+  std::free(atom);
+  const bool composed = owner && owner->owner != XCB_NONE;
+  std::free(owner);
+  return composed;
 }
 
 std::unique_ptr<TFormDimmer> CreateDimmerForm(QObject* owner, const VeskDimmerSettings* systemData) {
   if (!systemData || !systemData->ShowDimmerForm) return nullptr;
   auto dimmer = std::make_unique<TFormDimmer>(owner);
+  QWidget* window = dimmer->ownerWindow();
+  if (!DesktopShowsTranslucentWindows(window)) return nullptr;
+  // Stacked with the window it dims, not above every window of the suite
+  // (a tool window of none stands above them all).
+  if (window && window->windowHandle()) {
+    dimmer->winId();
+    dimmer->windowHandle()->setTransientParent(window->windowHandle());
+  }
   QPalette palette = dimmer->palette();
   // The default is a system colour (button face), not a near-black red.
   palette.setColor(QPalette::Window, StoredTColorToQColor(systemData->DimmerFormColor, palette));

@@ -63,23 +63,35 @@ std::unique_ptr<TVESKMessageForm> BuildMessageForm(const QString& message, VeskM
 QString MessageDialogCaption(VeskMsgDlgType dialogType);
 
 // The semi-transparent borderless window that covers the owner's window while
-// a dialog is open.
+// a dialog is open. It stands with the owner's window, below every dialog
+// opened over it: a modal window it would hide is raised above it.
 class TFormDimmer : public QWidget {
   Q_OBJECT
  public:
   explicit TFormDimmer(QObject* owner);
   QObject* owner() const { return p_Owner; }
-  // Takes the place and size of the first window up the owner chain; keeps
-  // its own without one.
+  // The first window up the owner chain; none without one.
+  QWidget* ownerWindow() const;
+  // Takes the place and size of the owner's window; keeps its own without
+  // one.
   void UpdateSize();
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void FormCreate() {}
   QPointer<QObject> p_Owner;
 };
 
-// A shown dimming window over owner's window; none without settings or when
-// they ask for none.
+// Whether the desktop shows a window over `over`'s one translucent: on X
+// only while a compositing manager runs on its screen; other platforms
+// compose every window.
+bool DesktopShowsTranslucentWindows(const QWidget* over = nullptr);
+
+// A shown dimming window over owner's window; none without settings, when
+// they ask for none, or where the desktop would show it opaque (it would
+// hide the window it dims and the dialog under it).
 std::unique_ptr<TFormDimmer> CreateDimmerForm(QObject* owner, const VeskDimmerSettings* systemData);
 
 // The suite's main window, which dialogs belong to and are placed by.

@@ -719,6 +719,20 @@ void TVeskCellGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void TVeskCellGrid::keyPressEvent(QKeyEvent* event) {
   StartUserInput();
+  // A paste on a text cell is typed into it: its editor opens on the pasted
+  // text in place of the cell's, as a typed key replaces it.
+  const QModelIndex current = currentIndex();
+  if (event->matches(QKeySequence::Paste) && state() != EditingState && current.isValid() &&
+      KindOf(current) == VeskCellKind::ck_Text && current.data(EditableRole).toBool()) {
+    QTableWidget::edit(current, CurrentChanged, nullptr);
+    if (QTableWidget::edit(current, AllEditTriggers, nullptr))
+      if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(current))) {
+        editor->selectAll();
+        editor->paste();
+      }
+    event->accept();
+    return;
+  }
   ++p_UserMove;
   QTableWidget::keyPressEvent(event);
   --p_UserMove;
@@ -747,6 +761,11 @@ bool TVeskCellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
     return KeyOnCell(index, Qt::Key_Space);
   if (kind == VeskCellKind::ck_CheckBox || kind == VeskCellKind::ck_Button || kind == VeskCellKind::ck_Radio)
     return false;
+  // A click on the current cell arms an edit that waits out the double-click
+  // time, and the view drops every key typed meanwhile: a key opens the
+  // editor at once instead (a current-change trigger, which this grid does
+  // not edit on, stops the wait).
+  if (trigger == AnyKeyPressed || trigger == EditKeyPressed) QTableWidget::edit(index, CurrentChanged, nullptr);
   return QTableWidget::edit(index, trigger, event);
 }
 

@@ -12,6 +12,12 @@
 // - Editable cells are painted in the window colour, read-only ones in the
 //   fixed (button-face) colour, unless the owner gives a cell its own colours.
 //
+// Typing: a key typed on an editable text or drop-down cell opens its editor
+// with that key, also at once after a click on the current cell (whose
+// editor would otherwise wait out the double-click time and lose the keys),
+// so every key reaches the cell however fast it comes; a paste on a text
+// cell opens its editor on the pasted text.
+//
 // Commit protocol (every kind of cell)
 // - A value equal to the stored one is dropped: the owner is not told.
 // - Otherwise the grid stores the value in the cell and asks the owner's

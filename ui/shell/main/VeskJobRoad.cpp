@@ -50,6 +50,7 @@ bool VeskNoJobRoad::AnyJobFileReadOnly(const QString& dataPath, const QString& f
 #include "VeskRecentFiles.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "VeskXMLWriter.h"
 
 namespace {
 const QString kRoadOldJobExt = QStringLiteral(".VJB");
@@ -128,17 +129,28 @@ bool ModelTreeModified(const VeskModelClass& model) {
 }
 
 // A digest of what the model tree's files hold, without the view state
-// they keep (the current mark and span), whose change is nothing to save.
+// they keep (the current mark and span) and the contents the last print
+// listed, which every print makes again: their change is nothing to save.
+// The files' text goes into the digest as it is written, never held whole.
+// The digest only tells the session's own edits from what was opened or
+// saved, a change detector and no seal against anyone, so the fastest of
+// Qt's serves: SHA-1, four times SHA-256's speed here (55 ms for the 55 MB
+// of 5,000 marks).
 QByteArray ModelTreeContent(VeskModelClass& model) {
-  static const QRegularExpression viewState(
-      QStringLiteral(" (CurrentMemberIndex|LastMemberIndex|currentMember[XY]SpanIndex)=\"[^\"]*\""));
-  QCryptographicHash digest(QCryptographicHash::Sha256);
+  static const QStringList viewState = {QStringLiteral("CurrentMemberIndex"), QStringLiteral("LastMemberIndex"),
+                                        QStringLiteral("currentMemberXSpanIndex"),
+                                        QStringLiteral("currentMemberYSpanIndex")};
+  static const QStringList lastContents = {QStringLiteral("VeskReportSummaryClass")};
+  QCryptographicHash digest(QCryptographicHash::Sha1);
   const VeskKeepModifiedFlags keep;
   auto add = [&](VeskBaseModelClass& m) {
-    const QByteArray bytes = m.SaveToBytes();
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    text.remove(viewState);
-    digest.addData(text.toUtf8());
+    VeskXMLWriter writer;
+    writer.SetSink(
+        [&digest](QStringView text) {
+          digest.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        },
+        viewState, lastContents);
+    m.SaveToWriter(writer);
   };
   add(model);
   for (const VeskJobModuleInfo& info : JobModuleTable())
@@ -213,6 +225,12 @@ QString VeskJobRoadClass::rescueFolder() const {
 // folder only with a save.
 bool VeskJobRoadClass::IsModelModified() const {
   return (p_Model && ModelTreeModified(*p_Model)) || (p_Job && p_JobPending);
+}
+
+void VeskJobRoadClass::TakeAsUnchanged() {
+  if (!p_Model) return;
+  ResetModelTree(*p_Model);
+  if (!p_SavedContent.isEmpty()) p_SavedContent = ModelTreeContent(*p_Model);
 }
 
 bool VeskJobRoadClass::HasChangesToSave() const {
@@ -621,7 +639,28 @@ bool VeskJobRoadClass::SaveJob() {
                         QStringLiteral("We recommend that you save this Job again."));
     return false;
   }
-  return CommitJobFile() && CommitSavedFiles();
+  const bool saved = CommitJobFile() && CommitSavedFiles();
+  // A module whose file could not be read when the job was opened keeps its
+  // new work only in a job saved under another name or folder.
+  const QString refused = TakeRefusedSaves();
+  if (refused.isEmpty()) return saved;
+  if (RoadAskYesNo(refused + QStringLiteral("\r\nDo you wish to save the job under another name (Save As) to keep "
+                                            "them?")))
+    return SaveJobAs();
+  return false;
+}
+
+QString VeskJobRoadClass::TakeRefusedSaves() {
+  QStringList refused;
+  if (p_Model)
+    for (const VeskJobModuleInfo& info : JobModuleTable())
+      if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused()) {
+        m->ClearSaveRefused();
+        refused << QStringLiteral("The %1 file \"%2\" could not be read when the job was opened, so it is not saved "
+                                  "over: the changes to the %1 module are not saved.")
+                       .arg(JobModuleTitle(info.module), QDir::toNativeSeparators(m->unreadFile()));
+      }
+  return refused.join(QStringLiteral("\r\n"));
 }
 
 bool VeskJobRoadClass::SaveToWorkingDirectory() {
@@ -699,8 +738,14 @@ bool VeskJobRoadClass::CommitSavedFiles() {
   if (!p_Model || !ModelTreeModified(*p_Model) || !s) return true;
   const QString name = s->lastFileName();
   QStringList files;
+  // A module refused its save: no file of its reaches the job folder, an
+  // older working copy neither.
+  QStringList refused;
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (const VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused())
+      refused << name + QString::fromLatin1(info.extension);
   for (const QString& f : PendingModelFiles(*p_Model, name))
-    if (RoadFileExists(p_WorkingFolder + f)) files << f;
+    if (RoadFileExists(p_WorkingFolder + f) && !refused.contains(f, Qt::CaseInsensitive)) files << f;
   // Every file is checked before any reaches the job folder.
   if (s->systemData.ValidateJobFiles)
     for (const QString& f : files)
@@ -718,6 +763,12 @@ bool VeskJobRoadClass::CommitSavedFiles() {
     if (!ReplaceFileCopy(p_WorkingFolder, f, s->lastDataPath(), f)) return false;
   ResetModelTree(*p_Model);
   p_SavedContent = ModelTreeContent(*p_Model);
+  // What a refused module holds is still to be saved.
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused()) {
+      m->SetModified();
+      p_SavedContent.clear();
+    }
   p_View.DoAfterSave();
   return true;
 }
@@ -770,6 +821,11 @@ bool VeskJobRoadClass::SaveJobAs() {
   s->systemData.JobInUse = false;
   s->SetLastFileData(newFolder, newName);
   if (!sameJob) {
+    // The new job's files are its own: a module file the opening could not
+    // read stays as it is where it was, and its module is saved anew.
+    if (p_Model)
+      for (const VeskJobModuleInfo& info : JobModuleTable())
+        if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module)) m->ForgetUnreadFile();
     ReplaceFileCopy(folder, name + VeskJobClass::Extension(), newFolder, newName + VeskJobClass::Extension());
     CopyJobFilesAs(folder, name, newFolder, false, true, s->systemData.ZipJobFiles, newName);
     if (name.compare(newName, Qt::CaseInsensitive) != 0) p_Job->setCreationDate(QDateTimeToDateTime(QDateTime::currentDateTime()));
@@ -782,6 +838,10 @@ bool VeskJobRoadClass::SaveJobAs() {
   }
   const bool saved = SaveToWorkingDirectory() && CommitJobFile() && CommitSavedFiles();
   WriteJobLock(*s);
+  if (const QString refused = TakeRefusedSaves(); !refused.isEmpty()) {
+    ShowMessageNoDimmer(refused);
+    return false;
+  }
   return saved;
 }
 

@@ -133,6 +133,10 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool OpenJobWithDialog();
   bool IsJobBackupDue(bool fromWorkingFolder) const;
   bool SaveJob();
+  // What a command that edits nothing (the designs and contents a print
+  // makes) left in the open job is no change to save: the models read as
+  // unmodified and what they hold now as what their files hold.
+  void TakeAsUnchanged();
   bool SaveToWorkingDirectory();
   bool CommitJobFile();
   bool CommitSavedFiles();
@@ -168,6 +172,9 @@ class VeskJobRoadClass : public IVeskJobRoad {
   void PackArchives(const QString& folder, const QString& name) const;
   void DeleteWorkingFolder();
   void ShowCorruptedJobMessage() const;
+  // The modules whose save was refused since last asked, each naming the
+  // file it would have written over; their marks cleared.
+  QString TakeRefusedSaves();
   // Writes Job to FileName + ".3VJB", its saved time stamped first.
   void WriteJobFile(VeskJobClass& job, const QString& fileName) const;
 

@@ -38,6 +38,8 @@
 #include "VeskModulePrinting.h"
 #include "ZuriRuvozMain.h"
 
+#include <string_view>
+
 namespace {
 struct SuiteButtonInfo {
   const char* caption;
@@ -60,6 +62,16 @@ const SuiteButtonInfo kSuiteButtons[] = {
 QString SuiteButtonModule(const SuiteButtonInfo& button) {
   if (button.window == kNoModuleWindow) return QString();
   return QString::fromLatin1(JobModuleInfo(button.module).windows[size_t(button.window)].name);
+}
+
+// What the button's module or command does, beside its name.
+QString SuiteButtonPurpose(int i) {
+  if (std::string_view(kSuiteButtons[i].action) == "ActionRunJobDetails")
+    return QStringLiteral("The job's title, reference, client and the other parties to it");
+  if (std::string_view(kSuiteButtons[i].action) == "ActionRunPrint")
+    return QStringLiteral("The job's report: every module's calculations, schedules and front pages");
+  const VeskModuleApplicationRow row = FindModuleApplication(SuiteButtonModule(kSuiteButtons[i]));
+  return row.window && row.window->purpose ? QLatin1String(row.window->purpose) : QString();
 }
 }  // namespace
 
@@ -161,7 +173,7 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
     auto* action = new QAction(QString::fromLatin1(kSuiteButtons[i].caption) + QStringLiteral("..."), this);
     action->setObjectName(QLatin1String(kSuiteButtons[i].action));
     action->setData(module);
-    if (i == 3) action->setStatusTip(QStringLiteral("Analysis and design module"));
+    action->setStatusTip(SuiteButtonPurpose(i));
     moduleActions << action;
     connect(b, &QPushButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::triggered, this, [this, module] { RunModule(*this, module); });
@@ -367,10 +379,11 @@ void TFormZuriRuvozMain::EnableModules() {
     const QString module = SuiteButtonModule(kSuiteButtons[i]);
     const bool built = i == 9 || (i == 10 && HasVeskPrintReportsDialog()) || (!module.isEmpty() && HasModuleWindow(module));
     Buttons[i]->setEnabled(job && built);
-    // A greyed button says why.
+    // Each button says what its module does; a greyed one also why.
     const QString why = SuiteButtonHint(built, job);
-    Buttons[i]->setToolTip(why);
-    Buttons[i]->setStatusTip(why);
+    const QString purpose = SuiteButtonPurpose(i);
+    Buttons[i]->setToolTip(why.isEmpty() ? purpose : purpose + QStringLiteral("\n") + why);
+    Buttons[i]->setStatusTip(why.isEmpty() ? purpose : why);
   }
   if (veskSystemDataCollection) {
     currentAlignType = veskSystemDataCollection->collectionData.ButtonsAlignType;
@@ -740,17 +753,23 @@ void TFormZuriRuvozMain::BackupProject() {
   }
   CreateFolder(chosen);
   BackupJob(folder, name, chosen, job->zipJobFiles());
-  BackupJobReadFiles(JobReadFiles(), chosen);
+  const QStringList notKept = BackupJobReadFiles(JobReadFiles(), chosen);
   p_LastProjectBackup = chosen;
-  ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up."));
+  if (notKept.isEmpty()) {
+    ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up."));
+    return;
+  }
+  // A picture of the same name as another would come back as the other one.
+  QStringList shown;
+  for (const QString& file : notKept) shown << QDir::toNativeSeparators(file);
+  ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up, without these files it prints, whose "
+                                     "names other files of the backup have (rename them to keep them):\r\n") +
+                      shown.join(QStringLiteral("\r\n")));
 }
 
 QStringList TFormZuriRuvozMain::JobReadFiles() const {
-  QStringList files;
-  if (const VeskModelClass* model = p_OwnRoad ? p_OwnRoad->model() : nullptr)
-    for (VeskJobModuleSet module : JobModuleReadOrder)
-      if (const VeskCommonBaseModelClass* m = model->moduleModel(module)) files << m->JobReadFiles();
-  return files;
+  const VeskModelClass* model = p_OwnRoad ? p_OwnRoad->model() : nullptr;
+  return model ? model->JobReadFiles() : QStringList();
 }
 
 void TFormZuriRuvozMain::RestoreDataBases() {

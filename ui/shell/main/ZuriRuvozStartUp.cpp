@@ -240,7 +240,9 @@ void ZuriRuvozStartUpClass::CheckUsers() {
 void ZuriRuvozStartUpClass::ShowIntroduction() {
   if (CloseDown) return;
   VeskSystemDataClass* s = currentSettings();
-  if (s && s->systemData.ShowIntroductionScreen) p_View.ShowIntroduction(*s);
+  // It tells how to begin ("When running ZURIruvoz for the first time, you
+  // will need to create a new job"): once the user has a job it is over.
+  if (s && s->systemData.ShowIntroductionScreen && s->numberOfLastFiles() == 0) p_View.ShowIntroduction(*s);
 }
 
 void ZuriRuvozStartUpClass::CheckDataBaseFolder() {

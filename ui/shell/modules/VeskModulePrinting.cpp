@@ -189,7 +189,12 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
     settings->systemData.MissingDataType = 7;
     const bool repaired = repair.run(owner, road);
     settings->systemData.MissingDataType = kept;
-    if (!repaired) return false;
+    if (!repaired) {
+      // Cancelled with nothing printed: said, never silent.
+      ShowInformationMessage(QStringLiteral("The print was cancelled: the missing library data was not updated, "
+                                            "and nothing was printed."));
+      return false;
+    }
   }
   // Missing data of a module without its repair form is still refused;
   // what the user left missing in a form fails its calculation below.
@@ -202,17 +207,22 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       return false;
     }
   }
-  // Every module is calculated; a mark that cannot be calculated still
-  // leaves the rest of the job to print: its report says so, and the print
-  // names every such mark once it is done. Only a cancelled calculation ends
-  // the command.
+  // What the print designs and lists is no change to save; an edit made
+  // before it, or while its window is open, stays one.
+  const bool unsaved = road.HasChangesToSave();
+  // Every module is calculated, each mark's entries checked first as Design
+  // checks them; a mark that cannot be designed still leaves the rest of the
+  // job to print: its report says so, and the print names every such mark
+  // once it is done. Only a cancelled calculation ends the command.
   const VeskJobModuleSet order[] = {jm_Comp, jm_Connect, jm_Wind, jm_Foot, jm_Didudi, jm_Bracing};
   {
     std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(owner);
     for (const VeskJobModuleSet m : order) {
       VeskCommonBaseModelClass* module = model->moduleModel(m);
+      // A print leaves every module on the mark its window shows.
+      const VeskCommonBaseModelClass::CurrentMemberHold hold(module);
       if (module && module->numberOfMembers() > 0)
-        module->CalculateAllMembers(true, false, false, settings, progress.get());
+        module->CalculateAllMembers(true, true, false, settings, progress.get());
       if (progress && progress->userAbort()) return false;
       // Footing loads and the joints' actions are the beam/column reactions
       // just calculated.
@@ -223,12 +233,13 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       }
     }
   }
+  if (!unsaved) road.TakeAsUnchanged();
   model->FixUpImages();
-  const bool ok = PrintReportsDialog()(owner, road.job(), model, settings);
+  PrintReportsDialog()(owner, road.job(), model, settings);
   model->ClearImages();
-  // The road writes into the working folder, validates and only then
-  // commits into the job folder.
-  if (ok && !road.viewOnly() && road.IsModelModified()) return road.SaveJob();
+  // Printing writes no file: what is not saved yet stays for the user's
+  // own save (or the question at Exit).
+  if (!unsaved && !road.HasChangesToSave()) road.TakeAsUnchanged();
   return true;
 }
 

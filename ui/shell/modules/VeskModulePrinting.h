@@ -99,7 +99,6 @@ bool HasVeskMissingDataRepair();
 // refuses a job whose missing data no form can repair (naming the
 // module), calculates every module that has members (a mark that cannot
 // be calculated prints as not calculated; only Cancel of the calculation
-// stops), shows the print window, and after OK saves what changed through
-// the job road (working folder, validation, commit). False when it stopped
-// early.
+// stops) and shows the print window. It writes no file of the job: an edit
+// not yet saved stays for the user's save. False when it stopped early.
 bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road);

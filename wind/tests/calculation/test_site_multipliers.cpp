@@ -26,6 +26,14 @@ TEST_F(SiteMultipliers, RegionalSpeedsFollowTable31) {
   };
   for (const Case& c : cases) EXPECT_NEAR(RegionalWindSpeed(c.g, c.ari), c.v, 0.002) << c.ari;
   EXPECT_EQ(RegionalWindSpeed(WindRegionGroup::A, 0), 30);
+  // The table's values, which the strength and the serviceability speeds
+  // both take: whole m/s, at least 30 (B at ARI 20: 37.816 -> 38).
+  const Case table[] = {
+      {WindRegionGroup::A, 500, 45}, {WindRegionGroup::A, 20, 37}, {WindRegionGroup::A, 25, 37},
+      {WindRegionGroup::B, 20, 38},  {WindRegionGroup::B, 500, 57}, {WindRegionGroup::B, 5, 30},
+      {WindRegionGroup::C, 500, 66}, {WindRegionGroup::D, 500, 80}, {WindRegionGroup::W, 1, 34},
+  };
+  for (const Case& c : table) EXPECT_EQ(TableRegionalWindSpeed(c.g, c.ari), c.v) << c.ari;
 }
 
 // Table 4.1(A) / 4.1(B), linear in z and in category.
@@ -67,7 +75,8 @@ TEST_F(SiteMultipliers, DirectionMultipliersFollowTable32AndCladdingTakesOneInBT
 
 // Hand example: z = 7.50 m, Mz,cat 0.8925, V = 45 x 1.00 x 0.8925 = 40.16;
 // windward wall 0.6 x 40.16^2 x 0.7 / 1000 = 0.677 kPa, / 1.5 = 0.452,
-// serviceability 0.6 x (36.613 x 0.8925)^2 x 0.7 / 1000 = 0.448.
+// serviceability at Table 3.1's V_R,20 = 37 m/s (36.613 unrounded):
+// 0.6 x (37 x 0.8925)^2 x 0.7 / 1000 = 0.458.
 TEST_F(SiteMultipliers, HandExampleWindwardWall) {
   HandExample e;
   e.Run();
@@ -81,7 +90,8 @@ TEST_F(SiteMultipliers, HandExampleWindwardWall) {
   ASSERT_TRUE(ww);
   EXPECT_NEAR(ww->GetPressure(wft_LSStrength, 1), 0.677, 0.0005);
   EXPECT_NEAR(ww->GetPressure(wft_WorkingStress, 1), 0.452, 0.0005);
-  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.448, 0.0005);
+  EXPECT_EQ(s.vrServiceability(), 37);
+  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.458, 0.0005);
   EXPECT_TRUE(AllFinite(*e.mark));
   EXPECT_EQ(e.mark->calculationStatus(), cst_CalculationPass);
 }
@@ -135,7 +145,8 @@ TEST_F(SiteMultipliers, LocalZonesTakeMdOneInRegionsBToD) {
 // Roof zone 0 - 0.5h = 0 - 3 m at h/d 0.6: Cp,e = -0.9 - 0.4 x 0.2 = -0.98
 // (Table 5.3(A)): cladding -1.645 kPa, structure -1.485. Windward wall 0.7:
 // cladding 1.1752 kPa (girts), structure 1.0606. Permissible stress the
-// ultimate / 1.5; service V_R,20 = 106 - 92 x 20^-0.1 = 37.816 m/s.
+// ultimate / 1.5; service V_R,20 = 106 - 92 x 20^-0.1 = 37.816, Table
+// 3.1's 38 m/s.
 TEST_F(SiteMultipliers, EveryZoneHasItsCladdingPressureAtMdOneInRegionsBToD) {
   SixMetreShed e(rgt_B);
   e.Run();
@@ -150,10 +161,10 @@ TEST_F(SiteMultipliers, EveryZoneHasItsCladdingPressureAtMdOneInRegionsBToD) {
     WindPressureUse use;
     double ultimate, service;
   } cases[] = {
-      {ww, WindPressureUse::Cladding, 1.1752, 0.6 * std::pow(37.816 * 0.928, 2) * 0.7 / 1000},
-      {ww, WindPressureUse::Structure, 1.0606, 0.6 * std::pow(37.816 * 0.95 * 0.928, 2) * 0.7 / 1000},
-      {roof, WindPressureUse::Cladding, -1.6452, 0.6 * std::pow(37.816 * 0.928, 2) * -0.98 / 1000},
-      {roof, WindPressureUse::Structure, -1.4848, 0.6 * std::pow(37.816 * 0.95 * 0.928, 2) * -0.98 / 1000},
+      {ww, WindPressureUse::Cladding, 1.1752, 0.6 * std::pow(38 * 0.928, 2) * 0.7 / 1000},
+      {ww, WindPressureUse::Structure, 1.0606, 0.6 * std::pow(38 * 0.95 * 0.928, 2) * 0.7 / 1000},
+      {roof, WindPressureUse::Cladding, -1.6452, 0.6 * std::pow(38 * 0.928, 2) * -0.98 / 1000},
+      {roof, WindPressureUse::Structure, -1.4848, 0.6 * std::pow(38 * 0.95 * 0.928, 2) * -0.98 / 1000},
   };
   for (const Case& c : cases) {
     const bool clad = c.use == WindPressureUse::Cladding;
@@ -183,7 +194,7 @@ TEST_F(SiteMultipliers, EveryZoneHasItsCladdingPressureAtMdOneInRegionsBToD) {
 // A2, ARI 500, TC4, z 3 m, Ms 0.7: V_sit = 45 x 1.0 x 0.75 x 0.7 = 23.63 m/s
 // would give a windward wall 0.6 x 23.625^2 x 0.7 = 0.234 kPa; at 30 m/s
 // 0.6 x 30^2 x 0.7 = 0.378 kPa, permissible stress 0.378 / 1.5 = 0.252.
-// Serviceability is not floored: 36.613 x 0.525 = 19.22 m/s, 0.155 kPa.
+// Serviceability is not floored: 37 x 0.525 = 19.43 m/s, 0.158 kPa.
 TEST_F(SiteMultipliers, TheUltimateDesignSpeedIsAtLeastThirtyMetresASecond) {
   HandExample e;
   e.mark->terraindData()->setCategory(4);
@@ -198,7 +209,7 @@ TEST_F(SiteMultipliers, TheUltimateDesignSpeedIsAtLeastThirtyMetresASecond) {
   ASSERT_TRUE(ww);
   EXPECT_NEAR(ww->GetPressure(wft_LSStrength, 1), 0.378, 1e-9);
   EXPECT_NEAR(ww->GetPressure(wft_WorkingStress, 1), 0.252, 1e-9);
-  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.6 * std::pow(36.613 * 0.525, 2) * 0.7 / 1000, 0.0005);
+  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.6 * std::pow(37 * 0.525, 2) * 0.7 / 1000, 0.0005);
   // Above 30 m/s the site speed stands: the hand example's 40.16.
   HandExample fast;
   fast.Run();

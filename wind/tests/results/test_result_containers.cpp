@@ -14,7 +14,8 @@ TEST_F(ResultContainersTest, AnExtentsTextForReports) {
   EXPECT_EQ(ViviDaviCalculationDataClass::DS(-0.5, true), QStringLiteral("All"));
   EXPECT_EQ(ViviDaviCalculationDataClass::DS(2.5, false), QStringLiteral("2.50 <"));
   EXPECT_EQ(ViviDaviCalculationDataClass::DS(2.5, true), QStringLiteral(" 2.50>"));
-  EXPECT_EQ(ViviDaviCalculationDataClass::DS(12.345, true), QStringLiteral("12.35>"));  // already six wide
+  // Already six wide; a half to the even place, as every printed half.
+  EXPECT_EQ(ViviDaviCalculationDataClass::DS(12.345, true), QStringLiteral("12.34>"));
   EXPECT_EQ(ViviDaviCalculationDataClass::DS(123.4, true), QStringLiteral("123.40>"));
 }
 

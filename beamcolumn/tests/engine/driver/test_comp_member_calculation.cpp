@@ -130,6 +130,43 @@ TEST_F(CalculationTest, ABeamWithNoLoadIsNotFullyCheckedNeverAPass) {
   EXPECT_FALSE(member->calculatedOkAll());
 }
 
+// A member whose only load is its own weight is checked on that weight, but
+// nothing of what it is to carry was applied: it reads not fully checked,
+// "no load applied", never a pass. A load that stays once the self weight
+// is taken away (SW + 1, a point load beside it) clears it; a zero load
+// does not.
+TEST_F(CalculationTest, AMemberUnderItsSelfWeightAloneIsNotFullyCheckedNeverAPass) {
+  const QString selfWeightOnly = QString::fromLatin1(kSelfWeightOnlyNotChecked);
+  const struct {
+    std::vector<std::array<const char*, 4>> loads;
+    bool onlySelfWeight;
+  } cases[] = {
+      {{{"A", "U", "SW 'self weight", ""}}, true},
+      {{{"A", "U", "SW*1.2 'self weight", ""}, {"2", "U", "0", ""}}, true},
+      {{{"A", "U", "SW+1", ""}}, false},
+      {{{"A", "U", "SW 'self weight", ""}, {"2", "P", "5", "1500"}}, false},
+      {{{"A", "U", "10", ""}}, false},
+  };
+  Build();
+  Reinforce();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loads.back()[2]);
+    member->ClearLoads();
+    for (const auto& l : c.loads) AddLoad(l[0], l[1], l[2], l[3]);
+    Calculate();
+    ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
+    ASSERT_TRUE(member->calculated());
+    EXPECT_GT(member->calculationDataX()->LCCollection()->numberOfSetLoadCombinations(), 0);
+    EXPECT_EQ(member->checksNotMade().contains(selfWeightOnly), c.onlySelfWeight)
+        << member->checksNotMade().join(u'|').toStdString();
+    EXPECT_FALSE(member->checksNotMade().contains(QString::fromLatin1(kNoLoadsNotChecked)));
+    if (c.onlySelfWeight) {
+      EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+      EXPECT_FALSE(MemberFullyChecked(*member));
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

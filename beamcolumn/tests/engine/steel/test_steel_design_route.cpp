@@ -689,15 +689,19 @@ TEST_F(SteelDesignRouteTest, AColumnCrushesItsLastSupportWithItsAxialForce) {
   // effective depth and the lesser of its width and the bearing's:
   // 304 x min(165, 200) = 50160 mm^2, 100e3/50160 = 1.9936 MPa, ratio
   // 0.31150. On a base plate 250 long of a size 200 deep and 150 wide:
-  // 250 x 200 = 50000 mm^2, 2.0 MPa, ratio 0.3125. In tension the upper
-  // bearing, not applied here, would take it: no axial check.
+  // 250 x 200 = 50000 mm^2, 2.0 MPa, ratio 0.3125. A timber plate keeps its
+  // steel choice unsaved beside it: the section bears as without a plate,
+  // before and after a reopen. In tension the upper bearing, not applied
+  // here, would take it: no axial check.
   struct Row {
     const char* what;
     bool plate;
+    SpanMaterialTypeSet plateType;
     double N, area, ratio;
-  } const rows[] = {{"no base plate", false, -100, 50160, 0.311503},
-                    {"base plate", true, -100, 50000, 0.3125},
-                    {"tension", false, 100, 0, 0}};
+  } const rows[] = {{"no base plate", false, smt_Steel, -100, 50160, 0.311503},
+                    {"base plate", true, smt_Steel, -100, 50000, 0.3125},
+                    {"timber base plate", true, smt_Timber, -100, 50160, 0.311503},
+                    {"tension", false, smt_Steel, 100, 0, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     auto f = Member(dmt_LimitState);
@@ -712,6 +716,7 @@ TEST_F(SteelDesignRouteTest, AColumnCrushesItsLastSupportWithItsAxialForce) {
       flat->GetSize(1)->setWidth(150);
       VeskCompAxialSupportMaterialDataClass* base = f->member->axialMemberSupport()->basePlateMaterialData();
       base->setLength(250);
+      base->setMaterialType(row.plateType);
       base->steel()->setMaterialSize(flat->GetSize(1));
     }
     Design(*f, row.N);

@@ -63,6 +63,9 @@ TEST(TimberRestrainedBuckling, DegenerateInputsNeverGiveAFalseCriticalMoment) {
   const auto halted = TimberContinuousRestraintSlenderness(soft, top, 1200, 3600, 1);
   EXPECT_TRUE(halted.halted);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  // Said in words a page may carry: what is missing, not the engine's names.
+  EXPECT_EQ(InputErrorMessage(), QStringLiteral("Its lateral buckling under continuous restraint cannot be worked out: "
+                                                "the section's depth or the timber grade's E or G is 0."));
   ClearInputErrors();
   // A load so high that 1 - H3 (Yh/Lay) sqrt(EIyy/GJ) falls below 0 leaves
   // no critical moment: 1 - 1.4 x 3000/600 x 2.0658 < 0 halts (the
@@ -71,8 +74,12 @@ TEST(TimberRestrainedBuckling, DegenerateInputsNeverGiveAFalseCriticalMoment) {
   EXPECT_EQ(high.MLoc, 0.0);
   EXPECT_TRUE(high.halted);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_EQ(InputErrorMessage(), QStringLiteral("Its lateral buckling cannot be worked out: the critical moment is "
+                                                "0.00 kNm for a section 240 mm deep. Check the timber grade's E and "
+                                                "G (each must be above 0) and the section's depth."));
   EXPECT_EQ(high.S1C9, -999);  // c = 2.4 x 1.4 x 5 >= 1
   ClearInputErrors();
+  EXPECT_TRUE(InputErrorMessage().isEmpty());
   // No length: no buckling, nothing formed.
   const auto zero = TimberRestrainedSpanSlenderness(section, top, {3.6, 1.4}, 0, true, 0, 0);
   EXPECT_EQ(zero.MLoc, 1e20);

@@ -5,7 +5,14 @@
 // 0.57) and of NZS 3603 Table 2.4 for New Zealand (0.6; working stress 1.0).
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "JobRoadMemberSupport.h"
+#include "VeskNode.h"
+#include "VeskCompMemberWebStiffner.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberBearing.h"
+#include "../../support/CompTypicalMark.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskStream.h"
@@ -125,6 +132,61 @@ TEST_F(MemberHeadingsTest, TheSharedK1DefaultsFollowTheJobsMaterialCode) {
     const VeskCompLCFactorsCollectionClass* copy = Mark(comp, 1).LCFactorsCollection();
     for (int h = 1; h <= 15; ++h) EXPECT_FALSE(copy->GetLoadCombinationFactors(h)->workingStress()->hasChanged()) << h;
   }
+}
+
+
+// A job's marks are settled as its file is read (points' parts parked,
+// headings shared when they are the job's defaults), so a large job never
+// holds all of them unsettled at once: the reopened marks are settled, save
+// the file they were read from to the letter, and give back each part on its
+// point's node as a read part stands.
+using CompModelOpenSettledTest = job_road_member::JobRoadMemberTest;
+
+TEST_F(CompModelOpenSettledTest, ReopenedMarksAreSettledAndSaveTheFileTheyWereReadFrom) {
+  VeskCompModelClass& comp = NewJob(mct_Australia, 0);
+  for (int i = 1; i <= 3; ++i) comp_typical_mark::AddTypicalMark(*job, comp, i);
+  // B3's own heading stays its own.
+  Mark(comp, 3).LCFactorsCollection()->GetLoadCombinationFactors(4)->lSStrength()->setLiveLoad(1.2);
+  ClearInputErrors();
+  ASSERT_TRUE(comp.CalculateAllMembers(true, true, false, &settings, nullptr));
+  // What the file holds but the view state (the current mark, set on opening).
+  const auto content = [this] {
+    static const QRegularExpression viewState(QStringLiteral(" (CurrentMemberIndex|LastMemberIndex)=\"[^\"]*\""));
+    return Saved().remove(viewState);
+  };
+  const QString saved = content();
+
+  VeskCompModelClass& opened = Reopen();
+  ASSERT_EQ(opened.numberOfMembers(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    VeskCompMemberClass& m = Mark(opened, i);
+    EXPECT_EQ(m.ownsHeadings(), i == 3);
+    ASSERT_GT(m.GetNumberOfMemberXYRigidData(true), 0);
+    for (int k = 1; k <= m.GetNumberOfMemberXYRigidData(true); ++k)
+      EXPECT_TRUE(m.GetMemberXYRigidData(true, k)->hasParkedParts()) << "point " << k;
+  }
+  EXPECT_EQ(content(), saved);
+
+  // Asked for, each part stands on its point's node, in none of the node's
+  // references, as the point's fix-up leaves a part it read.
+  for (int i = 1; i <= 3; ++i) {
+    VeskCompMemberClass& m = Mark(opened, i);
+    for (int k = 1; k <= m.GetNumberOfMemberXYRigidData(true); ++k) {
+      SCOPED_TRACE(QStringLiteral("B%1 point %2").arg(i).arg(k).toStdString());
+      VeskCompMemberRigidDataClass* r = m.GetMemberXYRigidData(true, k);
+      ASSERT_TRUE(r->node());
+      const std::array<VeskCompMemberElementClass*, 3> parts = {r->bearingUp(), r->bearingDown(), r->webStiffner()};
+      for (VeskCompMemberElementClass* part : parts) {
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->node(), r->node());
+        EXPECT_FALSE(r->node()->HasAsReference(part));
+      }
+      EXPECT_FALSE(r->hasParkedParts());
+    }
+  }
+  EXPECT_EQ(content(), saved);
+  EXPECT_EQ(Mark(opened, 3).headings().GetLoadCombinationFactors(4)->lSStrength()->liveLoad(), 1.2);
 }
 
 }  // namespace

@@ -63,13 +63,14 @@ TEST_F(ConcreteCheckTextTest, BendingWorkingOfTheMidspanPoint) {
 
 // The working gives what T = Cc + Cs is checked with: 300 wide, f'c 32,
 // fsy 500, no bars above the neutral axis; the bottom 4N20 at yield:
-// T = 1256.6 x 500 / 1000 = 628.3 kN = Cc = 0.85 x 32 x 300 x 77.0 / 1000.
+// T = 1256.6 x 500 / 1000 = 628.3 kN = Cc = 0.85 x 32 x 300 x 77.0 / 1000,
+// each line with the places that close it.
 TEST_F(ConcreteCheckTextTest, BendingPrintsTheForcesThatBalance) {
   const VeskCompCheckPointClass* p = Calculated();
   ASSERT_TRUE(p);
   WriteConcreteChecks(rc, *beam->member, 1, at_Moment, *p, *p, lat_XAxis, settings);
   for (const char* line : {"b = 300.0 mm,  f'c = 32 MPa,  fsy = 500 MPa", "Asc = 0 (no bars above the neutral axis)",
-                           "T = Ast fsy = 1257 x 500/1000 = 628.3 kN", "Cc = \u03B12 f'c b \u03B3dn = 0.85 x 32 x 300.0 x 77.0/1000 = 628.3 kN"})
+                           "T = Ast fsy = 1256.6 x 500/1000 = 628.3 kN", "Cc = \u03B12 f'c b \u03B3dn = 0.85 x 32 x 300.0 x 77.00/1000 = 628.3 kN"})
     EXPECT_TRUE(All().find(line) != std::string::npos) << line << "\n" << All();
   // T = Cc + Cs to the printed digits.
   QString balance;

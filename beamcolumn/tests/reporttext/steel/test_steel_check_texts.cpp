@@ -372,8 +372,8 @@ TEST_F(SteelSupportBearingTest, ZeroSupportFactorPrintsTheHaltAndFails) {
 // the lines above it: bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 1.25 x 125.5 x
 // 6.1 x 320/1000 = 306.2 kN; d1 = 283.6, bb = 125.5 + 141.8 = 267.3; Ns =
 // 267.3 x 6.1 x 320/1000 = 521.8 kN; le/r = 2.5 x 283.6/6.1 = 116.2,
-// lambda_n = 131.5, alpha_c = 0.335; Rbb = 174.7 kN = Rb; 0.9 x 174.7 =
-// 157.2; 20/157.2 = 0.13.
+// lambda_n = 131.5, alpha_c = 0.3348 (to the places that close Rbb); Rbb =
+// 174.7 kN = Rb; 0.9 x 174.7 = 157.2; 20/157.2 = 0.13.
 TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
   ASSERT_TRUE(BeamOnTimber());
   // The engine checks the web at the point beside the support.
@@ -385,8 +385,8 @@ TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
                            "Rby = 1.25 bbf tw fy = 1.25 x 125.5 x 6.1 x 320/1000 = 306.2 kN",
                            "bb = bbf + d1/2 = 125.5 + 141.8 = 267.3 mm",
                            "Ns = bb tw fy = 267.3 x 6.1 x 320/1000 = 521.8 kN", "le/r = 2.5 d1/tw = 2.5 x 283.6/6.1 = 116.2",
-                           "gives \u03BBn = 131.5 and \u03B1c = 0.335",
-                           "Rbb = \u03B1c Ns = 0.335 x 521.8 = 174.7 kN", "Min of Rby & Rbb gives Rb = 174.7 kN",
+                           "gives \u03BBn = 131.5 and \u03B1c = 0.3348",
+                           "Rbb = \u03B1c Ns = 0.3348 x 521.8 = 174.7 kN", "Min of Rby & Rbb gives Rb = 174.7 kN",
                            "Allowable Bearing Capacity = 0.90 * Rb = 157.2 kN", "R* / (0.90 * Rb) = 20.0 / 157.2 = 0.13",
                            "Stress ratio = 0.13 < 1.00  OK"})
     EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
@@ -458,7 +458,7 @@ TEST_F(SteelSupportBearingTest, ColdFormedWebBearingPrintsItsWorkingAndFails) {
                            "Allowable section bearing load  \u03C6 Rb := 19.83 kN",
                            "R* / \u03C6 Rb = 20.00 / 19.83 = 1.01", "Stress ratio = 1.01 > 1.00"})
     EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
-  EXPECT_FALSE(Holds(QStringLiteral("Negligable"))) << all;
+  EXPECT_FALSE(Holds(QStringLiteral("Negligible"))) << all;
 }
 
 TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
@@ -633,19 +633,23 @@ TEST_F(SteelCheckTextsTest, WorkingStressBendingStressInMegapascals) {
       << All();
 }
 
-// Biaxial bending: nothing without the other axis's point; the member check
-// closes with the ratio the engine stored for the point and combination.
-TEST_F(SteelCheckTextsTest, BiaxialMemberCheckPrintsTheStoredRatio) {
+// Biaxial bending: nothing without the other axis's point; with it, the
+// pair worked as the design makes it: M*x = 20 kNm over phi Msx = 0.9 x
+// 202.6 (Cl 8.3.4) is 0.11 with no moment about y, and over phi Mbx = 0.9 x
+// 131.7, (20 / 118.5)^1.4 = 0.169^1.4 = 0.08 for the member (Cl 8.4.5.1).
+TEST_F(SteelCheckTextsTest, BiaxialChecksPrintTheirTermsAndRatios) {
   ASSERT_TRUE(Design());
   VeskCompCheckPointClass* p = Mid();
-  SetRatio(p, at_BiAxial, 0.4);
+  SetRatio(p, at_BiAxial, 0.11);
   EXPECT_FALSE(WriteSteelBiaxialText(rc, Context(*p), nullptr, 1));
   EXPECT_TRUE(device.engine.texts.empty());
   EXPECT_TRUE(WriteSteelBiaxialText(rc, Context(*p), p, 1));
   const std::string all = All();
-  EXPECT_TRUE(Holds(QStringLiteral("Check section capacity to Cl 8.3.4"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Now check member capacity to Cl. 8.4.5"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Stress ratio = 0.40 < 1.00  OK"))) << all;
+  for (const char* line : {"Bi-axial bending results", "Check section capacity to Cl 8.3.4",
+                           "= 20.0/(0.9 x 202.6) + 0.00/(0.9 x 44.5) = 0.11 + 0.00 = 0.11",
+                           "Stress ratio = 0.11 < 1.00  OK", "Now check member capacity to Cl. 8.4.5",
+                           "Stress ratio = 0.08 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromLatin1(line))) << line << "\n" << all;
   // Permissible stress: its own verdict, "<=" when the ratio equals the limit.
   device.engine.texts.clear();
   SetRatio(p, at_BiAxial, 1.0);

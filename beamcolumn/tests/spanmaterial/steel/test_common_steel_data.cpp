@@ -256,7 +256,8 @@ TEST_F(CommonSteelDataTest, ABasePlateValidatesTheChoiceOfItsTypeOnly) {
   EXPECT_FALSE(plate.Validate(nullptr, nullptr, prefix, true));
   ASSERT_EQ(VeskHeadlessMessages().count(), 1);
   EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
-            prefix + QStringLiteral("No steel material has been selected."));
+            prefix + QStringLiteral("No steel material has been selected.\r\nChoose the base plate with \"Axial "
+                                    "support material...\" in the Set menu."));
 
   // Concrete has no base plate: it fails without a message and offers no names.
   plate.setMaterialType(smt_Concrete);

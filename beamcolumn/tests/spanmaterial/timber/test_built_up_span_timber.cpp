@@ -289,7 +289,10 @@ TEST_F(SpanTimberPiecesTest, TheSectionFacesRepeatTheMembersAndPlaceThePieces) {
 TEST_F(SpanTimberPiecesTest, ACandidatesSizeTextEndsWithItsCostInCents) {
   MemberSpanAutoTimberDataClass candidate(nullptr);
   candidate.setSizeDescription(QStringLiteral("190x45"));
+  // Half a cent goes to the even cent, as every printed half does.
   candidate.setMaterialCost(12.345);
+  EXPECT_EQ(candidate.fullSizeString(), QStringLiteral("190x45 $12.34"));
+  candidate.setMaterialCost(12.3451);
   EXPECT_EQ(candidate.fullSizeString(), QStringLiteral("190x45 $12.35"));
   candidate.setMaterialCost(0);
   EXPECT_EQ(candidate.fullSizeString(), QStringLiteral("190x45 $0.00"));

@@ -120,6 +120,57 @@ TEST_F(CompWindowCommandsTest, ReanalyzeAllAsksAndRecalculatesEveryMark) {
   SaveReviewShot(&Window(), "comp_reanalyze_all");
 }
 
+// A mark Design refuses (B2) does not stop "Re-analyze all of the marks":
+// B1 and B3 after it are designed, B2 is held, shown and named with why.
+TEST_F(CompWindowCommandsTest, ReanalyzeAllGoesOnPastAMarkThatCannotBeDesignedNamingIt) {
+  for (const char* mark : {"B1", "B2", "B3"}) Add(QLatin1String(mark));
+  Mark(QStringLiteral("B2"))->validateInput = [](VeskCompMemberClass&) { return false; };
+  Screen();
+  const QHash<QString, int> before = engine.calculations;
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrYes);
+  QTest::mouseClick(Button("btnCalculate"), Qt::LeftButton);
+  for (const char* mark : {"B1", "B3"}) {
+    EXPECT_EQ(Calculations(mark), before.value(QLatin1String(mark)) + 1) << mark;
+    EXPECT_TRUE(Mark(QLatin1String(mark))->calculated()) << mark;
+  }
+  VeskCompMemberClass* b2 = Mark(QStringLiteral("B2"));
+  EXPECT_FALSE(b2->calculated());
+  EXPECT_EQ(b2->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(model->currentMember(), b2) << "the mark not designed is the one shown";
+  EXPECT_TRUE(VeskHeadlessMessages().informations().contains(
+      QStringLiteral("Full calculation not completed.\r\nThese marks could not be designed:\r\nB2: Its entries do "
+                     "not pass the checks of its design.")))
+      << VeskHeadlessMessages().informations().join(u'|').toStdString();
+}
+
+// "Axial support material..." is on the Set menu too: a steel column that
+// has no drawing yet (never designed) reaches it; a beam cannot take a
+// base plate. Its OK has the column's materials checked again.
+TEST_F(CompWindowCommandsTest, TheAxialSupportMaterialCommandIsOnTheSetMenuForASteelColumn) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  VeskCompMemberClass* c1 = Add(QStringLiteral("C1"));
+  c1->setIsColumn(true);
+  c1->materialData()->setSpanMaterialType(smt_Steel);
+  ASSERT_TRUE(c1->canApplyBasePlate());
+  TestDialog plate(VeskCompDialogSet::AxialSupportBasePlate, true);
+  Screen();
+  QAction* command = Window().CompAction(QStringLiteral("ActionEditAxialSupportMaterial"));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->text(), QStringLiteral("Axial support material..."));
+  EXPECT_TRUE(Window().menuSet->actions().contains(command));
+  model->setCurrentMember(b1);
+  Window().UpdateCompMenuItems();
+  EXPECT_FALSE(command->isEnabled()) << "a beam has no base plate";
+  model->setCurrentMember(c1);
+  Window().UpdateCompMenuItems();
+  ASSERT_TRUE(command->isEnabled());
+  c1->compData.ValidateMaterials = false;
+  command->trigger();
+  EXPECT_EQ(plate.opened, 1);
+  EXPECT_TRUE(c1->compData.ValidateMaterials);
+}
+
 // The tool bar holds the mark commands in their order; those whose forms
 // are not part of this build are there, disabled.
 TEST_F(CompWindowCommandsTest, TheMarkToolBarHoldsTheCommandsInOrder) {

@@ -486,7 +486,7 @@ TEST_F(BearingEditorsTest, WebStiffenerDefaultsPreferencesAndCancel) {
     d.InitialiseData(road->job(), road->model(), Settings());
     d.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(d.windowTitle(), "Web stiffner dimensions editor");
+    EXPECT_EQ(d.windowTitle(), "Web stiffener dimensions editor");
     d.FrameTimber->AddDimension(true);
     const int timberDepths = timber->numberOfDepths();
     d.pcMain->setCurrentIndex(1);

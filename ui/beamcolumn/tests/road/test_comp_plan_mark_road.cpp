@@ -236,12 +236,17 @@ TEST_F(CompPlanMarkRoadTest, AJoistMadeFromAFramingSpanGetsItsRestraintsAndHeadi
   };
   // The form's Cancel after the factors' OK: the mark as it was. As in the
   // module window, the first restore links a mark built in memory up anew:
-  // a Cancel after changes gives what a Cancel without gives.
+  // a Cancel after changes gives what a Cancel without gives. The mark
+  // carries its self weight only, so it is not fully checked, which its
+  // file keeps; a Cancel after changes leaves it to be calculated again,
+  // and calculated it reads as before.
   WhenDialogAppears<Loads>([](Loads* d) { d->btnCancel->click(); });
   EXPECT_FALSE(RunCompMemberLoadEditorOver(planWindow.get(), road->job(), road->model(), Settings(), J1()));
   const QString before = MarkXml();
+  EXPECT_TRUE(before.contains(QStringLiteral("ChecksNotMade=\"%1\"").arg(QLatin1String(kSelfWeightOnlyNotChecked))));
   EXPECT_FALSE(loads(true, false));
   EXPECT_EQ(libraryShown, 1);
+  CalculateAsThePanel();
   EXPECT_EQ(MarkXml(), before) << "Cancel leaves the mark as it is stored";
   EXPECT_EQ(J1()->LCFactorsCollection()->GetLoadCombinationFactors(2)->name(), QStringLiteral("BC2"));
   // Both OK: the heading and the loads kept, and J1 calculates.
@@ -289,10 +294,11 @@ QString StatusFindings(VeskCompMemberClass& m) {
 }
 
 // A lintel made from its span before it has a material takes the span's
-// description over what the new-mark form held; with its self weight
-// deleted in the load form nothing of it is checked: not fully checked,
-// its icon not the pass's and its span not shown as passing, in this
-// process and in the next one.
+// description over what the new-mark form held. With its self weight alone
+// it is checked on that weight but nothing it is to carry was applied; with
+// its self weight deleted in the load form nothing of it is checked: each
+// time not fully checked, its icon not the pass's and its span not shown
+// as passing, in this process and in the next one.
 TEST_F(CompPlanMarkRoadTest, AMarkFromASpanIsNamedAfterItAndWithNoLoadIsNeverShownAsPassed) {
   const QString notChecked = QString::fromLatin1(kNoLoadsNotChecked);
   if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
@@ -313,9 +319,21 @@ TEST_F(CompPlanMarkRoadTest, AMarkFromASpanIsNamedAfterItAndWithNoLoadIsNeverSho
   VeskCompMemberClass* j1 = MakeJ1();
   ASSERT_TRUE(j1);
   EXPECT_EQ(j1->description(), QStringLiteral("Joist")) << "the span's, not the form's \"Floor joist\"";
-  // Its own weight is a load: checked, whatever the verdict.
+  // Its own weight alone is no load it was made to carry: checked on it,
+  // but not fully checked, never passed, and its icon not the pass's.
   ASSERT_TRUE(j1->calculated());
   EXPECT_FALSE(j1->checksNotMade().contains(notChecked));
+  EXPECT_EQ(j1->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(j1->checksNotMade(), QStringList{QString::fromLatin1(kSelfWeightOnlyNotChecked)});
+  EXPECT_NE(j1->GetStateIndex(j1, false), 1) << "not the pass's icon";
+  plan->UpdateDraftSpansProperties();
+  EXPECT_FALSE(plan->GetDraftSpan(1)->calculatedOk()) << "the plan does not draw it as passing";
+  const QString selfWeightOnly = StatusFindings(*j1);
+  // Saved and read back in a new process, it reads the same.
+  j1->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+  EXPECT_EQ(new_process::RunInNewProcess(root.path()).value(QStringLiteral("status")), selfWeightOnly);
+  j1 = J1();
 
   // The self-weight row deleted in the load form over the plan.
   using Loads = TFormVeskCompMemberLoadEditor;

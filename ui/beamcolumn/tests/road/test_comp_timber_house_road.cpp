@@ -109,22 +109,6 @@ class CompTimberHouseRoadTest : public JobLinksRoadTest {
     }
     return at;
   }
-  // The whole job through the print window to one PDF: its pages' texts.
-  QStringList PrintJob(const QString& name) {
-    for (VeskJobModuleSet module : JobModuleReadOrder)
-      if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
-        for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
-    settings->reportSelect()->SetDefaults();
-    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-    reports_test::FakePrinter fake;
-    fake.system->printers = {{QStringLiteral("Office laser")}};
-    fake.system->defaultName = QStringLiteral("Office laser");
-    const QString pdf = root.path() + QLatin1Char('/') + name;
-    bool printed = false;
-    EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed));
-    EXPECT_TRUE(printed);
-    return reports_test::ReadPdf(pdf).texts;
-  }
 };
 
 TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostAboutItsWeakAxis) {
@@ -146,13 +130,13 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
   EXPECT_NEAR(bend->combData.Fbx, 4.05, 0.02);
   EXPECT_NEAR(ratio, 0.74, 0.01);
   // C1: N* = L1's reaction under 1.35G and 1.35 x its own weight, 2 x 0.090
-  // x 0.045 x 11.0 kN/m3 x 2.4 = 0.214 kN. Whichever axis it is analysed
-  // about, each piece buckles about its own minor axis: S = 2400/45 = 53.3,
-  // rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
+  // x 0.045 x 1000 kg/m3 (seasoned hardwood) x 9.807 x 2.4 = 0.191 kN.
+  // Whichever axis it is analysed about, each piece buckles about its own
+  // minor axis: S = 2400/45 = 53.3, rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
   // 34 x 2 x 90 x 45 = 9.00 kN; about its major axis 2400/90 = 26.7, k12 =
   // 200/28.8^2 = 0.241.
-  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.214;
-  EXPECT_NEAR(nStar, 5.29, 0.02);
+  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.191;
+  EXPECT_NEAR(nStar, 5.25, 0.02);
   for (const bool aboutY : {false, true}) {
     SCOPED_TRACE(aboutY ? "about y" : "about x");
     const CheckPointCombinationDataClass* axial = Critical(*c1, at_Axial, 1, &ratio, aboutY);
@@ -249,8 +233,11 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
   // actions, as the analysis wrote them.
   static constexpr const char* kDeadUDL = "1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n";
   static constexpr const char* kUDLActions = "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n";
+  // Node 3's displacements and reactions under DEAD: still, as the portal
+  // stands on its posts.
+  static constexpr const char* kStillNode3 = "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
   VeskCompFrameModelClass* ImportCarport(const char* memberLoads = kDeadUDL, const char* beamActions = kUDLActions,
-                                         const char* beamSize = "391x82") {
+                                         const char* beamSize = "391x82", const char* node3 = kStillNode3) {
     const QString file = root.path() + QStringLiteral("/carport.txt");
     {
       QFile f(file);
@@ -266,9 +253,9 @@ class CompTimberHouseFrameTest : public CompTimberHouseRoadTest {
               "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n";
       text += memberLoads;
       text += "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
-              "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-              "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+              "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+      text += node3;
+      text += "MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
       text += beamActions;
       f.write(text);
     }
@@ -435,15 +422,6 @@ class CompCarportFrameTest : public CompTimberHouseFrameTest {
     fb1->setMemberSchedule(frame->memberSchedule());
     EXPECT_TRUE(Calculate(*fb1)) << Messages().join(u'|').toStdString();
     return fb1;
-  }
-  // The second start: the job as saved, with its own database folder.
-  bool OpenSaved(const QString& child) {
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    const bool opened = road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    EXPECT_TRUE(opened) << Messages().join(u'|').toStdString();
-    return opened;
   }
   // The same pages, page by page.
   static void ExpectPages(const QStringList& pages, const QStringList& want) {
@@ -687,6 +665,72 @@ TEST_F(CompCarportFrameUndoTest, UndoAndRedoOfTheFrameModelEditorKeepEachFrameMa
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   EXPECT_EQ(told.value(QStringLiteral("seen")).toStdString(), before.join(u'\n').toStdString());
   ExpectPages(told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n")), pagesBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// The carport's beam designed from the frame under its DEAD case, the
+// frame's creep factor 2: the long-term multiplier of the frame's node
+// movements under combination 1, which a frame beam's deflection takes at
+// its ends. Nodes that do not move: the factor moves nothing, FB1's
+// deflection is that of a factor of 1 and its page states no factor. Node
+// 3 settling 2 mm under DEAD (the file's displacements are in mm): FB2's
+// deflection takes twice that movement,
+// clearly more than with a factor of 1, and its page states the factor. A
+// new process prints the saved job alike.
+TEST_F(CompCarportFrameTest, AFrameCreepFactorIsStatedWhereItMovesTheBeam) {
+  // A frame beam's pages go under its portal's mark: 1 where they state the
+  // factor, 0 where not, -1 without its page.
+  const auto creepLine = [](const QStringList& pages, const char* portal) {
+    bool found = false, stated = false;
+    for (const QString& page : pages)
+      if (page.contains(QStringLiteral("Mark : ") + QLatin1String(portal) + QStringLiteral(" ("))) {
+        found = found || page.contains(QStringLiteral("sourced from"));
+        stated = stated || page.contains(QStringLiteral("Creep factor of 2.00 applied to Global Elastic deflections"));
+      }
+    return found ? (stated ? 1 : 0) : -1;
+  };
+  if (const QString child = new_process::InNewProcess(); !child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    for (const char* mark : {"FB1", "FB2"}) ASSERT_TRUE(Mark(QLatin1String(mark)) && Calculate(*Mark(QLatin1String(mark))));
+    new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
+    return;
+  }
+  static constexpr const char* kSettlingNode3 = "3 0.0 -2.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+  const struct {
+    const char* node3;
+    const char* portal;
+    const char* beam;
+    bool moves;
+  } cases[] = {{kStillNode3, "P1", "FB1", false}, {kSettlingNode3, "P2", "FB2", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.beam);
+    VeskCompFrameModelClass* fm = ImportCarport(kDeadUDL, kUDLActions, "391x82", c.node3);
+    ASSERT_TRUE(fm);
+    VeskCompMemberClass* beam = MakeFrameBeam(fm, MakeFrameMark(fm, QLatin1String(c.portal)), QLatin1String(c.beam));
+    ASSERT_TRUE(beam);
+    double deflection[2] = {};
+    for (int k : {0, 1}) {
+      fm->setFrameCreepFactor(k == 0 ? 1.0 : 2.0);
+      ASSERT_TRUE(Calculate(*beam)) << Messages().join(u'|').toStdString();
+      deflection[k] = std::fabs(beam->calculationDataX()->GetOutPutValues(1, 6));
+    }
+    EXPECT_GT(deflection[0], 0.1);
+    if (c.moves)
+      EXPECT_GT(deflection[1], deflection[0] + 0.5) << deflection[0] << " " << deflection[1];
+    else
+      EXPECT_NEAR(deflection[1], deflection[0], 1e-9);
+  }
+  const QStringList first = PrintJob(QStringLiteral("first.pdf"));
+  EXPECT_EQ(creepLine(first, "P1"), 0) << first.join(u'\n').toStdString();
+  EXPECT_EQ(creepLine(first, "P2"), 1) << first.join(u'\n').toStdString();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QStringList again = new_process::RunInNewProcess(root.path()).value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
+  EXPECT_EQ(creepLine(again, "P1"), 0) << again.join(u'\n').toStdString();
+  EXPECT_EQ(creepLine(again, "P2"), 1) << again.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ TEST_F(CopeEditorTest, CropAngleAndStiffenerChoices) {
     Type(d, f->ebCropAngle, QStringLiteral("60"));
     EXPECT_EQ(f->veskCompCope->cropAngle(), 60);
 
+    EXPECT_EQ(f->chbApplyWebStiffner->text(), QStringLiteral("Apply web stiffener"));
+    EXPECT_EQ(f->chbStiffnerLeft->text(), QStringLiteral("Stiffener left"));
     f->chbApplyWebStiffner->click();
     EXPECT_TRUE(f->chbStiffnerLeft->isEnabled());
     f->chbStiffnerTop->click();

@@ -41,11 +41,8 @@ class TFormVeskBracingImportFromCADCanvas : public QWidget {
     d->RenderAtScale(p, v.ToScreen(QPointF(all.left(), all.bottom())), v.scale, p_Owner->renderOptions());
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(230, 0, 0), 3));
-    for (const TVeskCADEntity* e : p_Owner->picked()) {
-      QPolygonF line;
-      for (const QPointF& w : e->Points) line << v.ToScreen(w);
-      p.drawPolyline(line);
-    }
+    for (const TVeskCADEntity* e : p_Owner->picked())
+      for (const QLineF& s : CADEntitySegments(*e)) p.drawLine(v.ToScreen(s.p1()), v.ToScreen(s.p2()));
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton)

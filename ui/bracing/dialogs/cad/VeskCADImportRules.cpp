@@ -50,6 +50,15 @@ bool HasLength(const QPointF& a, const QPointF& b) {
 
 }  // namespace
 
+std::vector<QLineF> CADEntitySegments(const TVeskCADEntity& e) {
+  std::vector<QLineF> segments;
+  if (e.Kind != cek_Polyline) return segments;
+  const QList<QPointF>& q = e.Points;
+  for (qsizetype i = 1; i < q.size(); ++i) segments.emplace_back(q[i - 1], q[i]);
+  if (e.Closed && q.size() > 2) segments.emplace_back(q.last(), q.first());
+  return segments;
+}
+
 double CADUnitsToMillimetres(int insunits) {
   // An imperial drawing without units is still taken as millimetres here.
   const double mm = TVeskCADDrawing::MillimetresOfUnits(insunits);
@@ -130,8 +139,8 @@ const TVeskCADEntity* PickCADEntity(const TVeskCADDrawing& drawing, const QPoint
   double nearest = tolerance;
   for (const TVeskCADEntity* e : ShownCADEntities(drawing)) {
     if (e->Kind != cek_Polyline) continue;
-    for (qsizetype i = 1; i < e->Points.size(); ++i)
-      if (const double d = SegmentDistance(at, e->Points[i - 1], e->Points[i]); d <= nearest) nearest = d, best = e;
+    for (const QLineF& s : CADEntitySegments(*e))
+      if (const double d = SegmentDistance(at, s.p1(), s.p2()); d <= nearest) nearest = d, best = e;
   }
   return best;
 }
@@ -168,8 +177,8 @@ QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, do
   if (!std::isfinite(mmPerUnit) || mmPerUnit <= 0) return lines;
   for (const TVeskCADEntity* e : picked) {
     if (!e || e->Kind != cek_Polyline) continue;
-    for (qsizetype i = 1; i < e->Points.size(); ++i) {
-      const QPointF a = e->Points[i - 1] * mmPerUnit, b = e->Points[i] * mmPerUnit;
+    for (const QLineF& s : CADEntitySegments(*e)) {
+      const QPointF a = s.p1() * mmPerUnit, b = s.p2() * mmPerUnit;
       if (!HasLength(a, b)) continue;
       lines << Whole(a.x()) + QLatin1Char(' ') + Whole(a.y()) + QLatin1Char(' ') + Whole(b.x()) + QLatin1Char(' ') +
                    Whole(b.y());
@@ -189,8 +198,8 @@ QString CADSegmentsRefusal(const std::vector<const TVeskCADEntity*>& picked, dou
   const auto mm = [](const QPointF& p) { return QStringLiteral("(%1, %2)").arg(Whole(p.x()), Whole(p.y())); };
   for (const TVeskCADEntity* e : picked) {
     if (!e || e->Kind != cek_Polyline) continue;
-    for (qsizetype i = 1; i < e->Points.size(); ++i) {
-      const QPointF a = e->Points[i - 1] * mmPerUnit, b = e->Points[i] * mmPerUnit;
+    for (const QLineF& s : CADEntitySegments(*e)) {
+      const QPointF a = s.p1() * mmPerUnit, b = s.p2() * mmPerUnit;
       QString why;
       for (const QPointF& p : {a, b})
         if (why.isEmpty() && (std::fabs(p.x()) > kMaxImportCoordinate || std::fabs(p.y()) > kMaxImportCoordinate))
@@ -213,8 +222,8 @@ QString CADSegmentsRefusal(const std::vector<const TVeskCADEntity*>& picked, dou
   for (const TVeskCADEntity* e : picked) {
     if (!e || e->Kind != cek_Polyline) continue;
     if (!first) first = e;
-    for (qsizetype i = 1; i < e->Points.size(); ++i)
-      if (HasLength(e->Points[i - 1] * mmPerUnit, e->Points[i] * mmPerUnit)) return {};
+    for (const QLineF& s : CADEntitySegments(*e))
+      if (HasLength(s.p1() * mmPerUnit, s.p2() * mmPerUnit)) return {};
   }
   if (!first) return {};
   const QString what = picked.size() > 1

@@ -5,6 +5,7 @@
 // millimetres, the entities of the shown layers, picking by a click or an
 // area, the same-colour picks, the picked segments' text for the plan's
 // import buffer, the view's scale and centre, and the printed rectangles.
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -39,10 +40,14 @@ std::vector<const TVeskCADEntity*> CADEntitiesInArea(const TVeskCADDrawing& draw
 std::vector<const TVeskCADEntity*> SameColourCADEntities(const TVeskCADDrawing& drawing,
                                                          const TVeskCADEntity* seed, bool sameLayer);
 
+// The segments of a line or polyline (drawing units): N - 1 of an open
+// polyline of N vertices, N of a closed one, the last back to the first.
+std::vector<QLineF> CADEntitySegments(const TVeskCADEntity& e);
+
 // One line "x1 y1 x2 y2" per segment of the picked lines and polylines in
-// pick order (a polyline of N vertices gives N - 1; no closing one), in
-// millimetres rounded to whole ones, halves to even; a segment without
-// length in plan, to the millimetre, gives none.
+// pick order (CADEntitySegments), in millimetres rounded to whole ones,
+// halves to even; a segment without length in plan, to the millimetre,
+// gives none.
 QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit);
 
 // Why the picked lines cannot go into a plan's import, naming the file and

@@ -2,11 +2,15 @@
 
 #include <QAbstractSpinBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskBracingCommonDataCollection.h"
@@ -227,6 +231,36 @@ void TFrameVeskBracingWallVoidGrid::FillGrid() {
   if (count() > 0) grid->SelectCell(std::clamp(keep, 0, count() - 1), 1);
   UpdateCapacityTitle();
   EnableButtons();
+  // The types' texts ("Diagonal double bracing") whole too.
+  QStringList types;
+  for (int r = 0; r < grid->rowCount(); ++r) types << grid->CellText(r, 2);
+  grid->FitColumnWidthPx(2, types);
+  FitNameColumn();
+}
+
+void TFrameVeskBracingWallVoidGrid::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitNameColumn();
+}
+
+void TFrameVeskBracingWallVoidGrid::FitNameColumn() {
+  QStringList names = TypeNames();
+  for (int r = 0; r < grid->rowCount(); ++r) names << grid->CellText(r, 1);
+  const QFontMetrics metrics = grid->fontMetrics();
+  int longest = grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Name"));
+  for (const QString& name : names) longest = std::max(longest, metrics.horizontalAdvance(name));
+  const int arrow = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+  const int needed = longest + arrow + 2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 12;
+  int others = 0;
+  for (int c = 0; c < grid->columnCount(); ++c)
+    if (c != 1 && !grid->isColumnHidden(c)) others += grid->columnWidth(c);
+  QHeaderView* header = grid->horizontalHeader();
+  if (needed > grid->viewport()->width() - others) {
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    grid->setColumnWidth(1, needed);
+  } else {
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+  }
 }
 
 void TFrameVeskBracingWallVoidGrid::FillRow(int row, VeskBracingVoidClass* e) {

@@ -84,8 +84,14 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   int columnLabel() const { return p_Bracings ? 12 : 8; }
   static constexpr int columnCapacity = 5;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void SetGridHeader();
+  // The names column takes what the others leave, but never less than its
+  // longest name and the drop-down's arrow: the grid scrolls instead.
+  void FitNameColumn();
   void FillRow(int row, VeskBracingVoidClass* e);
   void UpdateCapacityTitle();
   void EnableButtons();

@@ -73,7 +73,7 @@ TEST_F(BracingWindowsTest, TheSuiteRunsBothPlanWindowsModallyOnTheJobsPlan) {
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("VESKbracing"));
-  EXPECT_EQ(bracing.title, QStringLiteral("VESKbracing"));
+  EXPECT_EQ(bracing.title, QStringLiteral("VESKbracing - Wall bracing of timber-framed houses to AS 1684"));
   for (const char* hidden : {"btnAddMark", "btnCopyMark", "btnDeleteMark", "btnAddAlternativeGeometry", "btnAddAlternativeSize"})
     EXPECT_FALSE(bracing.shownButtons.contains(QLatin1String(hidden))) << hidden;
   EXPECT_TRUE(bracing.shownButtons.contains(QStringLiteral("btnCalculate")));
@@ -91,7 +91,7 @@ TEST_F(BracingWindowsTest, TheSuiteRunsBothPlanWindowsModallyOnTheJobsPlan) {
     draft.closed = !w.isVisible();
   });
   RunModule(*launcher, QStringLiteral("VESKdraft"));
-  EXPECT_EQ(draft.title, QStringLiteral("VESKdraft"));
+  EXPECT_EQ(draft.title, QStringLiteral("VESKdraft - Framing plans: floors, walls and the members they carry"));
   for (const char* hidden : {"btnAddMark", "btnCopyMark", "btnDeleteMark", "btnCalculate", "btnHoldCalculation",
                              "btnSpellCheck"})
     EXPECT_FALSE(draft.shownButtons.contains(QLatin1String(hidden))) << hidden;
@@ -344,7 +344,7 @@ TEST_F(BracingWindowTest, PrintAndSetEntriesFollowTheFloorsAndPlanes) {
   EXPECT_FALSE(w.PlanAction(QStringLiteral("MenuItemEditFasteners"))->isEnabled());
 }
 
-TEST_F(BracingWindowTest, EachToCadEntryHasSevenFormatsAndItsTagSaysWhatItWrites) {
+TEST_F(BracingWindowTest, EachToCadEntryHasTheFormatsTheCadEditorWritesAndItsTagSaysWhatItWrites) {
   AddFloorAndWalls();
   TFormVeskBracingMain& w = Window();
   std::vector<BracingCadEntry> written;
@@ -353,11 +353,11 @@ TEST_F(BracingWindowTest, EachToCadEntryHasSevenFormatsAndItsTagSaysWhatItWrites
   for (int base = 10; base <= 80; base += 10) {
     QMenu* cad = w.toCadMenu(base);
     ASSERT_TRUE(cad);
-    ASSERT_EQ(cad->actions().size(), 7);
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(cad->actions().size(), 9);
+    for (int i = 0; i < 9; ++i) {
       QAction* a = cad->actions()[i];
       EXPECT_EQ(a->data().toInt(), base + i + 1);
-      EXPECT_EQ(a->text(), BracingCadCaptions()[size_t(i)]);
+      EXPECT_EQ(a->text(), BracingCadCaptions()[i]);
       // DWG alone cannot be written here, and says why.
       EXPECT_EQ(a->isEnabled(), i != 1) << a->text().toStdString();
       EXPECT_EQ(a->toolTip(), i == 1 ? QStringLiteral("No library on this system writes DWG files.") : a->text());
@@ -376,7 +376,10 @@ TEST_F(BracingWindowTest, EachToCadEntryHasSevenFormatsAndItsTagSaysWhatItWrites
   }
   EXPECT_EQ(DecodeBracingCadTag(62).layout, BracingCadLayout::WallPanelDetails);
   EXPECT_EQ(DecodeBracingCadTag(62).format, cet_DWG);
-  EXPECT_EQ(DecodeBracingCadTag(39).format, cet_DXF) << "any other last digit";
+  EXPECT_EQ(DecodeBracingCadTag(38).format, cet_EMF);
+  EXPECT_EQ(DecodeBracingCadTag(39).format, cet_WMF);
+  EXPECT_EQ(DecodeBracingCadTag(30).format, cet_DXF) << "any other last digit";
+  EXPECT_EQ(w.toCadMenu(10)->actions()[7]->text(), QStringLiteral("Enhanced Metafile"));
   // A refused format writes nothing even when asked for.
   w.SaveCADFileAs(82);
   EXPECT_EQ(written.size(), 1u);

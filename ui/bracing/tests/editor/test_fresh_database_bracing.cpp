@@ -5,10 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTest>
+
+#include <algorithm>
 
 #include "BracingTestSupport.h"
 #include "FreshDatabaseTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskBracingFastenerEditor.h"
+#include "VeskBracingPrintRules.h"
+#include "VeskBracingPrinting.h"
+#include "VeskPDFDocument.h"
+#include "VeskPrinters.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
@@ -36,6 +45,21 @@ class FreshDatabaseBracingTest : public fresh_database_test::OnFreshDatabase<bra
     plan->LoadCommonCollections(plan, dataBase, false, nullptr, nullptr);
     VeskHeadlessMessages().clear();
   }
+  // A floor and a 6000 mm east-west wall drawn on it, 2400 high, current
+  // in the window's plan editor.
+  VeskBracingWallDataClass* DrawWallOnFloor(const QString& floorName) {
+    floor = plan->CreateAndAddFloorData();
+    floor->setName(floorName);
+    plan->UpdateDrawingPlaneList();
+    VeskBracingWallDataClass* wall =
+        plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, 0}, {6000, 0, 0}), Settings());
+    if (!wall) return nullptr;
+    plan->FixUp();
+    plan->setCurrentWallData(wall);
+    RegisterVeskBracingWallEditors();
+    return wall;
+  }
+  VeskBracingFloorDataClass* floor = nullptr;
 };
 
 TEST_F(FreshDatabaseBracingTest, AWallWithADefaultDefinitionAndTwoPanelsBracesItsFloor) {
@@ -46,16 +70,8 @@ TEST_F(FreshDatabaseBracingTest, AWallWithADefaultDefinitionAndTwoPanelsBracesIt
   VeskBracingCommonWallBracingClass* straps = library->GetWallBracingByName(QStringLiteral("Metal straps, tensioned"));
   ASSERT_TRUE(nominal && straps);
 
-  // A floor and a 6000 mm east-west wall drawn on it, 2400 high.
-  VeskBracingFloorDataClass* floor = plan->CreateAndAddFloorData();
-  floor->setName(QStringLiteral("Ground"));
-  plan->UpdateDrawingPlaneList();
-  VeskBracingWallDataClass* wall =
-      plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, 0}, {6000, 0, 0}), Settings());
+  VeskBracingWallDataClass* wall = DrawWallOnFloor(QStringLiteral("Ground"));
   ASSERT_TRUE(wall);
-  plan->FixUp();
-  plan->setCurrentWallData(wall);
-  RegisterVeskBracingWallEditors();
   TFrameVeskBracingInputEditor& e = Editor();
 
   // The wall data editor: the definition picked from its list, the two
@@ -86,6 +102,18 @@ TEST_F(FreshDatabaseBracingTest, AWallWithADefaultDefinitionAndTwoPanelsBracesIt
     TypeInCell(panels->grid, 0, panels->columnL(), QStringLiteral("1350"));
     TypeInCell(panels->grid, 1, panels->columnL(), QStringLiteral("2400"));
     SaveReviewShot(&d, "bracing_fresh_database_wall");
+    // On a narrower screen the panels' names stay whole, the library's
+    // longest among them: the grid scrolls instead.
+    d.resize(900, d.height());
+    QCoreApplication::processEvents();
+    int longest = 0;
+    for (int i = 1; i <= library->numberOfWallBracings(); ++i)
+      longest = std::max(longest, panels->grid->fontMetrics().horizontalAdvance(library->GetWallBracing(i)->name()));
+    EXPECT_GT(panels->grid->columnWidth(1), longest);
+    for (int r = 0; r < 2; ++r)
+      EXPECT_GT(panels->grid->columnWidth(2), panels->grid->fontMetrics().horizontalAdvance(panels->grid->CellText(r, 2)))
+          << panels->grid->CellText(r, 2).toStdString();
+    SaveReviewShot(&d, "bracing_fresh_database_wall_narrow");
     d.btnOK->click();
   });
   ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));
@@ -116,6 +144,156 @@ TEST_F(FreshDatabaseBracingTest, AWallWithADefaultDefinitionAndTwoPanelsBracesIt
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
   // The unrated tie-down is short of each panel's tie-down force.
   EXPECT_EQ(wall->GetWallBracing(2)->fastenerForce(), 0);
+}
+
+// An office wall braced by the library's plywood of 3.4 kN/m, a panel 1200
+// long on a wall 2400 high, tied down by the library's one tie-down, which
+// no capacity was ever entered for: at each end it must hold 3.4 kN/m x 2.4
+// m = 8.16 kN (AS 1684.2 Section 8). Printed to PDF and read back, the
+// wall's page reads "not checked", names the fixing and says what to enter,
+// and the floor's result says so; never ADOPT. The capacity typed into the
+// fasteners editor's cell of the wall's joint group (J4) takes effect,
+// from the window's menu as from the wall editor's TDf column: 10 kN gives
+// 8.16 / 10 = 0.82 and ADOPT, 5 kN 8.16 / 5 = 1.63 and NOT ADEQUATE.
+TEST_F(FreshDatabaseBracingTest, APanelOnAnUnratedTieDownIsNotCheckedAndATypedCapacityChecksIt) {
+  VeskBracingCommonDataCollectionClass* library = plan->bracingLibrary();
+  ASSERT_TRUE(library->loaded());
+  VeskBracingCommonWallBracingClass* plywood = library->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"));
+  ASSERT_TRUE(plywood);
+  VeskBracingWallDataClass* wall = DrawWallOnFloor(QStringLiteral("Office"));
+  ASSERT_TRUE(wall);
+  TFrameVeskBracingInputEditor& e = Editor();
+  ASSERT_EQ(wall->fastenerType(), ft_J4);
+
+  // The panel placed and its tie-down chosen in the fasteners editor the
+  // wall editor opens, as a user picks it.
+  WhenDialogShown<TFormVeskBracingWallDataEditor>([&](TFormVeskBracingWallDataEditor& d) {
+    TFrameVeskBracingWallVoidGrid* panels = d.FrameBracings;
+    panels->chooseType = [plywood]() -> VeskBracingCommonVoidClass* { return plywood; };
+    QTest::mouseClick(panels->btnAdd, Qt::LeftButton);
+    TypeInCell(panels->grid, 0, panels->columnL(), QStringLiteral("1200"));
+    WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& f) {
+      f.FastenersGrid->SelectCell(0, 1);
+      f.btnOK->click();
+    });
+    panels->EditFastener();
+    d.btnOK->click();
+  });
+  ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));
+  ASSERT_EQ(wall->numberOfWallBracings(), 1);
+  VeskBracingWallBracingClass* panel = wall->GetWallBracing(1);
+  ASSERT_TRUE(panel->fastener());
+  EXPECT_EQ(panel->fastener()->name(), QStringLiteral("Panel end tie-down"));
+  EXPECT_EQ(panel->length(), 1200);
+
+  floor->setBracingRequiredEW(3.0);
+  const auto calculate = [&] {
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(true);
+    Window().ActionCalculate->trigger();
+    EXPECT_TRUE(floor->calculated()) << VeskHeadlessMessages().errors().join(QStringLiteral(" | ")).toStdString();
+  };
+  calculate();
+  EXPECT_NEAR(panel->tieDownForce(), 3.4 * 2.4, 1e-9);
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  int printed = 0;
+  const auto pageText = [&](BracingCadLayout layout = BracingCadLayout::WallPanelDetails) {
+    const QString file = root.filePath(QStringLiteral("details%1.pdf").arg(++printed));
+    const PdfFileDialogReplacement dialog(file);
+    EXPECT_TRUE(e.PrintDrawing(layout, false, false));
+    TVeskPDFDocument pdf;
+    EXPECT_TRUE(pdf.LoadFromFile(file));
+    QString text;
+    const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+    for (int i = 0; i < pdf.pageCount(); ++i) {
+      text += pdf.PageText(i);
+      if (!shots.isEmpty())
+        pdf.RenderPage(i, 96).save(shots + QStringLiteral("/bracing_tie_down_%1_page%2.png").arg(printed).arg(i + 1));
+    }
+    return text.simplified();
+  };
+  QString page = pageText();
+  EXPECT_TRUE(page.contains(QStringLiteral("Tiedown Required = 8.16 kN both ends of brace not checked : \"Panel end "
+                                           "tie-down\" (Bracing tie-down)")))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("No capacity for J4: enter its rated capacity (kN) in the J4 column of the "
+                                           "Fasteners editor")));
+  EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
+  // The floor's printed plan counts it in its forces box.
+  EXPECT_TRUE(pageText(BracingCadLayout::FloorLayout).contains(QStringLiteral("Tie-downs of 1 panel: 1 not checked")));
+  BracingFloorResults results = BracingFloorResultsOf(plan, floor);
+  EXPECT_TRUE(results.tieDownsRed);
+  EXPECT_EQ(results.tieDowns, QStringLiteral("Tie-downs of 1 panel: 1 not checked (\"Panel end tie-down\" has no "
+                                             "capacity for J4: enter it in the Fasteners editor)"));
+
+  // The capacity typed into the tie-down's J4 cell through the wall
+  // editor's TDf column.
+  const auto typeCapacity = [&](const QString& kN) {
+    WhenDialogShown<TFormVeskBracingWallDataEditor>([&](TFormVeskBracingWallDataEditor& d) {
+      TFrameVeskBracingWallVoidGrid* panels = d.FrameBracings;
+      panels->grid->SelectCell(0, panels->columnTDf());
+      WhenDialogShown<TFormVeskBracingFastenerEditor>([&](TFormVeskBracingFastenerEditor& f) {
+        f.FastenersGrid->SelectCell(0, 1);
+        TVeskCellGrid* grid = f.FastenersGrid;
+        grid->setCurrentCell(0, 2 + ft_J4);
+        grid->editItem(grid->item(0, 2 + ft_J4));
+        QCoreApplication::processEvents();
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* ed : grid->viewport()->findChildren<QLineEdit*>())
+          if (ed->isVisible()) editor = ed;
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, kN);
+        QTest::mouseClick(f.btnOK, Qt::LeftButton);
+      });
+      emit panels->grid->cellDoubleClicked(0, panels->columnTDf());
+      EXPECT_EQ(panels->grid->item(0, panels->columnTDf())->text(), QString::number(kN.toDouble(), 'f', 2));
+      d.btnOK->click();
+    });
+    ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));
+    panel = wall->GetWallBracing(1);
+    ASSERT_TRUE(panel->fastener());
+    EXPECT_DOUBLE_EQ(panel->fastenerForce(), kN.toDouble());
+    calculate();
+  };
+  // 10 kN typed in the library's fasteners editor from the window's menu,
+  // then the wall editor shows it as the panel's TDf.
+  WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& f) {
+    f.FastenersGrid->SelectCell(0, 1);
+    TypeInCell(f.FastenersGrid, 0, 2 + ft_J4, QStringLiteral("10"));
+    f.btnOK->click();
+  });
+  const bracing_window_test::LibraryDialogsPlugged plugged({VeskBracingDialogSet::Fasteners});
+  ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::Fasteners));
+  panel = wall->GetWallBracing(1);
+  ASSERT_TRUE(panel->fastener());
+  EXPECT_DOUBLE_EQ(panel->fastenerForce(), 10);
+  QString shown;
+  WhenDialogShown<TFormVeskBracingWallDataEditor>([&](TFormVeskBracingWallDataEditor& d) {
+    shown = d.FrameBracings->grid->item(0, d.FrameBracings->columnTDf())->text();
+    d.btnCancel->click();
+  });
+  EXPECT_FALSE(e.RunDialog(VeskBracingDialogSet::WallProperties));
+  EXPECT_EQ(shown, QStringLiteral("10.00"));
+  calculate();
+  page = pageText();
+  EXPECT_TRUE(page.contains(QStringLiteral("Tiedown Required = 8.16 kN both ends of brace, 8.16 / 10.00 = 0.82 ADOPT : "
+                                           "\"Panel end tie-down\" (Bracing tie-down)")))
+      << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("not checked")));
+  results = BracingFloorResultsOf(plan, floor);
+  EXPECT_FALSE(results.tieDownsRed);
+  EXPECT_EQ(results.tieDowns, QStringLiteral("Tie-downs of 1 panel: adequate"));
+
+  typeCapacity(QStringLiteral("5"));
+  page = pageText();
+  EXPECT_TRUE(page.contains(QStringLiteral("Tiedown Required = 8.16 kN both ends of brace, 8.16 / 5.00 = 1.63 NOT "
+                                           "ADEQUATE : \"Panel end tie-down\" (Bracing tie-down)")))
+      << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
+  results = BracingFloorResultsOf(plan, floor);
+  EXPECT_TRUE(results.tieDownsRed);
+  EXPECT_EQ(results.tieDowns, QStringLiteral("Tie-downs of 1 panel: 1 NOT ADEQUATE"));
 }
 
 }  // namespace

@@ -452,7 +452,11 @@ void TFormVeskTimberGradeEditor::DisableEdits() {
 void TFormVeskTimberGradeEditor::ActionOKExecute() {
   if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   if (!validEntry) return;
-  if (materialGrade && !libraryReadOnly() && !materialGrade->Validate(this, veskSystemData(), true) && !CloseAnyway())
+  // A grade the design cannot use is never kept: its message is shown and
+  // the dialog stays open, to be corrected or cancelled.
+  if (materialGrade && !libraryReadOnly() && !materialGrade->Validate(this, veskSystemData(), true)) {
+    ignoreValidate = false;
     return;
+  }
   if (SaveLibraryAtOK()) accept();
 }

@@ -122,8 +122,9 @@ TEST_F(MissingDataPrintTest, NoLeavesTheJobFolderAsItWas) {
   EXPECT_TRUE(road->IsModelModified());
 }
 
-TEST_F(MissingDataPrintTest, CancelOfTheSequenceEndsThePrintRunAndWritesNothing) {
+TEST_F(MissingDataPrintTest, CancelOfTheSequenceEndsThePrintRunSayingSoAndWritesNothing) {
   const QMap<QString, QByteArray> before = JobFolder();
+  VeskHeadlessMessages().clear();
   WhenModal([](QWidget* w) {
     auto* dialog = qobject_cast<TFormVeskUpdateMissingData*>(w);
     ASSERT_TRUE(dialog);
@@ -131,6 +132,9 @@ TEST_F(MissingDataPrintTest, CancelOfTheSequenceEndsThePrintRunAndWritesNothing)
   });
   EXPECT_FALSE(PrintWholeJob(nullptr, *road));
   EXPECT_EQ(printShown, 0);
+  EXPECT_EQ(VeskHeadlessMessages().informations(),
+            QStringList{QStringLiteral("The print was cancelled: the missing library data was not updated, and "
+                                       "nothing was printed.")});
   EXPECT_EQ(JobFolder(), before);
   EXPECT_TRUE(comp->hasMissingData());
 }

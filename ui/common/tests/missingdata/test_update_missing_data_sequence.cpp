@@ -15,6 +15,9 @@
 #include "VeskBracingWallData.h"
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskMessages.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompSupport.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskUpdateMissingDataForm.h"
 #include "WidgetTestApp.h"
@@ -133,9 +136,26 @@ TEST_F(UpdateMissingDataSequenceTest, TheNotesSayWhichDataWouldBeUpdated) {
   };
   EXPECT_EQ(notes(7), QString()) << "nothing missing";
   TwoRadiataMembers();
-  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: marks B1, B2"));
+  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: B1 (%1 material); B2 (%1 material)")
+                          .arg(Member(1)->GetMemberSpan(1)->name()));
+  // Each mark names what it lacks: a steel column's base plate of a plate
+  // the library lacks.
+  VeskCompMemberClass* c1 = AddMember(QStringLiteral("C1"), 1, false);
+  c1->setIsColumn(true);
+  NameSteel(c1->materialData(), "Universal Beams", "250UB31.4", "300");
+  ASSERT_FALSE(c1->hasMissingMaterialData());
+  ASSERT_TRUE(c1->canApplyBasePlate());
+  VeskCompAxialSupportMaterialDataClass* plate = c1->axialMemberSupport()->basePlate();
+  plate->setMaterialType(smt_Steel);
+  plate->steel()->steelData.MaterialName.Assign(QStringLiteral("Base plates"));
+  plate->steel()->steelData.MaterialSizeName.Assign(QStringLiteral("20PL"));
+  plate->FixUp();
+  const QString marks = QStringLiteral("B1 (%1 material); B2 (%1 material); C1 (axial support base plate)")
+                            .arg(Member(1)->GetMemberSpan(1)->name());
+  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: ") + marks);
   AddMissingModel(jm_Connect);
-  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: marks B1, B2\nZOZIruvurur: its marks' library data"));
+  EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: ") + marks +
+                          QStringLiteral("\nZOZIruvurur: its marks' library data"));
   EXPECT_EQ(notes(1 << umd_Connect), QStringLiteral("Data to update:\nZOZIruvurur: its marks' library data"));
 }
 

@@ -290,10 +290,10 @@ TEST_F(ScheduleViewerTest, FormatsThatCannotBeWrittenAreDisabled) {
       if (!a->isEnabled()) EXPECT_EQ(a->toolTip(), QStringLiteral("No library on this system writes DWG files."));
     }
   for (const char* f : {"AutoCAD\u00AE DXF", "HPGL/2", "Computer Graphics Metafile", "Scalable Vector Graphics",
-                        "SWF Flash"})
+                        "SWF Flash", "Enhanced Metafile", "Windows Metafile"})
     EXPECT_TRUE(enabled.contains(QString::fromUtf8(f))) << f;
   EXPECT_EQ(disabled, (QStringList{QStringLiteral("AutoCAD\u00AE DWG"), QStringLiteral("AutoCAD\u00AE DWG")}));
-  EXPECT_EQ(enabled.size() + disabled.size(), 14);
+  EXPECT_EQ(enabled.size() + disabled.size(), 18) << "the nine formats of every \"To CAD\" list, twice";
 }
 
 TEST_F(ScheduleViewerTest, FloatingViewOptionsChangeTheScheduleAndTheBorderForTheViewerOnly) {

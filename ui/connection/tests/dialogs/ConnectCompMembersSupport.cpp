@@ -61,6 +61,14 @@ bool DeleteCompMark(VeskModelClass& job, const char* mark) {
   return true;
 }
 
+bool AddCompLoad(VeskModelClass& job, const char* mark, const char* loadCase, const char* type,
+                 const QString& magnitude) {
+  VeskCompMemberClass* m = CompMemberOf(job, mark);
+  if (!m) return false;
+  comp_road::AddLoad(*m, loadCase, type, magnitude);
+  return true;
+}
+
 VeskCompMemberClass* CompMemberOf(VeskModelClass& job, const char* mark) {
   VeskCommonBaseModelClass* comp = job.compModel();
   return comp ? dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QLatin1String(mark))) : nullptr;

@@ -24,6 +24,10 @@ bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* setting
 bool AddRoadPortalMarks(VeskModelClass& job, VeskSystemDataClass* settings);
 // The mark deleted from the beam/column model, as its window deletes it.
 bool DeleteCompMark(VeskModelClass& job, const char* mark);
+// A load row about X added to the mark as its load grid takes it (the
+// mark then to be calculated again). False without that mark.
+bool AddCompLoad(VeskModelClass& job, const char* mark, const char* loadCase, const char* type,
+                 const QString& magnitude);
 
 class VeskCompMemberClass;
 // The beam/column member of that mark in the job, as the member viewer is given it.

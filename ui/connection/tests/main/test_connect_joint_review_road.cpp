@@ -315,7 +315,8 @@ TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
 // flange welded to the web is a transverse plate 165 x 10.2 whose own form
 // 0.9 x 320 x 9.9^2 (2 + 2.8 x 0.595) / sqrt(1 - 0.9 x 0.595) = 151.9 kN
 // lies below its patch mechanism (0.9 x 320 x 9.9^2 / 0.405 x (2 x 0.037 +
-// 4 x 0.636) = 182.6 kN), so the lesser governs: 310.1 / 151.9 = 2.04.
+// 4 x 0.636) = 182.6 kN) and holds for its beta 0.595 (0.5 to 0.85):
+// 310.1 / 151.9 = 2.04. Both within b0/tw = 28 <= 40 and fy 320 <= 460.
 TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
   for (ConnectionTypeSet connection : {ct_EndPlate, ct_Welded}) {
     SCOPED_TRACE(int(connection));
@@ -338,31 +339,43 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
     c1 = static_cast<ZoziRuvururMemberClass*>(connect->GetMember(1));
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
     const QString lines = WorkedLines(c1, {crt_ColTensionFlange});
-    EXPECT_TRUE(lines.contains(QStringLiteral("(2 eta + 4 sqrt(1 - beta))"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(connection == ct_Welded
+                                   ? QStringLiteral("(2 + 2.8 beta) / sqrt(1 - 0.9 beta), for 0.5 <= beta <= 0.85")
+                                   : QStringLiteral("(2 eta + 4 sqrt(1 - beta)), for 0.25 <= beta <= 0.85")))
+        << lines.toStdString();
     const QString worked = connection == ct_Welded
-                               ? QStringLiteral("(2 x 0.037 + 4 x 0.636) = 182.6 kN, plate: 151.9 kN; PhiN = 151.9 kN")
-                               : QStringLiteral("patch: 0.9 x 320 x 9.9^2 / 0.603 x (2 x 0.398 + 4 x 0.777) = 182.6 kN; PhiN = 182.6 kN");
+                               ? QStringLiteral("plate: 0.9 x 320 x 9.9^2 x (2 + 2.8 x 0.595) / 0.681 = 151.9 kN")
+                               : QStringLiteral("patch: 0.9 x 320 x 9.9^2 / 0.603 x (2 x 0.398 + 4 x 0.777) = 182.6 kN");
     EXPECT_TRUE(lines.contains(worked)) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("PhiN = ") + (connection == ct_Welded ? QStringLiteral("151.9") : QStringLiteral("182.6")) +
+                               QStringLiteral(" kN")))
+        << lines.toStdString();
     connect->DeleteMember(c1, false);
   }
 }
 
 // The fixture's bolted joint on the library's 310UC96.8 (flange 305 x 15.4
-// of 300 MPa, web 9.9) with no stiffeners: gauge 90, offset 40, M20 in 22 mm
-// holes, plate 230 wide. m = 24.65, e1 = 107.5, u = 54.647, mp x 4 x 0.9 =
-// 64.033 (worked in DesignChecksTest.TheBoltedColumnFlangeTakesItsLeastMechanism).
-// Under +120 kN m the top four bolts (two rows 90.2 apart) pull 408.44 kN:
-// row by row the flange gives 1089.0 kN, as one group 745.0 kN, 0.548
-// (0.375 before). Form A = 4 F n / ((m + n) nb) + mp ((m + e1) pi + t2 / 2) /
-// (m + n), n = 70: 0.73957 F + 311.37 = 613.44 kN governs the unstiffened
-// ratio, 0.666. At +235 kN m (799.86 kN, A = 902.9) the group fails the
-// flange at 1.074 where A alone read 0.886. Under -120 kN m the bottom pair is
-// one row: its own mechanism 539.26 kN (A = 2 F n / (m + n) + mp (m + e1) pi
-// / (m + n) = 885.0, B = mp ((2 e1 - dh) / m + pi) = 702.5, neither taking a
-// second row): 0.757 where 0.375 and 0.462 were read as if two rows pulled.
+// of 300 MPa, web 9.9, root radius 16.5) with no stiffeners, the rafter's
+// top 400 mm below the column's (the column runs on past the bolts): gauge
+// 90, offset 40, M20 in 22 mm holes, plate 230 wide. EN 1993-1-8's T-stub
+// (Table 6.4): m = (90 - 9.9)/2 - 0.8 x 16.5 = 26.85, e = 107.5, p = 10.2 +
+// 80 = 90.2; 0.9 fy tf^2 / m = 64.033 / 26.85 = 2.38484 kN a mm.
+// Under +120 kN m the top four bolts (two rows) pull 408.44 kN: the rows
+// alone 2 x min(2 pi m = 168.70, 4m + 1.25e = 241.78), as one group min(2 pi
+// m + 2p = 349.10, 4m + 1.25e + p = 331.98) = 331.98 mm: 791.71 kN; the
+// flange's own mechanism as one group, u = sqrt(m (m + e - dh/2)) = 57.55,
+// 32.017 x (2 x 246.7 / u + (4u + 2p - 2dh) / m) = 711.63 kN, governs: 0.574
+// (the form's lever (g - tw - 2 tf)/2 = 24.65 read 745.0 kN, 0.548). Form A =
+// 4 F n / ((m + n) nb) + mp ((m + e) pi + t2 / 2) / (m + n), n = 70: 604.08
+// kN governs the unstiffened ratio, 0.676. At +235 kN m (799.86 kN, A =
+// 886.99, B = 876.56) the group fails the flange at 1.124. Under -120 kN m
+// the bottom pair is one row: its T-stub min(2 pi m, 4m + 1.25e) = 168.70 mm,
+// 0.9 x 300 x 15.4^2 x 2 pi = 402.33 kN (its own mechanism 522.75, A =
+// 869.47, B = 661.44): 1.015 fails, where the mechanism read 0.757.
 TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->rafterSteelData()->setRafterDistance(400);
   j->stiffenerData()->setApplyTopWeb(false);
   j->stiffenerData()->setApplyBottomWeb(false);
   j->stiffenerData()->setApplyDiagonalWeb(false);
@@ -371,34 +384,40 @@ TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
     const char* worked;
   };
   for (const Case& c :
-       {Case{120, 408.44 / 744.99, 408.44 / 613.44,
-             "2 bolt rows (m = 24.65, e1 = 107.50, u = 54.65, p = 45.10 mm): row by row 1089.0 kN, as one group 745.0 kN"},
-        Case{235, 799.86 / 744.99, 799.86 / 744.99, "as one group 745.0 kN"},
-        Case{-120, 408.44 / 539.26, 408.44 / 539.26,
-             "1 bolt row (m = 24.65, e1 = 107.50, u = 54.65, p = 54.65 mm): row by row 539.3 kN"}}) {
+       {Case{120, 408.44 / 711.63, 408.44 / 604.08,
+             "2 bolt rows (m = 26.85, e = 107.50, u = 57.55, p = 45.10 mm): row by row 1061.9 kN, as one group 711.6 kN"},
+        Case{235, 799.86 / 711.63, 799.86 / 711.63, "Flange Tension Capacity = 711.6 kN: the flange's own yield lines"},
+        Case{-120, 408.44 / 402.33, 408.44 / 402.33,
+             "Flange Tension Capacity = 402.3 kN: the T-stub, the row alone, 2 pi m"}}) {
     SCOPED_TRACE(c.moment);
     ASSERT_NO_FATAL_FAILURE(DesignedAndReadBack(c1, c.moment, [&](const R& r) {
       EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, c.moment > 200 ? 799.86 : 408.44, 0.02);
       EXPECT_NEAR(r.StiffenedColTensFlange, c.flange, 0.002);
       EXPECT_NEAR(r.ColumnWebTensStiffener, c.web, 0.002);
+      EXPECT_FALSE(r.ColumnFlangeNotChecked);
       EXPECT_TRUE(std::isfinite(r.StiffenedColTensFlange) && std::isfinite(r.ColumnWebTensStiffener));
     }));
-    if (c.moment > 200) EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+    if (c.moment > 200 || c.moment < 0) EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
     const QString lines = WorkedLines(c1, {crt_WebTension, crt_WebTensStiffener});
     EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("m = (g - tw)/2 - 0.8 r = (90.0 - 9.9)/2 - 0.8 x 16.5 = 26.85 mm")))
+        << lines.toStdString();
   }
 }
 
 // The fixture's bolted joint with its end plate 400 x 13 of 250 MPa, M20
-// 40 mm from the flanges (mx = 40 - 20/2 = 30), 408.44 kN on the tension
-// group: 0.9 x 250 x 13^2 / 30 = 1267.5 N per mm of effective length.
-// Under +120 kN m the four top bolts: the extension row's least pattern is
-// 0.5g + 2mx + 0.625ex = 45 + 60 + 25 = 130.0 mm, the row inside the flange
-// min(0.5bp = 200, its own two fans 2 pi mx = 188.50): 1267.5 x 318.50 =
-// 403.69 kN, 1.012, a fail (418.28 kN and 0.976 on the full width). Under
-// -120 kN m the bottom pair inside the flange: its form 0.45 x 250 x 400 x
-// 13^2 / 30 = 253.5 kN stands above its two fans, 0.9 x pi x 2 x 13^2 x 250
-// = 238.92 kN, which govern: 1.710.
+// 40 mm from the flanges, 408.44 kN on the tension group, its T-stubs (EN
+// 1993-1-8 Table 6.6) from the toes of the default 5 mm fillets: mx = 40 -
+// 0.8 x 5 = 36, m = (90 - 6.1)/2 - 0.8 x 5 = 37.95, e = 155, ex = 40; 0.9 x
+// 250 x 13^2 = 38.025 kN a unit of leff / m.
+// Under +120 kN m the four top bolts: the pair outside the flange takes its
+// least pattern 0.5g + 2mx + 0.625ex = 45 + 72 + 25 = 142.0 mm, the pair
+// inside it min(2 pi m = 238.45, alpha m = 4.45 m = 168.88) (alpha at the
+// chart's least curve): 38.025 x (142 / 36 + 4.45) = 319.20 kN, 1.280 (the
+// inner row over the outer's lever at 0.5 bp read 418.28 kN, 0.976; at its
+// fans over that lever 403.69 kN, 1.012). Under -120 kN m the bottom pair
+// inside the flange alone: 38.025 x 4.45 = 169.21 kN, below its two fans
+// (238.92 kN): 2.414.
 TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
@@ -409,14 +428,17 @@ TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
     double moment, capacity;
     const char* worked;
   };
-  for (const Case& c : {Case{120, 403.69, "Inner bolt row: leff = min(0.5bp = 200.0, 2 pi mx = 188.5) = 188.5 mm"},
-                        Case{-120, 238.92, "Circular fans: 0.9 * pi * 2 bolts * 13.0^2 * 250 /1000 = 239 kN governs"}}) {
+  for (const Case& c :
+       {Case{120, 319.20,
+             "Inner bolt row: leff = min(2 pi m = 238.45, alpha m = min(4.45 m, 4m + 1.25e) = 168.88) = 168.88 mm: alpha m governs"},
+        Case{-120, 169.21, "Allowable capacity = 0.9 * 250 * 13.0^2 * (168.88 / 37.95) /1000 = 169.2 kN"}}) {
     SCOPED_TRACE(c.moment);
     ASSERT_NO_FATAL_FAILURE(DesignedAndReadBack(
         c1, c.moment, [&](const R& r) { EXPECT_NEAR(r.EndPlateFlexure, 408.44 / c.capacity, 0.001); }));
     EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
     const QString lines = WorkedLines(c1, {crt_EndPlateFlexure});
     EXPECT_TRUE(lines.contains(QString::fromLatin1(c.worked))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("mx = offset - 0.8 sf = 40.0 - 4.00 = 36.00 mm"))) << lines.toStdString();
   }
 }
 
@@ -605,9 +627,12 @@ TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
 
 // An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force
 // 91.11e6 / 293.8 = 310.1 kN. Bolted, each plate prints once with its own
-// size and ratio: the 8 x 200 column plate 0.45 x 250 x 200 x 8^2 / 30 =
-// 48.0 kN, 6.46; the 16 x 165 rafter plate 0.45 x 250 x 165 x 16^2 / 30 =
-// 158.4 kN, 1.96. The welds, bolted or welded, each member's own against its
+// size and ratio, its pair outside the flange a T-stub (EN 1993-1-8 Table
+// 6.6) from its own member's flange fillet toe: the 8 x 200 column plate,
+// mx = 40 - 0.8 x 5 = 36, e = 55, ex = 40, 0.5 bp = 100 the least pattern
+// (0.5 g + 2 mx + 0.625 ex = 142): 0.9 x 250 x 8^2 x 100 / 36 = 40.0 kN,
+// 7.75; the 16 x 165 rafter plate, mx = 40 - 0.8 x 8 = 33.6, 0.5 bp = 82.5:
+// 0.9 x 250 x 16^2 x 82.5 / 33.6 = 141.43 kN, 2.19. The welds, bolted or welded, each member's own against its
 // plate: Kmw 0.15919 (the library's r1 11.4), (1 - 0.15919) x 310.1 =
 // 260.74 kN along 165 + (165 - 6.1 - 2 x 11.4) = 301.1 mm; a 5 mm E41XX SP
 // fillet 0.8 x 0.6 x 410 x 5 / sqrt 2 = 0.6958 kN/mm: 209.5 kN, 1.244 for the
@@ -649,11 +674,11 @@ TEST_F(ConnectReviewRoad, AnApexChecksAndPrintsEachMembersPlateAndWelds) {
       }
       ASSERT_EQ(columnPlate.size(), 1);
       EXPECT_TRUE(columnPlate[0].first.startsWith(column + QStringLiteral(" end plate"))) << columnPlate[0].first.toStdString();
-      EXPECT_NEAR(columnPlate[0].second, 310.1 / 48.0, 0.01);
-      EXPECT_NEAR(r.ColumnEndPlateFlexure, 310.1 / 48.0, 0.01);
+      EXPECT_NEAR(columnPlate[0].second, 310.1 / 40.0, 0.01);
+      EXPECT_NEAR(r.ColumnEndPlateFlexure, 310.1 / 40.0, 0.01);
       ASSERT_EQ(rafterPlate.size(), 1);
       EXPECT_TRUE(rafterPlate[0].first.startsWith(rafter)) << rafterPlate[0].first.toStdString();
-      EXPECT_NEAR(rafterPlate[0].second, 310.1 / 158.4, 0.005);
+      EXPECT_NEAR(rafterPlate[0].second, 310.1 / 141.43, 0.005);
     }
     connect->DeleteMember(a1, false);
   }
@@ -704,12 +729,15 @@ TEST_F(ConnectReviewRoad, JointsDesignAlikeOnALibraryFileOfBaseClassSizes) {
 // A joint that fails prints its verdict on its page and on the screen as
 // the beam/column and footing pages do, the key of "#", and what its
 // ratios rest on. C1's bolted joint with a 12 mm end plate 230 wide under
-// 10 kN m raised to the minimum 91.11 kN m (NTF 310.1 kN): flexure 0.9 x 250
-// x 230 x 12^2 / 30 = 248.4 kN, 310.1 / 248.4 = 1.25 > 1.00. Its notes under
+// 10 kN m raised to the minimum 91.11 kN m (NTF 310.1 kN): flexure, its two
+// T-stubs (EN 1993-1-8 Table 6.6) from the 8 and 6 mm fillets' toes, 0.9 x
+// 250 x 12^2 x (0.5 bp / mx = 115 / 33.6 + alpha m / m = 4.45) = 255.07 kN,
+// 310.1 / 255.07 = 1.22 > 1.00. Its notes under
 // the drawings are legible on A4 (7 pt at least; they printed about 2 pt).
 TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+  j->rafterSteelData()->setRafterDistance(400);  // the column runs on past the top bolts
   j->setAddGravityMoment(10);
   j->setAddGravityForce(50);
   j->rafterEndPlateData()->setThickness(12);
@@ -721,7 +749,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   j->CalculateGeometry(nullptr);
   ASSERT_NO_FATAL_FAILURE(Design(c1));
   const R& r = First(j);
-  ASSERT_NEAR(r.EndPlateFlexure, 310.1 / 248.4, 0.003);
+  ASSERT_NEAR(r.EndPlateFlexure, 310.1 / 255.07, 0.003);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
 
   // The lines the page and the results pane close with.
@@ -730,7 +758,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   for (const ConnectNoteLine& l : ConnectJointNoteLines(view, view.joints.value(0))) notes << l.text;
   const QString all = notes.join(u'|');
   EXPECT_TRUE(notes.value(0).startsWith(QStringLiteral("NOT ADEQUATE : Joint Connection joint 1 of C1"))) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.25 > 1.00"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.22 > 1.00"))) << all.toStdString();
   EXPECT_TRUE(notes.contains(QStringLiteral("# = Min Design values for Moment used for connection check"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("M* = 91.1"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();
@@ -781,7 +809,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   flat.remove(u' ');
   EXPECT_TRUE(flat.contains(QStringLiteral("Page:1"))) << text.toStdString();
   EXPECT_TRUE(flat.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofC1"))) << text.toStdString();
-  EXPECT_TRUE(flat.contains(QStringLiteral("f/F=1.25>1.00")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("f/F=1.22>1.00")));
   EXPECT_TRUE(flat.contains(QStringLiteral("#=MinDesignvaluesforMoment")));
   EXPECT_TRUE(flat.contains(QStringLiteral("(minimumtoCl9.1.4)")));
   EXPECT_TRUE(flat.contains(QStringLiteral("atleast1.5df(AS4100Table9.6.2)"))) << text.toStdString();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTreeWidget>
 
+#include "../../../../graphics/tests/RecordingPaintDevice.h"
 #include "../../../reports/tests/PrintJobRoadTestSupport.h"
 #include "CapPlateColumnData.h"
 #include "CapPlateRafterData.h"
@@ -242,6 +243,29 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
         .arg(j && j->calculationData() ? j->calculationData()->maximumStressRatio() : -1, 0, 'f', 4)
         .arg(notes.isEmpty() ? QStringLiteral("no verdict") : notes.first().text);
   }
+  // What the results pane draws of the mark's current joint, its texts in
+  // the order drawn.
+  QString PaneText(const char* mark) {
+    ZoziRuvururMemberClass* m = Mark(mark);
+    if (!m || m->numberOfConnectJoints() == 0) return QStringLiteral("%1 missing").arg(QLatin1String(mark));
+    ConnectReportMember view = ConnectReportMemberView(*m);
+    int index = 0;
+    for (int i = 1; i <= m->numberOfConnectJoints(); ++i)
+      if (m->GetConnectJoint(i) == m->currentConnectJoint()) index = i - 1;
+    RecordingPaintDevice device(96, 2000, 3000);
+    {
+      QPainter painter(&device);
+      TVeskCanvas canvas;
+      canvas.Attach(&painter);
+      TVeskRect area, reached;
+      area.Create(0, 0, 2000, 3000);
+      DrawConnectJointSummary(canvas, view, view.joints.value(index), reached, area, *Settings());
+      canvas.Detach();
+    }
+    QStringList texts;
+    for (const auto& t : device.engine.texts) texts << t.text;
+    return texts.join(u' ');
+  }
   // The text of every page of a print of the window to a PDF file.
   QString PrintFromWindow(TConnectPrintScope scope, const QString& name) {
     const QString pdf = root.path() + u'/' + name;
@@ -265,14 +289,14 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
     return reports_test::ReadPdf(pdf).texts.join(u'\n');
   }
   // What the whole-job print says of K1: its page, its verdict and its
-  // governing 1.21.
+  // governing 1.45.
   static QString WholeJobReading(const QString& whole) {
     return QStringLiteral("%1 %2 %3")
         .arg(whole.contains(QStringLiteral("Mark:K1")) ? QStringLiteral("Mark:K1") : QStringLiteral("no K1 page"))
         .arg(whole.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
                  ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
                  : QStringLiteral("no verdict"))
-        .arg(whole.contains(QStringLiteral("f/F=1.21>1.00")) ? QStringLiteral("1.21") : QStringLiteral("no 1.21"));
+        .arg(whole.contains(QStringLiteral("f/F=1.45>1.00")) ? QStringLiteral("1.45") : QStringLiteral("no 1.45"));
   }
   // The job's files as they lie in its folder.
   QMap<QString, QByteArray> JobFolderFiles(const QString& folder) const {
@@ -300,22 +324,26 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
 // (310UC96.8) designs on R1's two reactions raised to the Cl 9.1.4 minima
 // (V* the settings' 40 kN, M* 0.5 x 0.9 x Ze 319.4e3 x fy 320 = 45.99 kN m):
 // NTF = 45.99e6 / (248 - 8) = 191.62 kN on the new joint's 165 x 16 end
-// plate, 0.45 x 250 x 165 x 16^2 / 30 = 158.4 kN in flexure: 1.2097, NOT
-// ADEQUATE. Saved, the suite left, and the job opened
-// again by a second start of the program (a new process): right after the
+// plate, whose pair outside the flange is a T-stub (EN 1993-1-8 Table 6.6)
+// from the toe of the 5 mm flange fillet, mx = 40 - 0.8 x 5 = 36, its least
+// pattern 0.5 bp = 82.5: 0.9 x 250 x 16^2 x 82.5 / 36 = 132.0 kN in
+// flexure: 1.4517, NOT ADEQUATE (1.2097 on the lever 40 - 20/2); its top
+// bolts stand above the column's top (R1's top at C1's), so the column
+// flange reads not checked. Saved, the suite left, and the job opened again
+// by a second start of the program (a new process): right after the
 // opening, R1 has no results yet and K1 is not designed, never passed;
 // opened in the connection window, which calculates the marks it reads
-// first, K1 is 1.21 and NOT ADEQUATE again, so also after "re-analyse all",
+// first, K1 is 1.45 and NOT ADEQUATE again, so also after "re-analyse all",
 // on its page and in the whole-job print; closing the window leaves every
 // file of the job as it was, and asks nothing. R1 deleted, K1 reads not
 // designed and names R1. The whole-job print of the job as saved, the
-// first thing after the opening, prints K1 at 1.21 and NOT ADEQUATE too.
+// first thing after the opening, prints K1 at 1.45 and NOT ADEQUATE too.
 TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   ZoziRuvururMemberClass* k1 = MakeK1();
   ASSERT_TRUE(k1);
   ASSERT_TRUE(k1->calculated()) << Dialogs().toStdString();
   const QString saved = Reading("K1");
-  EXPECT_EQ(saved, QStringLiteral("calculated 1 status 1 ratio 1.2097 | NOT ADEQUATE : Joint Connection joint 1 of K1"));
+  EXPECT_EQ(saved, QStringLiteral("calculated 1 status 1 ratio 1.4517 | NOT ADEQUATE : Joint Connection joint 1 of K1"));
   ASSERT_TRUE(road->SaveJob());
   window.reset();
   road->CloseJob(QStringLiteral("Alpha"));
@@ -338,11 +366,11 @@ TEST_F(ConnectStatusRoad, AJointOpenedAgainInANewProcessDesignsAsItWasSaved) {
   EXPECT_TRUE(has("why not", "the beam/column member R1 has no results")) << line("why not");
   EXPECT_EQ(line("window"), saved.toStdString());
   EXPECT_EQ(line("re-analysed"), saved.toStdString());
-  EXPECT_EQ(line("page"), "NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
+  EXPECT_EQ(line("page"), "NOTADEQUATE:JointConnectionjoint1ofK1 1.45");
   EXPECT_EQ(line("window marks"), "unmodified") << "the save button has nothing to save";
   EXPECT_EQ(line("closed"), "asked nothing, files as they were");
-  EXPECT_EQ(line("whole job"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
-  EXPECT_EQ(line("whole job at once"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.21");
+  EXPECT_EQ(line("whole job"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.45");
+  EXPECT_EQ(line("whole job at once"), "Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1 1.45");
   EXPECT_EQ(line("R1 deleted"), "calculated 0 status 4 ratio 0.0000 | no verdict");
   EXPECT_TRUE(has("R1 deleted told", "Selected member R1 from VESKcomp can not be found.")) << line("R1 deleted told");
   EXPECT_TRUE(has("R1 deleted page", "ConnectjointConnectionjoint1NOTdesigned.")) << line("R1 deleted page");
@@ -375,11 +403,13 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
                  .arg(!links->GetRafterSteelData(1)->markNotFound());
   {
     // Designed as "Calculate all" of a print does, before anything read R1's
-    // results: R1 has none yet.
+    // results: R1 has none yet. The run keeps why on the mark, shown by
+    // nobody while it goes on.
     VeskKeptMessages kept;
     connect->CalculateAllMembers(true, true, false, Settings(), nullptr);
     lines << QStringLiteral("designed before the window: ") + Reading("K1");
-    lines << QStringLiteral("why not: ") + kept.first().simplified();
+    lines << QStringLiteral("why not: ") + connect->NotDesignedMarks().join(u'|').simplified() +
+                 (kept.first().isEmpty() ? QString() : QStringLiteral(" (shown: ") + kept.first() + u')');
   }
   const QString jobs = folder + QStringLiteral("/jobs/");
   const QMap<QString, QByteArray> files = JobFolderFiles(jobs);
@@ -395,7 +425,7 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
                .arg(page.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
                         ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
                         : page)
-               .arg(page.contains(QStringLiteral("f/F=1.21>1.00")) ? QStringLiteral("1.21") : QStringLiteral("no 1.21"));
+               .arg(page.contains(QStringLiteral("f/F=1.45>1.00")) ? QStringLiteral("1.45") : QStringLiteral("no 1.45"));
   // File > Exit at once.
   VeskHeadlessMessages().clear();
   Window().close();
@@ -501,19 +531,65 @@ TEST_F(ConnectStatusRoad, EveryPrintRefusesWhatDesignRefuses) {
   }
 }
 
-// The fixture's joint with both gauges 170 and its stiffeners on. The
-// column flange under the four top bolts (yield lines, phi 0.9): e1 = (305
-// - 170) / 2 = 67.5, m = (170 - 9.9 - 2 x 15.4) / 2 = 64.65, t2 = 10.2 + 2
-// x 40 = 90.2 mm, mp = 0.9 x 0.300 x 15.4^2 = 64.03 kN: mp ((2 e1 + t2 -
-// 22) / m + pi) = 402.43 kN against NTF = 120e6 / 293.8 = 408.44 kN: 1.0149,
-// so stiffeners are required, and the top pair is applied: that row is
-// information, the stiffened flange decides. The largest ratio is the web
+// A joint refused before its first design (bolts 30 mm long, 27 mm short
+// of the 15.4 mm flange, the 20 mm plate, washers and nut): the results
+// pane gives the reason its page prints, and the rafter end plate shows the
+// edge distances a reopened job derives for it, never 0. With M20 bolts,
+// the settings' end distance factor 2.0 and rounding to 5 mm (the 310UB40.4
+// rafter's flange 10.2 mm, the bolts' offset 40, gauge 90, the plate 230
+// wide): the end distance RU(20 x 2.0) = 40, to the inner row RU(10.2 + 40 +
+// 40 + 40) = 135, to the sides RU((230 - 90) / 2) = 70, top and bottom.
+TEST_F(ConnectStatusRoad, ARefusedJointGivesItsReasonInThePaneAndShowsItsEdgeDistances) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  connect->setCurrentMember(c1);
+  ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(c1, ct_EndPlate));
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 30"));
+  const auto distances = [](const ZoziRuvururJointClass& joint) {
+    const EndPlateDataSaveDataType& d = joint.rafterEndPlateData()->plateData;
+    return QList<int>{d.TopEndEdgeDistance,    d.TopEndEdgeDistance2,    d.TopSideEdgeDistance,
+                      d.BottomEndEdgeDistance, d.BottomEndEdgeDistance2, d.BottomSideEdgeDistance};
+  };
+  ASSERT_EQ(distances(*j), (QList<int>{0, 0, 0, 0, 0, 0})) << "a joint nothing has derived yet";
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  VeskHeadlessMessages().clear();
+  e.CalculateMember();
+  const QString told = Dialogs();
+  ASSERT_TRUE(told.contains(QStringLiteral("Selected Top bolt is too short by 27 mm"))) << told.toStdString();
+  ASSERT_EQ(c1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(distances(*j), (QList<int>{40, 135, 70, 40, 135, 70}));
+  const QString reason = Flat(told.section(QStringLiteral(" | "), 0, 0));
+  const QString pane = Flat(PaneText("C1"));
+  EXPECT_TRUE(pane.contains(QStringLiteral("ConnectjointConnectionjoint1NOTdesigned."))) << pane.toStdString();
+  EXPECT_TRUE(pane.contains(reason)) << pane.toStdString();
+  const QString page = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("refused.pdf")));
+  EXPECT_TRUE(page.contains(reason)) << page.toStdString();
+  // As the job saved and opened again derives them.
+  window.reset();
+  ASSERT_TRUE(road->SaveJob());
+  ASSERT_NO_FATAL_FAILURE(OpenJobOf(root.path()));
+  ASSERT_TRUE(Mark("C1"));
+  EXPECT_EQ(distances(*Mark("C1")->GetConnectJoint(1)), (QList<int>{40, 135, 70, 40, 135, 70}));
+}
+
+// The fixture's joint with both gauges 170 and its stiffeners on, the
+// rafter's top 400 mm below the column's. The column flange under the four
+// top bolts (phi 0.9): e = (305 - 170) / 2 = 67.5, m = (170 - 9.9)/2 - 0.8 x
+// 16.5 = 66.85, t2 = 10.2 + 2 x 40 = 90.2 mm, mp = 0.9 x 0.300 x 15.4^2 =
+// 64.03 kN: mp ((2 e + t2 - 22) / m + pi) = 395.80 kN (below the bare
+// flange's least, 413.25 by its own mechanism) against NTF = 120e6 / 293.8
+// = 408.44 kN: 1.0319, so stiffeners are required, and the top pair is
+// applied: that row is information, the stiffened flange decides (its
+// T-stub beside the stiffener, 2 x 4.45 m = 594.97 mm: 569.90 kN, 0.717).
+// The largest ratio is the web
 // in tension and compression at once, (408.44 + 408.44) / (0.9 x 320 x 9.9
 // x 293.8) = 0.975: ADOPT, on the status, the pane and the page alike.
-// Without the top pair the bare flange's 1.0149 decides: NOT ADEQUATE.
+// Without the top pair the bare flange's 1.0319 decides: NOT ADEQUATE.
 TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(c1, ct_EndPlate));
+  j->rafterSteelData()->setRafterDistance(400);
   j->boltTopData()->setGauge(170);
   j->boltBottomData()->setGauge(170);
   ASSERT_TRUE(j->stiffenerData()->applyTopWeb());
@@ -523,7 +599,8 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   e.CalculateMember();
   ASSERT_TRUE(c1->calculated()) << Dialogs().toStdString();
   const ZoziRuvururCalculationRecordSaveDataType& r = j->calculationData()->GetData(1)->recordData;
-  EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 402.43, 0.0005);
+  EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 395.80, 0.0005);
+  EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 569.90, 0.0005);
   EXPECT_TRUE(r.TensionStiffenerApplied);
   EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 816.88e3 / (0.9 * 320 * 9.9 * 293.8), 0.0005);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationPass);
@@ -550,7 +627,7 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
   const QString failed = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("fails.pdf")));
   EXPECT_TRUE(failed.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofC1"))) << failed.toStdString();
-  EXPECT_TRUE(failed.contains(QStringLiteral("failsPrimaryWebstiffenersrequiredf/F=1.01>1.00")));
+  EXPECT_TRUE(failed.contains(QStringLiteral("failsPrimaryWebstiffenersrequiredf/F=1.03>1.00"))) << failed.toStdString();
 }
 
 // A knee joint (Flange: the 250UB31.4 rafter on a 165 x 16 end plate to the
@@ -611,4 +688,193 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJointsReadInANewProcess) {
   ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/joints.txt"), lines));
 }
 
+// A mark of every joint type with each connection type on a 310UC96.8
+// column and again on a 300x8SHS one, each designed (or refused) in the
+// window as a user leaves it, saved, and the program left. A second start
+// (a new process) opens the job and the connection window on each mark in
+// turn and closes it again: the window finds nothing to save, closing it
+// asks nothing, and every file of the job's folder is as it was, byte for
+// byte (deriving a joint's geometry once set the rafter plate's depth to 0
+// and back through its setter, and the window marked the job changed).
+TEST_F(ConnectStatusRoad, OpeningTheWindowOnEveryJointTypeChangesNoFile) {
+  int i = 0;
+  for (const char* column : {"310UC96.8", "300x8SHS"}) {
+    const bool hollow = QLatin1String(column).endsWith(QLatin1String("SHS"));
+    for (const JointKind& kind : kJointKinds) {
+      ZoziRuvururMemberClass* m = Add(QStringLiteral("T%1").arg(++i));
+      if (hollow) m->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", column));
+      ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(m, kind.connection));
+      j->setJointType(kind.type);
+      connect->setCurrentMember(m);
+      Editor().ShowCurrentMember(0);
+      Editor().CalculateMember();
+    }
+  }
+  window.reset();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const new_process_test::ChildRun child = new_process_test::RunCaseInNewProcess(
+      QStringLiteral("ConnectStatusRoad.DISABLED_TheWindowOpenedOnEachMarkInANewProcess"), root.path());
+  ASSERT_EQ(child.exitCode, 0) << child.output.toStdString();
+  const QStringList lines = new_process_test::ReadLines(root.path() + QStringLiteral("/opened.txt"));
+  ASSERT_EQ(lines.size(), i) << lines.join(u'\n').toStdString();
+  for (const QString& line : lines)
+    EXPECT_TRUE(line.endsWith(QStringLiteral(": nothing to save, asked nothing, files as they were")))
+        << line.toStdString();
+}
+
+// The second start of the program: only run by the case above. For each
+// mark, the job saved with that mark current and opened again, then the
+// window opened on it and closed.
+TEST_F(ConnectStatusRoad, DISABLED_TheWindowOpenedOnEachMarkInANewProcess) {
+  const QString folder = ChildFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "run by OpeningTheWindowOnEveryJointTypeChangesNoFile";
+  const QString jobs = folder + QStringLiteral("/jobs/");
+  QStringList lines;
+  ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+  const int marks = connect->numberOfConnectMembers();
+  for (int i = 1; i <= marks; ++i) {
+    ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+    connect->setCurrentMember(connect->GetMember(i));
+    ASSERT_TRUE(road->SaveJob());
+    ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+    const QMap<QString, QByteArray> files = JobFolderFiles(jobs);
+    ASSERT_FALSE(files.isEmpty());
+    // Closing without saving reads the job again: the mark is named first.
+    const ZoziRuvururMemberClass* m = connect->GetMember(i);
+    const ZoziRuvururJointClass* j = m->GetConnectJoint(1);
+    const QString mark = QStringLiteral("%1 (joint type %2, connection %3, %4)")
+                             .arg(m->markName())
+                             .arg(int(j->jointType()))
+                             .arg(int(j->connectionType()))
+                             .arg(m->columnSteelData()->materialSizeName());
+    VeskHeadlessMessages().clear();
+    Window();
+    const bool modified = road->IsModelModified();
+    // File > Exit, not saving.
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(false);
+    Window().close();
+    QCoreApplication::processEvents();
+    const bool asked = Dialogs().contains(QStringLiteral("have not been saved"));
+    window.reset();
+    lines << QStringLiteral("%1: %2, %3, %4")
+                 .arg(mark, modified ? QStringLiteral("marked modified") : QStringLiteral("nothing to save"),
+                      asked ? QStringLiteral("asked to save") : QStringLiteral("asked nothing"),
+                      JobFolderFiles(jobs) == files ? QStringLiteral("files as they were")
+                                                    : QStringLiteral("files changed"));
+  }
+  ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/opened.txt"), lines));
+}
+
+// K1 designed (ADOPT) on R1 and C1, then R1 changed in the beam/column
+// module without reopening the job: its dead load raised by 80 kN/m, or R1
+// deleted. Whichever road shows K1 first (the whole-job print, or the
+// connection window with its pane, its dot and its print), every road then
+// shows the design of the members as they are now, never the rows of the
+// first design.
+//
+// K1: the fixture's flange joint with a 165 x 25 plate, four M20 8.8/S x
+// 80 on top and two below, 8 mm flange and 6 mm web fillets. Before the
+// change V* is the Cl 9.1.4 minimum 40 kN, 20 kN a bottom bolt: 0.22 of
+// phi Vf = 0.8 x 0.62 x 830 x 225 (threads in the shear plane, AS 4100 Cl
+// 9.3.2.1) = 92.63 kN; the top bolts' tension governs: ADOPT. With 80 kN/m
+// more on R1 (4000 mm, self weight 25.7 x 9.81 = 0.252 kN/m), 1.35 G at
+// its second support is 1.35 x (80 + 1.49 + 0.252) x 4 / 2 = 220.70 kN,
+// 110.35 kN a bottom bolt: 110.35 / 92.63 = 1.19, NOT ADEQUATE. R1 gone,
+// K1 is not designed and says R1 cannot be found.
+struct ChangedMember {
+  const char* name;
+  bool deleteR1;  // else 80 kN/m more dead load
+  bool windowFirst;
+};
+
+class ConnectChangedMemberRoad : public ConnectStatusRoad, public ::testing::WithParamInterface<ChangedMember> {};
+
+TEST_P(ConnectChangedMemberRoad, NoRoadShowsTheDesignMadeBeforeTheMemberChanged) {
+  const ChangedMember& c = GetParam();
+  ZoziRuvururMemberClass* k1 = MakeK1();
+  ASSERT_TRUE(k1);
+  ZoziRuvururJointClass* j = WeldedUp(k1->GetConnectJoint(1));
+  j->rafterEndPlateData()->setThickness(25);
+  // The column goes on 400 mm above the rafter's top, so the plate's top
+  // bolts have the column's flange behind them.
+  j->rafterSteelData()->setRafterDistance(400);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 80"));
+  Editor().CalculateMember();
+  ASSERT_EQ(k1->calculationStatus(), cst_CalculationPass) << Reading("K1").toStdString() << Dialogs().toStdString();
+  const QString before = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("before.pdf")));
+  ASSERT_TRUE(before.contains(QStringLiteral("ADOPT:JointConnectionjoint1ofK1"))) << before.toStdString();
+  ASSERT_TRUE(before.contains(QStringLiteral("0.22#"))) << before.toStdString();
+  // To the beam/column module.
+  window.reset();
+  if (c.deleteR1)
+    ASSERT_TRUE(DeleteCompMark(*road->model(), "R1"));
+  else
+    ASSERT_TRUE(AddCompLoad(*road->model(), "R1", "A", "U", QStringLiteral("80")));
+
+  const QString reading = c.deleteR1 ? QStringLiteral("calculated 0 status 4 ratio 0.0000 | no verdict")
+                                     : QStringLiteral("calculated 1 status 1 ratio 1.1913 | NOT ADEQUATE : Joint "
+                                                      "Connection joint 1 of K1");
+  const int dot = c.deleteR1 ? 1 + 3 : 1 + 1;  // held; designed, not passed
+  const auto expectPage = [&](const QString& text, const char* road) {
+    SCOPED_TRACE(road);
+    const QString page = Flat(text);
+    EXPECT_FALSE(page.contains(QStringLiteral("ADOPT"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("0.22#"))) << page.toStdString();
+    if (c.deleteR1) {
+      EXPECT_TRUE(page.contains(QStringLiteral("ConnectjointConnectionjoint1NOTdesigned."))) << page.toStdString();
+      EXPECT_TRUE(page.contains(QStringLiteral("SelectedmemberR1fromVESKcompcannotbefound."))) << page.toStdString();
+    } else {
+      EXPECT_TRUE(page.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))) << page.toStdString();
+      EXPECT_TRUE(page.contains(QStringLiteral("220.70"))) << page.toStdString();
+      EXPECT_TRUE(page.contains(QStringLiteral("f/F=1.19>1.00"))) << page.toStdString();
+    }
+  };
+  const auto wholeJob = [&] {
+    const QString whole = Flat(PrintWholeJobTo(root.path() + QStringLiteral("/whole.pdf")));
+    // K1's pages, which the report appendix follows.
+    const qsizetype at = whole.indexOf(QStringLiteral("Mark:K1"));
+    const qsizetype end = whole.indexOf(QStringLiteral("TIMBERTREATMENT"), at);
+    ASSERT_GE(at, 0) << whole.toStdString();
+    ASSERT_GT(end, at) << whole.toStdString();
+    expectPage(whole.mid(at, end - at), "whole job");
+    // The contents list the mark as the page says it.
+    EXPECT_EQ(whole.contains(QStringLiteral("K1-notcalculated")), c.deleteR1) << whole.toStdString();
+    EXPECT_EQ(Reading("K1"), reading);
+    EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), dot);
+  };
+  const auto inTheWindow = [&] {
+    Window();
+    EXPECT_EQ(Reading("K1"), reading);
+    EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), dot);
+    const QString pane = Flat(PaneText("K1"));
+    EXPECT_FALSE(pane.contains(QStringLiteral("ADOPT"))) << pane.toStdString();
+    EXPECT_TRUE(pane.contains(c.deleteR1 ? QStringLiteral("SelectedmemberR1fromVESKcompcannotbefound.")
+                                         : QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")))
+        << pane.toStdString();
+    expectPage(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("current.pdf")), "current joint");
+    expectPage(PrintFromWindow(TConnectPrintScope::AllJoints, QStringLiteral("joints.pdf")), "the mark's joints");
+    expectPage(PrintFromWindow(TConnectPrintScope::AllMembers, QStringLiteral("members.pdf")), "every mark");
+    window.reset();
+  };
+  if (c.windowFirst) {
+    inTheWindow();
+    wholeJob();
+  } else {
+    wholeJob();
+    inTheWindow();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConnectChangedMemberRoad,
+                         ::testing::Values(ChangedMember{"LoadRaisedThenTheWholeJob", false, false},
+                                           ChangedMember{"LoadRaisedThenTheWindow", false, true},
+                                           ChangedMember{"DeletedThenTheWholeJob", true, false},
+                                           ChangedMember{"DeletedThenTheWindow", true, true}),
+                         [](const ::testing::TestParamInfo<ChangedMember>& info) { return std::string(info.param.name); });
+
 }  // namespace
+

@@ -27,7 +27,7 @@ TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
   RegisterZoziRuvururWindow();
   ASSERT_TRUE(HasModuleWindow(QStringLiteral("zoziruvurur")));
   TFormZoziRuvururMain& w = Window();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZOZIruvurur"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZOZIruvurur - Steel connections: joint design to AS 4100"));
   EXPECT_EQ(w.GetReportType(), rt_Connect);
   TFrameZoziRuvururInputEditor& e = Editor();
   // No marks: nothing to edit or print.
@@ -129,6 +129,54 @@ TEST_F(ConnectMainWindowTest, TheJointGridAddsRetypesAndDeletesJointsOneUndoEach
   c1->setLocked(true);
   e.EnableControls();
   EXPECT_FALSE(e.btnAddJoint->isEnabled());
+}
+
+// PF1 with two flange joints, the first one's bolts 30 mm long (refused).
+// Joint 2's row clicked: Design refuses joint 1, which becomes current, and
+// the grid, the header and the pages all show joint 1, so the header names
+// the row highlighted. The column's pages say the primary member is the
+// mark's, for both joints. Delete asks about the joint by name and, answered
+// No, deletes nothing.
+TEST_F(ConnectMainWindowTest, TheHeaderNamesTheRowShownAndTheColumnIsTheMarks) {
+  ZoziRuvururMemberClass* pf1 = Add(QStringLiteral("PF1"));
+  ZoziRuvururJointClass* first = FlangeJoint(pf1, ct_EndPlate);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(first->boltTopData()),
+                           static_cast<BoltDataClass*>(first->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 30"));
+  ZoziRuvururJointClass* second = FlangeJoint(pf1, ct_EndPlate);
+  second->rafterSteelData()->setRafterDistance(600);
+  pf1->setCurrentConnectJoint(first);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  ASSERT_EQ(e.StringGridJoints->rowCount(), 2);
+  VeskHeadlessMessages().clear();
+  e.StringGridJoints->setCurrentCell(1, 0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().join(u' ').contains(QStringLiteral("too short")))
+      << VeskHeadlessMessages().dialogs().join(u'|').toStdString();
+  ASSERT_EQ(pf1->currentConnectJoint(), first) << "the check makes the refused joint current";
+  EXPECT_EQ(e.StringGridJoints->currentRow(), 0);
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("PF1 - ") + first->name());
+  EXPECT_EQ(e.GetSelectedJoint(), first);
+
+  e.pcMain->setCurrentWidget(e.tsColumnData);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(e.lbPrimaryNote->isVisible());
+  EXPECT_EQ(e.lbPrimaryNote->text(), QStringLiteral("The primary member is the mark's: its material, length and crops "
+                                                    "serve every joint of PF1 (2 joints), and a change here designs "
+                                                    "each of them again."));
+  SaveReviewShot(&Window(), "connect_primary_is_the_marks");
+
+  Settings()->systemData.ConfirmToDelete = true;
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  e.btnDeleteJoint->click();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0),
+            QStringLiteral("Are you sure you wish to delete the connection joint \"%1\" of PF1?\n\n"
+                           "(See Set>System>Preferences>General to remove this prompt)")
+                .arg(first->name()));
+  EXPECT_EQ(pf1->numberOfConnectJoints(), 2);
+  Settings()->systemData.ConfirmToDelete = false;
 }
 
 TEST_F(ConnectMainWindowTest, ChoosingTheCurrentMarkAgainRecordsNothing) {

@@ -63,6 +63,9 @@ TEST_F(ConnectMissingPropertiesTest, TheEntriesOpenTheRepairFormInTheirModes) {
   connect->FixUp();
   connect->SetToRedraw();
   ASSERT_TRUE(connect->hasMissingData());
+  // Designed as the window shows it (what a refused joint derives is then
+  // worked out on its linked parts).
+  Editor().CalculateMember();
   w.UpdateConnectMenuItems();
   ASSERT_TRUE(update->isEnabled());
   const QByteArray before = MembersBytes();

@@ -39,8 +39,10 @@ class ConnectWindowPrintTest : public connect_window_test::ConnectWindowFixture 
 // The bolted joint by hand (AS 4100): the flange force NTF = M / (d - tf)
 // = 120e6 / (304 - 10.2) = 408.44 kN; the two bottom M20 8.8/S bolts take
 // the 150 kN shear, 75 kN each, against phiVf = 0.8 x 0.62 x 830 x 225 =
-// 92.63 kN (Cl 9.3.2.1): 0.810. The 230 x 20 plate (fy 250) in flexure:
-// 0.9 x 250 x 230 x 20^2 / (40 - 10) = 690.0 kN, 408.44 / 690.0 = 0.592.
+// 92.63 kN (Cl 9.3.2.1): 0.810. The 230 x 20 plate (fy 250) in flexure, its
+// T-stubs (EN 1993-1-8 Table 6.6) from the toes of the default 5 mm fillets:
+// 0.9 x 250 x 20^2 x (0.5 bp / mx = 115 / 36 + 4.45) = 688.0 kN, 408.44 /
+// 688.0 = 0.594.
 // The default 5 mm flange fillet fails (1.64): the joint fails.
 TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   ZoziRuvururMemberClass* c1 = nullptr;
@@ -50,7 +52,7 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   ASSERT_GE(j1->calculationData()->numberOfData(), 1);
   const auto& r = j1->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 690.0, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 688.0, 0.001);
   EXPECT_TRUE(std::isfinite(r.FlangeWeld));
   EXPECT_GT(r.FlangeWeld, 1.0);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
@@ -122,8 +124,8 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_TRUE(members.contains(joint1) && members.contains(joint2));
 }
 
-// The design's own J1 has the plate 200 wide: 0.9 x 250 x 200 x 20^2 /
-// (40 - 10) = 600.0 kN, 408.44 / 600.0 = 0.681 in flexure; the bolts in
+// The design's own J1 has the plate 200 wide: 0.9 x 250 x 20^2 x (100 / 36
+// + 4.45) = 650.5 kN, 408.44 / 650.5 = 0.628 in flexure; the bolts in
 // shear 75 / 92.63 = 0.810 as before. Both ratios are cells of the results
 // picture and print with the joint.
 TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
@@ -136,7 +138,7 @@ TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
   ASSERT_TRUE(c1->calculated()) << VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")).toStdString();
   const auto& r = j1->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 650.5, 0.001);
   bool shear = false, flexure = false;
   for (int y = 0; y < e.ScreenBitMap.height(); y += 2)
     for (int x = 0; x < e.ScreenBitMap.width(); x += 4) {
@@ -154,7 +156,7 @@ TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
   ASSERT_TRUE(Window().PrintConnect(TConnectPrintScope::CurrentJoint, false));
   const QString printed = PrintedText(pdf);
   EXPECT_TRUE(printed.contains(QStringLiteral("0.81"))) << printed.toStdString();
-  EXPECT_TRUE(printed.contains(QStringLiteral("0.68")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("0.63")));
 }
 
 // Counts what a DXF file holds.

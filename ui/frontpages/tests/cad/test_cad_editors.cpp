@@ -110,35 +110,64 @@ class CADEditors : public CADEditorTest {
   QString plan;
 };
 
-TEST_F(CADEditors, SavesAsDXF2000AndDXF2007AsDXF2000AndRefusesDWG) {
+// Each DXF entry writes the version it names (2004 and 2007 once came out
+// as 2000 with a note saying so), read back whole through the editor's
+// reader; the header names the version.
+TEST_F(CADEditors, SavesDXFInTheVersionEachEntryNamesAndRefusesDWG) {
   auto e = Open(plan);
   ASSERT_TRUE(e->cadImage());
-  // "plan" in DXF 2000 is plan.dxf, read back through dxflib.
-  const QString typed = dir.filePath(QStringLiteral("out/plan"));
   QDir(dir.path()).mkpath(QStringLiteral("out"));
-  ASSERT_TRUE(e->SaveTo(typed, *CADSaveEntryOf(CADSaveFormat::DXF2000)));
-  const QString saved = typed + QStringLiteral(".dxf");
-  TVeskCADImage back(TVeskCADImage::cik_DXF);
-  ASSERT_TRUE(back.LoadFromFile(saved));
-  // The layer "0" every DXF file has, and the plan's three.
-  ASSERT_EQ(back.drawing().layers.size(), 4u);
-  EXPECT_TRUE(back.drawing().FindLayer(QStringLiteral("Notes")));
-  EXPECT_EQ(back.drawing().layouts[0]->Entities.size(), 6u);
-  EXPECT_EQ(back.drawing().Extents(), QRectF(0, 0, 200, 100));
-  // DXF 2007 is written as DXF 2000, and the user told so.
-  const QString later = dir.filePath(QStringLiteral("out/plan2007"));
-  ASSERT_TRUE(e->SaveTo(later, *CADSaveEntryOf(CADSaveFormat::DXF2007)));
-  QFile written(later + QStringLiteral(".dxf"));
-  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(written.readAll().contains("AC1015"));
-  ASSERT_FALSE(VeskHeadlessMessages().informations().isEmpty());
-  EXPECT_TRUE(VeskHeadlessMessages().informations().last().contains(QStringLiteral("written as DXF 2000")));
+  const struct {
+    CADSaveFormat format;
+    const char* name;
+    const char* version;
+  } entries[] = {{CADSaveFormat::DXF2000, "out/plan", "AC1015"},
+                 {CADSaveFormat::DXF2004, "out/plan2004", "AC1018"},
+                 {CADSaveFormat::DXF2007, "out/plan2007", "AC1021"}};
+  for (const auto& c : entries) {
+    SCOPED_TRACE(c.version);
+    VeskHeadlessMessages().clear();
+    // "plan" is plan.dxf.
+    const QString typed = dir.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(e->SaveTo(typed, *CADSaveEntryOf(c.format)));
+    EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << "nothing to tell";
+    const QString saved = typed + QStringLiteral(".dxf");
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(QByteArray("$ACADVER\n  1\n") + c.version));
+    TVeskCADImage back(TVeskCADImage::cik_DXF);
+    ASSERT_TRUE(back.LoadFromFile(saved));
+    // The layer "0" every DXF file has, and the plan's three; the later
+    // versions also the layer "Defpoints" ezdxf gives every drawing.
+    const bool later = c.format != CADSaveFormat::DXF2000;
+    ASSERT_EQ(back.drawing().layers.size(), later ? 5u : 4u);
+    EXPECT_EQ(back.drawing().FindLayer(QStringLiteral("Defpoints")) != nullptr, later);
+    EXPECT_TRUE(back.drawing().FindLayer(QStringLiteral("Notes")));
+    EXPECT_EQ(back.drawing().layouts[0]->Entities.size(), 6u);
+    EXPECT_EQ(back.drawing().Extents(), QRectF(0, 0, 200, 100));
+  }
   // DWG cannot be written here: told, and nothing written.
   const QString other = dir.filePath(QStringLiteral("out/plan2000"));
   EXPECT_FALSE(e->SaveTo(other, *CADSaveEntryOf(CADSaveFormat::DWG2000)));
   ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("not available on this system")));
   EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dwg")));
+}
+
+// The status bar names the file as it lies on disk: paths here tell cases
+// apart, and an upper-cased one names another file.
+TEST_F(CADEditors, TheStatusBarNamesTheOpenedFileAsItIs) {
+  const QString mixed = dir.filePath(QStringLiteral("Farm shed/Plan-a.dxf"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Farm shed")));
+  ASSERT_TRUE(QFile::copy(plan, mixed));
+  auto e = Open(mixed);
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_EQ(e->lblFile->text(), QDir::toNativeSeparators(mixed));
+  EXPECT_TRUE(QFileInfo::exists(e->lblFile->text()));
+  // Back from the structure page, the same.
+  e->pcTabs->setCurrentIndex(1);
+  e->pcTabs->setCurrentIndex(0);
+  EXPECT_EQ(e->lblFile->text(), QDir::toNativeSeparators(mixed));
 }
 
 TEST_F(CADEditors, APictureIsAsWideAsTheScreenAtTheDrawingsAspect) {

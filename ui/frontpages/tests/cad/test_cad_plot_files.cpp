@@ -101,4 +101,40 @@ TEST_F(CADPlotFiles, APlanSavedInEachVectorFormatReadsBack) {
   }
 }
 
+// A plot is drawn a drawing unit to a millimetre (a 12 m wall 12 m of
+// paper, once fitted into 5 m without a word); a 30 km road is longer than
+// an HP-GL/2 plot holds so, and the save says at what scale it is drawn.
+TEST_F(CADPlotFiles, APlotIsSavedAtTheDrawingsScaleOrTheSaveNamesItsScale) {
+  const struct {
+    const char* what;
+    double length;
+    CADSaveFormat format;
+    const char* note;  // after "<file> was saved. "; none: no message
+  } cases[] = {
+      {"a 12 m wall as HP-GL/2", 12000, CADSaveFormat::HPGL, nullptr},
+      {"a 30 km road as HP-GL/2", 3e7, CADSaveFormat::HPGL,
+       "It is drawn at 1:2, a drawing unit to 0.5 mm: at a unit to a millimetre it would be larger than the 26843545 "
+       "mm an HP-GL/2 plot holds."},
+      {"a 30 km road as CGM", 3e7, CADSaveFormat::CGM, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString plan = dir.filePath(QStringLiteral("long.dxf"));
+    WriteTestDxf(plan, {{QStringLiteral("Walls"), 1}}, {{QStringLiteral("Walls"), QLineF(0, 0, c.length, 0)}});
+    auto e = Open(plan);
+    ASSERT_TRUE(e->cadImage());
+    VeskHeadlessMessages().clear();
+    const CADSaveEntry& entry = *CADSaveEntryOf(c.format);
+    const QString typed = dir.filePath(QStringLiteral("long"));
+    ASSERT_TRUE(e->SaveTo(typed, entry));
+    const QString file = typed + entry.extensions.first();
+    EXPECT_EQ(VeskHeadlessMessages().informations(),
+              c.note ? QStringList{file + QStringLiteral(" was saved. ") + QLatin1String(c.note)} : QStringList());
+    auto again = Open(file);
+    ASSERT_TRUE(again->cadImage());
+    const QRectF extents = again->cadImage()->drawing().Extents();
+    EXPECT_NEAR(extents.width(), c.note ? c.length / 2 : c.length, c.length / 10000);
+  }
+}
+
 }  // namespace

@@ -20,8 +20,9 @@
 
 namespace {
 
-// Only DWG cannot be written here; DXF 2004 and 2007 are written as DXF
-// 2000 and say so.
+// Only DWG cannot be written here; DXF 2004 and 2007 are written with the
+// converter installed (python3-ezdxf), and without it stay listed, disabled
+// with the reason.
 TEST(CADEditorRules, SaveEntriesSayWhatCannotBeWrittenHere) {
   QStringList missing;
   for (const CADSaveEntry& e : CADSaveEntries())
@@ -34,8 +35,25 @@ TEST(CADEditorRules, SaveEntriesSayWhatCannotBeWrittenHere) {
                           CADSaveFormat::SWF, CADSaveFormat::DXF2004, CADSaveFormat::DXF2007})
     EXPECT_FALSE(CADSaveFilterText(*CADSaveEntryOf(f)).contains(QStringLiteral("not available")));
   EXPECT_EQ(CADSaveFilterText(*CADSaveEntryOf(CADSaveFormat::DXF2000)), QStringLiteral("DXF 2000 (*.dxf)"));
-  EXPECT_TRUE(CADSaveVersionNote(*CADSaveEntryOf(CADSaveFormat::DXF2000)).isEmpty());
-  EXPECT_TRUE(CADSaveVersionNote(*CADSaveEntryOf(CADSaveFormat::DXF2007)).contains(QStringLiteral("DXF 2000")));
+  EXPECT_EQ(CADDXFVersionOf(CADSaveFormat::DXF2004), TVeskDXFVersion::R2004);
+  EXPECT_EQ(CADDXFVersionOf(CADSaveFormat::DXF2007), TVeskDXFVersion::R2007);
+  EXPECT_FALSE(CADDXFVersionOf(CADSaveFormat::SVG));
+
+  const QString why = QStringLiteral("the package python3-ezdxf, which converts DXF files to the later versions, is "
+                                     "not installed");
+  const QList<CADSaveEntry> without = MakeCADSaveEntries(why);
+  ASSERT_EQ(without.size(), CADSaveEntries().size());
+  QStringList disabled;
+  for (const CADSaveEntry& e : without)
+    if (!e.available) disabled << CADSaveFilterText(e);
+  EXPECT_EQ(disabled, (QStringList{"DXF 2004 (*.dxf) - not available on this system",
+                                   "DXF 2007 (*.dxf) - not available on this system",
+                                   "DWG 2000 (*.dwg) - not available on this system",
+                                   "DWG 2004 (*.dwg) - not available on this system"}));
+  EXPECT_EQ(CADSaveNotAvailableMessage(without[12]),
+            QStringLiteral("DXF 2007 is not available on this system: the package python3-ezdxf, which converts DXF "
+                           "files to the later versions, is not installed. Drawings can be saved in DXF 2000, which "
+                           "every program that reads DXF 2007 reads too."));
 }
 
 TEST(CADEditorRules, TypedNamesGetTheFormatsExtension) {

@@ -2,6 +2,7 @@
 // whose front model holds a small library, driven as a user does.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,6 +233,16 @@ TEST_F(FrontWindow, TitlesAndCodesShowWhole) {
     ASSERT_GE(row, 0) << c.text.toStdString();
     EXPECT_GT(g->columnWidth(c.column), g->fontMetrics().horizontalAdvance(c.text)) << c.text.toStdString();
   }
+  // Every grid's headings whole ("Include" was cut to "nclude").
+  for (FrontGrid which : {FrontGrid::Codes, FrontGrid::Notes, FrontGrid::Forms, FrontGrid::DocumentsCert,
+                          FrontGrid::DocumentsUsed}) {
+    TVeskCellGrid* g = e.grid(which);
+    ASSERT_TRUE(g);
+    const QFontMetrics metrics = g->horizontalHeader()->fontMetrics();
+    for (int c = 1; c < g->columnCount(); ++c)
+      if (const QTableWidgetItem* h = g->horizontalHeaderItem(c))
+        EXPECT_GT(g->columnWidth(c), metrics.horizontalAdvance(h->text())) << h->text().toStdString();
+  }
   SaveReviewShot(&e, "front_editor_whole_titles");
 }
 
@@ -441,7 +452,7 @@ TEST_F(FrontWindow, TheSuiteRunsTheFrontModule) {
   timer->start(50);
   launcher->show();
   RunModule(*launcher, QStringLiteral("ZUVIveduv"));
-  EXPECT_EQ(seen.title, QStringLiteral("ZUVIveduv"));
+  EXPECT_EQ(seen.title, QStringLiteral("ZUVIveduv - Report front pages, forms and certificates")) << "the title says what the module does";
   EXPECT_EQ(seen.codes, 2);
   EXPECT_TRUE(seen.ticked);
   EXPECT_TRUE(seen.closed);

@@ -77,6 +77,8 @@ void TFrameDodeDizuInputEditor::CalculateSourceMembers() {
     std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
     window->WriteStatusLabel(QStringLiteral("Status"), 1);
     window->Show();
+    // The beam/column window's current mark stays its own.
+    const VeskCommonBaseModelClass::CurrentMemberHold hold(comp);
     comp->CalculateAllMembers(true, true, false, settings(), window.get());
     window->Close();
   }

@@ -21,7 +21,7 @@
 
 TFormDodeDizuMain::TFormDodeDizuMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("DODEdizu");
-  setWindowTitle(QStringLiteral("DODEdizu"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormDodeDizuMain"));
   setMinimumSize(1074, 865);
   // Inside a 1280 x 1024 screen with the title bar and a panel.

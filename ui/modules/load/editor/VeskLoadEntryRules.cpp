@@ -248,6 +248,10 @@ bool NamesStem(const QString& word, QLatin1String stem) {
 WindPressureChoice WindPressureUseByWords(const VeskLoadMemberClass* mark) {
   WindPressureChoice choice;
   if (!mark) return choice;
+  if (mark->locationType() == lt_Lintel) {
+    choice.lintel = true;
+    return choice;
+  }
   // Cladding and the members it is fixed to, and the frame members.
   static const QLatin1String cladding[] = {
       QLatin1String("cladding"), QLatin1String("clad"),    QLatin1String("sheet"),
@@ -299,6 +303,8 @@ QString WindPressureReason(const WindPressureChoice& choice) {
     return (choice.use == WindPressureUse::Cladding ? QStringLiteral("The cladding's pressure")
                                                     : QStringLiteral("The structure's pressure")) +
            QStringLiteral(", as chosen for this mark before.") + local;
+  if (choice.lintel)
+    return QStringLiteral("A lintel supports the cladding over its opening: the cladding's pressure is taken.") + local;
   if (choice.word.isEmpty())
     return QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local;
   return QStringLiteral("Taken for \"") + choice.word + QStringLiteral("\" in the mark.") + local;

@@ -101,18 +101,20 @@ const TVeskNumberRule& WindPositionRule();
 // immediately supporting members (studs, mullions, jambs, lintels, battens,
 // purlins, girts; sheeting, glazing, windows, doors) at Md 1.0, the major
 // structural elements (frames, portals, rafters, columns, trusses, bracing)
-// at the structure's Md of 0.95 in regions B to D. Words count whole (a
-// plural too): a word for cladding or its supports wins over a frame word,
-// and a mark that names no frame member takes the cladding's, which the
-// clause gives "all other cases". The user's choice kept on the mark comes
-// first.
+// at the structure's Md of 0.95 in regions B to D. The mark's location
+// decides before its words: a lintel supports the cladding over its
+// opening whatever frame it is built into. Words count whole (a plural
+// too): a word for cladding or its supports wins over a frame word, and a
+// mark that names no frame member takes the cladding's, which the clause
+// gives "all other cases". The user's choice kept on the mark comes first.
 struct WindPressureChoice {
   WindPressureUse use = WindPressureUse::Cladding;
-  QString word;       // the word of the mark that chose it; empty when none did
-  bool kept = false;  // the user's choice kept on the mark
+  QString word;           // the word of the mark that chose it; empty when none did
+  bool kept = false;      // the user's choice kept on the mark
+  bool lintel = false;    // chosen by the mark's location, a lintel
 };
 WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark);
-// By the mark's words alone, whatever the user chose.
+// By the mark's location and words alone, whatever the user chose.
 WindPressureChoice WindPressureUseByWords(const VeskLoadMemberClass* mark);
 // What the mark keeps when the user takes use: nothing of its own where its
 // words would choose the same.

@@ -14,10 +14,11 @@
 #include "VeskLoadSystemData.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
+#include "VeskJobModules.h"
 
 TFormVeskLoadMain::TFormVeskLoadMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VESKload");
-  setWindowTitle(QStringLiteral("VESKload"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormVeskLoadMain"));
   setMinimumSize(1000, 780);
   resize(1100, 860);

@@ -17,7 +17,6 @@
 #include "ZudoVevezoModel.h"
 
 namespace {
-constexpr CADExportTypeSet kFormatsInMenuOrder[] = {cet_DXF, cet_DWG, cet_HPGL, cet_PDF, cet_CGM, cet_SVG, cet_SWF};
 
 // Writes one slab's section; the reason when it could not.
 QString WriteSection(const TDidudiCadExport& job, ZudoVevezoMemberClass& slab, const QString& path) {
@@ -43,7 +42,8 @@ QString WriteSection(const TDidudiCadExport& job, ZudoVevezoMemberClass& slab, c
 
 CADExportTypeSet DidudiCadFormatOfTag(int tag) {
   const int index = (tag > 10 ? tag - 10 : tag) - 1;
-  return index >= 0 && index < int(std::size(kFormatsInMenuOrder)) ? kFormatsInMenuOrder[index] : cet_DXF;
+  const std::vector<CADExportTypeSet>& formats = CADExportFormats();
+  return index >= 0 && index < int(formats.size()) ? formats[size_t(index)] : cet_DXF;
 }
 
 QString DidudiCadFolder(const QString& lastDataPath) {
@@ -162,4 +162,4 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
   return result;
 }
 
-QStringList DidudiCadFilters() { return CADFileFilterList(); }
+QStringList DidudiCadFilters() { return CADExportFilterList(); }

@@ -93,7 +93,9 @@ std::vector<TDidudiEntry> BuildEntries() {
            [](const M& m) { return double(m.spanLength()); }, [](M& m, double v) { m.setSpanLength(Whole(v)); }),
       Spin("sebNumberOf", uret_DidudiNumberOf, "Number of spans", "", 1, 5, 1,
            [](const M& m) { return double(m.numberOf()); }, [](M& m, double v) { m.setNumberOf(Whole(v)); }),
-      List("cbTbm", uret_DidudiTbm, "T/bbm/n", "", {"0.6", "0.75", "1.0"}, false, true, [](const M& m) { return m.Tbm(); },
+      // Only the trays the decking tables hold: a slab on any other is
+      // refused, so none is offered.
+      List("cbTbm", uret_DidudiTbm, "T/bbm/n", "", {"0.75", "1.0"}, false, true, [](const M& m) { return m.Tbm(); },
            [](M& m, double v) { m.setTbm(v); }),
       Spin("sebEndBearing", uret_DidudiEndBearing, "End bearing length", "mm", 50, 300, 1,
            [](const M& m) { return double(m.endBearing()); }, [](M& m, double v) { m.setEndBearing(Whole(v)); }),
@@ -151,6 +153,11 @@ int DidudiListIndex(const TDidudiEntry& entry, const ZudoVevezoMemberClass& slab
 double DidudiListValue(const TDidudiEntry& entry, int index) {
   if (entry.byIndex) return index;
   return entry.items.value(index).toDouble();
+}
+
+QString DidudiUnlistedText(const TDidudiEntry& entry, const ZudoVevezoMemberClass& slab) {
+  if (entry.type != DidudiEntryControl::List || DidudiListIndex(entry, slab) >= 0) return QString();
+  return QString::number(entry.get(slab)) + QStringLiteral(" (not offered)");
 }
 
 QString DidudiEntryText(const TDidudiEntry& entry, double value) {

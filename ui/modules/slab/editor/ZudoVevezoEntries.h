@@ -48,6 +48,9 @@ void RecordDidudiEntry(TController& controller, int limit, IVeskJobModel* jobMod
 
 // A list's item standing for the slab's value; -1 when none does.
 int DidudiListIndex(const TDidudiEntry& entry, const ZudoVevezoMemberClass& slab);
+// What a list shows for a stored value it does not offer (a slab of an
+// older job on a 0.6 mm tray): the value, marked; empty for a listed one.
+QString DidudiUnlistedText(const TDidudiEntry& entry, const ZudoVevezoMemberClass& slab);
 // The value a list's item stands for.
 double DidudiListValue(const TDidudiEntry& entry, int index);
 // What an edit shows for the slab's value.

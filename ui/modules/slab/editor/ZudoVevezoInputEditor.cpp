@@ -303,6 +303,7 @@ void TFrameZudoVevezoInputEditor::SetEntriesSilently() {
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
       const QSignalBlocker b(list);
       list->setCurrentIndex(DidudiListIndex(e, *m));
+      list->setPlaceholderText(DidudiUnlistedText(e, *m));
     }
   }
   PanelBearing->setVisible(DidudiBearingShown(m));
@@ -320,6 +321,7 @@ void TFrameZudoVevezoInputEditor::ClearEntries() {
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
       const QSignalBlocker b(list);
       list->setCurrentIndex(-1);
+      list->setPlaceholderText(QString());
     }
   }
   PanelBearing->hide();
@@ -451,6 +453,7 @@ void TFrameZudoVevezoInputEditor::cbChange(QComboBox* list) {
   const double stored = e->get(*m);
   const double value = DidudiListValue(*e, list->currentIndex());
   if (std::fabs(value - stored) > 1e-6) RecordDidudiEntry(undoController(), undoLimit(), jobModel(), *m, *e, stored, value);
+  list->setPlaceholderText(DidudiUnlistedText(*e, *m));
   CalculateMember();
 }
 

@@ -13,10 +13,11 @@
 #include "ZudoVevezoModel.h"
 #include "ZudoVevezoSystemData.h"
 #include "ZudoVevezoSystemDataEditor.h"
+#include "VeskJobModules.h"
 
 TFormZudoVevezoMain::TFormZudoVevezoMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("ZUDOvevezo");
-  setWindowTitle(QStringLiteral("ZUDOvevezo"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormZudoVevezoMain"));
   setMinimumSize(1000, 780);
   resize(1100, 860);
@@ -92,8 +93,8 @@ QAction* TFormZudoVevezoMain::AddSlabAction(QMenu* menu, const QString& name, co
 
 void TFormZudoVevezoMain::BuildExportFormatMenu(QMenu* menu, bool saveAll) {
   const int base = saveAll ? 1 : 11;
-  // The formats in menu order, DXF to SWF, by their filter captions.
-  for (int i = 0; i < int(CADFileFilterList().size()); ++i) {
+  // The formats in menu order, DXF to WMF, by their filter captions.
+  for (int i = 0; i < int(CADExportFormats().size()); ++i) {
     const QString name = QStringLiteral("ActionSave%1CADAs%2").arg(saveAll ? u"All" : u"Current").arg(base + i);
     const int tag = base + i;
     QAction* item = AddSlabAction(menu, name, CADFileFilterCaption(DidudiCadFormatOfTag(tag)),
@@ -201,7 +202,7 @@ int TFormZudoVevezoMain::EditSlabSettings() {
 
 void TFormZudoVevezoMain::SaveCurrentCADAsClick(int tag) {
   SaveFocus();
-  p_Editor->SaveReportToCAD(tag >= 1 && tag <= 7, DidudiCadFormatOfTag(tag));
+  p_Editor->SaveReportToCAD(tag >= 1 && tag < 10, DidudiCadFormatOfTag(tag));
   RestoreFocus();
 }
 

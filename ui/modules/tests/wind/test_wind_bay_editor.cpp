@@ -93,6 +93,7 @@ TEST_F(WindBayEditorTest, TheGridDialogReachesTheEndAndRefusesItsRanges) {
   grid.maxLength = 10000;
   grid.InitialiseData(road->job(), road->model(), Settings());
   grid.show();
+  EXPECT_EQ(grid.rbNumber->text(), QStringLiteral("Number of segments"));
   EXPECT_EQ(grid.ebSegmentLength->text(), QStringLiteral("2500"));
   grid.ebNumberOfSegments->setText(QStringLiteral("51"));
   grid.ebExit(grid.ebNumberOfSegments);

@@ -297,7 +297,7 @@ TFormViviDaviBayGridEditor::TFormViviDaviBayGridEditor(QWidget* parent) : TFormV
   form->addRow(QString(), chbUseBuildingEnd);
   auto* group = new QGroupBox(QStringLiteral(" Create grid by "), PanelMain);
   auto* g = new QVBoxLayout(group);
-  rbNumber = new QRadioButton(QStringLiteral("Number of segmets"), group);
+  rbNumber = new QRadioButton(QStringLiteral("Number of segments"), group);
   rbDistance = new QRadioButton(QStringLiteral("Segment length"), group);
   g->addWidget(rbNumber);
   g->addWidget(rbDistance);

@@ -15,10 +15,11 @@
 #include "ViviDaviSetUserColors.h"
 #include "ViviDaviSystemData.h"
 #include "ViviDaviSystemDataEditor.h"
+#include "VeskJobModules.h"
 
 TFormViviDaviMain::TFormViviDaviMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
   ApplicationName = QStringLiteral("VIVIdavi");
-  setWindowTitle(QStringLiteral("VIVIdavi"));
+  setWindowTitle(ModuleWindowTitle(ApplicationName));
   setObjectName(QStringLiteral("FormViviDaviMain"));
   setMinimumSize(1074, 865);
   resize(1180, 900);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -144,6 +145,45 @@ TEST_F(CellGridFixture, TypedTextReachesTheOwnerOnlyWhenItChangesAndEscapeTellsN
   Type(1, 1, "1200", Qt::Key_Tab);
   EXPECT_EQ(grid.currentColumn(), 2);
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+}
+
+// Keys typed onto a cell as they come from the keyboard, to whichever widget
+// has the focus at each: right after a click on the cell already current
+// (whose own editor would wait out the double-click time) and after a click
+// on another, with no event handled between the keys or a millisecond
+// apart; and a paste onto a cell.
+TEST_F(CellGridFixture, EveryKeyTypedOrPastedOntoACellReachesIt) {
+  struct Case {
+    int clicked;  // the row clicked; row 0 is current
+    int delayMs;  // 0: the keys are all in before the editor's events run
+  };
+  const Case cases[] = {{0, 0}, {0, 1}, {2, 0}, {2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.clicked << ", " << c.delayMs << " ms");
+    grid.SetTextCell(c.clicked, 1, "1000");
+    grid.SelectCell(0, 1);
+    grid.setFocus();
+    QCoreApplication::processEvents();
+    edits.clear();
+    Click(c.clicked, 1);
+    QWindow* keyboard = grid.windowHandle();
+    for (const QChar key : QStringLiteral("1.5")) QTest::keyClick(keyboard, key.toLatin1(), {}, c.delayMs);
+    QTest::keyClick(keyboard, Qt::Key_Return, {}, c.delayMs);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].Text, QStringLiteral("1.5"));
+    EXPECT_EQ(grid.CellText(c.clicked, 1), QStringLiteral("1.5"));
+  }
+  // Ctrl+V on a cell: its editor opens on the pasted text, Return keeps it.
+  QGuiApplication::clipboard()->setText(QStringLiteral("2.25"));
+  edits.clear();
+  grid.SelectCell(1, 1);
+  grid.setFocus();
+  QTest::keyClick(grid.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(grid.windowHandle(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(grid.CellText(1, 1), QStringLiteral("2.25"));
 }
 
 TEST_F(CellGridFixture, ARefusalShowsItsMessageOncePutsTheValueBackAndReopensTheEditor) {

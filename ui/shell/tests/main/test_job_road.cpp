@@ -376,3 +376,63 @@ TEST_F(JobRoadTest, AnArchiveThatCannotBeUnpackedKeepsTheJobClosed) {
   road->CloseJob(QString());
   EXPECT_EQ(RoadReadBytes(Job(".zip")), archive);
 }
+
+// A connection file damaged since the last save: the job opens with the
+// module empty, and the module's new work is never written over the file.
+// The save's refusal named the working copy under the cache folder, and the
+// work had no other way to be kept: it names the job's file as the opening
+// did and offers Save As, which keeps the work in the new job's own file.
+TEST_F(JobRoadTest, ASaveRefusedForAnUnreadModuleFileNamesItAndOffersSaveAs) {
+  CreateJob(QStringLiteral("Title"));
+  VeskCommonBaseModelClass* connect = road->model()->moduleModel(jm_Connect);
+  ASSERT_TRUE(connect);
+  connect->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+  const QString file = Job(".3CON");
+  ASSERT_TRUE(QFileInfo::exists(file));
+  ASSERT_TRUE(QFile::resize(file, QFileInfo(file).size() / 2));
+  const QByteArray damaged = RoadReadBytes(file);
+  road->CloseJob(QString());
+  MakeRoad();
+  VeskHeadlessMessages().clear();
+  ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+  ASSERT_TRUE(Messages().join(u'|').contains(QDir::toNativeSeparators(file))) << Messages().join(u'|').toStdString();
+  connect = road->model()->moduleModel(jm_Connect);
+  ASSERT_TRUE(connect);
+  connect->CreateAndAddMember(false)->setMarkName(QStringLiteral("C1"));
+  connect->SetModified();
+
+  const QString refusal = QStringLiteral("The Connection file \"%1\" could not be read when the job was opened, so it "
+                                         "is not saved over: the changes to the Connection module are not saved.\r\n"
+                                         "Do you wish to save the job under another name (Save As) to keep them?")
+                              .arg(QDir::toNativeSeparators(file));
+  // No: nothing written over the file, the work still to be saved.
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  EXPECT_FALSE(road->SaveJob());
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{refusal});
+  EXPECT_EQ(RoadReadBytes(file), damaged);
+  EXPECT_TRUE(road->HasChangesToSave());
+  // Yes: saved as "Copy", whose connection file holds the new mark. The old
+  // job's files go into its archive, as a Save As of a zipped job puts
+  // them, the damaged one as it was.
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(true);
+  view.saveFiles.push_back(Job(".3VJB", QStringLiteral("Copy")));
+  EXPECT_TRUE(road->SaveJob()) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{refusal});
+  EXPECT_FALSE(road->HasChangesToSave());
+  const QString unpacked = root.path() + QStringLiteral("/unpacked/");
+  ASSERT_TRUE(QDir().mkpath(unpacked));
+  ASSERT_TRUE(ExtractZipArchive(Job(".zip"), unpacked, QStringLiteral("Job.3CON")));
+  EXPECT_EQ(RoadReadBytes(unpacked + QStringLiteral("Job.3CON")), damaged);
+  road->CloseJob(QString());
+  MakeRoad();
+  VeskHeadlessMessages().clear();
+  ASSERT_TRUE(road->OpenLastJob(nullptr, true)) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(settings->lastFileName(), QStringLiteral("Copy"));
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty()) << Messages().join(u'|').toStdString();
+  connect = road->model()->moduleModel(jm_Connect);
+  ASSERT_TRUE(connect && connect->numberOfMembers() == 1);
+  EXPECT_EQ(connect->GetMember(1)->markName(), QStringLiteral("C1"));
+}

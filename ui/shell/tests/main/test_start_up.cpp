@@ -352,6 +352,29 @@ TEST_F(StartUpFixture, ModuleFileIsPreselectedAsLastJobAndLaunched) {
 
 // ---- shut-down ----
 
+// "When running ZURIruvoz for the first time...": shown at the starts
+// before the user has a job, never once a job has been made or opened.
+TEST_F(StartUpFixture, TheIntroductionShowsOnlyUntilTheFirstJob) {
+  view.editUsers = [](VeskSystemDataCollectionClass& c) {
+    c.CreateAndAddUserData()->setName(QStringLiteral("Jane"));
+    return true;
+  };
+  const struct {
+    bool makesAJob;  // during this start
+    int shown;       // introductions shown so far
+  } starts[] = {{false, 1}, {true, 2}, {false, 2}, {false, 2}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.shown);
+    startUp = std::make_unique<ZuriRuvozStartUpClass>(paths, view, jobs);
+    view.menu = {suc_NoJob};
+    ASSERT_TRUE(startUp->Run(QString()));
+    EXPECT_EQ(view.introCalls, start.shown);
+    if (start.makesAJob) startUp->currentSettings()->SetLastFileData(root.path() + QStringLiteral("/jobs/"), QStringLiteral("Shed"));
+    startUp->ShutDown();
+  }
+  EXPECT_TRUE(startUp->currentSettings()->systemData.ShowIntroductionScreen) << "the user's choice is kept";
+}
+
 TEST_F(StartUpFixture, ShutDownSavesSettingsAndRemovesTheWorkingFolder) {
   startUp->setCollection(CollectionWithUsers({QStringLiteral("Jane")}));
   QDir().mkpath(paths.CrashJobDir + QStringLiteral("sub"));

@@ -145,10 +145,13 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
     EXPECT_TRUE(run.window.Buttons[9]->isVisible());
     EXPECT_TRUE(run.window.Buttons[9]->isEnabled());
     EXPECT_FALSE(run.window.Buttons[3]->isEnabled());
-    // A greyed module button says why; an enabled one needs no word.
-    EXPECT_EQ(run.window.Buttons[3]->toolTip(), QStringLiteral("Not available in this version"));
+    // Each button says what its module does; a greyed one also why.
+    EXPECT_EQ(run.window.Buttons[3]->toolTip(),
+              QStringLiteral("Beams and columns in timber, steel and concrete: analysis and design\n"
+                             "Not available in this version"));
     EXPECT_EQ(run.window.Buttons[3]->statusTip(), QStringLiteral("Not available in this version"));
-    EXPECT_TRUE(run.window.Buttons[9]->toolTip().isEmpty());
+    EXPECT_EQ(run.window.Buttons[9]->toolTip(), QStringLiteral("The job's title, reference, client and the other parties to it"));
+    for (QPushButton* b : run.window.Buttons) EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     EXPECT_EQ(SuiteButtonHint(true, false), QStringLiteral("Open or create a job first"));
     SaveReviewShot(&run.window, "suite-window-job");
     // A second edit of the details, then Save.
@@ -281,6 +284,50 @@ TEST_F(SuiteCommandsTest, AProjectBackupHoldsTheFrameFileItsJobReads) {
   EXPECT_EQ(frame->numberOfNodes(), 4);
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().contains(QStringLiteral("Project Data has now been restored.")))
       << (VeskHeadlessMessages().informations() + VeskHeadlessMessages().dialogs()).join(u'|').toStdString();
+  run.window.close();
+}
+
+// Two frame files of one name from two folders: the backup keeps the first
+// by its name and names the second, which would come back as the first.
+TEST_F(SuiteCommandsTest, AProjectBackupNamesTheFileWhoseNameAnotherTook) {
+  SuiteRun run(paths);
+  run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("N.3VJB"); };
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("N1"));
+    editor->btnOK->click();
+  });
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  VeskJobRoadClass* road = run.window.veskJobRoad();
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  const QString source = QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../beamcolumn/tests/data/frame/frame_multi.txt"));
+  for (const char* name : {"east", "west"}) {
+    const QString site = root.path() + QStringLiteral("/site/") + QLatin1String(name) + u'/';
+    QDir().mkpath(site);
+    QFile in(source), out(site + QStringLiteral("portal.txt"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+    out.write(in.readAll() + (name[0] == 'w' ? "\n" : ""));  // the west one of other bytes
+    out.close();
+    VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(fmt_MultiFrame);
+    frame->setSourceFile(out.fileName());
+    ASSERT_TRUE(frame->LoadDataFromFile(nullptr)) << name;
+  }
+  comp->SetModified();
+  ASSERT_TRUE(road->SaveJob());
+  const QString target = root.path() + QStringLiteral("/usb/backup/");
+  run.window.chooseFolder = [&](const QString&, const QString&) { return target; };
+  VeskHeadlessMessages().clear();
+  run.window.BackupProject();
+  const auto bytes = [](const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  EXPECT_EQ(bytes(target + QStringLiteral("portal.txt")), bytes(root.path() + QStringLiteral("/site/east/portal.txt")));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints, whose names "
+                                       "other files of the backup have (rename them to keep them):\r\n") +
+                        root.path() + QStringLiteral("/site/west/portal.txt")})
+      << VeskHeadlessMessages().informations().join(u'|').toStdString();
   run.window.close();
 }
 

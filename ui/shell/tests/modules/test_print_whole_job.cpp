@@ -1,6 +1,6 @@
-// The suite's print command: the print window on the open job, and what
-// changed while it was open saved through the job road, never written
-// straight into the job folder.
+// The suite's print command: the print window on the open job; what changed
+// while it was open, or before, is never written by the print: it stays for
+// the user's save.
 #include <gtest/gtest.h>
 
 #include "../JobRoadTestSupport.h"
@@ -44,16 +44,21 @@ class PrintWholeJobTest : public JobRoadTest {
 
 }  // namespace
 
-TEST_F(PrintWholeJobTest, OkSavesTheChangesThroughTheRoad) {
+// The window's changes (a revision, the print flags) are no file written:
+// after OK the job folder keeps its model file and the changes are still
+// there for the user's save, which writes them.
+TEST_F(PrintWholeJobTest, OkLeavesTheChangesForTheUsersSave) {
   Window(true);
   const QByteArray before = RoadReadBytes(Job(".3MOD"));
   ASSERT_FALSE(before.isEmpty());
   EXPECT_TRUE(PrintWholeJob(nullptr, *road));
   EXPECT_EQ(shown, 1);
-  // Committed: the job folder has the new model file and nothing is pending.
-  EXPECT_NE(RoadReadBytes(Job(".3MOD")), before);
-  EXPECT_FALSE(road->IsModelModified());
+  EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
+  EXPECT_TRUE(road->HasChangesToSave());
   EXPECT_EQ(road->model()->numberOfRevisions(), 1);
+  ASSERT_TRUE(road->SaveJob());
+  EXPECT_NE(RoadReadBytes(Job(".3MOD")), before);
+  EXPECT_FALSE(road->HasChangesToSave());
 }
 
 TEST_F(PrintWholeJobTest, CancelWritesNothing) {
@@ -64,17 +69,19 @@ TEST_F(PrintWholeJobTest, CancelWritesNothing) {
   EXPECT_TRUE(road->IsModelModified());
 }
 
-TEST_F(PrintWholeJobTest, ASaveThatCannotBeValidatedLeavesTheJobFolderAlone) {
+// A job whose working folder cannot be made prints all the same: the print
+// writes nowhere, and the job folder is left alone.
+TEST_F(PrintWholeJobTest, AWorkingFolderThatCannotBeMadeLeavesThePrintAndTheJobFolderAlone) {
   Window(true);
   const QByteArray before = RoadReadBytes(Job(".3MOD"));
-  // The working folder cannot be made: the road refuses before any commit.
   ASSERT_TRUE(RoadWriteBytes(root.path() + QStringLiteral("/blocker"), "x"));
   work = root.path() + QStringLiteral("/blocker/work/");
   const QString jobs0 = jobs;
   MakeRoad();
   settings->SetLastFileData(jobs0, QStringLiteral("Job"));
   ASSERT_TRUE(road->OpenJob(jobs0, QStringLiteral("Job")));
-  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
 }
 

@@ -167,6 +167,8 @@ struct ExtraFormsTestPage : IVeskPage {
   void ClearImages() override {}
   void FixUpImages() override {}
   QString pageName() const override { return name; }
+  QStringList PictureFiles() const override { return {}; }
+  void FindMovedPictureFiles(const QString&) override {}
   void setPageName(const QString& value) override { name = value; }
   void PastePageTo(IVeskPage* target) override { static_cast<ExtraFormsTestPage*>(target)->content = content; }
 };

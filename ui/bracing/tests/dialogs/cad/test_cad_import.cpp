@@ -1,9 +1,9 @@
 // Lines from a CAD drawing into the plan's import buffer: the picked
-// segments' text (a polyline of N vertices gives N - 1, whole millimetres
-// with halves to even, no segment without length in plan), drawings in
-// metres scaled to millimetres, files that cannot be read told by name and
-// reason with the shown drawing kept, and the import data editor moving
-// the buffer and putting it back on Cancel.
+// segments' text (an open polyline of N vertices gives N - 1, a closed one
+// N, whole millimetres with halves to even, no segment without length in
+// plan), drawings in metres scaled to millimetres, files that cannot be
+// read told by name and reason with the shown drawing kept, and the import
+// data editor moving the buffer and putting it back on Cancel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,8 +55,11 @@ QString Line(double x1, double y1, double x2, double y2, const char* layer = "0"
       .arg(z2);
 }
 
-QString Polyline(const std::vector<QPointF>& points, const char* layer = "0") {
-  QString t = QStringLiteral("0\nLWPOLYLINE\n8\n%1\n90\n%2\n70\n0\n").arg(QLatin1String(layer)).arg(points.size());
+QString Polyline(const std::vector<QPointF>& points, const char* layer = "0", bool closed = false) {
+  QString t = QStringLiteral("0\nLWPOLYLINE\n8\n%1\n90\n%2\n70\n%3\n")
+                  .arg(QLatin1String(layer))
+                  .arg(points.size())
+                  .arg(closed ? 1 : 0);
   for (const QPointF& p : points) t += QStringLiteral("10\n%1\n20\n%2\n").arg(p.x()).arg(p.y());
   return t;
 }
@@ -78,9 +81,17 @@ TEST(CADImportRulesTest, PickedLinesAndPolylinesGiveTheirSegmentsInWholeMillimet
     int measurement = -1;
   };
   const Case cases[] = {
-      {"a line and a 4-vertex polyline: 1 + 3 segments, no closing one",
+      {"a line and an open 4-vertex polyline: 1 + 3 segments, no closing one",
        Line(0, 0, 3600, 0) + Polyline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}), -1,
        {"0 0 3600 0", "0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000"}},
+      // A closed polyline (70 = 1) has its closing side; one that repeats
+      // its first vertex gives no side of no length besides.
+      {"a closed 4-vertex polyline: 4 segments, the last back to the first",
+       Polyline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, "0", true), -1,
+       {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0"}},
+      {"a closed polyline ending on its first vertex",
+       Polyline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}}, "0", true), -1,
+       {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 0"}},
       // Halves to even: 12.5 -> 12, 13.5 -> 14.
       {"halves to even", Line(12.5, 13.5, 100, 0), -1, {"12 14 100 0"}},
       // Equal X and Y, other Z: no length in plan.

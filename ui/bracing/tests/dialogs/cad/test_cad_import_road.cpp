@@ -1,6 +1,7 @@
 // Import From CAD and the Import Data Editor through the plan window's
-// menu, as a user runs them: a site plan far out in grid coordinates comes
-// in to the millimetre, moved into the plan's range and told so; a line
+// menu, as a user runs them: a room drawn as one closed polyline comes in
+// with all four walls; a site plan far out in grid coordinates comes in to
+// the millimetre, moved into the plan's range and told so; a line
 // the plan cannot hold to the millimetre is refused at OK naming it, the
 // buffer kept; a picked line of no length keeps the buffer and says why.
 // The drawings are the reproducers kept in the import's fuzz corpus.
@@ -52,14 +53,15 @@ class ImportRoadTest : public bracing_window_test::BracingWindowTest {
     return a;
   }
   // The drawing opened in Import From CAD, every line picked by an area
-  // round the drawing, then OK.
-  void ImportWhole(const QString& file) {
+  // round the drawing (a picture of the dialog then, when named), then OK.
+  void ImportWhole(const QString& file, const char* shot = nullptr) {
     Settings()->setLastCADFile(file);
-    WhenDialogShown<TFormVeskBracingImportFromCADEditor>([](TFormVeskBracingImportFromCADEditor& d) {
+    WhenDialogShown<TFormVeskBracingImportFromCADEditor>([shot](TFormVeskBracingImportFromCADEditor& d) {
       ASSERT_TRUE(d.hasDrawing());
       d.ActionSelectInArea->trigger();
       d.ClickAt(QPointF(1, 1), false);
       d.ClickAt(QPointF(d.view().window.width() - 1, d.view().window.height() - 1), false);
+      if (shot) SaveReviewShot(&d, shot);
       d.btnOK->click();
     });
     Entry("MenuItemImportFromCAD")->trigger();
@@ -102,6 +104,22 @@ TEST_F(ImportRoadTest, AFarSitePlansLinesComeInToTheMillimetreMovedIntoThePlansR
         << VeskHeadlessMessages().records().front().Text.toStdString();
     EXPECT_EQ(LinesFrom(before), c.lengths);
   }
+}
+
+// The reproducer: a 6,000 x 4,000 mm room drawn as one closed LWPOLYLINE
+// (70 = 1) came in as three walls, the closing side left out without a
+// word. All four come into the buffer and through OK into the plan, where
+// the plan as drawn holds them and nothing is told.
+TEST_F(ImportRoadTest, AClosedRoomComesInWithAllFourWalls) {
+  ImportWhole(Reproducer("closed-room-lwpolyline.dxf"), "bracing_import_closed_room");
+  ASSERT_EQ(plan->importData()->numberOfSpans(), 4);
+  plan->importData()->setElementType(det_ConstructionSpan);
+  const int before = plan->numberOfConstructionSpans();
+  WhenDialogShown<TFormVeskBracingImportDataEditor>([](TFormVeskBracingImportDataEditor& d) { d.btnOK->click(); });
+  Entry("ActionEditImportData")->trigger();
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+  EXPECT_EQ(plan->numberOfConstructionSpans(), before + 4);
+  EXPECT_EQ(LinesFrom(before), (std::vector<double>{6000, 4000, 6000, 4000}));
 }
 
 // 2,147,483,647 mm is as long as the buffer holds, but a plan's singles

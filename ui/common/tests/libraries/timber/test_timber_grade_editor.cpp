@@ -214,17 +214,24 @@ TEST_F(TimberGradeEditorTest, TheFocusedEditsSymbolUnitAndColumnShowBold) {
   d->btnCancel->click();
 }
 
-TEST_F(TimberGradeEditorTest, OkOnAnInvalidGradeAsksAndNoKeepsTheDialogOpen) {
+// A grade the design cannot use (a shear modulus of 0, as an old library
+// may hold) is never kept: OK names the value and the dialog stays open,
+// offering no way to close it anyway; Cancel leaves the grade as it was.
+TEST_F(TimberGradeEditorTest, OkOnAGradeTheDesignCannotUseKeepsTheDialogOpen) {
   TimberMaterialClass* m = PineMaterial();
   TimberGradeClass* g = StandardGrade(m, QStringLiteral("F17"));
-  g->workingStress()->setFb(0);  // as an old library may hold
-  auto d = Open(m, g);
+  g->setG(0);
+  const QByteArray before = LibraryXml();
+  auto d = Open(m, g, dmt_LimitState);
+  Type(*d, "ebLsSWFb", QStringLiteral("31"));
   VeskHeadlessMessages().queueResult(mrOk);  // the grade's message
-  VeskHeadlessMessages().queueAnswer(false);  // close anyway? No
   d->btnOK->click();
   EXPECT_TRUE(d->isVisible()) << Shown().join(u'|').toStdString();
-  EXPECT_TRUE(Shown().contains(QStringLiteral("Do you want to close this editor anyway?")));
+  ASSERT_EQ(Shown().size(), 1) << Shown().join(u'|').toStdString();
+  EXPECT_EQ(Shown()[0], QStringLiteral("Timber grade F17 - The value for working stress G must be greater than 0."));
   d->btnCancel->click();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(LibraryXml(), before);
 }
 
 class TimberNameRulesTest : public TimberGradeTest {};

@@ -170,8 +170,21 @@ TEST_F(TimberMaterialEditorTest, ApplyIngradeAsksForTheFirstInGradeGradeAndItsCa
   // Accepted: the grade has a factor entry per dimension of the material.
   d->material->dimensionsCollection()->CreateAndAddDepth()->setSize(90);
   AnswerNamePrompts({QStringLiteral("MG10")});
-  WhenDialogAppears<TFormVeskTimberGradeEditor>([](TFormVeskTimberGradeEditor* g) { g->btnOK->click(); });
+  bool keptOpen = false;
+  WhenDialogAppears<TFormVeskTimberGradeEditor>([&](TFormVeskTimberGradeEditor* g) {
+    // A new grade holds no values the design can use: OK keeps the dialog
+    // open until it has them, here the MGP10 defaults.
+    g->btnOK->click();
+    keptOpen = g->isVisible();
+    WhenDialogAppears<TFormVeskSetTimberGradeDefaults>([](TFormVeskSetTimberGradeDefaults* s) {
+      s->cbGrades->setCurrentIndex(s->cbGrades->findText(QStringLiteral("MGP10")));
+      s->btnOK->click();
+    });
+    g->btnSetDefault->click();
+    g->btnOK->click();
+  });
   d->chbApplyIngrade->click();
+  EXPECT_TRUE(keptOpen);
   EXPECT_TRUE(d->chbApplyIngrade->isChecked());
   ASSERT_TRUE(d->materialGrade);
   EXPECT_EQ(d->materialGrade->name(), QStringLiteral("MG10"));

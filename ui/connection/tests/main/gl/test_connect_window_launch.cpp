@@ -81,7 +81,7 @@ TEST_F(ConnectWindowLaunchTest, TheLauncherRunsTheWindowOnC1) {
   timer->start(50);
   launcher->show();
   RunModule(*launcher, QStringLiteral("ZOZIruvurur"));
-  EXPECT_EQ(seen.title, QStringLiteral("ZOZIruvurur"));
+  EXPECT_EQ(seen.title, QStringLiteral("ZOZIruvurur - Steel connections: joint design to AS 4100"));
   EXPECT_EQ(seen.count, QStringLiteral("1 Mark In Current Job"));
   EXPECT_TRUE(seen.drawn);
   EXPECT_EQ(seen.mark, QStringLiteral("C1 - Connection joint 2"));

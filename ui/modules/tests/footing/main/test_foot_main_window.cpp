@@ -75,7 +75,7 @@ TEST_F(FootMainWindowTest, TheSuiteRunsDodeDizuAndScheduleOpensTheScheduleViewer
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("DODEdizu"));
-  EXPECT_EQ(seen.title, QStringLiteral("DODEdizu"));
+  EXPECT_EQ(seen.title, QStringLiteral("DODEdizu - Footings under beam and column reactions: bearing, sliding and uplift")) << "the title says what the module does";
   EXPECT_EQ(seen.count, QStringLiteral("2 Marks In Current Job"));
   EXPECT_EQ(seen.mark, QStringLiteral("F1"));
   EXPECT_TRUE(seen.scheduleEnabled);

@@ -329,6 +329,18 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
     EXPECT_FALSE(choice.kept) << c.mark;
   }
   EXPECT_EQ(WindPressureUseOf(nullptr).use, WindPressureUse::Cladding);
+  // The location decides before the words: a lintel carries the cladding
+  // over its opening, though its words name the frame it stands in; the
+  // same words on a wall mark name a frame member.
+  VeskLoadMemberClass* lintel = Mark("L3", lt_Lintel);
+  lintel->setDescription(QStringLiteral("Beam over opening in wall frame"));
+  const WindPressureChoice atLintel = WindPressureUseOf(lintel);
+  EXPECT_EQ(atLintel.use, WindPressureUse::Cladding);
+  EXPECT_TRUE(atLintel.lintel);
+  EXPECT_EQ(WindPressureChoiceToKeep(lintel, WindPressureUse::Cladding), wpc_ByMark);
+  lintel->setLocationType(lt_Wall);
+  EXPECT_EQ(WindPressureUseOf(lintel).use, WindPressureUse::Structure);
+  EXPECT_EQ(WindPressureUseOf(lintel).word, QStringLiteral("frame"));
   const QString local = QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).");
   EXPECT_EQ(WindPressureReason({WindPressureUse::Cladding, QStringLiteral("girts")}),
             QStringLiteral("Taken for \"girts\" in the mark.") + local);
@@ -336,6 +348,8 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
             QStringLiteral("Taken for \"portal\" in the mark."));
   EXPECT_EQ(WindPressureReason({}),
             QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local);
+  EXPECT_EQ(WindPressureReason(atLintel),
+            QStringLiteral("A lintel supports the cladding over its opening: the cladding's pressure is taken.") + local);
 
   // The rafter's user takes the cladding's: kept, and told; taking the
   // structure's again keeps nothing of its own.

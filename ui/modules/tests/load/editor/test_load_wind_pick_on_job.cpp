@@ -256,6 +256,18 @@ TEST_F(LoadWindPickOnJobTest, WholeWordsChooseThePressureAndTheUsersChoiceIsKept
     Current("B2");
     new_process::Tell(QStringLiteral("B2 cladding"),
                       Pick("B1", false).cladding ? QStringLiteral("yes") : QStringLiteral("no"));
+    Current("L3");
+    const Offer lintel = Pick("B1", false);
+    new_process::Tell(QStringLiteral("L3 picked"), lintel.picked);
+    new_process::Tell(QStringLiteral("L3 reason"), lintel.reason);
+    // The building the picks designed: its service speed as Table 3.1
+    // gives it for region B at ARI 20 (106 - 92 x 20^-0.1 = 37.82 -> 38).
+    auto* winds = dynamic_cast<ViviDaviModelClass*>(road->model()->moduleModel(jm_Wind));
+    auto* b1 = winds ? dynamic_cast<ViviDaviMemberClass*>(winds->GetMemberByMarkName(QStringLiteral("B1"))) : nullptr;
+    new_process::Tell(QStringLiteral("B1 service speed"),
+                      b1 && b1->numberOfCalculationData() > 0
+                          ? QString::number(b1->GetCalculationData(1)->vrServiceability())
+                          : QStringLiteral("not designed"));
     return;
   }
   const struct {
@@ -270,6 +282,8 @@ TEST_F(LoadWindPickOnJobTest, WholeWordsChooseThePressureAndTheUsersChoiceIsKept
       {"D1", "Door jamb stud", lt_Wall, "1.18"},
       {"ST1", "Studs of the wall frame", lt_Wall, "1.18"},
       {"L2", "Lintel in wall frame", lt_Lintel, "1.18"},
+      // At the location "Lintel" the location decides, not the frame word.
+      {"L3", "Beam over opening in wall frame", lt_Lintel, "1.18"},
       {"BAL1", "Frameless glass balustrade", lt_Special, "1.18"},
       {"G2", "Girts wall A", lt_Wall, "1.18"},
       {"P2", "Purlins", lt_Special, "1.18"},
@@ -332,6 +346,10 @@ TEST_F(LoadWindPickOnJobTest, WholeWordsChooseThePressureAndTheUsersChoiceIsKept
   EXPECT_TRUE(told.value(QStringLiteral("R1 reason")).startsWith(QStringLiteral("The cladding's pressure, as chosen for this mark before.")))
       << told.value(QStringLiteral("R1 reason")).toStdString();
   EXPECT_EQ(told.value(QStringLiteral("B2 cladding")), QStringLiteral("no"));
+  EXPECT_EQ(told.value(QStringLiteral("L3 picked")), QStringLiteral("1.18"));
+  EXPECT_EQ(told.value(QStringLiteral("B1 service speed")), QStringLiteral("38"));
+  EXPECT_TRUE(told.value(QStringLiteral("L3 reason")).startsWith(QStringLiteral("A lintel supports the cladding")))
+      << told.value(QStringLiteral("L3 reason")).toStdString();
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(LoadMainWindowTest, TheSuiteRunsVeskLoadOnTheJobsMarksByLocation) {
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("VESKload"));
-  EXPECT_EQ(seen.title, QStringLiteral("VESKload"));
+  EXPECT_EQ(seen.title, QStringLiteral("VESKload - Dead, live and wind loads of roofs, floors and walls")) << "the title says what the module does";
   EXPECT_EQ(seen.mark, QStringLiteral("R1"));
   EXPECT_EQ(seen.roof, 2);
   EXPECT_EQ(seen.wall, 1);

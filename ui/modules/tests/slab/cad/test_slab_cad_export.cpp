@@ -163,7 +163,8 @@ TEST_F(SlabCadExportTest, TheFolderTagsAndNames) {
   const struct {
     int tag;
     CADExportTypeSet format;
-  } tags[] = {{1, cet_DXF}, {11, cet_DXF}, {4, cet_PDF}, {16, cet_SVG}, {17, cet_SWF}, {0, cet_DXF}, {99, cet_DXF}};
+  } tags[] = {{1, cet_DXF},  {11, cet_DXF}, {4, cet_PDF}, {16, cet_SVG}, {17, cet_SWF},
+              {18, cet_EMF}, {9, cet_WMF},  {0, cet_DXF}, {99, cet_DXF}};
   for (const auto& t : tags) EXPECT_EQ(DidudiCadFormatOfTag(t.tag), t.format) << t.tag;
   EXPECT_EQ(DidudiCadFileName(QStringLiteral("Slab 1"), cet_SVG), QStringLiteral("Slab 1 Didudi Section.svg"));
   EXPECT_EQ(DidudiCadLayerName(QStringLiteral("Slab 1 a")), QStringLiteral("Didudi_Section_Slab_1_a"));
@@ -179,7 +180,8 @@ TEST_F(SlabCadExportTest, TheMenuExportsTheCurrentSlabAsSvgAndKeepsDwgDisabled) 
   const struct {
     int tag;
     bool enabled;
-  } items[] = {{11, true}, {12, false}, {13, true}, {14, true}, {15, true}, {16, true}, {17, true}};
+  } items[] = {{11, true}, {12, false}, {13, true}, {14, true}, {15, true},
+               {16, true}, {17, true},  {18, true}, {19, true}};
   for (const auto& i : items) {
     QAction* a = w.SlabAction(QStringLiteral("ActionSaveCurrentCADAs%1").arg(i.tag));
     ASSERT_TRUE(a) << i.tag;
@@ -194,6 +196,16 @@ TEST_F(SlabCadExportTest, TheMenuExportsTheCurrentSlabAsSvgAndKeepsDwgDisabled) 
   EXPECT_FALSE(QFile::exists(File("S2", ".svg")));
   w.SlabAction(QStringLiteral("ActionSaveAllCADAs6"))->trigger();
   EXPECT_TRUE(QFile::exists(File("S2", ".svg")));
+  // "Enhanced Metafile", as the CAD file editor writes it: an EMF header
+  // record (type 1) with its " EMF" signature.
+  EXPECT_EQ(w.SlabAction(QStringLiteral("ActionSaveCurrentCADAs18"))->text(), QStringLiteral("Enhanced Metafile"));
+  w.SlabAction(QStringLiteral("ActionSaveCurrentCADAs18"))->trigger();
+  QFile emf(File("S1", ".emf"));
+  ASSERT_TRUE(emf.open(QIODevice::ReadOnly));
+  const QByteArray head = emf.read(44);
+  ASSERT_EQ(head.size(), 44);
+  EXPECT_EQ(head.left(4), QByteArray("\x01\x00\x00\x00", 4));
+  EXPECT_EQ(head.mid(40, 4), QByteArray(" EMF"));
 }
 
 }  // namespace

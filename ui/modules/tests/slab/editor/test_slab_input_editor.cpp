@@ -160,7 +160,8 @@ TEST_F(SlabInputEditorTest, ThreeUpClicksOnTheSpansAreOneCommandAndShowTheBearin
 }
 
 // The lists: f'c by its text, T_bm by its value, exposure by its index;
-// each pick one command, the same pick none.
+// each pick one command, the same pick none. Only the trays the decking
+// tables hold are offered: an older job's 0.6 mm tray shows as not offered.
 TEST_F(SlabInputEditorTest, EachListShowsTheStoredValueAndAPickIsOneCommand) {
   ZudoVevezoMemberClass* s1 = Add(QStringLiteral("S1"));
   s1->setTbm(0.6);
@@ -169,16 +170,21 @@ TEST_F(SlabInputEditorTest, EachListShowsTheStoredValueAndAPickIsOneCommand) {
   auto* tbm = Control<QComboBox>(e, uret_DidudiTbm);
   auto* exposure = Control<QComboBox>(e, uret_DidudiExposureType);
   auto* fc = Control<QComboBox>(e, uret_DidudiFc);
-  EXPECT_EQ(tbm->currentText(), QStringLiteral("0.6"));
+  ASSERT_EQ(tbm->count(), 2);
+  EXPECT_EQ(tbm->itemText(0), QStringLiteral("0.75"));
+  EXPECT_EQ(tbm->itemText(1), QStringLiteral("1.0"));
+  EXPECT_EQ(tbm->currentIndex(), -1);
+  EXPECT_EQ(tbm->placeholderText(), QStringLiteral("0.6 (not offered)"));
   EXPECT_EQ(exposure->currentText(), QStringLiteral("B2"));
   EXPECT_EQ(fc->currentText(), QStringLiteral("25"));
   const int before = Undo().undoCount();
-  for (auto [list, index] : {std::pair{fc, 2}, std::pair{tbm, 2}, std::pair{exposure, 0}, std::pair{exposure, 0}}) {
+  for (auto [list, index] : {std::pair{fc, 2}, std::pair{tbm, 1}, std::pair{exposure, 0}, std::pair{exposure, 0}}) {
     list->setCurrentIndex(index);
     emit list->activated(index);
   }
   EXPECT_EQ(s1->fc(), 32);
   EXPECT_DOUBLE_EQ(s1->Tbm(), 1.0);
+  EXPECT_EQ(tbm->placeholderText(), QString());
   EXPECT_EQ(s1->exposureType(), ect_A1);
   EXPECT_EQ(Undo().undoCount(), before + 3) << "picking A1 again records nothing";
   Undo().Undo(road->model());

@@ -47,7 +47,7 @@ TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("ZUDOvevezo"));
-  EXPECT_EQ(seen.title, QStringLiteral("ZUDOvevezo"));
+  EXPECT_EQ(seen.title, QStringLiteral("ZUDOvevezo - Composite slabs on steel decking")) << "the title says what the module does";
   EXPECT_EQ(seen.count, QStringLiteral("2 Marks In Current Job"));
   EXPECT_EQ(seen.mark, QStringLiteral("Slab 1"));
   EXPECT_EQ(seen.help, QStringLiteral("ZUDOvevezo help..."));
@@ -107,8 +107,8 @@ TEST_F(SlabMainWindowTest, TheCurrentSlabPrintsToPdfWithItsReportLines) {
 }
 
 // "All slabs" > "To PDF" on the job's slabs, read back: each slab's strength
-// load is the combination its design used, the other beside it, to the
-// job's rounding of stresses. At 200 mm G = 2400 x 0.0098 x 0.2 + 1 = 5.704
+// load is the combination its design used, the other beside it, each worked
+// from the loads it prints. At 200 mm G = 2400 x 0.0098 x 0.2 + 1 = 5.704
 // kPa: without live load 1.35G = 7.70 governs 1.25G = 7.13; with 5 kPa
 // 1.25G + 1.5Q = 14.63 governs 7.70. The slab not shown prints its design,
 // not the results emptied when another became current.
@@ -125,12 +125,14 @@ TEST_F(SlabMainWindowTest, EachSlabPrintsTheStrengthLoadItsDesignUsed) {
   ASSERT_GT(s2, s1);
   const QString first = text.mid(s1, s2 - s1), second = text.mid(s2);
   EXPECT_NEAR(dead->calculationData()->calculationData.Df, 1.35 * 5.704, 1e-9);
-  EXPECT_TRUE(first.contains(QStringLiteral("totalDLof5.7kPa")));
-  EXPECT_TRUE(first.contains(QStringLiteral("(Fd)f=1.35g=7.7kPa(>=1.25g+1.5q=7.1kPa)"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("totalDLofg=5.704kPa")));
+  EXPECT_TRUE(first.contains(QStringLiteral("(Fd)f=1.35g=1.35x5.704=7.70kPa(>=1.25g+1.5q=1.25x5.704+1.5x0.00=7.13kPa)")))
+      << first.toStdString();
   // Two spans: the vertical shear's load is the same.
-  EXPECT_TRUE(first.contains(QStringLiteral("(Fd)vs=1.35g=7.7kPa(>=1.25g+1.5q=7.1kPa)"))) << first.toStdString();
-  EXPECT_TRUE(second.contains(QStringLiteral("totalDLof5.7kPa")));
-  EXPECT_TRUE(second.contains(QStringLiteral("(Fd)f=1.25g+1.5q=15kPa(>=1.35g=7.7kPa)"))) << second.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("(Fd)vs=(Fd)f=7.70kPa"))) << first.toStdString();
+  EXPECT_TRUE(second.contains(QStringLiteral("totalDLofg=5.704kPa")));
+  EXPECT_TRUE(second.contains(QStringLiteral("(Fd)f=1.25g+1.5q=1.25x5.704+1.5x5.00=14.63kPa(>=1.35g=1.35x5.704=7.70kPa)")))
+      << second.toStdString();
   for (const char* typo : {"Longitudonal", "Minimium", "Tranverse"}) EXPECT_FALSE(text.contains(QLatin1String(typo))) << typo;
   EXPECT_TRUE(text.contains(QStringLiteral("CheckLongitudinalSlip")));
 }
@@ -190,18 +192,19 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   s1 = Mark(QStringLiteral("S1"));
   EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
-  // A tray the tables do not hold names the trays they do.
   type(thickness, QStringLiteral("250"));
   EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
   EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   EXPECT_TRUE(e.refusal().isEmpty());
+  // Only the trays the tables hold are offered; the other one designs too.
+  ASSERT_EQ(tray->count(), 2);
   tray->setFocus();
-  tray->setCurrentIndex(0);
-  emit tray->activated(0);
+  tray->setCurrentIndex(1);
+  emit tray->activated(1);
   QCoreApplication::processEvents();
-  EXPECT_DOUBLE_EQ(s1->Tbm(), 0.6);
-  EXPECT_EQ(w.StatusBar1->currentMessage(), QStringLiteral("The decking tables are for the 0.75 and 1.0 mm trays, not a "
-                                                           "0.6 mm tray: choose a T_bm of 0.75 or 1.0 mm."));
+  EXPECT_DOUBLE_EQ(s1->Tbm(), 1.0);
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 

@@ -218,8 +218,8 @@ TEST_F(WindInputEditorTest, ALockedBuildingDisablesEveryEntryAndTheSiteLists) {
 // 20 x 10 m, storeys 4000 and 300 + 3200 (eaves 7.5 m), flat roof.
 // Vsite,500 = 45 x 0.8925 = 40.16 m/s; windward Cp,e 0.7:
 // Qu = 0.6 x 40.16^2 / 1000 x 0.7 = 0.677 kPa, permissible 0.677 / 1.5 =
-// 0.452, service Vsite,20 = 37 x 0.8925 = 33.0: 0.6 x 33.0^2 x 0.7 = 0.458
-// less the service multipliers: 0.448 as the model works it.
+// 0.452, service Vsite,20 = 37 (Table 3.1's V_R,20) x 0.8925 = 33.02:
+// 0.6 x 33.02^2 / 1000 x 0.7 = 0.458.
 TEST_F(WindInputEditorTest, TheHandExampleEnteredThroughTheEditorPrintsItsPressures) {
   mark->terraindData()->setUseSingleTC(true);
   mark->terraindData()->setCategory(2.5);
@@ -245,7 +245,7 @@ TEST_F(WindInputEditorTest, TheHandExampleEnteredThroughTheEditorPrintsItsPressu
   ASSERT_TRUE(ww);
   EXPECT_NEAR(ww->GetPressure(wft_LSStrength, 1), 0.677, 0.001);
   EXPECT_NEAR(ww->GetPressure(wft_WorkingStress, 1), 0.452, 0.001);
-  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.448, 0.0015);
+  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.458, 0.0015);
 
   e.pcRight->setCurrentWidget(e.tsResults);
   e.FlushTimers();

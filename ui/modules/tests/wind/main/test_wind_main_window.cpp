@@ -114,7 +114,7 @@ TEST_F(WindMainWindowTest, TheSuiteRunsViviDaviOnTheJobsBuildings) {
   });
   launcher->show();
   RunModule(*launcher, QStringLiteral("VIVIdavi"));
-  EXPECT_EQ(seen.title, QStringLiteral("VIVIdavi"));
+  EXPECT_EQ(seen.title, QStringLiteral("VIVIdavi - Wind loads on buildings and structures to AS/NZS 1170.2")) << "the title says what the module does";
   EXPECT_EQ(seen.count, QStringLiteral("1 Mark In Current Job"));
   EXPECT_EQ(seen.mark, QStringLiteral("W1"));
   EXPECT_TRUE(seen.bayPrint);

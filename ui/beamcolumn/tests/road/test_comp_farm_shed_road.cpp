@@ -1,0 +1,389 @@
+// A new user's farm shed on the job road, over the default libraries read
+// from disk: the rafter R1 of 250UB31.4 over 6000, the column C1 made from
+// it with "Copy material data from last mark", the column C2 of 200UC46.2
+// over 4500 on the default supports (GL18, its base plate the default MGP10
+// 70 x 35) and the pad F1 under C2, made as the new-mark form and the span
+// box make them and designed as the window designs them; the whole job
+// printed through the print window to PDF and read back, saved, opened by a
+// second start of the program and printed again.
+#include "JobLinksTestSupport.h"
+#include "NewProcess.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "../../../../footing/tests/FootingTestSoil.h"
+#include "../../../reports/tests/PrintJobRoadTestSupport.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+#include "DodeDizuLoadCollection.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuMemberLoad.h"
+#include "DodeDizuModel.h"
+#include "ReactionBearingData.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCreateNewMember.h"
+#include "VeskCompSpanGeometryRules.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskTimberMaterialCollection.h"
+#include "VeskUndoRedo.h"
+#include "VeskUpdateMissingDataForm.h"
+#include "VeskCompUpdateMissingDataForm.h"
+#include "ModalCloser.h"
+
+namespace {
+
+using namespace job_links_test;
+
+// The text of a page without its dates and times, which a second print on
+// another day changes.
+QString WithoutDates(QString page) {
+  static const QRegularExpression date(QStringLiteral("\\b\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2,4}\\b"));
+  static const QRegularExpression time(QStringLiteral("\\b\\d{1,2}:\\d{2}(:\\d{2})?( ?[AaPp][Mm])?\\b"));
+  return page.replace(date, QStringLiteral("<date>")).replace(time, QStringLiteral("<time>"));
+}
+
+QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+class CompFarmShedRoadTest : public JobLinksRoadTest {
+ protected:
+  // A mark as the new-mark form makes it (Column or Beam, the copy box
+  // ticked or not), its span then typed into the span box.
+  VeskCompMemberClass* NewMark(const QString& mark, bool column, bool copyFromLast, const QString& span) {
+    {
+      TFormVeskCompCreateNewMember form;
+      form.setLastVeskMember(Comp()->lastMember());
+      form.InitialiseData(road->job(), road->model(), settings.get());
+      form.ebMemberName->setText(mark);
+      form.cbDescription->setEditText((column ? QStringLiteral("Shed column ") : QStringLiteral("Shed rafter ")) + mark);
+      (column ? form.rbColumn : form.rbBeam)->setChecked(true);
+      EXPECT_EQ(form.chbCopyMaterial->isEnabled(), Comp()->lastMember() != nullptr);
+      form.chbCopyMaterial->setChecked(copyFromLast);
+      form.btnOK->click();
+    }
+    VeskCompMemberClass* m = Mark(mark);
+    EXPECT_TRUE(m) << mark.toStdString() << " " << Messages().join(u'|').toStdString();
+    if (!m) return nullptr;
+    Comp()->setCurrentMember(m);
+    VeskCompSpanGeometryRules(road->model(), settings.get(), VeskModuleUndoController()).ApplySpanText(true, span);
+    return m;
+  }
+  // The section chosen in the span material frame.
+  static void SteelSection(VeskCompMemberClass& m, const char* series, const char* size) {
+    VeskCompMaterialDataClass* d = m.materialData();
+    d->setSpanMaterialType(smt_Steel);
+    d->steelData()->SetNamesFromRecord(QLatin1String(series), QLatin1String(size), QStringLiteral("300"));
+    d->steelData()->FixUp();
+    m.compData.ValidateMaterials = true;
+  }
+  // Both flanges held at both ends, as the restraint dialog's OK confirms.
+  static void Restrain(VeskCompMemberClass& m, double length) {
+    for (double x : {0.0, length}) {
+      VeskCompMemberRestraintClass* end = m.CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+      end->setTopType(mrt_Full);
+      end->setBottomType(mrt_Full);
+    }
+    m.restraintData()->setIsDefined(true);
+  }
+  void TearDown() override {
+    SetVeskMissingDataRepair({});
+    JobLinksRoadTest::TearDown();
+  }
+  // The repair the suite offers before a print, as a user answers it: OK
+  // on its box and Cancel on the beam/column form: the plate is left as it
+  // is and the print goes on.
+  void LeaveMissingDataAtPrint() {
+    InstallMissingDataRepair();
+    AnswerInner<TFormVeskUpdateMissingData>(true, {});
+    AnswerInner<TFormVeskCompUpdateMissingData>(false, {});
+  }
+  static VeskCompAxialSupportMaterialDataClass& BasePlate(VeskCompMemberClass& m) {
+    return *m.axialMemberSupport()->basePlateMaterialData();
+  }
+  // C1's base plate as a job made before the copy gave it one holds it: no
+  // material at all.
+  static void EmptyBasePlate(VeskCompMemberClass& column) {
+    VeskCompAxialSupportMaterialDataClass& plate = BasePlate(column);
+    plate.setMaterialType(smt_Timber);
+    VeskBasePlateTimberDataClass* t = plate.timber();
+    t->timberData.MaterialName.Assign(QString());
+    t->timberData.GradeName.Assign(QString());
+    t->timberData.DepthName.Assign(QString());
+    t->timberData.WidthName.Assign(QString());
+    t->timberData.CodeName.Assign(QString());
+    plate.FixUp();
+    column.compData.ValidateMaterials = true;
+  }
+  // R1 and the column C1 copied from it, C1 taking R1's first reaction.
+  void MakeRafterAndCopiedColumn() {
+    VeskCompMemberClass* r1 = NewMark(QStringLiteral("R1"), false, false, QStringLiteral("6000"));
+    ASSERT_TRUE(r1);
+    SteelSection(*r1, "Universal Beams", "250UB31.4");
+    Restrain(*r1, 6000);
+    AddLoad(*r1, "A", "U", QStringLiteral("2.0"));
+    ASSERT_TRUE(Calculate(*r1)) << Messages().join(u'|').toStdString();
+    VeskCompMemberClass* c1 = NewMark(QStringLiteral("C1"), true, true, QStringLiteral("4500"));
+    ASSERT_TRUE(c1);
+    Restrain(*c1, 4500);
+    AddLoad(*c1, "A", "A", QStringLiteral("R>1R1"));
+  }
+  // C2 on the default supports and base plate, 20 kN of G down it, and F1
+  // under C2's axial force.
+  void MakeColumnAndFooting() {
+    VeskCompMemberClass* c2 = NewMark(QStringLiteral("C2"), true, false, QStringLiteral("4500"));
+    ASSERT_TRUE(c2);
+    SteelSection(*c2, "Universal Columns", "200UC46.2");
+    Restrain(*c2, 4500);
+    AddLoad(*c2, "A", "A", QStringLiteral("20"), QStringLiteral("0"));
+    ASSERT_TRUE(Calculate(*c2)) << Messages().join(u'|').toStdString();
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    ASSERT_TRUE(foot);
+    auto* f1 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    f1->setMarkName(QStringLiteral("F1"));
+    // The new-mark form's first schedule, as it offers it.
+    if (foot->numberOfMemberSchedules() > 0) f1->setMemberSchedule(foot->GetMemberSchedule(1));
+    f1->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
+    f1->setFootingType(est_Square);
+    f1->setFoundingDepth(600);
+    f1->setFootingDepth(600);
+    f1->setMinBredth(900);
+    DodeDizuMemberLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+    load->setMarkName(QStringLiteral("C2"));
+    load->setReactionNumber(2);
+    load->setUseAxialForce(true);
+  }
+  // The axial bearing of C2's base in combination 1: (width, ratio).
+  static std::pair<double, double> BaseBearing(const VeskCompMemberClass& c2) {
+    const VeskCompCalculationDataClass* data = c2.calculationDataX();
+    if (!data || data->numberOfReactions() < 1) return {0, 0};
+    const CalcReactionClass* base = data->GetReaction(data->numberOfReactions());
+    const CombCalcReactionDataClass* rc = base->GetCombData(1);
+    if (!rc || !rc->axialBearing()) return {0, 0};
+    const ReactionBearingDataSaveDataType& b = rc->axialBearing()->bearingData;
+    return {b.BearingWidth, b.f_F};
+  }
+  // ZURI_SCREENSHOT_DIR: the printed page, for a person to look at.
+  void SavePageShot(const QString& pdfName, int page, const char* shot) const {
+    const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+    if (shots.isEmpty() || page < 1) return;
+    if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(root.path() + u'/' + pdfName);
+        d && d->numPages() >= page)
+      d->page(page - 1)->renderToImage(100, 100).save(shots + u'/' + QLatin1String(shot) + QStringLiteral(".png"));
+  }
+  static int PageOf(const QStringList& pages, const QString& text) {
+    for (int i = 0; i < pages.size(); ++i)
+      if (Flat(pages[i]).contains(Flat(text))) return i + 1;
+    return 0;
+  }
+};
+
+constexpr char kNoBasePlate[] =
+    "C1 (Axial support base plate) - No material has been selected.\r\nChoose the base plate with \"Axial support "
+    "material...\" in the Set menu.";
+
+// "Copy material data from last mark" from a steel beam gives the column a
+// base plate of its own family, steel, that the design takes: the column
+// passes its checks and is designed. A plate without any material is
+// refused naming the mark, what it lacks and where it is set.
+TEST_F(CompFarmShedRoadTest, AColumnCopiedFromASteelBeamGetsASteelBasePlateItCanBeDesignedWith) {
+  MakeRafterAndCopiedColumn();
+  VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
+  ASSERT_TRUE(c1 && c1->canApplyBasePlate());
+  VeskCompAxialSupportMaterialDataClass& plate = BasePlate(*c1);
+  EXPECT_EQ(plate.materialType(), smt_Steel);
+  ASSERT_TRUE(plate.steel()->material());
+  EXPECT_TRUE(plate.steel()->materialSize());
+  EXPECT_FALSE(plate.hasMissingData());
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(Calculate(*c1)) << Messages().join(u'|').toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+
+  EmptyBasePlate(*c1);
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(Calculate(*c1));
+  EXPECT_EQ(Messages(), QStringList{QLatin1String(kNoBasePlate)});
+  EXPECT_FALSE(c1->calculated());
+}
+
+// C1's base plate has no material, its restraints are defined and it is
+// the window's mark when the whole job prints: the print refuses it as the
+// window does. Its page reads not designed with the window's message and no
+// ratio, the closing box names it, it stays held, and the print says it
+// printed, naming it; R1 is designed.
+TEST_F(CompFarmShedRoadTest, AColumnTheWindowRefusesPrintsNotDesignedWithTheWindowsMessage) {
+  MakeRafterAndCopiedColumn();
+  VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
+  ASSERT_TRUE(c1);
+  EmptyBasePlate(*c1);
+  Comp()->setCurrentMember(c1);
+  VeskHeadlessMessages().clear();
+  LeaveMissingDataAtPrint();
+  TReportPrintOutcome outcome;
+  const QStringList pages = PrintJob(QStringLiteral("shed.pdf"), &outcome);
+  ASSERT_FALSE(pages.isEmpty()) << Messages().join(u'|').toStdString();
+  EXPECT_TRUE(outcome.printed);
+  EXPECT_FALSE(outcome.complete);
+  const QString entry = QStringLiteral("C1: ") + QString::fromLatin1(kNoBasePlate).simplified();
+  EXPECT_EQ(outcome.notDesigned, QStringList{entry});
+  ASSERT_EQ(Messages().size(), 1) << Messages().join(u'|').toStdString();
+  EXPECT_TRUE(Messages()[0].contains(entry)) << Messages()[0].toStdString();
+
+  int c1Pages = 0;
+  for (const QString& page : pages) {
+    if (!Flat(page).contains(QStringLiteral("Mark:C1"))) continue;
+    ++c1Pages;
+    // The window's message, line by line.
+    EXPECT_TRUE(Flat(page).contains(Flat(QStringLiteral("CAUTION : not designed - C1 (Axial support base plate) - No "
+                                                        "material has been selected.\nChoose the base plate with "
+                                                        "\"Axial support material...\" in the Set menu."))))
+        << page.toStdString();
+    for (const char* absent : {"stress ratio", "Support Crushing", "ADOPT"})
+      EXPECT_FALSE(page.contains(QLatin1String(absent), Qt::CaseInsensitive)) << absent << "\n" << page.toStdString();
+  }
+  EXPECT_GE(c1Pages, 1);
+  SavePageShot(QStringLiteral("shed.pdf"), PageOf(pages, QStringLiteral("CAUTION : not designed")),
+               "shed_column_not_designed");
+  EXPECT_FALSE(c1->calculated());
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_GT(PageOf(pages, QStringLiteral("Shed rafter R1 Universal Beams Max stress ratio (x axis) = ")), 0);
+}
+
+// C2's base on the GL18 support under its default timber base plate: the
+// plate is timber, so the column bears with its own section (AS 1720.1 Cl
+// 3.2.5, the lesser of the column's width and the bearing's, both 203), and
+// its page says the plate is timber. Calculated, saved and calculated again
+// by a second start: the same bearing and ratio.
+//   N* = 1.35 (20 + 46.2 kg/m x 9.81 x 4.5 m / 1000) = 1.35 x 22.04 = 29.75 kN
+//   A = 203.4 x 203 = 41290 mm^2, f = 29.75e3 / 41290 = 0.7205 MPa
+//   phi f'p k1 = 0.85 x 10 x 0.57 = 4.845 MPa (GL18, Table 7.1; k4 = k6 = 1,
+//   k7 = 1 at the end)
+//   ratio = 0.7205 / 4.845 = 0.149
+TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAReopenInANewProcess) {
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    VeskCompMemberClass* c2 = Mark(QStringLiteral("C2"));
+    ASSERT_TRUE(c2 && Calculate(*c2)) << Messages().join(u'|').toStdString();
+    const auto [width, ratio] = BaseBearing(*c2);
+    new_process::Tell(QStringLiteral("width"), QString::number(width, 'g', 17));
+    new_process::Tell(QStringLiteral("ratio"), QString::number(ratio, 'g', 17));
+    return;
+  }
+  MakeColumnAndFooting();
+  VeskCompMemberClass* c2 = Mark(QStringLiteral("C2"));
+  ASSERT_TRUE(c2 && c2->calculated());
+  EXPECT_EQ(BasePlate(*c2).materialType(), smt_Timber);
+  const auto [width, ratio] = BaseBearing(*c2);
+  EXPECT_NEAR(width, 203, 0.5);
+  EXPECT_NEAR(ratio, 0.7205 / 4.845, 0.002);
+  const QStringList pages = PrintJob(QStringLiteral("shed.pdf"));
+  const int crushing = PageOf(pages, QStringLiteral("Support crushing check (axial)"));
+  ASSERT_GT(crushing, 0) << pages.join(u'\n').toStdString();
+  const QString page = Flat(pages[crushing - 1]);
+  EXPECT_TRUE(page.contains(Flat(QStringLiteral("Base plate: timber MGP Pine MGP10 70 x 35, not steel: the column "
+                                                "bears with its own section"))))
+      << pages[crushing - 1].toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Width=203mm"))) << pages[crushing - 1].toStdString();
+  SavePageShot(QStringLiteral("shed.pdf"), crushing, "shed_column_bearing_on_timber_plate");
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("width")).toDouble(), width);
+  EXPECT_EQ(told.value(QStringLiteral("ratio")).toDouble(), ratio);
+}
+
+// The shed with C1 that cannot be designed: the print's calculation goes
+// on past it, so C2 and the footing F1 it feeds are designed; saved,
+// opened by a second start and printed whole, the print says what the
+// first said, page by page, but for its dates.
+TEST_F(CompFarmShedRoadTest, AReopenedJobPrintsWhatTheFirstPrintSaid) {
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    LeaveMissingDataAtPrint();
+    new_process::Tell(QStringLiteral("print"), PrintJob(QStringLiteral("again.pdf")).join(QStringLiteral("\n<page>\n")));
+    return;
+  }
+  MakeRafterAndCopiedColumn();
+  EmptyBasePlate(*Mark(QStringLiteral("C1")));
+  MakeColumnAndFooting();
+  ASSERT_TRUE(road->SaveJob());
+  LeaveMissingDataAtPrint();
+  TReportPrintOutcome outcome;
+  const QStringList first = PrintJob(QStringLiteral("first.pdf"), &outcome);
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(outcome.notDesigned.size(), 1) << outcome.notDesigned.join(u'|').toStdString();
+  const QString all = first.join(u'\n');
+  // C2 by the hand figures of its bearing above, F1 under it adopted.
+  EXPECT_GT(PageOf(first, QStringLiteral("Shed column C2 Universal Columns Max stress ratio (x axis) = 0.15 Support "
+                                         "Crushing")),
+            0)
+      << all.toStdString();
+  EXPECT_GT(PageOf(first, QStringLiteral("ADOPT : 900mm square x 600mm deep")), 0) << all.toStdString();
+  EXPECT_GT(PageOf(first, QStringLiteral("Mark = F1")), 0) << all.toStdString();
+  EXPECT_EQ(PageOf(first, QStringLiteral("Footing F1 NOT designed")), 0) << all.toStdString();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  const QStringList again = told.value(QStringLiteral("print")).split(QStringLiteral("\n<page>\n"));
+  if (const QString dump = qEnvironmentVariable("ZURI_DUMP_DIR"); !dump.isEmpty()) {
+    QFile a(dump + QStringLiteral("/first.txt")), b(dump + QStringLiteral("/again.txt"));
+    if (a.open(QIODevice::WriteOnly)) a.write(first.join(QStringLiteral("\n<page>\n")).toUtf8());
+    if (b.open(QIODevice::WriteOnly)) b.write(again.join(QStringLiteral("\n<page>\n")).toUtf8());
+  }
+  ASSERT_EQ(again.size(), first.size()) << again.join(u'\n').toStdString();
+  for (int i = 0; i < first.size(); ++i)
+    EXPECT_EQ(WithoutDates(again[i]).toStdString(), WithoutDates(first[i]).toStdString()) << "page " << i + 1;
+}
+
+// A timber grade whose shear modulus is 0 (as a library edited before the
+// grade editor refused it may hold): the window's Calculate refuses the
+// lintel in words, and so does the whole-job print, whose page gives the
+// window's message and nothing from inside the engine.
+TEST_F(CompFarmShedRoadTest, AGradeWithoutAShearModulusIsRefusedByThePrintInTheWindowsWords) {
+  VeskCompMemberClass* l1 = NewMark(QStringLiteral("L1"), false, false, QStringLiteral("2400"));
+  ASSERT_TRUE(l1);
+  VeskCompMaterialDataClass* d = l1->materialData();
+  d->setSpanMaterialType(smt_Timber);
+  MemberSpanTimberDataClass* t = d->timberData();
+  t->timberData.TimberMaterialName.Assign(QStringLiteral("MGP Pine"));
+  t->timberData.TimberGradeName.Assign(QStringLiteral("MGP10"));
+  t->timberData.DepthDimensionName.Assign(QStringLiteral("190"));
+  t->timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+  t->FixUp();
+  l1->compData.ValidateMaterials = true;
+  Restrain(*l1, 2400);
+  AddLoad(*l1, "A", "U", QStringLiteral("3.0"));
+  TimberMaterialClass* pine =
+      road->model()->materialLibraries()->timberCollection()->GetMaterialByName(QStringLiteral("MGP Pine"));
+  ASSERT_TRUE(pine && pine->GetGradeByName(QStringLiteral("MGP10")));
+  pine->GetGradeByName(QStringLiteral("MGP10"))->setG(0);
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(Calculate(*l1));
+  ASSERT_EQ(Messages().size(), 1) << Messages().join(u'|').toStdString();
+  const QString refusal = Messages()[0];
+  EXPECT_TRUE(refusal.endsWith(QStringLiteral("Data entries for grade 'MGP10' are not valid: The value for working "
+                                              "stress G must be greater than 0.")))
+      << refusal.toStdString();
+
+  VeskHeadlessMessages().clear();
+  TReportPrintOutcome outcome;
+  const QStringList pages = PrintJob(QStringLiteral("lintel.pdf"), &outcome);
+  ASSERT_FALSE(pages.isEmpty()) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(outcome.notDesigned, QStringList{QStringLiteral("L1: ") + refusal.simplified()});
+  const QString all = pages.join(u'\n');
+  EXPECT_TRUE(Flat(all).contains(Flat(QStringLiteral("CAUTION : not designed - ") + refusal))) << all.toStdString();
+  for (const char* engine : {"Mcrit", "Ymax", "1720.", "Calculation Process Halted"})
+    EXPECT_FALSE(all.contains(QLatin1String(engine))) << engine;
+  EXPECT_FALSE(l1->calculated());
+}
+
+}  // namespace
