@@ -1,7 +1,12 @@
 #include "SteelSectionGeometry.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -345,6 +350,38 @@ std::vector<OutlinePoint> Below(const std::vector<OutlinePoint>& poly, double le
   return out;
 }
 
+// The area of Below(poly, level) without making it: the same points in the
+// same order, so the same sums to the last bit. The bisection of AboutAxis
+// asks for it some forty times an axis, and a new polygon each time was most
+// of the default steel library's build.
+double AreaBelow(const std::vector<OutlinePoint>& poly, double level) {
+  double area = 0;
+  const size_t n = poly.size();
+  bool any = false;
+  OutlinePoint first{0, 0}, prev{0, 0};
+  auto add = [&](const OutlinePoint& p) {
+    if (any) {
+      area += (prev.x * p.y - p.x * prev.y) / 2;
+    } else {
+      first = p;
+      any = true;
+    }
+    prev = p;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const OutlinePoint& a = poly[i];
+    const OutlinePoint& b = poly[(i + 1) % n];
+    const bool aIn = a.y <= level, bIn = b.y <= level;
+    if (aIn) add(a);
+    if (aIn != bIn) {
+      const double t = (level - a.y) / (b.y - a.y);
+      add({a.x + (b.x - a.x) * t, level});
+    }
+  }
+  if (any) area += (prev.x * first.y - first.x * prev.y) / 2;
+  return area;
+}
+
 struct RotatedAxis {
   double I = 0, Z = 0, S = 0, c = 0;
 };
@@ -371,7 +408,7 @@ RotatedAxis AboutAxis(const std::vector<OutlinePoint>& outline, double xc, doubl
   double lo = vmin, hi = vmax;
   for (int i = 0; i < 200 && hi - lo > 1e-12 * (vmax - vmin); ++i) {
     const double mid = (lo + hi) / 2;
-    (MomentsOf(Below(rotated, mid)).area < whole.area / 2 ? lo : hi) = mid;
+    (AreaBelow(rotated, mid) < whole.area / 2 ? lo : hi) = mid;
   }
   const double a = (lo + hi) / 2;
   const PolygonMoments below = MomentsOf(Below(rotated, a));
@@ -379,9 +416,7 @@ RotatedAxis AboutAxis(const std::vector<OutlinePoint>& outline, double xc, doubl
   return out;
 }
 
-}  // namespace
-
-AngleValues Angle(double D, double B, double t, double r1, double r2) {
+AngleValues AngleOf(double D, double B, double t, double r1, double r2) {
   // A toe rounded by more than the thickness is round across it (a thin
   // 75x75x5EA lists 5 on 4.6).
   r2 = std::min(r2, t);
@@ -439,6 +474,28 @@ AngleValues Angle(double D, double B, double t, double r1, double r2) {
   v.J = k1 + k2 + alphaJ * std::pow(Dj, 4);
   const double bm = B - t / 2, dm = D - t / 2;
   v.Iw = std::pow(t, 3) * (std::pow(bm, 3) + std::pow(dm, 3)) / 36;
+  return v;
+}
+
+}  // namespace
+
+AngleValues Angle(double D, double B, double t, double r1, double r2) {
+  // The principal axes take most of the steel library's build, and each
+  // library it writes asks for every size twice (its area as the data is
+  // read, its values as the size is filled): the values of five dimensions
+  // are made once a process, keyed by their bits.
+  const std::array<std::uint64_t, 5> key{std::bit_cast<std::uint64_t>(D), std::bit_cast<std::uint64_t>(B),
+                                         std::bit_cast<std::uint64_t>(t), std::bit_cast<std::uint64_t>(r1),
+                                         std::bit_cast<std::uint64_t>(r2)};
+  static std::mutex mutex;
+  static std::map<std::array<std::uint64_t, 5>, AngleValues> made;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+  }
+  const AngleValues v = AngleOf(D, B, t, r1, r2);
+  const std::lock_guard<std::mutex> lock(mutex);
+  made.emplace(key, v);
   return v;
 }
 
