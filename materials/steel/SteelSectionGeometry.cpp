@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -14,6 +16,34 @@ namespace steel_geometry {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+// A section's values worked from its dimensions, made once a process for
+// each set of them (keyed by their bits): the default steel library asks for
+// every size more than once (its area as the data is read, its values as the
+// size is filled, for each country's library), and each new database folder
+// builds the library again. Each caller has a table of its own.
+using DimensionBits = std::array<std::uint64_t, 5>;
+
+DimensionBits BitsOf(std::initializer_list<double> dimensions) {
+  DimensionBits bits{};
+  std::size_t i = 0;
+  for (double x : dimensions) bits.at(i++) = std::bit_cast<std::uint64_t>(x);
+  return bits;
+}
+
+template <typename Values, typename Make>
+Values Remembered(const DimensionBits& key, Make make) {
+  static std::mutex mutex;
+  static std::map<DimensionBits, Values> made;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+  }
+  const Values v = make();
+  const std::lock_guard<std::mutex> lock(mutex);
+  made.emplace(key, v);
+  return v;
+}
 
 // A piece of a section: a rectangle, or the fillet (spandrel) between two
 // perpendicular faces and an arc of radius r tangent to both. A fillet's
@@ -192,7 +222,9 @@ SectionValues Combine(const std::vector<GeometryPiece>& pieces) {
 
 }  // namespace
 
-SectionValues ISection(double D, double B, double tf, double tw, double r) {
+namespace {
+
+SectionValues ISectionOf(double D, double B, double tf, double tw, double r) {
   const double xl = (B - tw) / 2, xr = (B + tw) / 2;
   std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, tf), Rectangle(0, D - tf, B, D), Rectangle(xl, tf, xr, D - tf)};
   if (r > 0) {
@@ -211,7 +243,15 @@ SectionValues ISection(double D, double B, double tf, double tw, double r) {
   return v;
 }
 
-SectionValues Channel(double D, double B, double tf, double tw, double r) {
+}  // namespace
+
+SectionValues ISection(double D, double B, double tf, double tw, double r) {
+  return Remembered<SectionValues>(BitsOf({D, B, tf, tw, r}), [&] { return ISectionOf(D, B, tf, tw, r); });
+}
+
+namespace {
+
+SectionValues ChannelOf(double D, double B, double tf, double tw, double r) {
   std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, tf), Rectangle(0, D - tf, B, D), Rectangle(0, tf, tw, D - tf)};
   if (r > 0) {
     pieces.push_back(Fillet(tw, tf, 1, 1, r));
@@ -244,6 +284,12 @@ SectionValues Channel(double D, double B, double tf, double tw, double r) {
   return v;
 }
 
+}  // namespace
+
+SectionValues Channel(double D, double B, double tf, double tw, double r) {
+  return Remembered<SectionValues>(BitsOf({D, B, tf, tw, r}), [&] { return ChannelOf(D, B, tf, tw, r); });
+}
+
 SectionValues CircularHollow(double D, double t) {
   SectionValues v;
   const double di = D - 2 * t;
@@ -258,7 +304,9 @@ SectionValues CircularHollow(double D, double t) {
   return v;
 }
 
-SectionValues RectangularHollow(double D, double B, double t, double ro) {
+namespace {
+
+SectionValues RectangularHollowOf(double D, double B, double t, double ro) {
   std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, D), Rectangle(t, t, B - t, D - t, -1)};
   if (ro > 0) {
     pieces.push_back(Fillet(0, 0, 1, 1, ro, -1));
@@ -282,6 +330,12 @@ SectionValues RectangularHollow(double D, double B, double t, double ro) {
   v.J = std::pow(t, 3) * p / 3 + 4 * Ah * Ah * t / p;
   v.Iw = 0;
   return v;
+}
+
+}  // namespace
+
+SectionValues RectangularHollow(double D, double B, double t, double ro) {
+  return Remembered<SectionValues>(BitsOf({D, B, t, ro}), [&] { return RectangularHollowOf(D, B, t, ro); });
 }
 
 namespace {
@@ -480,23 +534,7 @@ AngleValues AngleOf(double D, double B, double t, double r1, double r2) {
 }  // namespace
 
 AngleValues Angle(double D, double B, double t, double r1, double r2) {
-  // The principal axes take most of the steel library's build, and each
-  // library it writes asks for every size twice (its area as the data is
-  // read, its values as the size is filled): the values of five dimensions
-  // are made once a process, keyed by their bits.
-  const std::array<std::uint64_t, 5> key{std::bit_cast<std::uint64_t>(D), std::bit_cast<std::uint64_t>(B),
-                                         std::bit_cast<std::uint64_t>(t), std::bit_cast<std::uint64_t>(r1),
-                                         std::bit_cast<std::uint64_t>(r2)};
-  static std::mutex mutex;
-  static std::map<std::array<std::uint64_t, 5>, AngleValues> made;
-  {
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (const auto it = made.find(key); it != made.end()) return it->second;
-  }
-  const AngleValues v = AngleOf(D, B, t, r1, r2);
-  const std::lock_guard<std::mutex> lock(mutex);
-  made.emplace(key, v);
-  return v;
+  return Remembered<AngleValues>(BitsOf({D, B, t, r1, r2}), [&] { return AngleOf(D, B, t, r1, r2); });
 }
 
 }  // namespace steel_geometry
