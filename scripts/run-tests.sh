@@ -7,8 +7,8 @@
 # optimised build, every test below ui/ (the window tests) only there except
 # the set of cmake/ZuriSanitizedWindowTests.cmake, and every other test in
 # both.
-# Ends with a table of the time each phase took (wall and CPU) and repeats
-# CTest's summary line as the last line.
+# Ends with a table of the time each phase took (wall and CPU), the ten
+# slowest test programs, and repeats CTest's summary line as the last line.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -67,7 +67,33 @@ print_phases() {
     { printf "%-16s %8s %8s\n", $1, $2, $3 }
     NR > 1 { c += $3 }
     END { printf "%-16s %8.1f %8.1f\n", "total", w, c }'
+  print_slowest_tests
   rm -f "$cpu_file" "$cpu_file.0" "$cpu_file.1"
+}
+# The ten test programs that took longest in either tree, by CTest's times
+# of this run (a program's shards added), so that a program that grew shows
+# where the budget went.
+print_slowest_tests() {
+  local tree logs=()
+  for tree in test optimized; do
+    local log="$root/build/$tree/ctest.log"
+    [ -f "$log" ] && [ "$(stat -c %Y "$log")" -ge "${started%.*}" ] && logs+=("$log")
+  done
+  [ ${#logs[@]} -gt 0 ] || return 0
+  echo
+  echo "Slowest test programs (CTest seconds, shards added):"
+  awk '
+    FNR == 1 { tree = FILENAME ~ /\/build\/test\// ? "sanitizer" : "optimized" }
+    / Test +#[0-9]+: / && $NF == "sec" {
+      for (i = 1; i < NF; i++) if ($i ~ /^#[0-9]+:$/) name = $(i + 1)
+      s = $(NF - 1) + 0
+      prog = name; sub(/_[0-9]+$/, "", prog)
+      k = tree "|" prog; t[k] += s; n[k]++; if (s > m[k]) m[k] = s
+    }
+    END { for (k in t) { split(k, a, "|"); printf "%s|%s|%.1f|%d|%.1f\n", a[1], a[2], t[k], n[k], m[k] } }' "${logs[@]}" |
+    sort -t'|' -k3,3 -rn |
+    awk -F'|' 'BEGIN { printf "%-10s %-28s %8s %7s %8s\n", "tree", "program", "seconds", "shards", "longest" }
+      NR <= 10 { printf "%-10s %-28s %8.1f %7d %8.1f\n", $1, $2, $3, $4, $5 }'
 }
 
 phase setup "$root/scripts/setup.sh"

@@ -1,7 +1,14 @@
 #include "SteelSectionGeometry.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -9,6 +16,34 @@ namespace steel_geometry {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+// A section's values worked from its dimensions, made once a process for
+// each set of them (keyed by their bits): the default steel library asks for
+// every size more than once (its area as the data is read, its values as the
+// size is filled, for each country's library), and each new database folder
+// builds the library again. Each caller has a table of its own.
+using DimensionBits = std::array<std::uint64_t, 5>;
+
+DimensionBits BitsOf(std::initializer_list<double> dimensions) {
+  DimensionBits bits{};
+  std::size_t i = 0;
+  for (double x : dimensions) bits.at(i++) = std::bit_cast<std::uint64_t>(x);
+  return bits;
+}
+
+template <typename Values, typename Make>
+Values Remembered(const DimensionBits& key, Make make) {
+  static std::mutex mutex;
+  static std::map<DimensionBits, Values> made;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+  }
+  const Values v = make();
+  const std::lock_guard<std::mutex> lock(mutex);
+  made.emplace(key, v);
+  return v;
+}
 
 // A piece of a section: a rectangle, or the fillet (spandrel) between two
 // perpendicular faces and an arc of radius r tangent to both. A fillet's
@@ -187,7 +222,9 @@ SectionValues Combine(const std::vector<GeometryPiece>& pieces) {
 
 }  // namespace
 
-SectionValues ISection(double D, double B, double tf, double tw, double r) {
+namespace {
+
+SectionValues ISectionOf(double D, double B, double tf, double tw, double r) {
   const double xl = (B - tw) / 2, xr = (B + tw) / 2;
   std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, tf), Rectangle(0, D - tf, B, D), Rectangle(xl, tf, xr, D - tf)};
   if (r > 0) {
@@ -206,7 +243,15 @@ SectionValues ISection(double D, double B, double tf, double tw, double r) {
   return v;
 }
 
-SectionValues Channel(double D, double B, double tf, double tw, double r) {
+}  // namespace
+
+SectionValues ISection(double D, double B, double tf, double tw, double r) {
+  return Remembered<SectionValues>(BitsOf({D, B, tf, tw, r}), [&] { return ISectionOf(D, B, tf, tw, r); });
+}
+
+namespace {
+
+SectionValues ChannelOf(double D, double B, double tf, double tw, double r) {
   std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, tf), Rectangle(0, D - tf, B, D), Rectangle(0, tf, tw, D - tf)};
   if (r > 0) {
     pieces.push_back(Fillet(tw, tf, 1, 1, r));
@@ -239,6 +284,12 @@ SectionValues Channel(double D, double B, double tf, double tw, double r) {
   return v;
 }
 
+}  // namespace
+
+SectionValues Channel(double D, double B, double tf, double tw, double r) {
+  return Remembered<SectionValues>(BitsOf({D, B, tf, tw, r}), [&] { return ChannelOf(D, B, tf, tw, r); });
+}
+
 SectionValues CircularHollow(double D, double t) {
   SectionValues v;
   const double di = D - 2 * t;
@@ -253,7 +304,9 @@ SectionValues CircularHollow(double D, double t) {
   return v;
 }
 
-SectionValues RectangularHollow(double D, double B, double t, double ro) {
+namespace {
+
+SectionValues RectangularHollowOf(double D, double B, double t, double ro) {
   std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, D), Rectangle(t, t, B - t, D - t, -1)};
   if (ro > 0) {
     pieces.push_back(Fillet(0, 0, 1, 1, ro, -1));
@@ -277,6 +330,12 @@ SectionValues RectangularHollow(double D, double B, double t, double ro) {
   v.J = std::pow(t, 3) * p / 3 + 4 * Ah * Ah * t / p;
   v.Iw = 0;
   return v;
+}
+
+}  // namespace
+
+SectionValues RectangularHollow(double D, double B, double t, double ro) {
+  return Remembered<SectionValues>(BitsOf({D, B, t, ro}), [&] { return RectangularHollowOf(D, B, t, ro); });
 }
 
 namespace {
@@ -345,6 +404,38 @@ std::vector<OutlinePoint> Below(const std::vector<OutlinePoint>& poly, double le
   return out;
 }
 
+// The area of Below(poly, level) without making it: the same points in the
+// same order, so the same sums to the last bit. The bisection of AboutAxis
+// asks for it some forty times an axis, and a new polygon each time was most
+// of the default steel library's build.
+double AreaBelow(const std::vector<OutlinePoint>& poly, double level) {
+  double area = 0;
+  const size_t n = poly.size();
+  bool any = false;
+  OutlinePoint first{0, 0}, prev{0, 0};
+  auto add = [&](const OutlinePoint& p) {
+    if (any) {
+      area += (prev.x * p.y - p.x * prev.y) / 2;
+    } else {
+      first = p;
+      any = true;
+    }
+    prev = p;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const OutlinePoint& a = poly[i];
+    const OutlinePoint& b = poly[(i + 1) % n];
+    const bool aIn = a.y <= level, bIn = b.y <= level;
+    if (aIn) add(a);
+    if (aIn != bIn) {
+      const double t = (level - a.y) / (b.y - a.y);
+      add({a.x + (b.x - a.x) * t, level});
+    }
+  }
+  if (any) area += (prev.x * first.y - first.x * prev.y) / 2;
+  return area;
+}
+
 struct RotatedAxis {
   double I = 0, Z = 0, S = 0, c = 0;
 };
@@ -371,7 +462,7 @@ RotatedAxis AboutAxis(const std::vector<OutlinePoint>& outline, double xc, doubl
   double lo = vmin, hi = vmax;
   for (int i = 0; i < 200 && hi - lo > 1e-12 * (vmax - vmin); ++i) {
     const double mid = (lo + hi) / 2;
-    (MomentsOf(Below(rotated, mid)).area < whole.area / 2 ? lo : hi) = mid;
+    (AreaBelow(rotated, mid) < whole.area / 2 ? lo : hi) = mid;
   }
   const double a = (lo + hi) / 2;
   const PolygonMoments below = MomentsOf(Below(rotated, a));
@@ -379,9 +470,7 @@ RotatedAxis AboutAxis(const std::vector<OutlinePoint>& outline, double xc, doubl
   return out;
 }
 
-}  // namespace
-
-AngleValues Angle(double D, double B, double t, double r1, double r2) {
+AngleValues AngleOf(double D, double B, double t, double r1, double r2) {
   // A toe rounded by more than the thickness is round across it (a thin
   // 75x75x5EA lists 5 on 4.6).
   r2 = std::min(r2, t);
@@ -440,6 +529,12 @@ AngleValues Angle(double D, double B, double t, double r1, double r2) {
   const double bm = B - t / 2, dm = D - t / 2;
   v.Iw = std::pow(t, 3) * (std::pow(bm, 3) + std::pow(dm, 3)) / 36;
   return v;
+}
+
+}  // namespace
+
+AngleValues Angle(double D, double B, double t, double r1, double r2) {
+  return Remembered<AngleValues>(BitsOf({D, B, t, r1, r2}), [&] { return AngleOf(D, B, t, r1, r2); });
 }
 
 }  // namespace steel_geometry

@@ -5,6 +5,10 @@
 // fillets and rounded corners included); torsion and warping constants use
 // the usual thin-walled formulas with their fillet terms.
 //
+// The functions but CircularHollow remember the values of each set of
+// dimensions for the rest of the process (from any thread), so a library
+// built again costs a look-up a size.
+//
 // All values in mm units (mm, mm^2, mm^3, mm^4, mm^6). x runs across the
 // width, y up the depth; "x" properties are for bending about the horizontal
 // (major) axis.
