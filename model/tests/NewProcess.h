@@ -33,7 +33,8 @@ inline void Tell(const QString& key, const QString& value) {
 }
 
 // This test program started again with the arguments and the folder in
-// its environment, out of the parent's share of a sharded run; waits for it
+// its environment, out of the parent's share of a sharded run and running
+// its one test once, however often the parent repeats; waits for it
 // and ends one that hangs after five minutes. exitCode is -1 when it did not
 // end by itself.
 struct ProgramRun {
@@ -42,7 +43,8 @@ struct ProgramRun {
 };
 inline ProgramRun RunThisProgram(const QStringList& arguments, const QString& folder) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT", "GTEST_FILTER"})
+  for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT", "GTEST_FILTER", "GTEST_REPEAT",
+                           "GTEST_SHUFFLE", "GTEST_RANDOM_SEED"})
     env.remove(QLatin1String(name));
   env.insert(QString::fromLatin1(FolderVariable()), folder);
   QProcess child;

@@ -394,6 +394,8 @@ TEST_F(FootLoadEditorTest, TheMouseOverAnActionShowsItsReactionInEachCombination
   EXPECT_TRUE(hand.applied);
 
   const QPoint fx = e.sgMemberLoads->visualRect(At(e.sgMemberLoads, 0, TFormDodeDizuLoadEditor::mc_Fx)).center();
+  // Two moves: a pointer an earlier test left at fx moves no more.
+  QTest::mouseMove(e.sgMemberLoads->viewport(), fx + QPoint(1, 0));
   QTest::mouseMove(e.sgMemberLoads->viewport(), fx);
   QCoreApplication::processEvents();
   EXPECT_TRUE(e.lblReactionHeader->isVisible());
