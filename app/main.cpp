@@ -4,11 +4,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <chrono>
-#include <cstdio>
-
 #include "BracingRegistration.h"
 #include "DodeDizuDefaultModelForms.h"
+#include "ExitAfterFirstPaint.h"
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuMain.h"
@@ -219,25 +217,7 @@ int main(int argc, char* argv[]) {
   // benchmark, which counts to that moment: ending is no part of starting).
   if (qEnvironmentVariableIsSet("ZURI_EXIT_AFTER_FIRST_PAINT")) {
     window.StartUp = false;
-    struct PaintWatch : QObject {
-      QWidget* window;
-      bool painted = false;
-      bool eventFilter(QObject* o, QEvent* e) override {
-        if (!painted && e->type() == QEvent::Paint && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->window() == window) {
-          painted = true;
-          QTimer::singleShot(0, qApp, [] {
-            const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::system_clock::now().time_since_epoch()).count();
-            std::printf("first paint %lld\n", now);
-            std::fflush(stdout);
-            QApplication::exit(0);
-          });
-        }
-        return false;
-      }
-    };
-    auto* watch = new PaintWatch;
+    auto* watch = new ExitAfterFirstPaint;
     watch->window = &window;
     watch->setParent(&window);
     app.installEventFilter(watch);
