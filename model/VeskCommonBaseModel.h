@@ -180,7 +180,10 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   void setPrintCriticalOnly(bool value);
   std::int32_t lastSortingIndex() const { return modelBaseData.LastSortingIndex; }
 
+  // The settings the model was made or read with; its members' diagrams
+  // and other work done without settings at hand take them.
   VeskSystemDataClass* veskSystemData() const { return p_VeskSystemData; }
+  void setVeskSystemData(VeskSystemDataClass* settings) { p_VeskSystemData = settings; }
   VeskCommonDataCollectionClass* commonDataCollection() const { return p_CommonDataCollection.get(); }
   void setCommonDataCollection(std::unique_ptr<VeskCommonDataCollectionClass> collection);
   // Takes the library out (a snapshot of the plan alone leaves it aside).

@@ -441,6 +441,9 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
     model->LoadLegacyCompJob(dataPath, fileName, progress, settings);
   }
   model->SetDataPaths(dataBaseFolder, dataPath, fileName);
+  // As a model made takes them (CreateVeskModel): without them its marks'
+  // diagrams would be drawn on the default grid, not the settings'.
+  model->setVeskSystemData(settings);
   CreateModuleDefaultModelFolders(CompModuleLibraryNames(), dataBaseFolder);
   model->LoadCommonCollections(model.get(), dataBaseFolder, true, settings, progress);
   return model;

@@ -256,9 +256,7 @@ class SummaryReport {
     }
     // Another mark's results go with the hold; the current one keeps all
     // but its drawing points.
-    if (&m == p_Model.currentMember())
-      for (VeskCompCalculationDataClass* d : {m.calculationDataX(), m.calculationDataY()})
-        if (d) d->ClearDrawingResults();
+    if (&m == p_Model.currentMember()) m.FreeDrawingResults();
   }
 
   TReportRun& p_Run;

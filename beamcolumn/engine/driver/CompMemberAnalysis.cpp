@@ -1,6 +1,7 @@
 #include "CompMemberAnalysis.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "AxisCheckPoints.h"
 #include "AxisCombinationActions.h"
@@ -142,7 +143,13 @@ SpanDeflectionLimitsFor MemberDeflectionLimits(const VeskCompMemberClass& member
 
 DrawingPointSolver MemberDrawingSolver(const VeskSystemDataClass* settings) {
   return [settings](VeskCompMemberClass& member, LoadAxisTypeSet axis) {
-    BuildCalculationCheckPoints(member, axis, settings, true, false);
+    // The diagrams pass through every place the design checked (each
+    // combination's zero-shear peak among them), so that the extremes they
+    // print are the ones checked, whatever grid they are drawn on.
+    std::vector<double> checked;
+    const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+    for (int i = 1; i <= data->numberOfCheckPoints(); ++i) checked.push_back(data->GetCheckPoint(i)->distance());
+    BuildCalculationCheckPoints(member, axis, settings, true, false, checked);
     AnalyseMemberAxis(member, axis, settings, true, nullptr);
   };
 }

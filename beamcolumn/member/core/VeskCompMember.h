@@ -803,6 +803,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // its check-point results.
   void ReleaseDetailResults();
   bool detailResultsHeld() const { return p_DetailHolds > 0; }
+  // Lets go of the points its diagrams are drawn through; the next diagram
+  // makes them again, as for a mark whose results were made again.
+  void FreeDrawingResults();
   bool DimensionVariableUsed(const DimensionVariableClass* dv) const;
   VeskCompMemberRestraintClass* GetRestraintOnDistance(int index, double distance) const;
   QString GetNextMemberNotchName(const QString& name) const;

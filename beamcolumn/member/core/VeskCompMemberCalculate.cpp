@@ -190,6 +190,12 @@ void VeskCompMemberClass::ReleaseDetailResults() {
   for (const auto& h : p_HoleList) FreeDrawnFaces(h.get());
 }
 
+void VeskCompMemberClass::FreeDrawingResults() {
+  p_CalculationDataX->ClearDrawingResults();
+  p_CalculationDataY->ClearDrawingResults();
+  compData.RecalculateDrawingResults = true;
+}
+
 bool VeskCompMemberClass::RestoreDetailResults(VeskSystemDataClass* settings) {
   if (!calculated() || calculationStatus() == cst_CalculationQuery) return false;
   if (!p_DetailResultsFreed) return true;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <memory>
 
 #include "../../../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
@@ -149,14 +150,16 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   // back, page by page, and whether each mark was designed ("designed <mark>"
   // in designed). In the new process it prints and tells, and the test then
   // returns.
+  // beforePrinting runs on the opened job before it prints there.
   PdfPages PagesInNewProcess(std::initializer_list<ReportTypeSet> reports, QMap<QString, QString>* told = nullptr,
-                             ReportTypeSet group = rt_Comp) {
+                             ReportTypeSet group = rt_Comp, const std::function<void()>& beforePrinting = {}) {
     PdfPages pdf;
     if (InNewProcess()) {
       if (!OpenSaved()) {
         ADD_FAILURE() << "the saved job does not open";
         return pdf;
       }
+      if (beforePrinting) beforePrinting();
       pdf = PrintPages(reports, nullptr, group);
       QFile::remove(NewProcessPdfPath());
       QFile::copy(PdfPath(), NewProcessPdfPath());
@@ -195,7 +198,8 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     settings.systemData.PrintingJobSummary = true;
     for (ReportTypeSet t : reports) AddItem(group, t, ReportTypeName(t));
     TReportRun run = NewRun();
-    run.model = job.get();
+    // The job opened, else the one being made.
+    run.model = job ? job.get() : made.get();
     const bool ok = PrintReportPasses(screen, run, false, table);
     if (passed) *passed = ok;
     // ZURI_SCREENSHOT_DIR: a picture of every page for a person to look at.

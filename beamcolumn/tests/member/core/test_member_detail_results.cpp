@@ -16,6 +16,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskCompSystemData.h"
 #include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskStream.h"
@@ -334,6 +335,60 @@ TEST_F(MemberDetailResultsTest, OnlyAMarksOwnCalculationIsFreedAndMadeAgain) {
   other->setCalculated(true);
   other->ClearUnusedResults();
   EXPECT_FALSE(other->detailResultsFreed());
+}
+
+// The points a mark's diagrams are drawn through, on the grid the settings
+// give them, hold the extremes its design checked, kept or made again. The
+// typical mark's DL+BC2 (1.2G + 1.5Q, w = 21.0 kN/m, 9.60 kN at 2100 and
+// 18.0 kN at 6300): inner support 57.17 kNm, R1 = 35.29 and R3 = 39.49 kN;
+// the shear is zero at R1 / w = 1680, M = R1^2 / (2 w) = 29.65 kNm, and at
+// 8400 - R3 / w = 6520, M = R3^2 / (2 w) = 37.13 kNm (sagging, negative
+// here). A grid of 32 segments a span misses them by 0.02 kNm, one of 8
+// prints the 36.62 kNm under the point load.
+TEST_F(MemberDetailResultsTest, TheDiagramsPointsHoldTheExtremesTheDesignChecked) {
+  constexpr int kDesignCase = 2;
+  comp->setVeskSystemData(settings);
+  VeskCompMemberClass* b1 = Mark(1);
+  VeskCompMemberClass* b2 = Mark(2);
+  ASSERT_TRUE(b2->detailResultsFreed());
+  const VeskCompDetailResultsHold hold(*b2, settings);
+  // Each span's most sagging moment and where it stands, at the check
+  // points or at the drawing points.
+  const auto sagging = [](const VeskCompMemberClass& m, bool drawing) {
+    const VeskCompCalculationDataClass* d = m.calculationDataX();
+    std::vector<std::pair<double, double>> peaks(2, {0.0, 0.0});
+    const int n = drawing ? d->numberOfCheckPointsD() : d->numberOfCheckPoints();
+    for (int i = 1; i <= n; ++i) {
+      const VeskCompBasicCheckPointClass* p = drawing ? d->GetCheckPointD(i) : d->GetCheckPoint(i);
+      const double v = VeskCompMemberClass::GetResultValue(at_Moment, *p, kDesignCase);
+      auto& peak = peaks[p->distance() < 4200 ? 0 : 1];
+      if (v < peak.second) peak = {p->distance(), v};
+    }
+    return peaks;
+  };
+  for (int segments : {32, 8}) {
+    SCOPED_TRACE(segments);
+    settings->compSystemData()->compData.NumberOfSegmentsDraw = segments;
+    for (VeskCompMemberClass* m : {b1, b2}) {
+      SCOPED_TRACE(m->markName().toStdString());
+      CompMemberEngine()->UpdateCompResultEnvelope(*m);
+      const auto checked = sagging(*m, false), drawn = sagging(*m, true);
+      EXPECT_DOUBLE_EQ(checked[0].first, 1680);
+      EXPECT_NEAR(checked[0].second, -29.65, 0.005);
+      EXPECT_DOUBLE_EQ(checked[1].first, 6520);
+      EXPECT_NEAR(checked[1].second, -37.13, 0.005);
+      EXPECT_EQ(drawn, checked);
+    }
+    const auto points = [](const VeskCompMemberClass& m) {
+      std::vector<double> v;
+      const VeskCompCalculationDataClass* d = m.calculationDataX();
+      for (int i = 1; i <= d->numberOfCheckPointsD(); ++i)
+        v.insert(v.end(), {d->GetCheckPointD(i)->distance(),
+                           VeskCompMemberClass::GetResultValue(at_Moment, *d->GetCheckPointD(i), kDesignCase)});
+      return v;
+    };
+    EXPECT_EQ(points(*b2), points(*b1)) << "made again, drawn as kept";
+  }
 }
 
 }  // namespace
