@@ -91,8 +91,10 @@ if(ZURI_BUILD_TESTS)
   zuri_test_code(zuri_test_pch)
   # The main of every test executable (cmake/ZuriTestMain.cpp): GoogleTest's,
   # with Qt's painter misuse warnings made failures and each test a run of
-  # its own for what core tells once a run.
+  # its own for what core tells once a run and for the watches a test
+  # leaves (ZuriTestRun.h).
   add_library(zuri_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/ZuriTestMain.cpp)
+  target_include_directories(zuri_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(zuri_test_main PUBLIC Qt6::Core GTest::gtest core)
   zuri_test_code(zuri_test_main)
 endif()

@@ -8,7 +8,9 @@
 // the user who runs it. The offscreen platform's screen is CI's 1280 x 1024
 // (Qt's own is 800 x 800, smaller than some windows' least size).
 // Each test is a run of its own: a fault of a file that the program tells
-// once a run is told again in each test, whichever ran before it.
+// once a run is told again in each test, whichever ran before it, and a
+// watch a test leaves behind ends with the run that made it, a repeat of
+// the same test included (ZuriTestRun.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,8 +22,11 @@
 #include <QtGlobal>
 
 #include "VeskFileUtils.h"
+#include "ZuriTestRun.h"
 
 namespace {
+
+unsigned long g_TestRun = 0;
 
 QtMessageHandler g_QtHandlerBefore = nullptr;
 
@@ -72,12 +77,18 @@ bool UsePrivateHomes() {
   return true;
 }
 
-// Before each test, what the program tells once a run is untold again.
+// Before each test, what the program tells once a run is untold again, and
+// the run a number of its own.
 class NewRunPerTest : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { ResetFileMessagesShownForTests(); }
+  void OnTestStart(const testing::TestInfo&) override {
+    ResetFileMessagesShownForTests();
+    ++g_TestRun;
+  }
 };
 
 }  // namespace
+
+unsigned long zuri_test::CurrentTestRun() { return g_TestRun; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "ZuriTestRun.h"
+
 inline void WhenModal(std::function<void(QWidget*)> action) {
   QTimer::singleShot(0, qApp, [action = std::move(action)] {
     QWidget* w = QApplication::activeModalWidget();
@@ -27,13 +29,14 @@ inline void WhenModal(std::function<void(QWidget*)> action) {
 
 // Runs the action on the first modal dialog of type T once it is up (the
 // dialog may come up inside a later modal loop). A watch whose dialog never
-// came ends with its test: its action may hold the test's locals.
+// came ends with the run of its test that made it, a repeat of the same
+// test included: its action may hold that run's locals.
 template <class T>
 void WhenDialogAppears(std::function<void(T*)> action) {
   auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+  const unsigned long run = zuri_test::CurrentTestRun();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
+    if (zuri_test::CurrentTestRun() != run) {
       timer->stop();
       timer->deleteLater();
       return;

@@ -23,6 +23,7 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
+#include "ZuriTestRun.h"
 
 namespace bracing_window_test {
 
@@ -112,9 +113,9 @@ class LibraryDialogsPlugged {
 template <class W>
 void WhenWindowShown(std::function<void(W&)> action) {
   auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+  const unsigned long run = zuri_test::CurrentTestRun();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
+    if (zuri_test::CurrentTestRun() != run) {
       timer->stop();
       timer->deleteLater();
       return;

@@ -11,6 +11,7 @@
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallOpening.h"
 #include "VeskXMLWriter.h"
+#include "ZuriTestRun.h"
 
 namespace wall_editor_test {
 
@@ -45,9 +46,9 @@ inline void TypeInCell(TVeskCellGrid* grid, int row, int column, const QString& 
 template <class D>
 void WhenDialogShown(std::function<void(D&)> action) {
   auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    const bool gone = ::testing::UnitTest::GetInstance()->current_test_info() != test;
+  const unsigned long run = zuri_test::CurrentTestRun();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
+    const bool gone = zuri_test::CurrentTestRun() != run;
     auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
     if (!gone && !(dialog && dialog->isVisible())) return;
     timer->stop();

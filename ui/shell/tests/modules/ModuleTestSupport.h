@@ -29,6 +29,7 @@
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "WidgetTestApp.h"
+#include "ZuriTestRun.h"
 
 namespace module_test {
 
@@ -64,9 +65,9 @@ class TestModuleWindow : public TFormVeskMainApplicationProxy {
 template <class W>
 void WhenModuleWindow(std::function<bool(W&)> when, std::function<void(W&)> action) {
   auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, when, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+  const unsigned long run = zuri_test::CurrentTestRun();
+  QObject::connect(timer, &QTimer::timeout, [timer, when, action, run] {
+    if (zuri_test::CurrentTestRun() != run) {
       timer->stop();
       timer->deleteLater();
       return;

@@ -36,6 +36,7 @@
 #include "WidgetTestApp.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCommonDataModule.h"
+#include "ZuriTestRun.h"
 #include <QTabBar>
 
 namespace {
@@ -102,9 +103,9 @@ class LoadMainWindowTest : public LoadWindowFixture {
 
 void WhenLoadWindowShown(std::function<void(TFormVeskLoadMain&)> action) {
   auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+  const unsigned long run = zuri_test::CurrentTestRun();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
+    if (zuri_test::CurrentTestRun() != run) {
       timer->stop();
       timer->deleteLater();
       return;

@@ -21,6 +21,7 @@
 #include "ViviDaviSystemDataEditor.h"
 #include "ViviDaviViewsPage.h"
 #include "WindWindowTestSupport.h"
+#include "ZuriTestRun.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ class WindMainWindowTest : public WindMainWindowFixture {
 // launcher's modal run).
 void WhenWindWindowShown(std::function<void(TFormViviDaviMain&)> action) {
   auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+  const unsigned long run = zuri_test::CurrentTestRun();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
+    if (zuri_test::CurrentTestRun() != run) {
       timer->stop();
       timer->deleteLater();
       return;
