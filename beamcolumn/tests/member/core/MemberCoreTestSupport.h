@@ -8,6 +8,7 @@
 
 #include "../../BeamColumnTestSupport.h"
 #include "MemberRestraintData.h"
+#include "VeskBeamColumnRegistration.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -84,10 +85,15 @@ class RecordingEngine : public IVeskCompMemberEngine {
 };
 
 // Installs an engine (none with nullptr) for a test's life and puts the
-// one installed before back.
+// one installed before back. The classes are registered first, as the
+// registration installs the program's engine once a process: a scope made
+// before it would put back none, and every later test would calculate
+// without an engine.
 class EngineScope {
  public:
-  explicit EngineScope(IVeskCompMemberEngine* engine) : p_Previous(CompMemberEngine()) { SetCompMemberEngine(engine); }
+  explicit EngineScope(IVeskCompMemberEngine* engine) : p_Previous((RegisterBeamColumnClasses(), CompMemberEngine())) {
+    SetCompMemberEngine(engine);
+  }
   ~EngineScope() { SetCompMemberEngine(p_Previous); }
   EngineScope(const EngineScope&) = delete;
   EngineScope& operator=(const EngineScope&) = delete;
