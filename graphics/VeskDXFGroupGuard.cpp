@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
 #include "VeskClassRegistry.h"
 
@@ -53,6 +54,13 @@ bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader, co
   if (!file) return false;
   const qint64 size = progress ? QFileInfo(fileName).size() : 0;
   DL_Dxf dxf;
+  // dxflib sets the state its group reader starts from (the first call, no
+  // object) only in in(), which reads a file to its end in one go: left
+  // unset, a read went by whatever the stack held, and a drawing could come
+  // back with an entity more. in() on an empty stream sets it and reads
+  // nothing.
+  std::istringstream none;
+  dxf.in(none, &reader);
   for (qint64 groups = 1; dxf.readDxfGroups(file.get(), &reader); ++groups) {
     // dxflib stops only at the end of the file: a read error (a folder) would go on for ever.
     if (std::ferror(file.get())) return false;
