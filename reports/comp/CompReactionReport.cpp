@@ -27,6 +27,8 @@ namespace {
 
 enum ReactionColumn { rcMark, rcSize, rcLength, rcMethod, rcAxis, rcReactions, rcLoad, rcCount };
 
+constexpr char kReactionsNotDesigned[] = "not designed";
+
 const VeskCompCalculationDataClass* AxisData(const VeskCompMemberClass& m, bool x) {
   return x ? m.calculationDataX() : m.calculationDataY();
 }
@@ -200,9 +202,14 @@ class ReactionTable {
     valueWidth = W(Force(0));
     valueColumns = 0;
     hasLoad = false;
+    int notDesigned = 0;
     for (const VeskCompMemberClass* m : members) {
       for (const QString& s : SizeLines(*m)) width[rcSize] = std::max(width[rcSize], W(s));
       width[rcLength] = std::max(width[rcLength], W(LengthText(*m)));
+      if (!m->calculated()) {
+        notDesigned = W(QLatin1String(kReactionsNotDesigned));
+        continue;
+      }
       for (int b = 1; b <= CombinationCount(*m); ++b) {
         if (!AppliedOn(*m, true, b) && !AppliedOn(*m, false, b)) continue;
         headingWidth = std::max(headingWidth, W(Heading(*m, b)));
@@ -219,7 +226,7 @@ class ReactionTable {
     canvas.setFont(WithReportStyles(base, kStyleBold));
     const int label = W(QStringLiteral("Reactions (kN)"));
     canvas.setFont(base);
-    width[rcReactions] = headingWidth + std::max(valueColumns * valueWidth, label);
+    width[rcReactions] = std::max(headingWidth + std::max(valueColumns * valueWidth, label), notDesigned);
     if (!hasLoad) width[rcLoad] = 0;
     const int gap = 2 * HW();
     int at = left + HW();
@@ -279,6 +286,13 @@ class ReactionTable {
     int sizeLine = top;
     for (const QString& s : SizeLines(m)) note(rcSize, (sizeLine += h) - h, s);
     note(rcLength, top, LengthText(m));
+    // Without its design a mark has no reactions to give: its row says so,
+    // never blank nor what an earlier design of it found.
+    if (!m.calculated()) {
+      note(rcReactions, top, QLatin1String(kReactionsNotDesigned));
+      canvas.setFont(base);
+      return bottom;
+    }
     int line = top;
     for (int b = 1; b <= CombinationCount(m); ++b) {
       const bool onX = AppliedOn(m, true, b), onY = AppliedOn(m, false, b);

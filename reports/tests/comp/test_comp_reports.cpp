@@ -107,6 +107,28 @@ TEST_F(CompReportsTest, AReactionReportTickedOnItsOwnPrintsAndIsListed) {
       << pdf.texts[0].toStdString();
 }
 
+// B2 changed after its design (its load edited) and so not designed: its
+// row in each variant says so, with neither a blank nor the 22 kN its
+// earlier design gave (w L / 2 = 11 x 4 / 2); B1 and B3 keep theirs.
+TEST_F(CompReportsTest, AMarkNotDesignedReadsNotDesignedInTheReactionReports) {
+  job.Beam(2)->SetToCalculate();
+  ASSERT_FALSE(job.Beam(2)->calculated());
+  for (ReportTypeSet variant : {rt_CompReactionsF, rt_CompReactionsUF, rt_CompReactionsFC, rt_CompReactionsUFC}) {
+    SCOPED_TRACE(int(variant));
+    settings.reportSelect()->SetDefaults();
+    SelectReactions(variant);
+    ASSERT_TRUE(PrintJob());
+    const QString page = ReadPdf(PdfPath()).texts.value(0);
+    const QString b2 = QRegularExpression(QStringLiteral("\\bB2\\b[^\\n]*")).match(page).captured(0);
+    EXPECT_TRUE(b2.contains(QStringLiteral("not designed"))) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("not designed")), 1) << page.toStdString();
+    if (variant == rt_CompReactionsUF || variant == rt_CompReactionsUFC) {
+      EXPECT_FALSE(page.contains(Force(22))) << page.toStdString();
+      for (double r : {20.0, 24.0}) EXPECT_TRUE(page.contains(Force(r))) << r;
+    }
+  }
+}
+
 TEST_F(CompReportsTest, TheFactoredReportShowsTheMethodAndTheFactoredReactions) {
   SelectReactions(rt_CompReactionsFC);
   ASSERT_TRUE(PrintJob());

@@ -38,6 +38,15 @@ void SetQuietly(QAbstractButton* button, bool on) {
   button->setChecked(on);
 }
 
+constexpr int kUdlRowHeight = 22;
+
+// The load lists' grid: its heading and both rows, above the scroll bar
+// when it has one.
+int UdlListsGridHeight(const TVeskCellGrid& grid, bool scrolls) {
+  return grid.horizontalHeader()->sizeHint().height() + 2 * kUdlRowHeight + 4 +
+         (scrolls ? grid.horizontalScrollBar()->sizeHint().height() : 0);
+}
+
 }  // namespace
 
 TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
@@ -115,8 +124,8 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   UDLGrid->SetColumns(16);
   UDLGrid->SetColumnWidthPx(0, 120);
   UDLGrid->SetCellCheck([this](const TVeskCellEdit& edit) { return UDLCellChanged(edit); });
-  UDLGrid->verticalHeader()->setDefaultSectionSize(22);
-  UDLGrid->setFixedHeight(UDLGrid->horizontalHeader()->sizeHint().height() + 2 * 22 + 4);
+  UDLGrid->verticalHeader()->setDefaultSectionSize(kUdlRowHeight);
+  UDLGrid->setFixedHeight(UdlListsGridHeight(*UDLGrid, false));
   UDLGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grids->addWidget(UDLGrid);
   pcLoads = new QTabWidget(pnlGrids);
@@ -546,9 +555,7 @@ void TFrameVeskCompLoadEditor::SizeUDLColumns() {
   UDLGrid->setColumnWidth(0, std::max(120, client - columns));
   UDLGrid->FitColumnWidthPx(0, {UDLGrid->CellText(0, 0), UDLGrid->CellText(1, 0)});
   // Both rows stay in sight above the scroll bar a narrow screen shows.
-  const bool scrolls = UDLGrid->columnWidth(0) + columns > client;
-  UDLGrid->setFixedHeight(UDLGrid->horizontalHeader()->sizeHint().height() + 2 * 22 + 4 +
-                          (scrolls ? UDLGrid->horizontalScrollBar()->sizeHint().height() : 0));
+  UDLGrid->setFixedHeight(UdlListsGridHeight(*UDLGrid, UDLGrid->columnWidth(0) + columns > client));
 }
 
 void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {

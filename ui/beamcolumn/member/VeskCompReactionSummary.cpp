@@ -15,6 +15,7 @@
 #include "VeskCompResultsViewer.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskJob.h"
+#include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskModulePrinting.h"
 #include "VeskPageBorder.h"
@@ -186,7 +187,12 @@ bool ShowCompReactionSummary(TFrameVeskCompInputEditor& editor) {
   VeskSystemDataClass* s = editor.settings();
   if (!s) return false;
   editor.CalculateAllMarks();
-  if (s->systemData.CalculateAllFailed) return false;
+  // A mark that could not be designed has no reactions to list: the summary
+  // stays shut and says which marks and why, as a run of all marks does.
+  if (s->systemData.CalculateAllFailed) {
+    ShowInformationMessage(editor.CalculateAllFailedText());
+    return false;
+  }
   TFormVeskCompReactionSummary summary(&editor);
   summary.InitialiseData(editor.veskJob(), editor.jobModel(), s);
   summary.exec();

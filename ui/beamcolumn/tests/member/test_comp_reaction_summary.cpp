@@ -41,7 +41,7 @@ class CompReactionSummaryTest : public CompWindowFixture {
   PluggedCompReports reports;
 };
 
-TEST_F(CompReactionSummaryTest, AFailingCalculationOfAllMarksOpensNothing) {
+TEST_F(CompReactionSummaryTest, AFailingCalculationOfAllMarksOpensNothingAndSaysWhy) {
   // The first mark's calculation leaves an input error: the run stops.
   engine.onCalculate = [](VeskCompMemberClass&) { InputErrorCodes.Include(icc_CalculationHalted); };
   for (int i = 1; i <= model->numberOfMembers(); ++i) model->GetMember(i)->SetToCalculate();
@@ -52,10 +52,20 @@ TEST_F(CompReactionSummaryTest, AFailingCalculationOfAllMarksOpensNothing) {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
   closer.start(50);
-  EXPECT_FALSE(ShowCompReactionSummary(Editor()));
+  TFrameVeskCompInputEditor& editor = Editor();  // its first showing tells of its own run
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ShowCompReactionSummary(editor));
   closer.stop();
   EXPECT_GE(engine.calculations.value(QStringLiteral("B1")), 1);
   EXPECT_TRUE(Settings()->systemData.CalculateAllFailed);
+  // The user is told why nothing opened, each mark named.
+  QStringList told;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) told << r.Text;
+  ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+  EXPECT_TRUE(told[0].startsWith(QStringLiteral("Full calculation not completed."))) << told[0].toStdString();
+  for (int i = 1; i <= model->numberOfMembers(); ++i)
+    if (const VeskMemberClass* m = model->GetMember(i); m && m->memberType() == mt_Comp)
+      EXPECT_TRUE(told[0].contains(QStringLiteral("\r\n") + m->markName() + QStringLiteral(": "))) << told[0].toStdString();
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(qobject_cast<TFormVeskCompReactionSummary*>(w) && w->isVisible());
   InputErrorCodes.Clear();
