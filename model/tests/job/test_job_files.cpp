@@ -439,39 +439,50 @@ bool WritePicture(const QString& file, Qt::GlobalColor colour) {
 
 // The files a job prints from folders of their own go into its backup by
 // name, each drawing with the picture it links from its own folder under
-// the name the drawing gives it, never one outside that folder. A second
-// file of another folder whose name the backup already holds with other
-// bytes is not kept and is named (it would come back as the first); a copy
-// of the same bytes is no second file. Restored elsewhere, the missing
-// files come into the job's folder, the linked picture below it where the
-// restored drawing looks for it.
+// the name the drawing gives it, never one outside that folder (nor is one
+// written outside the backup's or the job's folder). A second file of
+// another folder whose name the backup already holds with other bytes is
+// not kept and is named (it would come back as the first); a copy of the
+// same bytes is no second file. Restored elsewhere, the missing files come
+// into the job's folder, the linked picture below it where the restored
+// drawing looks for it.
 TEST_F(JobFilesTest, ReadFilesAreBackedUpWithWhatTheyLinkAndRestoredIntoTheJobsFolder) {
   const QString pictures = root.path() + QStringLiteral("/pictures/");
-  for (const char* sub : {"a/photos", "b", "c"}) ASSERT_TRUE(QDir().mkpath(pictures + QLatin1String(sub)));
+  for (const char* sub : {"a/photos", "b", "c", "d"}) ASSERT_TRUE(QDir().mkpath(pictures + QLatin1String(sub)));
   const QByteArray drawing = DrawingOfImage("photos/site.png");
   ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("a/section.dxf"), drawing));
   ASSERT_TRUE(WritePicture(pictures + QStringLiteral("a/photos/site.png"), Qt::red));
   ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("b/section.dxf"), DrawingOfImage("../secret.png")));
   ASSERT_TRUE(WritePicture(pictures + QStringLiteral("secret.png"), Qt::blue));
   ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("c/section.dxf"), drawing));
+  // Kept under a name of its own, its link out of its folder is read.
+  ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("d/outside.dxf"), DrawingOfImage("../secret.png")));
   ASSERT_TRUE(WritePicture(pictures + QStringLiteral("pad.png"), Qt::green));
   const QStringList files = {pictures + QStringLiteral("a/section.dxf"), pictures + QStringLiteral("b/section.dxf"),
-                             pictures + QStringLiteral("c/section.dxf"), pictures + QStringLiteral("pad.png"),
-                             pictures + QStringLiteral("gone.png")};
-  const QString backup = root.path() + QStringLiteral("/backup/");
+                             pictures + QStringLiteral("c/section.dxf"), pictures + QStringLiteral("d/outside.dxf"),
+                             pictures + QStringLiteral("pad.png"),       pictures + QStringLiteral("gone.png")};
+  const QString backups = root.path() + QStringLiteral("/backups/");
+  const QString backup = backups + QStringLiteral("job/");
   ASSERT_TRUE(QDir().mkpath(backup));
   EXPECT_EQ(BackupJobReadFiles(files, backup), QStringList{pictures + QStringLiteral("b/section.dxf")});
-  EXPECT_EQ(Names(backup), (QStringList{QStringLiteral("pad.png"), QStringLiteral("photos"), QStringLiteral("section.dxf")}));
+  EXPECT_EQ(Names(backup), (QStringList{QStringLiteral("outside.dxf"), QStringLiteral("pad.png"),
+                                        QStringLiteral("photos"), QStringLiteral("section.dxf")}));
+  EXPECT_EQ(Names(backups), QStringList{QStringLiteral("job")});
   EXPECT_EQ(ReadBytes(backup + QStringLiteral("section.dxf")), drawing);
   EXPECT_EQ(Names(backup + QStringLiteral("photos")), QStringList{QStringLiteral("site.png")});
 
-  // Another machine: the pictures' folders are not there.
+  // Another machine: the pictures' folders are not there. The backup's
+  // drawing links a picture beside the backup's folder, which stays there.
   ASSERT_TRUE(QDir(pictures).removeRecursively());
-  const QString fresh = root.path() + QStringLiteral("/fresh/");
+  ASSERT_TRUE(WritePicture(backups + QStringLiteral("secret.png"), Qt::blue));
+  const QString restores = root.path() + QStringLiteral("/restores/");
+  const QString fresh = restores + QStringLiteral("job/");
   ASSERT_TRUE(QDir().mkpath(fresh));
-  EXPECT_EQ(RestoreJobReadFiles(files, backup, fresh), 3);
-  EXPECT_EQ(Names(fresh), (QStringList{QStringLiteral("pad.png"), QStringLiteral("photos"), QStringLiteral("section.dxf")}));
+  EXPECT_EQ(RestoreJobReadFiles(files, backup, fresh), 4);
+  EXPECT_EQ(Names(fresh), (QStringList{QStringLiteral("outside.dxf"), QStringLiteral("pad.png"),
+                                       QStringLiteral("photos"), QStringLiteral("section.dxf")}));
+  EXPECT_EQ(Names(restores), QStringList{QStringLiteral("job")});
   EXPECT_EQ(ReadBytes(fresh + QStringLiteral("photos/site.png")), ReadBytes(backup + QStringLiteral("photos/site.png")));
   EXPECT_EQ(MovedJobReadFile(files[0], fresh), fresh + QStringLiteral("section.dxf"));
-  EXPECT_EQ(MovedJobReadFile(files[4], fresh), QString());
+  EXPECT_EQ(MovedJobReadFile(files[5], fresh), QString());
 }

@@ -233,6 +233,15 @@ void VeskJobRoadClass::TakeAsUnchanged() {
   if (!p_SavedContent.isEmpty()) p_SavedContent = ModelTreeContent(*p_Model);
 }
 
+bool VeskJobRoadClass::TakeAsUnchangedIfNoChange() {
+  if (HasChangesToSave()) return false;
+  // Marked modified, the models were found to hold what the saved digest
+  // says: it stands, and is not worked out again.
+  if (p_Model && ModelTreeModified(*p_Model)) ResetModelTree(*p_Model);
+  else TakeAsUnchanged();
+  return true;
+}
+
 bool VeskJobRoadClass::HasChangesToSave() const {
   // A working save writes the job file again however little changed: only
   // a change of what it holds is one to save.

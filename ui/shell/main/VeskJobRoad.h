@@ -137,6 +137,9 @@ class VeskJobRoadClass : public IVeskJobRoad {
   // makes) left in the open job is no change to save: the models read as
   // unmodified and what they hold now as what their files hold.
   void TakeAsUnchanged();
+  // The same once such a command is done, where it left no change to save
+  // (HasChangesToSave); false, and nothing taken, where it did.
+  bool TakeAsUnchangedIfNoChange();
   bool SaveToWorkingDirectory();
   bool CommitJobFile();
   bool CommitSavedFiles();

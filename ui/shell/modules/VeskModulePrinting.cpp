@@ -239,7 +239,7 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   model->ClearImages();
   // Printing writes no file: what is not saved yet stays for the user's
   // own save (or the question at Exit).
-  if (!unsaved && !road.HasChangesToSave()) road.TakeAsUnchanged();
+  if (!unsaved) road.TakeAsUnchangedIfNoChange();
   return true;
 }
 
