@@ -437,6 +437,24 @@ TEST_F(AxisCombinationActionsTest, AMemberTakenFromAFrameMovesWithItsFrameNodes)
   EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), v, 1e-9);
 }
 
+// The frame's creep factor moves a member only where its frame span's
+// nodes move across it under combination 1: the beam's nodes going 2 and
+// 4 mm down do; moving 3 mm along the beam alone they do not, nor checked
+// locally, nor before the member is taken from the frame.
+TEST_F(AxisCombinationActionsTest, AFrameCreepFactorMovesAMemberOnlyWhereItsNodesMoveAcrossIt) {
+  FrameTakenBeam b(&job);
+  const VeskCompMemberClass& m = *b.f.member;
+  EXPECT_FALSE(FrameCreepMovesMember(m));
+  b.TakeFromFrame();
+  EXPECT_TRUE(FrameCreepMovesMember(m));
+  b.f.member->compData.CheckLocalDeflection = true;
+  EXPECT_FALSE(FrameCreepMovesMember(m));
+  b.f.member->compData.CheckLocalDeflection = false;
+  for (int i = 1; i <= b.frame.numberOfNodes(); ++i)
+    b.frame.GetNode(i)->GetLoadByNameAndType(QStringLiteral("G"), flt_Result)->setLoadString(QStringLiteral("%1 3.0 0 0 0 0 0").arg(i));
+  EXPECT_FALSE(FrameCreepMovesMember(m));
+}
+
 TEST(AxisFrameDeflection, MovementAcrossASpanInAndOutOfItsPlane) {
   using axis_combination_actions::FrameTransverseMovement;
   // A beam along X: its Y axis is global Y, its Z axis global Z.
