@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AxisCombinationActions.h"  // FrameCreepMovesMember
 #include "LoadingConditions.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
-#include "VeskCompFrameMemberSpan.h"
 #include "VeskCompFrameModel.h"
-#include "VeskCompFrameNode.h"
 #include "VeskCompLoadCase.h"
 #include "McKCombinationCase.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -24,23 +23,6 @@
 #include "Variable.h"
 
 namespace loading_conditions_gather {
-
-// The frame's creep factor multiplies the node movements of combination 1
-// that a frame beam's deflections take (FrameCorrectedDeflection): it moves
-// the member only where some node of its spans moves.
-bool FrameCreepMovesMember(const VeskCompMemberClass& member, const VeskCompFrameModelClass& frame) {
-  if (member.memberType() != mt_CompFrameAltGeo || member.compData.CheckLocalDeflection) return false;
-  for (const QString& name : member.spanList().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const VeskCompFrameMemberSpanClass* span = frame.FrameSpanByName(name);
-    if (!span) continue;
-    for (const VeskCompFrameNodeClass* node :
-         {static_cast<const VeskCompFrameNodeClass*>(span->INode()), static_cast<const VeskCompFrameNodeClass*>(span->JNode())})
-      for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis})
-        for (FrameActionTypeSet c : {fat_Px, fat_Vy, fat_Vz})
-          if (node && std::fabs(frame.GetTotalResultSum(member, axis, 1, node, c, true, false)) > 1e-9) return true;
-  }
-  return false;
-}
 
 QString FrameSourceText(FrameModelTypeSet type) {
   switch (type) {
@@ -180,7 +162,7 @@ LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member,
       d.frameFile = QFileInfo(frame->sourceFile()).fileName();
       d.frameDate = DateTimeToText(frame->dateEdited());
       d.frameCreepFactor = frame->frameCreepFactor();
-      d.frameCreepApplied = FrameCreepMovesMember(member, *frame);
+      d.frameCreepApplied = FrameCreepMovesMember(member);
     }
   } else if (const VeskCompMemberLoadCollectionClass* loads =
                  axis == lat_YAxis ? member.memberLoadsY() : member.memberLoadsX()) {

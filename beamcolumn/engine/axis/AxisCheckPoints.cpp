@@ -422,7 +422,10 @@ VeskCompBasicCheckPointClass* CriticalPoint(const VeskCompMemberClass& member, b
   const int span = values->criticalData.LocIndex;
   const double at = values->criticalData.Location;
   VeskCompBasicCheckPointClass* found = data->CheckPointOnDistance(span, false, at);
-  other = partner->CheckPointOnDistance(span, false, at);
+  // The other axis's point by its place alone, as the design pairs them:
+  // about y the spans may lie elsewhere, and the span index of this axis
+  // names another span there or none.
+  other = partner->CheckPointOnDistanceInd(false, at);
   return found ? found : first;
 }
 

@@ -437,32 +437,69 @@ double FrameTransverseMovement(const TPoint3D& i, const TPoint3D& j, const std::
 
 }  // namespace axis_combination_actions
 
-std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                               const VeskCompCalculationDataClass& data,
-                                               const VeskCompCheckPointClass& point, int lComb, int lCase,
-                                               double value, const std::function<double(int)>& storedAt) {
+namespace axis_combination_actions {
+
+// The frame span of the member's span s about the axis, with its nodes at
+// the member span's start and end; nothing without the frame or the span.
+struct FrameSpanEnds {
+  const IVeskCompFrameResults* frame = nullptr;
+  const VeskCompMemberSpanClass* memberSpan = nullptr;
+  const VeskCompFrameNodeClass* start = nullptr;
+  const VeskCompFrameNodeClass* end = nullptr;
+};
+std::optional<FrameSpanEnds> FrameSpanEndsOf(const VeskCompMemberClass& member, bool xAxis, int s) {
   if (member.memberType() != mt_CompFrameAltGeo) return std::nullopt;
   const auto* frame = dynamic_cast<const IVeskCompFrameResults*>(member.frameModel());
   if (!frame) return std::nullopt;
-  const bool xAxis = axis == lat_XAxis;
-  const int s = point.spanIndex();
   const QStringList names = member.spanList().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const VeskCompMemberSpanClass* ms = member.GetMemberXYSpan(xAxis, s);
   const VeskCompFrameMemberSpanClass* fs = s >= 1 && s <= names.size() ? frame->FrameSpanByName(names[s - 1]) : nullptr;
   if (!ms || !fs || !fs->INode() || !fs->JNode()) return std::nullopt;
   const bool same = ms->INode() && VeskSameText(ms->INode()->name(), fs->INode()->name());
-  const auto* start = static_cast<const VeskCompFrameNodeClass*>(same ? fs->INode() : fs->JNode());
-  const auto* end = static_cast<const VeskCompFrameNodeClass*>(same ? fs->JNode() : fs->INode());
+  return FrameSpanEnds{frame, ms, static_cast<const VeskCompFrameNodeClass*>(same ? fs->INode() : fs->JNode()),
+                       static_cast<const VeskCompFrameNodeClass*>(same ? fs->JNode() : fs->INode())};
+}
+
+// A node's movement across the span under load case lCase of combination
+// lComb (the combination with 0), times the creep factor; none where the
+// member checks its own deflection alone.
+double FrameNodeMovement(const VeskCompMemberClass& member, const FrameSpanEnds& ends, LoadAxisTypeSet axis,
+                         int lComb, int lCase, const VeskCompFrameNodeClass* node, double creep) {
+  if (member.compData.CheckLocalDeflection) return 0.0;
+  std::array<double, 3> u{};
+  for (int c = 0; c < 3; ++c)
+    u[size_t(c)] = lCase > 0 ? ends.frame->GetResult(member, axis, lComb, lCase, node, FrameActionTypeSet(c), true)
+                             : ends.frame->GetTotalResultSum(member, axis, lComb, node, FrameActionTypeSet(c), true, false);
+  return creep * FrameTransverseMovement(ends.start->point(), ends.end->point(), u, axis == lat_XAxis);
+}
+
+}  // namespace axis_combination_actions
+
+bool FrameCreepMovesMember(const VeskCompMemberClass& member) {
+  using namespace axis_combination_actions;
+  for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis})
+    for (int s = 1; s <= member.GetNumberOfMemberXYSpans(axis == lat_XAxis); ++s)
+      if (const std::optional<FrameSpanEnds> ends = FrameSpanEndsOf(member, axis == lat_XAxis, s))
+        for (const VeskCompFrameNodeClass* node : {ends->start, ends->end})
+          if (std::fabs(FrameNodeMovement(member, *ends, axis, 1, 0, node, 1.0)) > 1e-9) return true;
+  return false;
+}
+
+std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                               const VeskCompCalculationDataClass& data,
+                                               const VeskCompCheckPointClass& point, int lComb, int lCase,
+                                               double value, const std::function<double(int)>& storedAt) {
+  using namespace axis_combination_actions;
+  const bool xAxis = axis == lat_XAxis;
+  const int s = point.spanIndex();
+  const std::optional<FrameSpanEnds> ends = FrameSpanEndsOf(member, xAxis, s);
+  if (!ends) return std::nullopt;
+  const VeskCompMemberSpanClass* ms = ends->memberSpan;
   // The frame's creep factor multiplies the node movements of the loads of
   // combination 1; the member's own deflection has crept by its cases.
-  const double creep = lComb == 1 ? axis_combination_actions::FrameCreepFactor(member) : 1.0;
+  const double creep = lComb == 1 ? FrameCreepFactor(member) : 1.0;
   const auto moved = [&](const VeskCompFrameNodeClass* node) {
-    if (member.compData.CheckLocalDeflection) return 0.0;
-    std::array<double, 3> u{};
-    for (int c = 0; c < 3; ++c)
-      u[size_t(c)] = lCase > 0 ? frame->GetResult(member, axis, lComb, lCase, node, FrameActionTypeSet(c), true)
-                               : frame->GetTotalResultSum(member, axis, lComb, node, FrameActionTypeSet(c), true, false);
-    return creep * axis_combination_actions::FrameTransverseMovement(start->point(), end->point(), u, xAxis);
+    return FrameNodeMovement(member, *ends, axis, lComb, lCase, node, creep);
   };
   FrameDeflectionPoint p;
   p.x = point.distance();
@@ -471,8 +508,8 @@ std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member
   const int spans = member.GetNumberOfMemberXYSpans(xAxis);
   p.firstCantilever = s == 1 && ms->isCantilever();
   p.lastCantilever = s == spans && s > 1 && ms->isCantilever();
-  p.hs = moved(start);
-  p.he = moved(end);
+  p.hs = moved(ends->start);
+  p.he = moved(ends->end);
   p.value = value;
   p.d1 = storedAt(1);
   p.dn = storedAt(data.numberOfCheckPoints());

@@ -110,6 +110,10 @@ namespace axis_combination_actions {
 // its component along the span's local Y axis (xAxis) or local Z axis.
 double FrameTransverseMovement(const TPoint3D& i, const TPoint3D& j, const std::array<double, 3>& u, bool xAxis);
 }  // namespace axis_combination_actions
+// Whether the frame's creep factor moves a member taken from a frame: some
+// end node of its spans moves across it under combination 1, whose node
+// movements the factor multiplies (FrameCorrectedDeflection).
+bool FrameCreepMovesMember(const VeskCompMemberClass& member);
 // The deflection value at a check point of a member taken from a frame,
 // corrected by its frame span's end nodes moving: of load case lCase of
 // combination lComb, or of the combination when lCase is 0. storedAt gives

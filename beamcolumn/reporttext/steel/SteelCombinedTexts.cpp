@@ -47,7 +47,6 @@ ShearBendingActions PointShearBendingActions(const CalcTextContext& ctx) {
 void SectionMomentRatioLines(TReportCursor& rc, const CalcTextContext& ctx, const ShearBendingActions& a, double Ms,
                              double rm) {
   const auto& s = ctx.span()->spanData;
-  const auto M = [&](double v) { return ctx.Rule(RR::Moment, v); };
   const QString each = a.pieces > 1 ? QStringLiteral(" (each of ") + QString::number(a.pieces) + QStringLiteral(")") : QString();
   // Ms, M* and phi Ms with the places that close both lines.
   const QString ratio = Dp(2, rm);

@@ -279,6 +279,42 @@ TEST(AxisFrameDeflection, ChordAndCantileverForms) {
   EXPECT_DOUBLE_EQ(FrameCombinationDeflection(p), 3);
 }
 
+// Two spans about x, one about y over the whole length: the X point the
+// reports show at 6000 mm lies in the second span, the Y point there in
+// the first. The other axis's point is found by its place, as the design
+// pairs the two axes' points, so a biaxial or combined block has it.
+TEST_F(AxisCombinationActionsTest, TheOtherAxisPointIsFoundByItsPlaceWhateverItsSpan) {
+  AxisMemberFixture f(&job, {0, 4000, 8000}, {mst_Pin, mst_Pin, mst_Pin});
+  f.member->compData.ApplySameSpan = false;
+  f.member->CreateAndAddMemberSpan(false, OnAxis(0), OnAxis(8000));
+  for (double x : {0.0, 8000.0}) f.member->CreateAndAddMemberSupport(false, OnAxis(x))->setSupportType(mst_Pin);
+  f.member->calculationDataY()->CreateAndAddCommonSpanData(smt_Steel);
+  f.AddCase({"P", "1", "6000"});
+  f.SetFactor(1, 1, 1);
+  ClearInputErrors();
+  BuildCalculationCheckPoints(*f.member, lat_XAxis, nullptr, false, true);
+  f.data()->UpdateCombinationDataList(1);
+  f.member->memberData.AllowableStress = 1;
+  VeskCompCheckPointClass* x = nullptr;
+  for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+    if (f.data()->GetCheckPoint(i)->distance() == 6000) x = f.data()->GetCheckPoint(i);
+  ASSERT_NE(x, nullptr);
+  ASSERT_EQ(x->spanIndex(), 2);
+  const VeskCompBasicCheckPointClass* y = f.member->calculationDataY()->CheckPointOnDistanceInd(false, 6000);
+  ASSERT_NE(y, nullptr);
+  ASSERT_EQ(y->spanIndex(), 1);
+  x->SetInternalAction(at_Moment)->GetCombinationData(1)->setCheckRatio(0.7);
+  double values[kActionTypeCount] = {};
+  values[at_Moment] = 4.5;
+  UpdateCheckPointCriticalValues(*f.member, *f.data(), *x, 1, values);
+  VeskCompBasicCheckPointClass* other = nullptr;
+  EXPECT_EQ(FindCriticalCheckPointPair(*f.member, false, 1, other), x);
+  EXPECT_EQ(other, y);
+  other = nullptr;
+  EXPECT_EQ(FindCriticalCheckPoint(*f.member, false, at_Moment, other, 1), x);
+  EXPECT_EQ(other, y);
+}
+
 TEST_F(AxisCombinationActionsTest, CriticalValuesAndBearingRatio) {
   AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
   f.AddCase({"U", "1", "0"});
@@ -399,6 +435,24 @@ TEST_F(AxisCombinationActionsTest, AMemberTakenFromAFrameMovesWithItsFrameNodes)
   b.f.member->compData.CheckLocalDeflection = false;
   b.f.member->compData.SpanList.Assign(QStringLiteral("S9"));
   EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), v, 1e-9);
+}
+
+// The frame's creep factor moves a member only where its frame span's
+// nodes move across it under combination 1: the beam's nodes going 2 and
+// 4 mm down do; moving 3 mm along the beam alone they do not, nor checked
+// locally, nor before the member is taken from the frame.
+TEST_F(AxisCombinationActionsTest, AFrameCreepFactorMovesAMemberOnlyWhereItsNodesMoveAcrossIt) {
+  FrameTakenBeam b(&job);
+  const VeskCompMemberClass& m = *b.f.member;
+  EXPECT_FALSE(FrameCreepMovesMember(m));
+  b.TakeFromFrame();
+  EXPECT_TRUE(FrameCreepMovesMember(m));
+  b.f.member->compData.CheckLocalDeflection = true;
+  EXPECT_FALSE(FrameCreepMovesMember(m));
+  b.f.member->compData.CheckLocalDeflection = false;
+  for (int i = 1; i <= b.frame.numberOfNodes(); ++i)
+    b.frame.GetNode(i)->GetLoadByNameAndType(QStringLiteral("G"), flt_Result)->setLoadString(QStringLiteral("%1 3.0 0 0 0 0 0").arg(i));
+  EXPECT_FALSE(FrameCreepMovesMember(m));
 }
 
 TEST(AxisFrameDeflection, MovementAcrossASpanInAndOutOfItsPlane) {
