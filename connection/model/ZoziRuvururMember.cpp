@@ -275,7 +275,9 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
     setCalculated(false);
     setCalculationStatus(cst_CalculationHeld);
   }
-  p_NotDesignedReason = calculated() ? QString() : reason;
+  // The first thing its checks or its design told (the member's
+  // notDesignedReason, which the pane and the page print).
+  setNotDesignedReason(calculated() ? QString() : reason);
 }
 
 void ZoziRuvururMemberClass::ClearCalculationResults() {

@@ -168,11 +168,6 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                  VeskProgressClass* progress) override;
   void ClearCalculationResults();
-  // Why its last calculation did not design it, the first thing its checks
-  // or its design told; empty once designed. The pane and the page print
-  // it. Never saved.
-  const QString& notDesignedReason() const { return p_NotDesignedReason; }
-  void setNotDesignedReason(const QString& reason) { p_NotDesignedReason = reason; }
 
   // ---- what the parts read ----
   ConnectionSectionSizes columnSection() const override;
@@ -226,5 +221,4 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   std::vector<ClickResult> p_ClickResults;
   // compInputsDigest as the last design read it: never saved, copied or undone.
   QByteArray p_DesignedCompInputs;
-  QString p_NotDesignedReason;
 };

@@ -48,11 +48,14 @@ class YieldLineFormsTest : public JointDesignTest {
   }
 
   // Table 6.5 beside a stiffener, with alpha m at the least the chart can give
-  // a row of that m and e: its curves go vertical at lambda1,lim = 1.25 /
-  // (alpha - 2.75), where alpha m is the row's own non-circular 4m + 1.25e,
-  // and rise towards the stiffener, so alpha m >= 4m + 1.25e.
+  // a row of that m and e. Each curve of Fig. 6.11 lies at lambda1 = m / (m +
+  // e) <= lambda1,lim = 1.25 / (alpha - 2.75), so alpha m <= 4m + 1.25e on
+  // the chart: the row's own non-circular length is the chart's most, not its
+  // least. Its least curve is 4.45; beyond that curve (lambda1 above 0.735)
+  // the row reads no curve and takes 4m + 1.25e, below 4.45 m there. A row
+  // whose alpha is not read stands at or below the table only at the lesser.
   static double Table65AtLeast(double m, double e, int rows, double e1) {
-    const double am = 4 * m + 1.25 * e;
+    const double am = std::min(4.45 * m, 4 * m + 1.25 * e);
     const double inner = std::min(2 * M_PI * m, am);
     const double endRow = e1 > 0 ? std::min(Least({2 * M_PI * m, M_PI * m + 2 * e1}), e1 + am - (2 * m + 0.625 * e)) : inner;
     return endRow + (rows == 2 ? inner : 0);

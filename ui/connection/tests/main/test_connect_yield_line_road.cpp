@@ -161,12 +161,13 @@ class ConnectYieldLineRoad : public connect_window_test::ConnectWindowFixture {
 //   160.85, pi mx + g = 330.42, pi mx + 2e = 128.42, 4 mx + 1.25 ex = 142.40,
 //   e + 2 mx + 0.625 ex = 95.20, 0.5 bp = 149, 0.5 g + 2 mx + 0.625 ex =
 //   196.20) = 95.20 (e + 2 mx + 0.625 ex); the pair inside it min(2 pi m,
-//   alpha m): the chart reads alpha about 5.05 at lambda1 = m / (m + e) =
-//   0.827, lambda2 = mx / (m + e) = 0.184, so the table's value is 0.9 x 250
-//   x 12^2 x (95.20 / 25.6 + 5.05) = 284.12 kN; the check takes alpha m =
-//   min(4.45 m, 4m + 1.25e = 489.8) = 4.261 m (the row's own non-circular
-//   pattern, below the chart's least curve this far from the web): 32.4 x
-//   (3.719 + 4.261) = 258.54 kN, at most the table's (the row inside at 0.5
+//   alpha m): lambda1 = m / (m + e) = 0.827 lies beyond the chart's last
+//   curve (4.45, which stands at lambda1 <= 1.25 / (4.45 - 2.75) = 0.735),
+//   so no alpha above 4.45 is read there and the table's value is at most
+//   0.9 x 250 x 12^2 x (95.20 / 25.6 + 4.45) = 264.67 kN; the check takes
+//   alpha m = min(4.45 m, 4m + 1.25e = 489.8) = 4.261 m (the row's own
+//   non-circular pattern, below the chart's least curve this far from the
+//   web): 32.4 x (3.719 + 4.261) = 258.54 kN, at most the table's (the row inside at 0.5
 //   bp over the lever 32 - 8 read 0.9 x 250 x 144 x (87.6 + 149) / 24 = 319.4
 //   kN, its row 23 % above the table's).
 // - W1, a web joint with a lone centre M20 pulling the 310UC96.8's web (b0 =
@@ -246,7 +247,7 @@ TEST_F(ConnectYieldLineRoad, EachJointReadsTheLeastOfItsPatternsAfterANewProcess
   ASSERT_GT(plate, 0);
   const double ntf = number(QStringLiteral("E1"), "ntf");
   EXPECT_NEAR(ntf, 636.84, 0.05);
-  EXPECT_LE(ntf / plate, 284.12);
+  EXPECT_LE(ntf / plate, 264.67);
   EXPECT_NEAR(ntf / plate, 258.54, 0.05);
   EXPECT_TRUE(line(QStringLiteral("E1 plate lines")).contains(QStringLiteral("= 95.20 mm: e + 2mx + 0.625ex governs")));
   EXPECT_TRUE(line(QStringLiteral("E1 plate lines")).contains(QStringLiteral("alpha m = min(4.45 m, 4m + 1.25e) = 489.80")));
