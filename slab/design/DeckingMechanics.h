@@ -23,10 +23,14 @@ inline constexpr double kDeckingSheetYield = 550;          // MPa
 inline constexpr double kDeckingConcreteDensity = 2400;    // kg/m3 of the maker's tables
 
 // A value a decking table gives stands within this fraction of the value
-// the mechanics give at its depth, tray and f'c: they meet every published
-// value within 1.1 %, so a value further off is a value typed wrong (928
-// for 92.8) or a table of another decking, and is refused.
-inline constexpr double kDeckingTableBound = 0.20;
+// the mechanics give at its depth, tray and f'c. They meet every published
+// value within 1.1 % (the tables' rounding to 0.1 at their least values is
+// about as much), the tolerance they are held to is 5 %, and every value
+// is unsafe on one side (a capacity or a stiffness too high, a cracking
+// moment too low for the minimum strength): a value further off either way
+// is a value typed wrong (928 or 98.2 for 92.8) or a table of another
+// decking, and is refused.
+inline constexpr double kDeckingTableBound = 0.05;
 
 // The base-metal thickness (mm) a table set is for: 0.75, then 1.0.
 double DeckingSetTray(int set);
