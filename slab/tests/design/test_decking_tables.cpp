@@ -223,9 +223,9 @@ TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
 }
 
 // A maker's table is held to the decking's mechanics before any slab
-// stands on it: a given value more than 5 % from the mechanics' value at
-// its depth, tray and f'c is refused, either way, and every column rises
-// with the depth. phi Muo at f'c 25 on the 0.75 mm tray given at 520 mm as
+// stands on it: a given value more than 5 % above or 20 % below the
+// mechanics' value at its depth, tray and f'c is refused, and every column
+// rises with the depth. phi Muo at f'c 25 on the 0.75 mm tray given at 520 mm as
 // 1.04 times the mechanics and at 540 mm as 0.97 times: both within the
 // bound, but 540 mm reads less than 520 mm (the mechanics' 540 / 520 is
 // below 1.04 / 0.97 = 1.072), so the row 540 is named.
@@ -244,10 +244,9 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
     }
     return QString();
   };
-  // The bound, on either side: 1.06 and 0.94 times are refused, 1.04 and
-  // 0.96 taken.
+  // The bounds: 1.06 and 0.79 times are refused, 1.04 and 0.81 taken.
   const double m90 = DeckingMechanicsValue(dtk_CrackedInertia, 90, 0.75, 32);
-  for (const double factor : {1.06, 0.94, 1.04, 0.96}) {
+  for (const double factor : {1.06, 0.79, 1.04, 0.81}) {
     QByteArray file = shipped;
     const QByteArray row = "cracked second moment of area,0.75,90,";
     const qsizetype at = file.indexOf(row);
@@ -257,7 +256,7 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
     cells[5] = QByteArray::number(m90 * factor, 'f', 3);
     file.replace(at, end - at, cells.join(','));
     const QString said = refusal(file);
-    if (factor < 1.05 && factor > 0.95) {
+    if (factor < 1.05 && factor > 0.8) {
       EXPECT_TRUE(said.isEmpty()) << factor << said.toStdString();
       continue;
     }

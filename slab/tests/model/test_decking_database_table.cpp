@@ -18,11 +18,11 @@ namespace {
 
 // The program's own table with one published value changed and one
 // computed value given: the maker's phi Muo at 200 mm, 0.75 mm tray, f'c 25
-// of 90.0 instead of 92.8, and 63.0 given at 150 mm.
+// of 88.0 instead of 92.8, and 60.0 given at 150 mm.
 QByteArray MakersTable() {
   QByteArray table = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
-  table.replace("positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,90.0,");
-  table.replace("positive moment capacity,0.75,150,computed,computed,", "positive moment capacity,0.75,150,computed,63.0,");
+  table.replace("positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,88.0,");
+  table.replace("positive moment capacity,0.75,150,computed,computed,", "positive moment capacity,0.75,150,computed,60.0,");
   return table;
 }
 
@@ -83,8 +83,8 @@ TEST_F(DeckingDatabaseTable, TheDatabaseFoldersTableDesignsTheJobsSlabs) {
   EXPECT_EQ(told.value(QStringLiteral("errors")), QString());
   ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), MakersTable()));
   told = new_process::RunInNewProcess(folder);
-  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 90.0);
-  EXPECT_EQ(told.value(QStringLiteral("S2")).toDouble(), 63.0);
+  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 88.0);
+  EXPECT_EQ(told.value(QStringLiteral("S2")).toDouble(), 60.0);
   EXPECT_EQ(told.value(QStringLiteral("errors")), QString()) << told.value(QStringLiteral("errors")).toStdString();
 }
 
@@ -110,7 +110,7 @@ TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesign
 // section's mechanics give (As = 1678 x 0.75 = 1258.5 mm2/m, T = 550 As =
 // 692.2 kN/m, a = T / (0.85 x 25 x 1000) = 32.57 mm, d = 185 mm: phi Muo =
 // 0.8 x 692.2 x (185 - 16.29) / 1000 = 93.42 kNm/m, 928 / 93.42 = 9.93;
-// the bound is 5 %): the table is
+// the bound is 5 % above): the table is
 // refused naming the file, its line and the column, and no slab is designed
 // on it. Taken, the 150 mm slab would have stood on 386 kNm/m; the program's
 // tables give it 26.9 + 65.9 x 60 / 110 = 62.845.
@@ -132,7 +132,7 @@ TEST_F(DeckingDatabaseTable, AValueBeyondTheSectionsMechanicsIsRefusedByItsLineA
                                     .arg(db + DeckingTableFileName())))
       << errors.toStdString();
   EXPECT_TRUE(errors.contains(QStringLiteral("is 9.93 times the 93.42 the decking's mechanics give; a value must lie "
-                                             "within 5 % of them.")))
+                                             "between 20 % below and 5 % above them.")))
       << errors.toStdString();
   EXPECT_TRUE(errors.endsWith(QStringLiteral("The decking tables of the program are used instead.")));
 }
