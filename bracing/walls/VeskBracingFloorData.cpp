@@ -293,17 +293,21 @@ struct NodeResult {
 
 VeskBracingFloorDataClass::TieDownTally VeskBracingFloorDataClass::tieDownTally() const {
   TieDownTally t;
+  // Forces of a floor not calculated are none or an older design's.
+  t.notCalculated = !calculated();
   ForEachWall([&](VeskBracingWallDataClass& wall) {
     for (int i = 1; i <= wall.numberOfWallBracings(); ++i) {
       const VeskBracingWallBracingClass* panel = wall.GetWallBracing(i);
       ++t.panels;
-      switch (panel->tieDownVerdict()) {
+      const TieDownVerdict verdict =
+          t.notCalculated && panel->fastener() ? TieDownVerdict::NotChecked : panel->tieDownVerdict();
+      switch (verdict) {
         case TieDownVerdict::NoFastener: ++t.noFastener; break;
         case TieDownVerdict::Adequate: ++t.adequate; break;
         case TieDownVerdict::NotAdequate: ++t.notAdequate; break;
         case TieDownVerdict::NotChecked:
           ++t.notChecked;
-          if (t.unratedFixing.isEmpty()) {
+          if (!t.notCalculated && t.unratedFixing.isEmpty()) {
             t.unratedFixing = panel->fastener()->name();
             t.jointGroup = JointGroupName(wall.fastenerType());
           }
@@ -323,7 +327,9 @@ QString VeskBracingFloorDataClass::TieDownText(const TieDownTally& t, bool brief
   QStringList parts;
   if (t.notAdequate > 0) parts << QStringLiteral("%1 NOT ADEQUATE").arg(t.notAdequate);
   if (t.notChecked > 0 && brief) parts << QStringLiteral("%1 not checked").arg(t.notChecked);
-  if (t.notChecked > 0 && !brief)
+  if (t.notChecked > 0 && !brief && t.notCalculated)
+    parts << QStringLiteral("%1 not checked (the floor is not calculated)").arg(t.notChecked);
+  else if (t.notChecked > 0 && !brief)
     parts << QStringLiteral("%1 not checked (\"%2\" has no capacity for %3: enter it in the Fasteners editor)")
                  .arg(t.notChecked)
                  .arg(t.unratedFixing, t.jointGroup);

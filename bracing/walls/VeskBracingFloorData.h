@@ -162,13 +162,14 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
     int panels = 0, adequate = 0, notChecked = 0, notAdequate = 0, noFastener = 0;
     QString unratedFixing;  // the first fastener whose capacity is not known
     QString jointGroup;     // of that panel's wall
+    bool notCalculated = false;  // the floor's forces are not worked: no tie-down is checked
   };
   TieDownTally tieDownTally() const;
   // The floor's line of them ("Tie-downs of 2 panels: 1 not checked, ...",
   // naming the fixing with no capacity and what to enter), or with brief
   // only the counts, for the printed plan's forces box; empty without
   // panels. A floor is never read as tied down while one is not checked or
-  // not adequate: red then.
+  // not adequate, nor while the floor is not calculated: red then.
   static QString TieDownText(const TieDownTally& tally, bool brief, bool& red);
 
   // ---- the racking check ----

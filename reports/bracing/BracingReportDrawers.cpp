@@ -574,6 +574,8 @@ QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, b
   const QString fixing = QLatin1Char('"') + b.fastenerName + QLatin1Char('"') + group;
   const QString required =
       QStringLiteral("Tiedown Required = ") + Two(b.tieDownForce) + QStringLiteral(" kN both ends of brace");
+  if (!std::isfinite(b.tieDownForce) && verdict == TieDownVerdict::NotChecked)
+    return {first, second, QStringLiteral("Tiedown Required not calculated    not checked : ") + fixing};
   if (verdict == TieDownVerdict::NotChecked)
     return {first, second,
             required + QStringLiteral("    not checked : ") + fixing,

@@ -97,6 +97,9 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
   v.node1 = wall.INode() ? wall.INode()->number() : 0;
   v.node2 = wall.JNode() ? wall.JNode()->number() : 0;
   v.floor = FloorOfWall(model, wall);
+  // A floor not calculated holds no tie-down force to check.
+  const VeskBracingFloorDataClass* floor = v.floor > 0 ? model.GetFloorData(v.floor) : nullptr;
+  const bool calculated = floor && floor->calculated();
   v.wallWeight = wall.wallWeight();
   v.roofAndFloorLoad = wall.roofAndFloorLoad();
   v.plaster = BracingPlasterType(wall.plasterType());
@@ -114,7 +117,7 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
     p.bracingCapacity = b->bracingCapacity();
     p.fullHeight = b->fullHeight();
     p.loadedForce = b->loadedForce();
-    p.tieDownForce = b->tieDownForce();
+    p.tieDownForce = calculated ? b->tieDownForce() : std::numeric_limits<double>::quiet_NaN();
     p.hasFastener = b->fastener() != nullptr;
     if (b->fastener()) p.fastenerName = b->fastener()->name();
     if (b->fastenerGroup()) p.fastenerGroupName = b->fastenerGroup()->name();
@@ -133,7 +136,6 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
     w->setWallPlaneType(WallPlaneTypeSet(type));
     w->UpdateDrawingPlane(WallPlaneTypeSet(type));
   };
-  const VeskBracingFloorDataClass* floor = v.floor > 0 ? model.GetFloorData(v.floor) : nullptr;
   v.bounds = QRectF(0, 0, wall.wallLength(), floor ? floor->wallHeight() : 0);
   // The wall's own frame, fitted by its elevation rectangle, which follows
   // the face shown at the time of drawing.

@@ -68,7 +68,7 @@ struct BracingWallBracingView {
   double bracingCapacity = 0;                                // kN/m
   bool fullHeight = true;                                    // else rated nothing
   double loadedForce = 0;                                    // kN
-  double tieDownForce = 0;                                   // kN
+  double tieDownForce = 0;                                   // kN; not a number on a floor not calculated
   bool hasFastener = false;
   QString fastenerName, fastenerGroupName;
   double tieDownCapacity = 0;  // kN, the fastener's in the wall's joint group; 0 not known

@@ -22,11 +22,17 @@ inline constexpr double kDeckingSheetAreaPerMm = 1678;     // As per mm of base-
 inline constexpr double kDeckingSheetYield = 550;          // MPa
 inline constexpr double kDeckingConcreteDensity = 2400;    // kg/m3 of the maker's tables
 
-// A value a decking table gives stands within this fraction of the value
-// the mechanics give at its depth, tray and f'c: they meet every published
-// value within 1.1 %, so a value further off is a value typed wrong (928
-// for 92.8) or a table of another decking, and is refused.
-inline constexpr double kDeckingTableBound = 0.20;
+// A value a decking table gives stands within these fractions of the value
+// the mechanics give at its depth, tray and f'c. Above them it is unsafe (a
+// capacity or a stiffness too high): the published rows stand at most
+// 0.33 % above, the program's own computed rows never, and 5 % is the
+// tolerance the mechanics are held to. Below them the program's own rows
+// between the published depths stand down to 0.89 times (the lesser of the
+// straight line and the mechanics), so a maker's may too. A value further
+// off is a value typed wrong (928, 98.2 or 9.28 for 92.8) or a table of
+// another decking, and is refused.
+inline constexpr double kDeckingTableAbove = 0.05;
+inline constexpr double kDeckingTableBelow = 0.20;
 
 // The base-metal thickness (mm) a table set is for: 0.75, then 1.0.
 double DeckingSetTray(int set);

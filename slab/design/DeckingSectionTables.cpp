@@ -195,7 +195,7 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
                                       .arg(QLatin1String(kTableNames[k]), SetName(set)));
   const auto& keys = DeckingTableKeys();
   // Each given value within the bound of the section's mechanics
-  // (kDeckingTableBound).
+  // (kDeckingTableAbove, kDeckingTableBelow).
   for (int k = 0; k < DeckingTableKinds; ++k)
     for (int set = 0; set < 2; ++set)
       for (int r = 0; r < DeckingTableDepths; ++r)
@@ -204,16 +204,18 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
           const std::optional<double> value = result.Value(kind, set, r, c);
           if (!value) continue;
           const double mechanics = DeckingMechanicsValue(kind, keys[size_t(r)], DeckingSetTray(set), kFcOfColumn[c]);
-          if (std::fabs(*value / mechanics - 1) <= kDeckingTableBound) continue;
+          const double ratio = *value / mechanics;
+          if (ratio <= 1 + kDeckingTableAbove && ratio >= 1 - kDeckingTableBelow) continue;
           const DefaultDataRow& row = *rowOf[size_t((k * 2 + set) * DeckingTableDepths + r)];
           const QString heading = QString::fromLatin1(kFcHeadings[c]);
           table.Fail(row, QStringLiteral("the value %1 for %2 of the %3 table (%4) at depth %5 is %6 times the %7 "
-                                         "the decking's mechanics give; a value must lie within %8 % of them.")
+                                         "the decking's mechanics give; a value must lie between %8 % below and %9 % above them.")
                               .arg(table.Text(row, heading), heading, QLatin1String(kTableNames[k]), SetName(set))
                               .arg(keys[size_t(r)])
-                              .arg(*value / mechanics, 0, 'f', 2)
+                              .arg(ratio, 0, 'f', 2)
                               .arg(mechanics, 0, 'f', 2)
-                              .arg(kDeckingTableBound * 100, 0, 'f', 0));
+                              .arg(kDeckingTableBelow * 100, 0, 'f', 0)
+                              .arg(kDeckingTableAbove * 100, 0, 'f', 0));
         }
   // The computed values, each between the values the file gives around it.
   for (int k = 0; k < DeckingTableKinds; ++k)

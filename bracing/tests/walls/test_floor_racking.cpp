@@ -288,4 +288,22 @@ TEST(FloorRacking, TheTieDownsReadAdequateOnlyWhenEachIsCheckedAndHolds) {
   EXPECT_EQ(TieDownVerdictOf(true, 8.16, std::nan("")), TieDownVerdict::NotChecked);
   EXPECT_EQ(TieDownVerdictOf(false, 8.16, 10), TieDownVerdict::NoFastener);
   EXPECT_EQ(JointGroupName(ft_JD4), QStringLiteral("JD4"));
+
+  // A floor not calculated has no tie-down force to hold (none yet, or an
+  // older design's after an edit): its rated tie-downs are not checked,
+  // never adequate on a force of 0.
+  FloorFixture f;
+  const auto told = [&](bool& r) { return VeskBracingFloorDataClass::TieDownText(f.floor->tieDownTally(), false, r); };
+  const QString notCalculated = QStringLiteral("Tie-downs of 4 panels: 4 not checked (the floor is not calculated)");
+  EXPECT_EQ(told(red), notCalculated);
+  EXPECT_TRUE(red);
+  f.floor->setBracingRequiredNS(6.3);
+  f.floor->setBracingRequiredEW(4.0);
+  f.floor->Calculate(nullptr);
+  ASSERT_TRUE(f.floor->calculated());
+  EXPECT_FALSE(told(red).contains(QStringLiteral("not checked"))) << told(red).toStdString();
+  f.floor->setBracingRequiredNS(3.0);
+  ASSERT_FALSE(f.floor->calculated());
+  EXPECT_EQ(told(red), notCalculated);
+  EXPECT_TRUE(red);
 }

@@ -136,6 +136,14 @@ TEST(BracingPanelText, HeightPositionAndFastenerLines) {
     EXPECT_EQ(lines.mid(2), c.tieDown);
     for (const QString& l : lines) EXPECT_FALSE(c.warning && l.contains(QStringLiteral("ADOPT"))) << l.toStdString();
   }
+  // On a floor not calculated there is no force to hold: not checked,
+  // never a 0.00 adopted.
+  b.tieDownCapacity = 10;
+  b.tieDownForce = std::nan("");
+  lines = BracingPanelLines(b, 7, noFastener);
+  EXPECT_TRUE(noFastener);
+  EXPECT_EQ(lines.mid(2), QStringList{QStringLiteral("Tiedown Required not calculated    not checked : \"Rod M12\" (Rods)")});
+  b.tieDownForce = 7.5;
   EXPECT_EQ(lines[0], QStringLiteral("1 : Brace Type Sheet A, located at 300 mm and 1200 mm up from 7"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Length = 900 mm and height of 1500 mm, ")));
   // A panel that does not run the wall's height is rated nothing, and says

@@ -223,12 +223,12 @@ TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
 }
 
 // A maker's table is held to the decking's mechanics before any slab
-// stands on it: a given value more than 20 % from the mechanics' value at
-// its depth, tray and f'c is refused, and every column rises with the
-// depth. lb at f'c 25 on the 0.75 mm tray given at 100 mm as 1.15 times
-// the mechanics and at 110 mm as 0.90 times: both within the bound, but
-// 110 mm reads less than 100 mm (the mechanics' 110 / 100 is below 1.15 /
-// 0.90 = 1.28), so the row 110 is named.
+// stands on it: a given value more than 5 % above or 20 % below the
+// mechanics' value at its depth, tray and f'c is refused, and every column
+// rises with the depth. phi Muo at f'c 25 on the 0.75 mm tray given at 520 mm as
+// 1.04 times the mechanics and at 540 mm as 0.97 times: both within the
+// bound, but 540 mm reads less than 520 mm (the mechanics' 540 / 520 is
+// below 1.04 / 0.97 = 1.072), so the row 540 is named.
 TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused) {
   RegisterSlabTestClasses();
   const QByteArray shipped = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
@@ -244,9 +244,9 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
     }
     return QString();
   };
-  // The bound, on either side: 1.21 and 0.79 times are refused, 1.19 taken.
+  // The bounds: 1.06 and 0.79 times are refused, 1.04 and 0.81 taken.
   const double m90 = DeckingMechanicsValue(dtk_CrackedInertia, 90, 0.75, 32);
-  for (const double factor : {1.21, 0.79, 1.19}) {
+  for (const double factor : {1.06, 0.79, 1.04, 0.81}) {
     QByteArray file = shipped;
     const QByteArray row = "cracked second moment of area,0.75,90,";
     const qsizetype at = file.indexOf(row);
@@ -256,7 +256,7 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
     cells[5] = QByteArray::number(m90 * factor, 'f', 3);
     file.replace(at, end - at, cells.join(','));
     const QString said = refusal(file);
-    if (factor < 1.2 && factor > 0.8) {
+    if (factor < 1.05 && factor > 0.8) {
       EXPECT_TRUE(said.isEmpty()) << factor << said.toStdString();
       continue;
     }
@@ -268,22 +268,24 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
                                   .arg(factor, 0, 'f', 2)))
         << said.toStdString();
   }
-  const double lb100 = DeckingMechanicsValue(dtk_LongitudinalShear, 100, 0.75, 25);
-  const double lb110 = DeckingMechanicsValue(dtk_LongitudinalShear, 110, 0.75, 25);
-  ASSERT_LT(lb110 / lb100, 1.15 / 0.90);
+  const double m520 = DeckingMechanicsValue(dtk_PositiveMoment, 520, 0.75, 25);
+  const double m540 = DeckingMechanicsValue(dtk_PositiveMoment, 540, 0.75, 25);
+  ASSERT_LT(m540 / m520, 1.04 / 0.97);
   QByteArray falling = shipped;
-  for (const auto& [depth, value] : {std::pair{100, 1.15 * lb100}, std::pair{110, 0.90 * lb110}}) {
-    const QByteArray row = "longitudinal shear parameter,0.75," + QByteArray::number(depth) + ",";
-    ASSERT_TRUE(falling.contains(row + "computed,computed,"));
-    falling.replace(row + "computed,computed,", row + "computed," + QByteArray::number(value, 'f', 2) + ",");
+  const QByteArray given520 = "positive moment capacity,0.75,520,computed," + QByteArray::number(1.04 * m520, 'f', 2);
+  const QByteArray given540 = "positive moment capacity,0.75,540,277.9," + QByteArray::number(0.97 * m540, 'f', 2);
+  for (const auto& [from, to] : {std::pair{QByteArray("positive moment capacity,0.75,520,computed,computed"), given520},
+                                 std::pair{QByteArray("positive moment capacity,0.75,540,277.9,280.2"), given540}}) {
+    ASSERT_TRUE(falling.contains(from));
+    falling.replace(from, to);
   }
   const QString said = refusal(falling);
   EXPECT_TRUE(said.startsWith(QStringLiteral("Line %1 of the data file \"decking_sections.csv\": the given value ")
-                                  .arg(lineOf(falling, "longitudinal shear parameter,0.75,110,"))))
+                                  .arg(lineOf(falling, "positive moment capacity,0.75,540,"))))
       << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("for fc25 of the longitudinal shear parameter table (0.75 mm tray) at depth "
-                                           "110 is not above the %1 at depth 100; every value rises with the depth.")
-                                .arg(1.15 * lb100, 0, 'f', 2)))
+  EXPECT_TRUE(said.contains(QStringLiteral("for fc25 of the positive moment capacity table (0.75 mm tray) at depth "
+                                           "540 is not above the %1 at depth 520; every value rises with the depth.")
+                                .arg(1.04 * m520, 0, 'f', 2)))
       << said.toStdString();
 }
 

@@ -85,7 +85,7 @@ TEST_F(DeckingDatabaseTable, TheDatabaseFoldersTableDesignsTheJobsSlabs) {
   told = new_process::RunInNewProcess(folder);
   EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 88.0);
   EXPECT_EQ(told.value(QStringLiteral("S2")).toDouble(), 60.0);
-  EXPECT_EQ(told.value(QStringLiteral("errors")), QString());
+  EXPECT_EQ(told.value(QStringLiteral("errors")), QString()) << told.value(QStringLiteral("errors")).toStdString();
 }
 
 TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesigns) {
@@ -110,7 +110,7 @@ TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesign
 // section's mechanics give (As = 1678 x 0.75 = 1258.5 mm2/m, T = 550 As =
 // 692.2 kN/m, a = T / (0.85 x 25 x 1000) = 32.57 mm, d = 185 mm: phi Muo =
 // 0.8 x 692.2 x (185 - 16.29) / 1000 = 93.42 kNm/m, 928 / 93.42 = 9.93;
-// the bound is 20 %): the table is
+// the bound is 5 % above): the table is
 // refused naming the file, its line and the column, and no slab is designed
 // on it. Taken, the 150 mm slab would have stood on 386 kNm/m; the program's
 // tables give it 26.9 + 65.9 x 60 / 110 = 62.845.
@@ -132,7 +132,7 @@ TEST_F(DeckingDatabaseTable, AValueBeyondTheSectionsMechanicsIsRefusedByItsLineA
                                     .arg(db + DeckingTableFileName())))
       << errors.toStdString();
   EXPECT_TRUE(errors.contains(QStringLiteral("is 9.93 times the 93.42 the decking's mechanics give; a value must lie "
-                                             "within 20 % of them.")))
+                                             "between 20 % below and 5 % above them.")))
       << errors.toStdString();
   EXPECT_TRUE(errors.endsWith(QStringLiteral("The decking tables of the program are used instead.")));
 }
