@@ -93,6 +93,9 @@ TSvgLinks SvgPictureLinks(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return links;
   const QByteArray bytes = file.readAll();
+  // A compressed picture (the renderer inflates one by its name) cannot be
+  // scanned here: what it links is not known, so it is not drawn.
+  if (bytes.startsWith("\x1f\x8b")) return {{}, QByteArrayLiteral("unreadable")};
   const QString folder = QFileInfo(fileName).absolutePath();
   bool linking = false;
   {

@@ -849,6 +849,20 @@ TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
   ASSERT_TRUE(write(Path("broken.svg"), "<svg><image xlink:href=\"pictures/photos/red.png\"/><"));
   EXPECT_TRUE(PictureLinkedFiles(Path("broken.svg")).isEmpty());
   EXPECT_TRUE(White(Drawn(Path("broken.svg"), TRect{0, 0, 180, 30}), 15, 15));
+  // The same picture compressed, as the image reader takes it by its name:
+  // what it links cannot be checked, so it is not drawn.
+  for (const QString& name : {QStringLiteral("/section.svgz"), QStringLiteral("/section.svg.gz")}) {
+    SCOPED_TRACE(name.toStdString());
+    QProcess gzip;
+    gzip.setStandardOutputFile(folder + name);
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-n"), QStringLiteral("-c"), file});
+    ASSERT_TRUE(gzip.waitForFinished(60000) && gzip.exitCode() == 0);
+    const QImage compressed = ReadPictureImage(folder + name);
+    for (int x : {75, 105, 135, 165})
+      EXPECT_TRUE(compressed.isNull() || compressed.pixelColor(x, 15).alpha() == 0) << x;
+    EXPECT_TRUE(PictureLinkedFiles(folder + name).isEmpty());
+  }
+  EXPECT_FALSE(fifo.opened());
 }
 
 TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {
