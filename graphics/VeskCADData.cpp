@@ -3193,7 +3193,10 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dr
 
 QStringList PictureLinkedFiles(const QString& fileName) {
   QStringList files;
-  if (VeskSameText(QFileInfo(fileName).suffix(), u"svg")) {
+  // An SVG picture by its name, or by what it holds as ReadPictureImage
+  // takes it under another picture's name.
+  const bool svgName = VeskSameText(QFileInfo(fileName).suffix(), u"svg");
+  if (svgName || (IsReadableNamedFile(fileName) && QImageReader(fileName).format().startsWith("svg"))) {
     if (IsReadableNamedFile(fileName)) files = SvgPictureLinks(fileName).files;
   } else {
     try {

@@ -844,6 +844,12 @@ TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
   EXPECT_TRUE(ReadPictureImage(folder + QStringLiteral("/photos/pipe.png")).isNull());
   EXPECT_FALSE(fifo.opened());
   EXPECT_EQ(PictureLinkedFiles(file), (QStringList{QStringLiteral("styles/post.css"), QStringLiteral("photos/red.png")}));
+  // Under another picture's name it is drawn by what it holds, and names
+  // the same files, so that a backup keeps what it draws.
+  const QString renamed = folder + QStringLiteral("/section-as.png");
+  ASSERT_TRUE(write(renamed, svg));
+  EXPECT_EQ(ReadPictureImage(renamed).pixelColor(45, 15), QColor(Qt::red));
+  EXPECT_EQ(PictureLinkedFiles(renamed), PictureLinkedFiles(file));
   // A picture that links nothing, and one the reader cannot follow, link no file.
   EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/photos/red.png")).isEmpty());
   ASSERT_TRUE(write(Path("broken.svg"), "<svg><image xlink:href=\"pictures/photos/red.png\"/><"));
