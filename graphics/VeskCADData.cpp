@@ -93,6 +93,9 @@ TSvgLinks SvgPictureLinks(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return links;
   const QByteArray bytes = file.readAll();
+  // A compressed picture (the renderer inflates one by its name) cannot be
+  // scanned here: what it links is not known, so it is not drawn.
+  if (bytes.startsWith("\x1f\x8b")) return {{}, QByteArrayLiteral("unreadable")};
   const QString folder = QFileInfo(fileName).absolutePath();
   bool linking = false;
   {
@@ -3190,7 +3193,10 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dr
 
 QStringList PictureLinkedFiles(const QString& fileName) {
   QStringList files;
-  if (VeskSameText(QFileInfo(fileName).suffix(), u"svg")) {
+  // An SVG picture by its name, or by what it holds as ReadPictureImage
+  // takes it under another picture's name.
+  const bool svgName = VeskSameText(QFileInfo(fileName).suffix(), u"svg");
+  if (svgName || (IsReadableNamedFile(fileName) && QImageReader(fileName).format().startsWith("svg"))) {
     if (IsReadableNamedFile(fileName)) files = SvgPictureLinks(fileName).files;
   } else {
     try {

@@ -429,8 +429,8 @@ QStringList PictureLinkedFiles(const QString& fileName);
 // A picture file a page shows as an image: a raster picture, or an SVG
 // picture drawn at its own size on nothing (as the image reader draws one)
 // but reading only what it links from its folder (LoadFromFile); none for a
-// name IsReadableNamedFile refuses, a file no reader takes, or one past the
-// allocation limit.
+// name IsReadableNamedFile refuses, a file no reader takes, a compressed SVG
+// picture (its links cannot be checked) or one past the allocation limit.
 QImage ReadPictureImage(const QString& fileName, int allocationLimitMb = 256);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over

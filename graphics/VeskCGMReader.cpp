@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "VeskPlotDrawingBuilder.h"
+#include "VeskVectorFiles.h"
 
 namespace {
 
@@ -142,35 +144,15 @@ class CGMReader {
         }
       }
       const qsizetype start = at;
-      const int header = (d[at] << 8) | d[at + 1];
-      at += 2;
-      const int cls = header >> 12, id = (header >> 5) & 0x7F;
-      if (first && !(cls == 0 && id == 1))
+      if (first && ((d[at] << 8) | d[at + 1]) >> 5 != 1)
         return void(b.Fail(QStringLiteral("it is no binary CGM file: it does not begin with BEGIN METAFILE")));
       first = false;
-      qint64 length = header & 0x1F;
-      QByteArray data;
-      bool more = false;
-      if (length == 31) more = true;
-      if (!more) {
-        if (at + length > size) return CutShort(start);
-        data = p_Bytes.mid(at, length);
-        at += length + (length & 1);
-      } else {
-        // The long form, in partitions of at most 32767 bytes.
-        do {
-          if (at + 2 > size) return CutShort(start);
-          const int word = (d[at] << 8) | d[at + 1];
-          at += 2;
-          more = word & 0x8000;
-          length = word & 0x7FFF;
-          if (at + length > size) return CutShort(start);
-          data.append(p_Bytes.mid(at, length));
-          at += length + (length & 1);
-        } while (more);
-      }
+      const std::optional<TCGMElement> element = ReadCGMElement(p_Bytes, at);
+      if (!element) return CutShort(start);
+      at = element->next;
+      const int cls = element->cls, id = element->id;
       bool bad = false;
-      Parameters prm(data, bad);
+      Parameters prm(element->data, bad);
       Element(cls, id, prm);
       if (bad && !b.failed())
         b.Fail(QStringLiteral("its element of class %1, id %2 at byte %3 is damaged").arg(cls).arg(id).arg(start));
@@ -647,6 +629,38 @@ class CGMReader {
 };
 
 }  // namespace
+
+std::optional<TCGMElement> ReadCGMElement(const QByteArray& bytes, qsizetype at) {
+  const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  if (at < 0 || at + 2 > size) return std::nullopt;
+  const int header = (d[at] << 8) | d[at + 1];
+  at += 2;
+  TCGMElement e;
+  e.cls = header >> 12;
+  e.id = (header >> 5) & 0x7F;
+  qsizetype length = header & 0x1F;
+  bool more = length == 31;
+  if (!more) {
+    if (at + length > size) return std::nullopt;
+    e.data = bytes.mid(at, length);
+    at += length + (length & 1);
+  } else {
+    // The long form, in partitions of at most 32767 bytes.
+    do {
+      if (at + 2 > size) return std::nullopt;
+      const int word = (d[at] << 8) | d[at + 1];
+      at += 2;
+      more = word & 0x8000;
+      length = word & 0x7FFF;
+      if (at + length > size) return std::nullopt;
+      e.data.append(bytes.mid(at, length));
+      at += length + (length & 1);
+    } while (more);
+  }
+  e.next = at;
+  return e;
+}
 
 QString ReadCGMDrawing(const QByteArray& bytes, TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts,
                        const VeskPlotReadProgress& progress, bool& stopped) {

@@ -12,6 +12,7 @@
 #include <locale.h>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 #include <plot.h>
 
@@ -94,48 +95,32 @@ QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
     }
     return out + file.mid(at);
   }
-  const auto word = [&](qsizetype at) { return at + 1 < file.size() ? int(uchar(file[at])) << 8 | uchar(file[at + 1]) : 0; };
   const auto put = [&](int w) { out.append(char(w >> 8)).append(char(w & 0xFF)); };
   qsizetype at = 0;
-  while (at + 2 <= file.size()) {
-    const qsizetype begin = at;
-    const int header = word(at);
-    at += 2;
-    QByteArray data;
-    qsizetype length = header & 0x1F;
-    bool more = false;
-    do {
-      if (length == 31 || more) {
-        const int w = word(at);
-        at += 2;
-        more = w & 0x8000;
-        length = w & 0x7FFF;
-      }
-      data += file.mid(at, length);
-      at += length + (length & 1);
-    } while (more && at < file.size());
-    const int cls = header >> 12, id = (header >> 5) & 0x7F;
+  for (std::optional<TCGMElement> e; (e = ReadCGMElement(file, at)); at = e->next) {
+    QByteArray& data = e->data;
+    const int cls = e->cls, id = e->id, header = cls << 12 | id << 5;
     // The string after a TEXT's point and flag, a RESTRICTED TEXT's extent
     // besides; one of a length byte alone (under 255).
     const qsizetype string = cls == 4 && id == 4 ? 6 : cls == 4 && id == 5 ? 10 : -1;
     if (string < 0 || string >= data.size() || uchar(data[string]) + string + 1 != data.size() ||
         !data.contains("\\\\")) {
-      out += file.mid(begin, at - begin);
+      out += file.mid(at, e->next - at);
       continue;
     }
     const QByteArray text = Halved(data.mid(string + 1, uchar(data[string])));
     data = data.left(string) + char(text.size()) + text;
     const qsizetype n = data.size();
     if (n < 31) {
-      put((header & ~0x1F) | int(n));
+      put(header | int(n));
     } else {
-      put((header & ~0x1F) | 31);
+      put(header | 31);
       put(int(n));
     }
     out += data;
     if (n % 2) out.append('\0');
   }
-  return out;
+  return out + file.mid(at);
 }
 
 int Channel(int c) { return c * 257; }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 #include "VeskVectorPage.h"
 
@@ -31,6 +32,16 @@ double PlotterLargestPage(TVeskVectorFormat format);
 // N of the scale 1:N a page of the longer side (units) is drawn at; 1 when
 // it fits at a unit to a millimetre, and for the formats that never scale.
 double PlotterScaleDenominator(double longestSide, TVeskVectorFormat format);
+
+// One element of a binary CGM (ISO/IEC 8632-3) whose header starts at byte
+// at: its class, id and parameters (a long form's partitions joined) and
+// where the next element starts; none when the file ends within it.
+struct TCGMElement {
+  int cls = 0, id = 0;
+  QByteArray data;
+  qsizetype next = 0;
+};
+std::optional<TCGMElement> ReadCGMElement(const QByteArray& bytes, qsizetype at);
 
 // The writers, one per file.
 QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millimetresPerUnit, const QString& fileName);

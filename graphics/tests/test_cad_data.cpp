@@ -844,11 +844,43 @@ TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
   EXPECT_TRUE(ReadPictureImage(folder + QStringLiteral("/photos/pipe.png")).isNull());
   EXPECT_FALSE(fifo.opened());
   EXPECT_EQ(PictureLinkedFiles(file), (QStringList{QStringLiteral("styles/post.css"), QStringLiteral("photos/red.png")}));
+  // Under another picture's name it is drawn by what it holds, and names
+  // the same files, so that a backup keeps what it draws.
+  const QString renamed = folder + QStringLiteral("/section-as.png");
+  ASSERT_TRUE(write(renamed, svg));
+  EXPECT_EQ(ReadPictureImage(renamed).pixelColor(45, 15), QColor(Qt::red));
+  EXPECT_EQ(PictureLinkedFiles(renamed), PictureLinkedFiles(file));
   // A picture that links nothing, and one the reader cannot follow, link no file.
   EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/photos/red.png")).isEmpty());
   ASSERT_TRUE(write(Path("broken.svg"), "<svg><image xlink:href=\"pictures/photos/red.png\"/><"));
   EXPECT_TRUE(PictureLinkedFiles(Path("broken.svg")).isEmpty());
   EXPECT_TRUE(White(Drawn(Path("broken.svg"), TRect{0, 0, 180, 30}), 15, 15));
+  // The same picture compressed, as the image reader takes it by its name:
+  // what it links cannot be checked, so it is not drawn.
+  // A gzip member of one stored deflate block (RFC 1951, 1952).
+  quint32 crc = 0xFFFFFFFF;
+  for (const char c : svg) {
+    crc ^= uchar(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  crc = ~crc;
+  const auto le = [](quint32 v, int n) {
+    QByteArray b;
+    for (int k = 0; k < n; ++k) b.append(char((v >> (8 * k)) & 0xFF));
+    return b;
+  };
+  ASSERT_LT(svg.size(), 0xFFFF);
+  const QByteArray gz = QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + '\x01' + le(quint32(svg.size()), 2) +
+                        le(~quint32(svg.size()) & 0xFFFF, 2) + svg + le(crc, 4) + le(quint32(svg.size()), 4);
+  for (const QString& name : {QStringLiteral("/section.svgz"), QStringLiteral("/section.svg.gz")}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(write(folder + name, gz));
+    const QImage compressed = ReadPictureImage(folder + name);
+    for (int x : {75, 105, 135, 165})
+      EXPECT_TRUE(compressed.isNull() || compressed.pixelColor(x, 15).alpha() == 0) << x;
+    EXPECT_TRUE(PictureLinkedFiles(folder + name).isEmpty());
+  }
+  EXPECT_FALSE(fifo.opened());
 }
 
 TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {
