@@ -97,6 +97,13 @@ if(ZURI_BUILD_TESTS)
   target_include_directories(zuri_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(zuri_test_main PUBLIC Qt6::Core GTest::gtest core)
   zuri_test_code(zuri_test_main)
+  # The window test programs' watch on a modal dialog left unanswered
+  # (cmake/ZuriModalWatchdog.cpp): objects, so that its start-up hook is
+  # linked without anything calling it.
+  add_library(zuri_modal_watchdog OBJECT ${CMAKE_CURRENT_LIST_DIR}/ZuriModalWatchdog.cpp)
+  target_include_directories(zuri_modal_watchdog PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  target_link_libraries(zuri_modal_watchdog PUBLIC Qt6::Widgets GTest::gtest)
+  zuri_test_code(zuri_modal_watchdog)
 endif()
 
 # zuri_add_gtest(<target> <Qt platform>)
@@ -161,6 +168,9 @@ function(zuri_test_executable target platform)
     add_executable(${target} EXCLUDE_FROM_ALL ${ZT_SOURCES})
   endif()
   target_link_libraries(${target} PRIVATE ${ZT_LINK} GTest::gtest GTest::gmock zuri_test_main)
+  if(_window)
+    target_link_libraries(${target} PRIVATE zuri_modal_watchdog)
+  endif()
   target_precompile_headers(${target} REUSE_FROM zuri_test_pch)
   zuri_unity(${target})
   zuri_test_code(${target})

@@ -11,9 +11,20 @@
 // once a run is told again in each test, whichever ran before it, and a
 // watch a test leaves behind ends with the run that made it, a repeat of
 // the same test included (ZuriTestRun.h).
+// A test still running after the event limit of the window tests' waits
+// prints its name: CTest stops a shard that hangs at its own limit, and
+// under --gtest_brief the output then named no test. The window tests add
+// a watch of their own on a modal dialog left unanswered
+// (ZuriModalWatchdog.cpp).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +97,73 @@ class NewRunPerTest : public testing::EmptyTestEventListener {
   }
 };
 
+// Prints the name of a test that has run past the limit, once, from a
+// thread of its own: a test stuck outside an event loop is named too.
+class LongTestTeller : public testing::EmptyTestEventListener {
+ public:
+  void Start() {
+    p_Thread = std::thread([this] { Watch(); });
+  }
+  // Before the process ends, by main's return or exit(): no thread of the
+  // test main outlives it (the leak checker suspends every thread at exit).
+  void Stop() {
+    {
+      const std::lock_guard<std::mutex> lock(p_Mutex);
+      p_Stop = true;
+    }
+    p_Changed.notify_one();
+    if (p_Thread.joinable()) p_Thread.join();
+  }
+
+ private:
+  void OnTestStart(const testing::TestInfo& test) override {
+    {
+      const std::lock_guard<std::mutex> lock(p_Mutex);
+      p_Test = std::string(test.test_suite_name()) + '.' + test.name();
+      p_Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(zuri_test::kTestEventLimitMs);
+      p_Running = true;
+    }
+    p_Changed.notify_one();
+  }
+  void OnTestEnd(const testing::TestInfo&) override {
+    {
+      const std::lock_guard<std::mutex> lock(p_Mutex);
+      p_Running = false;
+    }
+    p_Changed.notify_one();
+  }
+  void Watch() {
+    std::unique_lock<std::mutex> lock(p_Mutex);
+    while (!p_Stop) {
+      if (!p_Running) {
+        p_Changed.wait(lock);
+        continue;
+      }
+      p_Changed.wait_until(lock, p_Deadline);
+      if (p_Stop || !p_Running || std::chrono::steady_clock::now() < p_Deadline) continue;
+      std::fprintf(stderr, "[  STILL   ] %s has run for %d s and not ended\n", p_Test.c_str(),
+                   zuri_test::kTestEventLimitMs / 1000);
+      std::fflush(stderr);
+      p_Running = false;
+    }
+  }
+
+  std::mutex p_Mutex;
+  std::condition_variable p_Changed;
+  std::thread p_Thread;
+  std::string p_Test;
+  std::chrono::steady_clock::time_point p_Deadline;
+  bool p_Running = false, p_Stop = false;
+};
+
+// GoogleTest's listeners own it; it is stopped before they go, at main's
+// return or at an exit() a test calls.
+LongTestTeller* g_LongTestTeller = nullptr;
+
+void StopLongTestTeller() {
+  if (g_LongTestTeller) g_LongTestTeller->Stop();
+}
+
 }  // namespace
 
 unsigned long zuri_test::CurrentTestRun() { return g_TestRun; }
@@ -98,7 +176,15 @@ int main(int argc, char** argv) {
   }
   g_QtHandlerBefore = qInstallMessageHandler(FailOnPainterMisuse);
   testing::UnitTest::GetInstance()->listeners().Append(new NewRunPerTest);
+  // Not in a death test's child: it runs one statement and ends.
+  if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
+    g_LongTestTeller = new LongTestTeller;
+    testing::UnitTest::GetInstance()->listeners().Append(g_LongTestTeller);
+    g_LongTestTeller->Start();
+    std::atexit(StopLongTestTeller);
+  }
   const int result = RUN_ALL_TESTS();
+  StopLongTestTeller();
   // What is printed while the process ends no longer belongs to a test.
   qInstallMessageHandler(g_QtHandlerBefore);
   return result;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the tests twice (with the sanitizers, and
 # optimised as the suite's own Release build with the benchmarks), runs the
-# benchmarks once and then the tests of both builds, and builds CMake's own
+# benchmarks once and then the tests of both builds (and the X window tests
+# once more under load, scripts/window-load-check.sh), and builds CMake's own
 # Release configuration of the libraries and program beside the optimised
 # tests: every test runs in the
 # optimised build, every test below ui/ (the window tests) only there except
@@ -255,6 +256,13 @@ phase benchmarks run_benchmarks
 beside "Release build" release_build "optimized tests" run_tests "$root/build/optimized" "$((2 * jobs))"
 [ "$tests_rc" -eq 0 ] || status=$tests_rc
 [ "$build_rc" -eq 0 ] || status=$build_rc
+# The X window programs once more, side by side and starved (a third of a
+# core each): a test that leans on timing fails here, not now and then in
+# a run on a busy machine. About a minute on 2 cores (56 to 70 s, 32 s of
+# CPU, in three rounds).
+if command -v Xvfb > /dev/null; then
+  phase "load check" "$root/scripts/window-load-check.sh" --tree "$root/build/optimized" --starve || status=1
+fi
 trap - EXIT
 print_phases
 # CI reads CTest's closing summary: each tree's summary, then one line in

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -20,13 +21,15 @@ class VeskSingleInstance : public QObject {
   bool TryToBeFirst();
   // Called in the first process when a second start asks for the window.
   std::function<void()> onActivate;
-  QString socketName() const { return p_SocketName; }
 
   // The user's runtime folder for the lock and socket.
   static QString StandardFolder();
 
  private:
-  QString p_SocketName;
+  bool SocketFolderSafe(const QString& name) const;
+
+  // Where the first listens: the first of these it could.
+  QStringList p_SocketNames;
   std::unique_ptr<QLockFile> p_Lock;
   std::unique_ptr<QLocalServer> p_Server;
 };

@@ -3,7 +3,7 @@
 // active, a paint, a popup, a timer run out, a dialog), however long that
 // takes on a loaded machine: never a pause of a fixed time, which a busy
 // machine outlasts. The limit only ends a test whose event never comes with
-// a failure, well inside CTest's 300 s for the test's shard.
+// a failure, well inside CTest's 300 s for the test's shard (ZuriTestRun.h).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -14,8 +14,9 @@
 
 #include <functional>
 
+#include "ZuriTestRun.h"
 
-constexpr int kTestEventLimitMs = 120000;
+using zuri_test::kTestEventLimitMs;
 
 // Processes events until done() holds; false when it still does not after
 // the limit.

@@ -6,17 +6,52 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
 
 #include "ZuriTestRun.h"
 
+// The windows shown since it was made. A watch armed while a dialog of its
+// kind is up (a nested watch, armed inside that dialog) must not take that
+// one for the dialog it waits for: on a busy machine it did, and answered
+// the wrong dialog. A dialog hidden and shown again counts as shown since.
+// Addresses are enough: a window at an address seen here after another's
+// end was made, and so shown, after the watch.
+class WindowsShownSince : public QObject {
+ public:
+  explicit WindowsShownSince(QObject* parent = nullptr) : QObject(parent) { qApp->installEventFilter(this); }
+  bool Holds(const QWidget* w) const { return w && p_Shown.contains(w); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) p_Shown.insert(o);
+    return false;
+  }
+
+ private:
+  QSet<const QObject*> p_Shown;
+};
+
+// The modal widget that is up, when it is a T shown since `since`.
+template <class T>
+T* ModalShownSince(const WindowsShownSince& since) {
+  QWidget* w = QApplication::activeModalWidget();
+  return since.Holds(w) ? qobject_cast<T*>(w) : nullptr;
+}
+
+// Runs the action on the modal dialog the next events open (the code after
+// the call opens it, and it is up by the next turn of its event loop).
 inline void WhenModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(0, qApp, [action = std::move(action)] {
-    QWidget* w = QApplication::activeModalWidget();
+  auto* since = new WindowsShownSince(qApp);
+  QTimer::singleShot(0, since, [since, action = std::move(action)] {
+    since->deleteLater();
+    QWidget* w = ModalShownSince<QWidget>(*since);
     if (!w) {
-      ADD_FAILURE() << "no modal dialog is open";
+      ADD_FAILURE() << (QApplication::activeModalWidget() ? "no modal dialog opened after the watch"
+                                                          : "no modal dialog is open");
       return;
     }
     action(w);
@@ -27,23 +62,25 @@ inline void WhenModal(std::function<void(QWidget*)> action) {
   });
 }
 
-// Runs the action on the first modal dialog of type T once it is up (the
-// dialog may come up inside a later modal loop). A watch whose dialog never
+// Runs the action on the first modal dialog of type T that opens after the
+// call, once it is up (it may come up inside a later modal loop); a T
+// already open is left to whoever opened it. A watch whose dialog never
 // came ends with the run of its test that made it, a repeat of the same
 // test included: its action may hold that run's locals.
 template <class T>
 void WhenDialogAppears(std::function<void(T*)> action) {
-  auto* timer = new QTimer(qApp);
+  auto* since = new WindowsShownSince(qApp);
+  auto* timer = new QTimer(since);
   const unsigned long run = zuri_test::CurrentTestRun();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
+  QObject::connect(timer, &QTimer::timeout, since, [since, timer, action, run] {
     if (zuri_test::CurrentTestRun() != run) {
       timer->stop();
-      timer->deleteLater();
+      since->deleteLater();
       return;
     }
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    if (T* dialog = ModalShownSince<T>(*since)) {
       timer->stop();
-      timer->deleteLater();
+      since->deleteLater();
       action(dialog);
     }
   });

@@ -14,6 +14,7 @@
 
 #include "CellGridTyping.h"
 #include "CompLoadGridRules.h"
+#include "ModalCloser.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCellGrid.h"
 #include "VeskCompComplexInputEditor.h"
@@ -56,8 +57,9 @@ inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString
 template <class D>
 bool RunInDialog(const std::function<void()>& open, const std::function<void(D*)>& steps) {
   bool opened = false;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+  const WindowsShownSince since;
+  QTimer::singleShot(0, &since, [&] {
+    auto* d = ModalShownSince<D>(since);
     if (!d) return;
     opened = true;
     steps(d);

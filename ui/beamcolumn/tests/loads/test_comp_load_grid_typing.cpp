@@ -10,6 +10,7 @@
 
 #include "CompLoadGridRules.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompMain.h"
 #include "VeskCompLoadEditor.h"
@@ -35,7 +36,7 @@ class CompLoadGridTypingTest : public CompWindowFixture {
 TEST_F(CompLoadGridTypingTest, EveryKeyTypedIntoAMagnitudeCellReachesIt) {
   Editor().show();
   Editor().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor()));
+  ASSERT_TRUE(WaitExposed(&Editor()));
   TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
   // Two dead loads from "NONE".
   x.AddUDLoad(1);

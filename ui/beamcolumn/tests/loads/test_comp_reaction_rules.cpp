@@ -527,7 +527,7 @@ class WhenDialogOpens {
  public:
   explicit WhenDialogOpens(std::function<void(D*)> steps) : p_Steps(std::move(steps)) {
     QObject::connect(&p_Timer, &QTimer::timeout, [this] {
-      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+      auto* d = ModalShownSince<D>(p_Since);
       if (!d || opened) return;
       opened = true;
       p_Timer.stop();
@@ -546,6 +546,7 @@ class WhenDialogOpens {
 
  private:
   std::function<void(D*)> p_Steps;
+  WindowsShownSince p_Since;
   QTimer p_Timer;
 };
 

@@ -8,6 +8,7 @@
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompResultsViewer.h"
@@ -36,7 +37,7 @@ TEST_F(CompDetailedCalcsOnX, TheViewerOpensWithNoOpaqueDimmerOverIt) {
   frame->RefreshControls();
   window.resize(900, 600);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(WaitExposed(&window));
   int dimmers = -1;
   bool viewer = false;
   WhenModal([&](QWidget* w) {

@@ -5,13 +5,13 @@
 #include <QTest>
 
 #include "BracingWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskCellGrid.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallOpening.h"
 #include "VeskXMLWriter.h"
-#include "ZuriTestRun.h"
 
 namespace wall_editor_test {
 
@@ -41,21 +41,11 @@ inline void TypeInCell(TVeskCellGrid* grid, int row, int column, const QString& 
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Runs the action on the modal dialog of type D once it shows (inside its
-// exec); a test whose dialog never came stops the watch.
+// Runs the action on the modal dialog of type D that opens next, once it
+// shows (inside its exec); a test whose dialog never came stops the watch.
 template <class D>
 void WhenDialogShown(std::function<void(D&)> action) {
-  auto* timer = new QTimer(qApp);
-  const unsigned long run = zuri_test::CurrentTestRun();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
-    const bool gone = zuri_test::CurrentTestRun() != run;
-    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!gone && !(dialog && dialog->isVisible())) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!gone) action(*dialog);
-  });
-  timer->start(30);
+  WhenDialogAppears<D>([action = std::move(action)](D* dialog) { action(*dialog); });
 }
 
 // The fixture's two walls, a third 6000 mm one and wall 1 current; the

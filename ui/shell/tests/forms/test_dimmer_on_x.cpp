@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include "EventWaits.h"
 #include "ModalCloser.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
@@ -93,7 +94,7 @@ class DimmerOnX : public ::testing::Test {
     window->setGeometry(100, 80, 500, 300);
     child = new QWidget(window.get());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(WaitExposed(window.get()));
   }
   // A frame of the owner dims it and opens a modal viewer on its window, as
   // "View detailed calcs" does; what is stacked while the viewer is up.
@@ -107,7 +108,7 @@ class DimmerOnX : public ::testing::Test {
     QDialog viewer(window.get());
     viewer.resize(300, 200);
     WhenModal([&](QWidget* w) {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+      EXPECT_TRUE(WaitExposed(w));
       // The raise queued as the viewer blocked the dimmer, sent.
       QCoreApplication::processEvents();
       xcb_flush(Connection());

@@ -37,7 +37,12 @@ class PlanSpanMenuTest : public PlanWindowFixture {
     Hand(*window);
     window->resize(1200, 900);
     window->show();
-    QCoreApplication::processEvents();
+    // The Xvfb has no window manager to give the window the focus. Without
+    // it each row's ungrab starts Qt's timer that makes the application
+    // inactive unless one of its windows takes the focus, and on a busy
+    // machine it ran out after the next popup opened and closed that menu.
+    window->activateWindow();
+    ASSERT_TRUE(WaitActive(window.get()));
   }
   void TearDown() override {
     for (QMenu* m : open) m->hide();
@@ -100,6 +105,8 @@ TEST_F(PlanSpanMenuTest, ConvertToAndCompMemberOpenBesideTheirEntriesWhereverThe
   int shot = 0;
   for (const auto& r : rows) {
     SCOPED_TRACE(r.where);
+    // The last row's menus closing took the focus away for a moment.
+    ASSERT_TRUE(WaitActive(window.get()));
     menu->popup(QPoint(r.x, screen.top() + 150));
     open.push_back(menu);
     ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }));
