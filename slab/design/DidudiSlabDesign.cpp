@@ -8,6 +8,7 @@
 #include "DeckingMechanics.h"
 #include "DeckingSectionTables.h"
 #include "DidudiMeshTables.h"
+#include "VeskDesignVerdict.h"
 #include "ZudoVevezoMember.h"
 
 namespace {
@@ -84,6 +85,9 @@ class SlabDesign {
       DesignSpan(dsc_End);
       if (m.numberOf() >= 3) DesignSpan(dsc_Interior);
     }
+    // Every slab has end supports, where its vertical shear is not worked.
+    SetDesignedVerdict(m, m.calculationStatus() == cst_CalculationFailed,
+                       {QString::fromLatin1(kDidudiEndShearNotChecked)});
   }
 
  private:
@@ -271,6 +275,10 @@ void CheckFinite(const ZudoVevezoCalculationDataClass& results) {
 }
 
 }  // namespace
+
+bool DidudiSlabFailsNothing(const ZudoVevezoMemberClass& m) {
+  return m.calculationStatus() == cst_CalculationPass || m.calculationStatus() == cst_CalculationNotFullyChecked;
+}
 
 DidudiSpanCoefficients SpanCoefficients(int numberOf, int spanCase) {
   if (numberOf == 1 && spanCase == dsc_Single) return {0, 0, 125, 13.0};
