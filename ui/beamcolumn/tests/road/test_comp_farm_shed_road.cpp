@@ -386,4 +386,78 @@ TEST_F(CompFarmShedRoadTest, AGradeWithoutAShearModulusIsRefusedByThePrintInTheW
   EXPECT_FALSE(l1->calculated());
 }
 
+// A beam lifted by its live load (wind uplift typed as Q, -8.0 kN/m against
+// G 1.0 kN/m and its self weight of 0.31 over 6000) bears on a pad F2 given
+// as 900 square x 600 deep founded at 600 in soil of 20 kN/m3 and 30
+// degrees, its "Check for uplift" unticked as a new footing has it. The
+// pad's DL+BC2 (G + Q in working stress) lifts it by 24.0 - 3.92 = 20.08 kN:
+// its net upward reaction is checked whatever the box, on the page a second
+// start prints as the first did:
+//   soil cone  20 (2 x 0.9 x 0.57735 x 0.6^2 + 4/3 x 0.57735^2 x 0.6^3) = 9.402 kN
+//   concrete   0.9^2 x 0.6 x 24 = 11.664 kN,  T = 21.066 kN
+//   ratio      1.4 x 20.08 / 21.066 = 1.334 > 1: NOT ADEQUATE (with the box
+//   unticked it printed the bearing alone, 0.13, and ADOPT).
+TEST_F(CompFarmShedRoadTest, APadUnderALiftedBeamIsCheckedInUpliftWhateverTheBox) {
+  const auto upliftPage = [](const QStringList& pages) {
+    for (const QString& page : pages)
+      if (page.contains(QStringLiteral("Hold Down Capacity Ratio"))) return page;
+    return QString();
+  };
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    LeaveMissingDataAtPrint();
+    const QStringList pages = PrintJob(QStringLiteral("again.pdf"));
+    new_process::Tell(QStringLiteral("uplift"), upliftPage(pages));
+    new_process::Tell(QStringLiteral("all"), pages.join(u'\n'));
+    return;
+  }
+  VeskCompMemberClass* r2 = NewMark(QStringLiteral("R2"), false, false, QStringLiteral("6000"));
+  ASSERT_TRUE(r2);
+  SteelSection(*r2, "Universal Beams", "250UB31.4");
+  Restrain(*r2, 6000);
+  AddLoad(*r2, "A", "U", QStringLiteral("1.0"));
+  AddLoad(*r2, "2", "U", QStringLiteral("-8.0"));
+  ASSERT_TRUE(Calculate(*r2)) << Messages().join(u'|').toStdString();
+  auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+  ASSERT_TRUE(foot);
+  auto* f2 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+  f2->setMarkName(QStringLiteral("F2"));
+  if (foot->numberOfMemberSchedules() > 0) f2->setMemberSchedule(foot->GetMemberSchedule(1));
+  f2->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
+  f2->setFootingType(est_Square);
+  f2->setFoundingDepth(600);
+  f2->setFootingDepth(600);
+  f2->setMinBredth(900);
+  f2->setAutoSelect(false);
+  f2->setIncludeWtFooting(true);
+  ASSERT_FALSE(f2->checkForUpLift());
+  DodeDizuMemberLoadClass* load = f2->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+  load->setMarkName(QStringLiteral("R2"));
+  load->setReactionNumber(1);
+  load->setUseGravityForce(true);
+  ASSERT_TRUE(road->SaveJob());
+  const auto expectUplift = [](const QString& page, const QString& all) {
+    ASSERT_FALSE(page.isEmpty()) << all.toStdString();
+    const QRegularExpressionMatch u =
+        QRegularExpression(QStringLiteral("Maximum uplift load from selected reactions is (\\d+\\.\\d+) kN")).match(page);
+    ASSERT_TRUE(u.hasMatch()) << page.toStdString();
+    const double U = u.captured(1).toDouble();
+    EXPECT_NEAR(U, 20.08, 0.05) << page.toStdString();  // printed to 0.1 from 10 kN
+    EXPECT_TRUE(page.contains(QStringLiteral("Maximum uplift Resistance = 21.1 kN"))) << page.toStdString();
+    const QRegularExpressionMatch r =
+        QRegularExpression(QStringLiteral("Hold Down Capacity Ratio = (\\d+\\.\\d+) > 1.00")).match(page);
+    ASSERT_TRUE(r.hasMatch()) << page.toStdString();
+    EXPECT_NEAR(r.captured(1).toDouble(), 1.334, 0.005) << page.toStdString();
+    EXPECT_TRUE(Flat(page).contains(QStringLiteral("NOTADEQUATE:900mmsquarex600mmdeep"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("ADOPT"))) << page.toStdString();
+  };
+  LeaveMissingDataAtPrint();
+  const QStringList first = PrintJob(QStringLiteral("first.pdf"));
+  expectUplift(upliftPage(first), first.join(u'\n'));
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  expectUplift(told.value(QStringLiteral("uplift")), told.value(QStringLiteral("all")));
+}
+
 }  // namespace
