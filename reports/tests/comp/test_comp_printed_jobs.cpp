@@ -82,10 +82,12 @@ class PrintedExampleJob : public ExampleJobFixture {
   }
   void SeatExampleSupports(bool timberPads = false) { reports_test::SeatExampleSupports(*job, *comp, timberPads); }
   // A steel beam of one span on pins, on steel supports, G as load case A
-  // and Q as case 2 (combination 2), restraints defined.
+  // and Q as case 2 (combination 2), restraints defined and laid by their
+  // rules as the span box lays them.
   VeskCompMemberClass* AddSteelBeam(const QString& mark, const QString& size, const QString& span, double g,
                                     double q) {
     auto* m = dynamic_cast<VeskCompMemberClass*>(comp->AddMember(concrete_beam_build::MakeConcreteBeam(comp, span)));
+    m->RecalculateRestraints();
     m->setMarkName(mark);
     m->setDescription(QStringLiteral("Steel beam ") + mark);
     VeskCompMaterialDataClass* d = m->materialData();
