@@ -28,6 +28,11 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCreateNewMember.h"
 #include "VeskCompSpanGeometryRules.h"
+#include "VeskDesignVerdict.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "MemberSpanTimberData.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
@@ -203,6 +208,18 @@ TEST_F(CompFarmShedRoadTest, AColumnCopiedFromASteelBeamGetsASteelBasePlateItCan
   VeskHeadlessMessages().clear();
   EXPECT_TRUE(Calculate(*c1)) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  // On a steel base, which no check crushes, it is not fully checked,
+  // naming the plate and where it is set.
+  VeskCompSupportMaterialClass* base = c1->GetMemberXYSupport(true, c1->GetNumberOfMemberXYSupports(true))->material();
+  base->setMaterialType(smt_Steel);
+  base->setSteelGrade(road->model()->materialLibraries()->steelCollection()->GetGrade(1));
+  ASSERT_TRUE(Calculate(*c1)) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(c1->checksNotMade(), QStringList{QStringLiteral("Support crushing checks not run (base plate: ") +
+                                             plate.description() +
+                                             QStringLiteral("; set it with \"Axial support material...\" in the "
+                                                            "Set menu)")});
+  EXPECT_TRUE(plate.description().startsWith(QStringLiteral("steel "))) << plate.description().toStdString();
 
   EmptyBasePlate(*c1);
   VeskHeadlessMessages().clear();
@@ -290,6 +307,18 @@ TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAR
                                                 "bears with its own section"))))
       << pages[crushing - 1].toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Width=203mm"))) << pages[crushing - 1].toStdString();
+  // The plate itself, crushed across its grain, is a check the steel route
+  // does not make: C2 reads not fully checked, naming the plate and what to
+  // set, never ADOPT (0.9 x 0.57 x 10 x 70 x 203 = 72.9 kN would hold its
+  // 29.75 kN; the 142.3 kN would crush it at 1.95).
+  const QString plateLine = QStringLiteral("Base plate timber MGP Pine MGP10 70 x 35 not checked across its grain: set "
+                                           "steel with \"Axial support material...\" in the Set menu");
+  EXPECT_EQ(c2->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(c2->checksNotMade().contains(plateLine)) << c2->checksNotMade().join(u'|').toStdString();
+  const QString printed = Flat(pages.join(QString()));
+  EXPECT_TRUE(printed.contains(Flat(QString::fromLatin1(kChecksNotMadeCaption)) + Flat(plateLine)))
+      << pages.join(u'\n').toStdString();
+  EXPECT_EQ(PageOf(pages, QStringLiteral("ADOPT : 200UC46.2")), 0);
   SavePageShot(QStringLiteral("shed.pdf"), crushing, "shed_column_bearing_on_timber_plate");
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
