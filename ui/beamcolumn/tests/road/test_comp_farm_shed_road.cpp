@@ -147,21 +147,27 @@ class CompFarmShedRoadTest : public JobLinksRoadTest {
     Restrain(*c2, 4500);
     AddLoad(*c2, "A", "A", QStringLiteral("20"), QStringLiteral("0"));
     ASSERT_TRUE(Calculate(*c2)) << Messages().join(u'|').toStdString();
-    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
-    ASSERT_TRUE(foot);
-    auto* f1 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
-    f1->setMarkName(QStringLiteral("F1"));
-    // The new-mark form's first schedule, as it offers it.
-    if (foot->numberOfMemberSchedules() > 0) f1->setMemberSchedule(foot->GetMemberSchedule(1));
-    f1->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
-    f1->setFootingType(est_Square);
-    f1->setFoundingDepth(600);
-    f1->setFootingDepth(600);
-    f1->setMinBredth(900);
+    DodeDizuMemberClass* f1 = NewPad(QStringLiteral("F1"));
+    ASSERT_TRUE(f1);
     DodeDizuMemberLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
     load->setMarkName(QStringLiteral("C2"));
     load->setReactionNumber(2);
     load->setUseAxialForce(true);
+  }
+  // A 900 square pad 600 deep founded at 600 in soil of 150 kPa, 20 kN/m3
+  // and 30 degrees, on the new-mark form's first schedule.
+  DodeDizuMemberClass* NewPad(const QString& mark) {
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    if (!foot) return nullptr;
+    auto* pad = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    pad->setMarkName(mark);
+    if (foot->numberOfMemberSchedules() > 0) pad->setMemberSchedule(foot->GetMemberSchedule(1));
+    pad->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
+    pad->setFootingType(est_Square);
+    pad->setFoundingDepth(600);
+    pad->setFootingDepth(600);
+    pad->setMinBredth(900);
+    return pad;
   }
   // The axial bearing of C2's base in combination 1: (width, ratio).
   static std::pair<double, double> BaseBearing(const VeskCompMemberClass& c2) {
@@ -448,16 +454,8 @@ TEST_F(CompFarmShedRoadTest, APadUnderALiftedBeamIsCheckedInUpliftWhateverTheBox
   AddLoad(*r2, "A", "U", QStringLiteral("1.0"));
   AddLoad(*r2, "2", "U", QStringLiteral("-8.0"));
   ASSERT_TRUE(Calculate(*r2)) << Messages().join(u'|').toStdString();
-  auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
-  ASSERT_TRUE(foot);
-  auto* f2 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
-  f2->setMarkName(QStringLiteral("F2"));
-  if (foot->numberOfMemberSchedules() > 0) f2->setMemberSchedule(foot->GetMemberSchedule(1));
-  f2->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
-  f2->setFootingType(est_Square);
-  f2->setFoundingDepth(600);
-  f2->setFootingDepth(600);
-  f2->setMinBredth(900);
+  DodeDizuMemberClass* f2 = NewPad(QStringLiteral("F2"));
+  ASSERT_TRUE(f2);
   f2->setAutoSelect(false);
   f2->setIncludeWtFooting(true);
   ASSERT_FALSE(f2->checkForUpLift());
