@@ -316,7 +316,7 @@ TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAR
   // The plate itself, crushed across its grain, is a check the steel route
   // does not make: C2 reads not fully checked, naming the plate and what to
   // set, never ADOPT (0.9 x 0.57 x 10 x 70 x 203 = 72.9 kN would hold its
-  // 29.75 kN; the 142.3 kN would crush it at 1.95).
+  // 29.75 kN; 142.3 kN would crush it at 1.95).
   const QString plateLine = QStringLiteral("Base plate timber MGP Pine MGP10 70 x 35 not checked across its grain: set "
                                            "steel with \"Axial support material...\" in the Set menu");
   EXPECT_EQ(c2->calculationStatus(), cst_CalculationNotFullyChecked);
