@@ -108,6 +108,13 @@ void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry) {
   entry->setDescription(description.isEmpty() ? kNotCalculated : description + QStringLiteral(" - ") + kNotCalculated);
 }
 
+void MarkEntryVerdict(VeskReportSummaryItemClass* entry, VeskVerdict verdict) {
+  static const QString kNotFullyChecked = QStringLiteral("not fully checked");
+  if (!entry || verdict != VeskVerdict::NotFullyChecked || entry->description().endsWith(kNotFullyChecked)) return;
+  const QString description = entry->description().trimmed();
+  entry->setDescription(description.isEmpty() ? kNotFullyChecked : description + QStringLiteral(" - ") + kNotFullyChecked);
+}
+
 void ReportMarkNotCalculated(TReportRun& run, VeskReportSummaryItemClass* entry, const QString& mark,
                              const QString& reason) {
   MarkEntryNotCalculated(entry);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "VeskDesignVerdict.h"
 #include "VeskGeometryTypes.h"
 #include "VeskReportTypes.h"
 
@@ -105,3 +106,6 @@ void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry);
 // calculated" and the run's closing message names it with the reason.
 void ReportMarkNotCalculated(TReportRun& run, VeskReportSummaryItemClass* entry, const QString& mark,
                              const QString& reason);
+// The contents entry of a mark whose design left checks unmade reads "not
+// fully checked", as its page's headline does; any other verdict leaves it.
+void MarkEntryVerdict(VeskReportSummaryItemClass* entry, VeskVerdict verdict);

@@ -14,6 +14,7 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
+#include "VeskDesignVerdict.h"
 #include "VeskSystemData.h"
 
 namespace comp_check_verdict {
@@ -161,27 +162,24 @@ void DrawCompVerdict(TReportCursor& rc, const VeskSystemDataClass& settings, con
   using namespace comp_check_verdict;
   const TColor red = ReportColour(settings, kReportRed);
   const TColor green = ReportColour(settings, kReportGreen);
+  const VeskVerdict verdict = CompMemberVerdict(member, passes);
+  if (verdict == VeskVerdict::NotDesigned) VerdictLine(rc, NotAnalysedText(member.isColumn(), false), 3, kStyleBold, red);
+  QStringList failures;
+  if (verdict == VeskVerdict::NotAdequate) {
+    for (const CompCheckResult& k : GatherCompFailedChecks(member))
+      failures << QStringLiteral("Fails ") + CompCheckResultText(member, k, settings);
+    if (failures.isEmpty()) failures << QStringLiteral("Fails a check of the member");
+  }
   const QString forMark = size + QStringLiteral(" for ") + member.markNameOptional();
-  if (!member.calculated()) {
-    VerdictLine(rc, NotAnalysedText(member.isColumn(), false), 3, kStyleBold, red);
-    // The reason line by line, as the window's message gives it.
-    static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
-    const QStringList lines = notCalculatedReason.split(breaks, Qt::SkipEmptyParts);
-    const QString first = lines.isEmpty() ? QString() : QStringLiteral(" - ") + lines[0];
-    VerdictLine(rc, QStringLiteral("CAUTION : not designed") + first, 0, kStyleBold, red);
-    for (qsizetype i = 1; i < lines.size(); ++i) VerdictLine(rc, QStringLiteral("    ") + lines[i], 0, kStyleBold, red);
-    return;
-  }
-  if (!passes) {
-    VerdictLine(rc, QStringLiteral("NOT ADEQUATE : ") + forMark, 3, kStyleBold, red, QStringLiteral("|:"));
-    const std::vector<CompCheckResult> failed = GatherCompFailedChecks(member);
-    for (const CompCheckResult& k : failed)
-      VerdictLine(rc, QStringLiteral("    Fails ") + CompCheckResultText(member, k, settings), 0, kStyleBold, red);
-    if (failed.empty()) VerdictLine(rc, QStringLiteral("    Fails a check of the member"), 0, kStyleBold, red);
-  } else {
-    VerdictLine(rc, QStringLiteral("ADOPT : ") + forMark, 3, kStyleBold, green, QStringLiteral("|:"));
-  }
-  DrawCompChecksNotMade(rc, settings, member);
+  for (const VeskVerdictLine& line :
+       VerdictLines(verdict, forMark, failures, CompChecksNotMade(member), notCalculatedReason))
+    VerdictLine(rc, line.text, line.headline ? 3 : 0, line.bold ? kStyleBold : 0, line.adopt ? green : red,
+                line.headline ? QStringLiteral("|:") : QString());
+}
+
+VeskVerdict CompMemberVerdict(const VeskCompMemberClass& member, bool passes) {
+  if (!member.calculated()) return VeskVerdict::NotDesigned;
+  return DecideVerdict(true, !passes, CompChecksNotMade(member));
 }
 
 void DrawCompChecksNotMade(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member) {
@@ -190,7 +188,7 @@ void DrawCompChecksNotMade(TReportCursor& rc, const VeskSystemDataClass& setting
   const QStringList notMade = CompChecksNotMade(member);
   if (notMade.isEmpty()) return;
   const TColor red = ReportColour(settings, kReportRed);
-  VerdictLine(rc, QStringLiteral("CAUTION : not fully checked - these checks were not made:"), 0, kStyleBold, red);
+  VerdictLine(rc, QString::fromLatin1(kChecksNotMadeCaption), 0, kStyleBold, red);
   for (const QString& s : notMade) VerdictLine(rc, QStringLiteral("    ") + s, 0, 0, red);
 }
 

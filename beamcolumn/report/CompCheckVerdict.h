@@ -2,8 +2,8 @@
 // What a member's printed verdict rests on: the checks it failed (each with
 // its worst f/F and the combination that gave it) and the checks its
 // calculation did not make. A failing member prints NOT ADEQUATE with its
-// failed checks, never a size to adopt; a member not fully checked names
-// the checks not made beside whatever it adopts.
+// failed checks, never a size to adopt; a member not fully checked reads so
+// as its headline and names the checks not made.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "ReportTextPrimitives.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCommonTypes.h"  // ActionTypeSet
+#include "VeskDesignVerdict.h"
 
 class VeskCompMemberClass;
 class VeskSystemDataClass;
@@ -46,9 +47,13 @@ QString CompCheckResultText(const VeskCompMemberClass& member, const CompCheckRe
 // The checks the calculation of either axis did not make, each once.
 QStringList CompChecksNotMade(const VeskCompMemberClass& member);
 
+// The member's verdict by the one rule: not designed unless calculated, not
+// adequate unless it passes, not fully checked while a check was not made.
+VeskVerdict CompMemberVerdict(const VeskCompMemberClass& member, bool passes);
 // The verdict lines under a member's text: for a member not calculated the
 // not-analysed line and the reason in red; for a failing one "NOT ADEQUATE"
-// and its failed checks in red; else "ADOPT : <size> for <mark>" in green;
+// and its failed checks in red; for one not fully checked "NOT FULLY CHECKED
+// : <size> for <mark>" in red; else "ADOPT : <size> for <mark>" in green;
 // then, when checks were not made, the caution naming them in red.
 void DrawCompVerdict(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
                      const QString& size, bool passes, const QString& notCalculatedReason);

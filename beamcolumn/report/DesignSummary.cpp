@@ -7,6 +7,7 @@
 #include "ActionTypeTexts.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompSystemData.h"
+#include "VeskDesignVerdict.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 
@@ -306,8 +307,11 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
         }
       } else {
         const double v = data.GetOutPutValues(c, kMaxFF);
-        const QString t = RowText(cx, c, kMaxFF);
-        col.Value(top(kLineMaxFF), t, over(v), t == QStringLiteral("fail"));
+        // No ratio at all while checks were left out: nothing was worked to
+        // read 0.00 from.
+        const bool unworked = !(std::fabs(v) > 0) && !m.notFullyChecked.isEmpty();
+        const QString t = unworked ? QString::fromLatin1(kNotCheckedText) : RowText(cx, c, kMaxFF);
+        col.Value(top(kLineMaxFF), t, over(v) || unworked, t == QStringLiteral("fail"));
       }
     }
     if (m.manufactured) {

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "AxisCombinationActions.h"
+#include "ConcreteDeflectionStiffness.h"
 #include "InternalActions.h"
 #include "SpanMaterialData.h"
 #include "VeskCompBasicCheckPoint.h"
@@ -39,7 +40,14 @@ double CaseSum(const VeskCompMemberClass& member, ActionTypeSet type, const Vesk
   const InternalActionsClass* actions = point.GetIntAct(type);
   if (!actions) return 0;
   const bool timber = point.spanMaterialData && point.spanMaterialData->basicData.MaterialType == smt_Timber;
+  const bool concrete = point.spanMaterialData && point.spanMaterialData->basicData.MaterialType == smt_Concrete;
   const QString code = creepAndOwnCode && type == at_Deflect ? member.desStr2() : member.desStr1();
+  // A concrete span deflects as its design took it: the cracked section,
+  // the sustained share creeping.
+  const ConcreteServiceStiffness* cracked = nullptr;
+  if (creepAndOwnCode && type == at_Deflect && concrete)
+    for (const VeskCompCalculationDataClass* d : {member.calculationDataX(), member.calculationDataY()})
+      if (d && d->LCCollection() == &cases) cracked = d->ConcreteStiffnessOf(combination);
   double sum = 0;
   const int n = cases.numberOfActiveLoadCases();
   for (int k = 1; k <= n; ++k) {
@@ -47,6 +55,7 @@ double CaseSum(const VeskCompMemberClass& member, ActionTypeSet type, const Vesk
     if (f == 0 || !std::isfinite(f)) continue;
     if (creepAndOwnCode && type == at_Deflect && timber)
       f *= GetLoadCaseCreepFactor(member, cases, point, combination, k);
+    if (cracked) f *= ConcreteCaseDeflectionFactor(*cracked, f, cases.GetCF(1, k, code), true);
     const InternalActionsLoadCaseDataClass* lcd = actions->GetLoadCaseData(k);
     if (lcd) sum += lcd->applied() * f;
   }

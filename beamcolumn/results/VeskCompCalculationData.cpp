@@ -76,6 +76,7 @@ void VeskCompCalculationDataClass::SetDefaultData() {
   p_CombinationData.Clear();
   ClearMaterialData();
   notFullyChecked.clear();
+  concreteStiffness.clear();
   // The envelope spans the design cases, so its combination count stays.
   const std::int32_t envelope = summary().EnvelopeNumberOfCombination;
   p_Summary.reset();

@@ -47,6 +47,37 @@ struct VeskCompCalculationSummaryType {
   std::int32_t EnvelopeNumberOfCombination = 0;
 };
 
+// The cracked stiffness in service of one concrete span under a combination
+// (AS 3600 Cl 8.5.3.1), of one member of the span's number: at mid-span and
+// at each end the span is continuous over (Ms 0 where it is not), and the
+// span's average; kcs of the section whose sustained deflection creeps (Cl
+// 8.5.3.2). Second moments in mm4, moments in kN.m.
+struct ConcreteSpanStiffness {
+  int span = 0;
+  bool cantilever = false;  // Ief at its support alone
+  double Ig = 0, Z = 0, fcf = 0, Mcr = 0;
+  double IcrMid = 0, MsMid = 0, IefMaxMid = 0, IefMid = 0;
+  double IcrA = 0, MsA = 0, IefA = 0;
+  double IcrB = 0, MsB = 0, IefB = 0;
+  double Ief = 0;
+  double Ast = 0, Asc = 0, kcs = 0;
+  double Ianalysis = 0;  // what the elastic analysis took, of one member
+  double scale = 1;      // Ianalysis / Ief
+};
+// The concrete route's service stiffness of an axis under one combination:
+// every case's elastic deflection is multiplied by scale (the largest of the
+// spans', their least Ief), and the sustained part of a long-term
+// combination by 1 + kcs more (the largest of the spans').
+struct ConcreteServiceStiffness {
+  bool worked = false;  // the design has worked it (made or not)
+  bool made = false;
+  QString why;  // when not made
+  double scale = 1;
+  double kcs = 0;
+  int governing = -1;  // index of the span whose Ief governs
+  std::vector<ConcreteSpanStiffness> spans;
+};
+
 // The design summary's line of one combination.
 struct VeskCompSummaryLineType {
   double OutPutValues[kSummaryColumns] = {};
@@ -289,6 +320,15 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // The checks the last design could not make on this axis (empty: none);
   // a member with any is never shown as a plain pass.
   QStringList notFullyChecked;
+  // The concrete route's service stiffness of each combination its design
+  // worked (index: the combination); none for another material.
+  std::vector<ConcreteServiceStiffness> concreteStiffness;
+  const ConcreteServiceStiffness* ConcreteStiffnessOf(int combination) const {
+    return combination >= 1 && combination < int(concreteStiffness.size()) &&
+                   concreteStiffness[size_t(combination)].made
+               ? &concreteStiffness[size_t(combination)]
+               : nullptr;
+  }
   // Lists a check not made, once.
   void MarkNotChecked(const QString& what) {
     if (!what.isEmpty() && !notFullyChecked.contains(what)) notFullyChecked.append(what);

@@ -2,6 +2,14 @@
 
 #include <cmath>
 
+#include <QStringList>
+
+#include "Dimension.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
 #include "VeskBasePlateSteelData.h"
 #include "VeskBasePlateTimberData.h"
 #include "VeskFieldTable.h"
@@ -48,6 +56,28 @@ bool VeskCompAxialSupportMaterialDataClass::hasMissingData() const {
 QString VeskCompAxialSupportMaterialDataClass::memberName() const {
   const VeskMemberClass* member = GetParent<VeskMemberClass>();
   return member ? member->markName() : QString();
+}
+
+QString VeskCompAxialSupportMaterialDataClass::description() const {
+  QStringList parts;
+  if (materialType() == smt_Timber) {
+    parts << QStringLiteral("timber");
+    if (const TimberMaterialClass* m = p_Timber->material()) {
+      parts << m->name();
+      if (const TimberGradeClass* g = p_Timber->materialGrade()) parts << g->name();
+      if (p_Timber->materialDepth() && p_Timber->materialWidth())
+        parts << XMLRealText(p_Timber->materialDepth()->size()) + QStringLiteral(" x ") +
+                     XMLRealText(p_Timber->materialWidth()->size());
+    }
+  } else if (materialType() == smt_Steel) {
+    parts << QStringLiteral("steel");
+    if (p_Steel->material()) {
+      parts << p_Steel->material()->name();
+      if (p_Steel->materialSize()) parts << p_Steel->materialSize()->name();
+      if (p_Steel->materialGrade()) parts << p_Steel->materialGrade()->name();
+    }
+  }
+  return parts.join(u' ');
 }
 
 // ---- holder protocol ----

@@ -38,6 +38,10 @@ class VeskCompAxialSupportMaterialDataClass : public VeskObjectClass {
   bool hasMissingData() const;
   // The owning member's mark; empty without one.
   QString memberName() const;
+  // The plate as a page names it: "timber MGP Pine MGP10 70 x 35" or
+  // "steel <material> <size> <grade>", each part it has; the type alone
+  // without a material.
+  QString description() const;
 
   // ---- holder protocol, through the choice of the current type ----
   void UpdateCurrentDataSet(MaterialDataSetClass& set) const;

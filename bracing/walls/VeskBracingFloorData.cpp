@@ -243,6 +243,27 @@ int VeskBracingFloorDataClass::numberOfWallData() const {
   return n;
 }
 
+double VeskBracingFloorDataClass::LargestBracingWallSpacing(bool northSouth) const {
+  if (!hasWallData()) return 0;
+  const TVeskRectF rect = boundingRect();
+  // Across north-south is along X; across east-west along -Z.
+  std::vector<double> at{northSouth ? double(rect.Left) : double(rect.Bottom),
+                         northSouth ? double(rect.Right) : double(rect.Top)};
+  ForEachWall([&](VeskBracingWallDataClass& wall) {
+    if (!(wall.totalRating() > 0)) return true;
+    const double A = CalcWallDistanceFromNode(wall, *wall.INode()).Angle;
+    const double along = std::fabs(northSouth ? CosDeg(A) : SinDeg(A));
+    if (along < std::fabs(northSouth ? SinDeg(A) : CosDeg(A))) return true;
+    const TPoint3D i = wall.INode()->point(), j = wall.JNode()->point();
+    at.push_back(northSouth ? (double(i.X) + j.X) / 2 : -(double(i.Z) + j.Z) / 2);
+    return true;
+  });
+  std::sort(at.begin(), at.end());
+  double largest = 0;
+  for (std::size_t k = 1; k < at.size(); ++k) largest = std::max(largest, at[k] - at[k - 1]);
+  return largest;
+}
+
 bool VeskBracingFloorDataClass::hasWallWithBracing() const {
   bool found = false;
   ForEachWall([&](VeskBracingWallDataClass& wall) { return !(found = wall.numberOfWallBracings() > 0); });

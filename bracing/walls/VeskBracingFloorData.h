@@ -33,6 +33,10 @@ class VeskCADDataClass;
 // A racking shortfall this small (kN) is rounding, not a shortfall: the
 // floor's check and what it prints agree on it.
 constexpr double kBracingForceTolerance = 1e-6;
+// The largest spacing of bracing walls AS 1684.2 Cl 8.3.6 allows in any
+// case (9000 mm for wind classes up to N2; less by ceiling depth above):
+// bracing walls further apart fail whatever the wind class.
+constexpr double kBracingWallSpacingBound = 9000;
 
 // PrinterName and PaperSize are written only when they differ from their
 // defaults ignoring case; FloorLevel is read as a real and rounded.
@@ -171,6 +175,14 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
   // panels. A floor is never read as tied down while one is not checked or
   // not adequate, nor while the floor is not calculated: red then.
   static QString TieDownText(const TieDownTally& tally, bool brief, bool& red);
+
+  // ---- the spacing of its bracing walls (AS 1684.2 Cl 8.3.6) ----
+  // The largest plan distance across the direction between neighbouring
+  // bracing walls of it (rated walls whose bearing lies nearer the
+  // direction than across it), the floor's extent closing both ends: a
+  // floor braced by one wall at one end is as far apart as it is long.
+  // 0 without walls on the floor.
+  double LargestBracingWallSpacing(bool northSouth) const;
 
   // ---- the racking check ----
   // Every wall of the floor, until the first one that fails.

@@ -508,7 +508,9 @@ double DodeDizuFootingCalculation::UpliftSoilWeight(double upB, double upW, doub
 }
 
 void DodeDizuFootingCalculation::SizeForUplift(int k) {
-  if (!p_Member.checkForUpLift()) return;
+  // A net upward reaction is checked whatever the box: the box adds the
+  // typed uplift load.
+  if (!p_Member.ChecksUplift()) return;
   DodeDizuCombinationDataClass* r = result();
   DodeDizuCombinationDataSaveDataType d = r->resultData;
   const ElementShapeTypeSet type = p_Member.footingType();
@@ -521,7 +523,7 @@ void DodeDizuFootingCalculation::SizeForUplift(int k) {
   else d.UpBredth = upB;
   if (!IsCircle(type) && !IsSquare(type)) d.UpRectangleWidth = upW;
   r->resultData = d;
-  p_U = (lc ? lc->combinationData.UpLiftForce : 0) + p_Member.addUpliftLoad();
+  p_U = (lc ? lc->combinationData.UpLiftForce : 0) + p_Member.AppliedAddUpliftLoad();
   if (p_U == 0) return;
   const double SFU = p_Settings.SafetyFactorUpLift;
   const double limit = p_Member.ratioLimit();
@@ -640,9 +642,9 @@ void DodeDizuFootingCalculation::EvaluateCombination(int k) {
     d.SlidingFailure = d.SlidingFailure || local.SlidingCapacityRatio > limit;
   }
   const DodeDizuMemberLoadCombinationDataClass* lc = combination(k);
-  // Uplift not asked for is not checked: no ratio, no failure.
-  const double U =
-      p_Member.checkForUpLift() ? p_Member.addUpliftLoad() + (lc ? lc->combinationData.UpLiftForce : 0) : 0;
+  // The combination's net upward reaction is checked whatever the box; the
+  // box adds the typed uplift load.
+  const double U = p_Member.AppliedAddUpliftLoad() + (lc ? lc->combinationData.UpLiftForce : 0);
   const double T = p_Member.addGravityLoad() + d.WeightSoil + d.WeightConc + Friction();
   if (!(U > 0))
     d.UpliftCapacityRatio = 0;

@@ -203,6 +203,14 @@ class DodeDizuMemberClass : public VeskMemberClass {
   // The ratio a check may reach: the job's allowed ratio, 1 without one.
   double ratioLimit() const { return allowableStress() > 0 ? allowableStress() : 1; }
 
+  // ---- uplift ----
+  // Whether the design checks uplift: asked for, or a combination of an
+  // applied load set lifts the footing (a net upward reaction), which is
+  // checked whatever the box says.
+  bool ChecksUplift() const;
+  // The typed uplift load the check adds: only when asked for.
+  double AppliedAddUpliftLoad() const { return checkForUpLift() ? addUpliftLoad() : 0; }
+
   // ---- the verdict of the last calculation ----
   // The checks some combination fails, each with its largest ratio against
   // the limit ("Bearing f/F = 11.25 > 1.00"); empty when none fails.

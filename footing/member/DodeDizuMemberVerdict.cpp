@@ -77,6 +77,16 @@ bool DodeDizuMemberClass::hasNoLoad() const {
   return !(checkForUpLift() && some(addUpliftLoad()));
 }
 
+bool DodeDizuMemberClass::ChecksUplift() const {
+  if (checkForUpLift()) return true;
+  for (const auto& set : p_LoadCollections) {
+    if (!set->toApply()) continue;
+    for (int k = 1; k <= set->numberOfCombinationData(); ++k)
+      if (set->GetCombinationData(k)->combinationData.UpLiftForce > 1e-9) return true;
+  }
+  return false;
+}
+
 QStringList DodeDizuMemberClass::LoadSetsTakingNothing() const {
   QStringList sentences;
   for (const auto& set : p_LoadCollections)

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "ReportTextPrimitives.h"
+#include "VeskBracingFloorData.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskCADData.h"
+#include "VeskDesignVerdict.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
 #include "VeskPaintBox.h"
@@ -504,8 +506,38 @@ QList<BracingForceLine> BracingForcesLines(const BracingFloorView& f) {
       capacity(QStringLiteral("Bracing Capacity N/S = "), f.bracingRequiredNS, f.forceRequiredNS),
       {QStringLiteral("Applied racking force E/W = ") + Two(f.bracingRequiredEW) + QStringLiteral(" kN"), false},
       capacity(QStringLiteral("Bracing Capacity E/W = "), f.bracingRequiredEW, f.forceRequiredEW)};
+  bool failed = lines[2].red && std::isfinite(f.forceRequiredNS);
+  failed = failed || (lines[4].red && std::isfinite(f.forceRequiredEW));
+  QStringList notMade;
+  if (!std::isfinite(f.forceRequiredNS) || !std::isfinite(f.forceRequiredEW)) notMade << QStringLiteral("racking");
+  // The spacing of the bracing walls (AS 1684.2 Cl 8.3.6): further apart
+  // than any wind class allows fails; within it the limit of the floor's
+  // wind class and ceiling depth is not known here.
+  const auto spacing = [&](const QString& direction, double largest) -> BracingForceLine {
+    const QString label = QStringLiteral("Bracing wall spacing ") + direction + QStringLiteral(" = ");
+    if (!std::isfinite(largest)) {
+      notMade << QStringLiteral("bracing wall spacing");
+      return {label + QString::fromLatin1(kNotCheckedText), true};
+    }
+    const QString at = QString::number(std::lround(largest)) + QStringLiteral(" mm");
+    if (largest > kBracingWallSpacingBound) {
+      failed = true;
+      return {label + at + QStringLiteral(" > ") + QString::number(kBracingWallSpacingBound) + QStringLiteral(" mm FAILED"),
+              true};
+    }
+    notMade << QStringLiteral("bracing wall spacing");
+    return {label + at + QStringLiteral(": distribution not checked for wind class and ceiling depth"), true};
+  };
+  lines.append(spacing(QStringLiteral("N/S"), f.spacingNS));
+  lines.append(spacing(QStringLiteral("E/W"), f.spacingEW));
   // The panels' tie-downs: a floor is not tied down while one is not.
-  if (!f.tieDowns.isEmpty()) lines.append({f.tieDowns, f.tieDownsRed});
+  if (!f.tieDowns.isEmpty()) {
+    lines.append({f.tieDowns, f.tieDownsRed});
+    failed = failed || f.tieDownsFail;
+    if (f.tieDownsRed && !f.tieDownsFail) notMade << QStringLiteral("tie-downs");
+  }
+  const VeskVerdict verdict = DecideVerdict(f.calculated, failed, notMade);
+  lines.append({VerdictHeadline(verdict) + QStringLiteral(" : ") + f.name, verdict != VeskVerdict::Adopt});
   return lines;
 }
 

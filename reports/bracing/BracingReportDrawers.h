@@ -20,6 +20,10 @@ struct BracingForceLine {
   QString text;
   bool red = false;
 };
+// The box's lines: the racking forces and capacities, the largest spacing
+// of the bracing walls each way (AS 1684.2 Cl 8.3.6), the tie-downs, and
+// the floor's verdict by the one rule: a spacing beyond any wind class's
+// fails, one within it is not checked for the floor's own class.
 QList<BracingForceLine> BracingForcesLines(const BracingFloorView& floor);
 // "To fit", "1 : 500" .. "1 : 20"; an index outside the list is "To fit".
 QString BracingScaleText(int ratioType);

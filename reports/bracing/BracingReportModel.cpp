@@ -195,7 +195,12 @@ BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystem
     const double unchecked = std::numeric_limits<double>::quiet_NaN();
     f.forceRequiredNS = floor->calculated() ? floor->forceRequiredNS() : unchecked;
     f.forceRequiredEW = floor->calculated() ? floor->forceRequiredEW() : unchecked;
-    f.tieDowns = VeskBracingFloorDataClass::TieDownText(floor->tieDownTally(), true, f.tieDownsRed);
+    f.spacingNS = floor->calculated() ? floor->LargestBracingWallSpacing(true) : unchecked;
+    f.spacingEW = floor->calculated() ? floor->LargestBracingWallSpacing(false) : unchecked;
+    f.calculated = floor->calculated();
+    const VeskBracingFloorDataClass::TieDownTally tally = floor->tieDownTally();
+    f.tieDowns = VeskBracingFloorDataClass::TieDownText(tally, true, f.tieDownsRed);
+    f.tieDownsFail = tally.notAdequate > 0;
     f.printToLayout = floor->printToLayout();
     f.currPrintToLayout = floor->currPrintToLayout();
     f.printToDetails = floor->printToDetails();

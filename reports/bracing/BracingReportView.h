@@ -40,8 +40,13 @@ struct BracingFloorView {
   double bracingRequiredNS = 0,
          bracingRequiredEW = 0;                     // applied racking force, kN
   double forceRequiredNS = 0, forceRequiredEW = 0;  // required less capacity, kN
+  // The largest spacing of its bracing walls across each direction, mm;
+  // not a number on a floor not calculated.
+  double spacingNS = 0, spacingEW = 0;
   QString tieDowns;                                 // the tie-downs' line, empty without panels
   bool tieDownsRed = false;
+  bool tieDownsFail = false;  // a panel's tie-down not adequate
+  bool calculated = true;
   bool printToLayout = true, currPrintToLayout = true;
   bool printToDetails = true, currPrintToDetails = true;
   int ratioType = 0;

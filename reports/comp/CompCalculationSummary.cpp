@@ -218,6 +218,7 @@ class SummaryReport {
     VeskReportSummaryItemClass* entry =
         p_Run.summary ? p_Run.summary->CreateAndAddSummaryItem(p_Run.settings, &m) : nullptr;
     if (!calculation.calculated) MarkEntryNotCalculated(entry);
+    MarkEntryVerdict(entry, MemberVerdict(m, calculation.calculated));
     p_Passes = true;
     const VeskCompCalculationDataClass* dx = m.calculationDataX();
     const VeskCompCalculationDataClass* dy = m.calculationDataY();

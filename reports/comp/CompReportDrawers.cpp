@@ -12,6 +12,7 @@
 #include "VeskModel.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
+#include "VeskReportPage.h"
 #include "VeskReportSelection.h"
 #include "VeskReportSummary.h"
 #include "VeskReportSummaryItem.h"
@@ -66,6 +67,7 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
       if (c != crit) pages.push_back(c);
     PrintCompMemberReport(run, member, axis, crit, pages);
   }
+  MarkEntryVerdict(entry, MemberVerdict(member, member.calculated()));
   if (entry) entry->UpdatePageCount(run.settings);
 }
 

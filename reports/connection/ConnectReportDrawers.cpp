@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ReportTextPrimitives.h"
+#include "VeskDesignVerdict.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
 #include "VeskPageBorder.h"
@@ -281,6 +282,7 @@ class ConnectPrintRun {
       if (i > 0) NextPage();
       JointPage(m, m.joints[i]);
     }
+    if (designed && m.notFullyChecked) MarkEntryVerdict(entry, VeskVerdict::NotFullyChecked);
     if (entry) entry->UpdatePageCount(run.settings);
     if (jobReport) PrintStandardForms(run, rt_ConnectCalculation, false, m.forms);
     if (run.progress) run.progress->IncreaseProgress();
@@ -543,7 +545,7 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
   const QString of = QStringLiteral("Joint ") + j.name + QStringLiteral(" of ") + m.mark;
   QStringList fails, notChecked;
   const auto fail = [&](const QString& check, double ratio) {
-    return QStringLiteral("    fails ") + check + QStringLiteral("f/F = ") +
+    return QStringLiteral("fails ") + check + QStringLiteral("f/F = ") +
            (ratio >= 999 ? QStringLiteral("fail") : ConnectRatioText(ratio, limit)) + QStringLiteral(" > ") +
            DecimalsText(2, limit);
   };
@@ -562,18 +564,8 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
     if (worst > limit) fails << fail(CheckName(row.label) + u' ', worst);
   }
   if (fails.isEmpty() && j.maximumRatio > limit) fails << fail(QString(), j.maximumRatio);
-  if (!fails.isEmpty()) {
-    out.append({QStringLiteral("NOT ADEQUATE : ") + of, 3, true, kReportRed});
-    for (const QString& f : fails) out.append({f, 0, true, kReportRed});
-  } else if (!notChecked.isEmpty()) {
-    out.append({QStringLiteral("NOT FULLY CHECKED : ") + of, 3, true, kReportRed});
-  } else {
-    out.append({QStringLiteral("ADOPT : ") + of, 3, true, kReportGreen});
-  }
-  if (!notChecked.isEmpty()) {
-    out.append({QStringLiteral("CAUTION : not fully checked - these checks were not made:"), 0, true, kReportRed});
-    for (const QString& n : notChecked) out.append({QStringLiteral("    ") + n, 0, false, kReportRed});
-  }
+  for (const VeskVerdictLine& line : VerdictLines(DecideVerdict(true, !fails.isEmpty(), notChecked), of, fails, notChecked))
+    out.append({line.text, line.headline ? 3 : 0, line.bold, line.adopt ? kReportGreen : kReportRed});
   if (const QString key = MinimumKey(j); !key.isEmpty()) {
     out.append({QString()});
     out.append({key});

@@ -409,6 +409,7 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
   v.printToComps = m.printToComps();
   v.currPrintToComps = m.currPrintToComps();
   v.held = m.calculationStatus() == cst_CalculationHeld;
+  v.notFullyChecked = m.notFullyChecked();
   v.notDesignedReason = m.notDesignedReason();
   v.allowableStress = m.allowableStress() > 0 ? m.allowableStress() : 1;
   v.forms = m.STDSelection();

@@ -89,6 +89,7 @@ struct ConnectReportMember {
   bool printToComps = true;
   bool currPrintToComps = true;
   bool held = false;           // its calculation is held
+  bool notFullyChecked = false;  // designed with checks its joints could not make
   // Why it is not designed: the first message its checks or its design
   // gave; empty when it is designed or none was given.
   QString notDesignedReason;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskDesignVerdict.h"
 #include "VeskDrawText.h"
 
 // Where the line's "=" stands when it starts at the block's left; -1: none.
@@ -49,7 +50,7 @@ bool DodeDizuReportLines::MissingEntries(bool lines) {
   say(m.foundingDepth() <= 0, "No founding depth has been entered.");
   say(m.footingDepth() <= 0, "No footing depth has been entered.");
   say(m.massOfConcrete() == 0, "No concrete weight has been entered.");
-  say(m.checkForUpLift() && !m.footSoil(), "No soil type has been selected.");
+  say(m.ChecksUplift() && !m.footSoil(), "No soil type has been selected.");
   return missing;
 }
 
@@ -59,7 +60,7 @@ QString DodeDizuReportLines::AdoptText(const DodeDizuCombinationDataSaveDataType
   const QString founded = QStringLiteral(" founded at ") + N(std::fmax(m.foundingDepth(), D)) + QStringLiteral(" mm");
   // A footing that fails a check is never to be adopted.
   const bool fails = !m.FailedChecks().isEmpty();
-  const QString prefix = fails ? QStringLiteral("NOT ADEQUATE : ") : QStringLiteral("ADOPT : ");
+  const QString prefix = VerdictHeadline(DecideVerdict(true, fails, QStringList())) + QStringLiteral(" : ");
   if (fails) circlePrefix = prefix;
   const double width = std::fmax(r.UpRectangleWidth, r.RectangleWidth);
   const double length = std::fmax(r.Bredth, r.UpBredth);

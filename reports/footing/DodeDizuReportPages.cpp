@@ -165,7 +165,7 @@ void FootPageText::Body() {
   const ElementShapeTypeSet type = m.footingType();
   const bool plain = type == est_Circle || type == est_Square || type == est_Rectangle;
   if (plain && m.checkAsLateral() && m.criticalLoadCollection()) Lateral(m.checkSliding());
-  if (m.checkForUpLift()) Uplift();
+  if (m.ChecksUplift()) Uplift();
   Adopt();
 }
 
@@ -402,7 +402,7 @@ void FootPageText::Uplift() {
   Select(fc_Uplift);
   SectionHeading(QStringLiteral("Uplift results "), fc_Uplift);
   const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
-  const double add = m.addUpliftLoad();
+  const double add = m.AppliedAddUpliftLoad();
   const double U = (load ? load->combinationData.UpLiftForce : 0) + add;
   const double SFU = Foot().SafetyFactorUpLift;
   const bool circle = m.footingType() == est_Circle;

@@ -57,7 +57,7 @@ QStringList FootSummaryText::Labels() const {
   if (m.checkAsLateral())
     l << QStringLiteral("Lateral Force(x)(kN)") << QStringLiteral("Lateral Force(y)(kN)")
       << QStringLiteral("Lateral Moment(x)(KN.m)") << QStringLiteral("Lateral Moment(y)(kN.m)");
-  if (m.checkForUpLift()) l << QStringLiteral("Uplift Force (kN)");
+  if (m.ChecksUplift()) l << QStringLiteral("Uplift Force (kN)");
   const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
   if (set && set->hasAdditionalGravityForce()) l << QStringLiteral("Additional Gravity Force (kN)");
   l << QStringLiteral(" ");
@@ -71,7 +71,7 @@ QStringList FootSummaryText::Labels() const {
       l << QStringLiteral("f/F Lateral Bearing Top(x)") << QStringLiteral("f/F Lateral Bearing Top(y)")
         << QStringLiteral("f/F Lateral Bearing Bottom(x)") << QStringLiteral("f/F Lateral Bearing Bottom(y)");
   }
-  if (m.checkForUpLift()) l << QStringLiteral("f/F Uplift");
+  if (m.ChecksUplift()) l << QStringLiteral("f/F Uplift");
   return l;
 }
 
@@ -91,7 +91,7 @@ QList<Cell> FootSummaryText::Column(int k) const {
   if (m.checkAsLateral())
     cells << Cell{Force(c.LateralForceX)} << Cell{Force(c.LateralForceY)} << Cell{Moment(c.LateralMomentX)}
           << Cell{Moment(c.LateralMomentY)};
-  if (m.checkForUpLift()) cells << Cell{Force(c.UpLiftForce)};
+  if (m.ChecksUplift()) cells << Cell{Force(c.UpLiftForce)};
   if (set && set->hasAdditionalGravityForce()) cells << Cell{Force(set->totalAdditionalGravityForce())};
   cells << Cell{QStringLiteral(" ")};
   if (m.checkSkinFriction()) cells << Cell{Pressure(result ? result->frictionCapacity() : 0), false, r.SkinFrictionDominant};
@@ -104,7 +104,7 @@ QList<Cell> FootSummaryText::Column(int k) const {
       cells << ratio(x.LateralCapacityRatioTop) << ratio(y.LateralCapacityRatioTop) << ratio(x.LateralCapacityRatioBottom)
             << ratio(y.LateralCapacityRatioBottom);
   }
-  if (m.checkForUpLift()) cells << ratio(r.UpliftCapacityRatio);
+  if (m.ChecksUplift()) cells << ratio(r.UpliftCapacityRatio);
   return cells;
 }
 

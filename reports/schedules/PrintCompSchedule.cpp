@@ -200,7 +200,12 @@ class CompScheduleDrawer {
       const qsizetype equals = line.indexOf(u'=');
       Wrapped(box, m, unknown ? line.left(equals + 1).trimmed() + QStringLiteral(" not checked") : line + end);
     };
-    verdict(r.f_FString, r.Maxf_F, r.Maxf_F > allowable);
+    // No ratio while checks were left out was never worked: it reads not
+    // checked, never 0.00.
+    if (r.NotFullyChecked && !(std::fabs(r.Maxf_F) > 0) && !r.f_FString.isEmpty())
+      verdict(r.f_FString.left(r.f_FString.indexOf(u'=') + 1) + QStringLiteral(" not checked"), 0, false);
+    else
+      verdict(r.f_FString, r.Maxf_F, r.Maxf_F > allowable);
     verdict(r.Dynamicstring, r.DynamicRatio, r.DynamicRatio > allowable);
     if (r.DeflectionChecked) {
       verdict(r.DeflectionString, r.MaxDefection, r.DeflectionExceeds);

@@ -7,6 +7,7 @@
 #include "DidudiSlabDesign.h"
 #include "DidudiSlabSketch.h"
 #include "ReportTextPrimitives.h"
+#include "VeskDesignVerdict.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
 #include "VeskModel.h"
@@ -267,6 +268,13 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
     StatusLine(QStringLiteral("1.2MÈcrÈ ") + Op(fail) + QStringLiteral(" MÈupÈ    "), fail);
   }
   rc.rect.p_Tab = 0;
+  if (t != 3) {
+    // Its end support: the sheet is no anchored tension steel there.
+    Blank();
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, kReportRed));
+    Line(QString::fromLatin1(kDidudiEndShearNotChecked) + QStringLiteral(" (no anchored tension steel is taken there)"));
+  }
 }
 
 void DidudiReportText::NegativeSection(int t) {
@@ -384,14 +392,22 @@ void DidudiReportText::Recommendations() {
   Blank();
   Styled(QStringLiteral("RECOMMENDATIONS"), kStyleHeading, 2);
   Blank();
-  if (m.calculationStatus() != cst_CalculationPass) {
+  const VeskVerdict verdict = MemberVerdict(m, m.calculated());
+  if (verdict != VeskVerdict::Adopt && verdict != VeskVerdict::NotFullyChecked) {
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFontColor(ReportColour(st, kReportRed));
     Line(QStringLiteral("Data entered does not meet requirements Þ\\Þ SLAB NOT ADOPTED"));
     return;
   }
-  Line(QStringLiteral("ADOPT : ") + QString::number(m.thickness()) + QStringLiteral(" mm thick slab supported by a ") +
-       D21(m.Tbm()) + QStringLiteral("mm Didudi II tray"));
+  const QList<VeskVerdictLine> lines =
+      VerdictLines(verdict, QString::number(m.thickness()) + QStringLiteral(" mm thick slab supported by a ") +
+                                D21(m.Tbm()) + QStringLiteral("mm Didudi II tray"),
+                   {}, m.checksNotMade());
+  {
+    TReportCanvasState keep(rc.canvas);
+    if (verdict != VeskVerdict::Adopt) rc.canvas.setFontColor(ReportColour(st, kReportRed));
+    Line(lines.first().text);
+  }
   QString span = m.numberOf() == 1
                      ? QStringLiteral("for a span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm")
                      : QStringLiteral("for a continuous span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm");
@@ -408,6 +424,10 @@ void DidudiReportText::Recommendations() {
          QStringLiteral(" mm cover over center supports."));
   Line(DidudiZincCoatingLine(m));
   Line(QStringLiteral("NOTE: Propping has not been considered as part of this design.  Refer to Didudi manuals for propping information."));
+  // What the design left out, under the recommendations it qualifies.
+  TReportCanvasState keep(rc.canvas);
+  rc.canvas.setFontColor(ReportColour(st, kReportRed));
+  for (qsizetype i = 1; i < lines.size(); ++i) Line(lines[i].text);
 }
 
 void DidudiReportText::NotDesigned() {
@@ -481,7 +501,8 @@ class DidudiPrintRun {
       });
       FitOrBreak(rc, m, [](DidudiReportText& t) { t.Recommendations(); }, text.wrapWidth);
       text.Recommendations();
-      if (m.calculationStatus() == cst_CalculationPass) {
+      MarkEntryVerdict(entry, MemberVerdict(m, m.calculated()));
+      if (DidudiSlabFailsNothing(m)) {
         const int W = GetOutputTextWidth(canvas, QStringLiteral("W"));
         rc.rect.Left += 2 * W;
         DrawDidudiSlabDescription(canvas, rc.rect, rc.rect.Right - 2 * W - rc.rect.Left, m, st, nullptr);
@@ -586,7 +607,7 @@ void DrawDidudiMemberSummary(TVeskCanvas& canvas, ZudoVevezoMemberClass& member,
   } else {
     ForEachSection(member, [&](auto section) { section(text); });
     text.Recommendations();
-    if (member.calculationStatus() == cst_CalculationPass) {
+    if (DidudiSlabFailsNothing(member)) {
       const int W = GetOutputTextWidth(canvas, QStringLiteral("W"));
       rc.rect.Left += 2 * W;
       DrawDidudiSlabDescription(canvas, rc.rect, rc.rect.Right - 2 * W - rc.rect.Left, member, settings, nullptr);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "ConcreteEffectiveInertia.h"
 #include "DeckingMechanics.h"
 #include "DeckingSectionTables.h"
 #include "DidudiMeshTables.h"
+#include "VeskDesignVerdict.h"
 #include "ZudoVevezoMember.h"
 
 namespace {
@@ -64,10 +66,9 @@ double SectionValue(const ZudoVevezoMemberClass& m, DeckingTableKind kind) {
 }
 
 // Branson's effective second moment of area (AS 3600 Cl 8.5.3.1), never
-// above the gross value.
+// above the gross value: the beam/column concrete route's own rule.
 double EffectiveInertia(double ig, double icr, double mcr, double ms) {
-  if (ms <= 0) return ig;
-  return std::min(ig, icr + (ig - icr) * std::pow(mcr / ms, 3));
+  return EffectiveSecondMoment(ig, icr, mcr, ms, ig);
 }
 
 class SlabDesign {
@@ -84,6 +85,9 @@ class SlabDesign {
       DesignSpan(dsc_End);
       if (m.numberOf() >= 3) DesignSpan(dsc_Interior);
     }
+    // Every slab has end supports, where its vertical shear is not worked.
+    SetDesignedVerdict(m, m.calculationStatus() == cst_CalculationFailed,
+                       {QString::fromLatin1(kDidudiEndShearNotChecked)});
   }
 
  private:
@@ -155,12 +159,7 @@ class SlabDesign {
     }
 
     // Deflections: the mid-span value weighted with the supports' values.
-    if (data.IefaNeg == 0)
-      data.Ief = data.IefPos;
-    else if (data.IefbNeg == 0)
-      data.Ief = (data.IefPos + data.IefaNeg) / 2;
-    else
-      data.Ief = data.IefPos / 2 + (data.IefaNeg + data.IefbNeg) / 4;
+    data.Ief = data.IefaNeg == 0 ? data.IefPos : SpanEffectiveSecondMoment(data.IefPos, data.IefaNeg, data.IefbNeg);
     if (!(data.Ief > 0) || !(data.Ec > 0)) throw EDidudiDesignHalted(QStringLiteral("The slab has no stiffness."));
     const double leff4 = std::pow(leffMm, 4);
     data.DefTot = data.K3 * data.DefTotF * leff4 / (1000 * data.Ec * data.Ief * 1e6);
@@ -231,7 +230,7 @@ class SlabDesign {
     data.IcrNeg = (1000 * std::pow(data.Dn, 3) / 3 + data.N * data.AstNeg * std::pow(d - data.Dn, 2)) / 1e6;
     data.IgNeg = 1000 * std::pow(data.Dcs, 3) / 12 / 1e6;
     // AS 3600 Cl 8.5.3.1: f'cf = 0.6 sqrt(f'c) over the section modulus.
-    data.McrNeg = 0.6 * std::sqrt(fc) * (1000 * data.Dcs * data.Dcs / 6) / 1e6;
+    data.McrNeg = ConcreteFlexuralTensileStrength(fc) * (1000 * data.Dcs * data.Dcs / 6) / 1e6;
     data.IefaNeg = data.MsaNeg == 0 ? 0 : EffectiveInertia(data.IgNeg, data.IcrNeg, data.McrNeg, data.MsaNeg);
     data.IefbNeg = data.MsbNeg == 0 ? 0 : EffectiveInertia(data.IgNeg, data.IcrNeg, data.McrNeg, data.MsbNeg);
   }
@@ -276,6 +275,10 @@ void CheckFinite(const ZudoVevezoCalculationDataClass& results) {
 }
 
 }  // namespace
+
+bool DidudiSlabFailsNothing(const ZudoVevezoMemberClass& m) {
+  return m.calculationStatus() == cst_CalculationPass || m.calculationStatus() == cst_CalculationNotFullyChecked;
+}
 
 DidudiSpanCoefficients SpanCoefficients(int numberOf, int spanCase) {
   if (numberOf == 1 && spanCase == dsc_Single) return {0, 0, 125, 13.0};

@@ -21,6 +21,15 @@ class EDidudiDesignHalted : public EVeskException {
 
 enum DidudiSpanCase : int { dsc_Single = 1, dsc_End = 2, dsc_Interior = 3 };
 
+// The vertical shear is checked over internal supports only (the top bars
+// are the tension steel there); at an end support the sheet is not taken as
+// anchored tension steel, so the check is not made and the slab is never
+// adopted as fully checked.
+inline constexpr const char* kDidudiEndShearNotChecked = "Vertical shear at the end supports not checked";
+// The slab's last design failed none of the checks it made (it may still
+// have left one out): its section and description are drawn.
+bool DidudiSlabFailsNothing(const ZudoVevezoMemberClass& member);
+
 // Service-moment and deflection coefficients (x 1000) of a span case.
 struct DidudiSpanCoefficients {
   int Kla = 0, Klb = 0, K2 = 0;

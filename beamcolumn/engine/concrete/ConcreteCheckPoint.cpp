@@ -10,6 +10,7 @@
 
 #include "BeamAxisRules.h"
 #include "VeskCompResultTypes.h"  // kNoResultCheckRatio
+#include "ConcreteDeflectionStiffness.h"
 #include "CriticalValues.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -93,18 +94,25 @@ bool CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
   if (!comb) return true;
   double delta = 0;
   SpanDeflectionCheck check;
+  const bool stiffnessKnown = !in.stiffnessRequired || (in.stiffness && in.deadStiffness);
   if (std::abs(deflectionLimit) > 1e-6 && std::abs(ratioLimit) > 1e-6) {
     const bool liveRule = in.liveLoadDeflectionOnly && in.liveOnly;
+    // The cracked stiffness's multiplier of a case (1 for an elastic member).
+    const auto multiplier = [&](const ConcreteServiceStiffness* s, double cf, double dead, bool longTerm) {
+      return s && stiffnessKnown ? ConcreteCaseDeflectionFactor(*s, cf, dead, longTerm) : 1.0;
+    };
     double sum = 0, deadSum = 0;
     for (int l = 1; l <= record->numberOfLoadCaseData(); ++l) {
       // A case in neither combination adds nothing.
       const double dead = CaseFactorAt(in.deadFactors, l), cf = CaseFactorAt(in.factors, l);
       if (dead == 0 && cf == 0) continue;
       InternalActionsLoadCaseDataClass* lc = record->GetLoadCaseData(l);
-      deadSum += dead * lc->applied();
+      // Under the live-load rule both parts are short-term, each at its own
+      // combination's stiffness.
+      deadSum += dead * lc->applied() * multiplier(in.deadStiffness, dead, dead, false);
       if (cf == 0) continue;
       double factored = lc->applied() * cf;
-      sum += factored;
+      sum += factored * multiplier(in.stiffness, cf, dead, !liveRule);
       if (liveRule) factored -= lc->applied() * CaseFactorAt(in.deadFactors, l);
       if (auto* share = lc->GetCombinationData(combination)) {
         share->setResultValue(factored);
@@ -124,7 +132,9 @@ bool CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
     delta = -result;
     // The mm limit counts as much as span / ratio: the lesser governs.
     check = CheckSpanDeflection(delta, deflectionLimit, in.length, ratioLimit);
-    // Nothing that is not a number leaves the check.
+    // Nothing that is not a number leaves the check, nor a deflection of a
+    // stiffness not worked out.
+    if (!stiffnessKnown) check.made = false;
     if (!check.made) {
       delta = 0;
       comb->setResultValue(0);

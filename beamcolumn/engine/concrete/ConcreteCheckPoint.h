@@ -15,6 +15,7 @@ class CriticalValuesClass;
 class VeskRoundingClass;
 class VeskCompLoadCaseCollectionClass;
 class QString;
+struct ConcreteServiceStiffness;
 
 inline constexpr const char* kConcreteStandardText = "AS3600";
 
@@ -58,12 +59,24 @@ struct ConcreteDeflectionInputs {
   bool liveOnly = false;  // combination 2 or later and not dead load only
   double length = 0;      // span (or design) length the span ratio is taken over, mm
   const VeskRoundingClass* distanceRound = nullptr;
+  // A cracked concrete member's stiffness in service (AS 3600 Cl 8.5.3):
+  // this combination's and combination 1's, which the live-load rule takes
+  // off. Without stiffnessRequired the elastic deflection stands (steel);
+  // with it and no stiffness the check is not made.
+  bool stiffnessRequired = false;
+  const ConcreteServiceStiffness* stiffness = nullptr;
+  const ConcreteServiceStiffness* deadStiffness = nullptr;
 };
 
 // The deflection record of the point for the combination: the deflection,
 // its ratio to the limit (0 with a zero limit), the check ratio, and the
-// combination's critical values when given. False when the deflection is
-// not a number: no check was made, and the caller lists it.
+// combination's critical values when given. Each case's share keeps its
+// elastic deflection times its factor; the deflection checked takes the
+// cracked stiffness given, and the creep of its sustained share unless the
+// live-load rule makes it the short-term part alone: that combination's
+// deflection less combination 1's. False when the deflection is not a
+// number or the stiffness it needs was not worked out: no check was made,
+// and the caller lists it.
 bool CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combination, double deflectionLimit,
                                 double ratioLimit, const ConcreteDeflectionInputs& inputs,
                                 CriticalValuesClass* critical);

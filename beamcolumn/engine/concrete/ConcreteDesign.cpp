@@ -6,6 +6,7 @@
 #include "BeamAxisRules.h"
 #include "ConcreteCheckPoint.h"
 #include "ConcreteBendingCapacity.h"
+#include "ConcreteDeflectionStiffness.h"
 #include "MemberSpanConcreteData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -76,6 +77,22 @@ ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClas
   return in;
 }
 
+void TakeConcreteStiffness(const VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
+                           int c, ConcreteDeflectionInputs& in) {
+  auto& kept = data.concreteStiffness;
+  for (int k : {c, 1}) {
+    if (k < 1) continue;
+    if (int(kept.size()) <= k) kept.resize(size_t(k) + 1);
+    if (!kept[size_t(k)].worked) {
+      kept[size_t(k)] = WorkConcreteServiceStiffness(member, axis, data, k);
+      kept[size_t(k)].worked = true;
+    }
+  }
+  in.stiffnessRequired = true;
+  in.stiffness = data.ConcreteStiffnessOf(c);
+  in.deadStiffness = data.ConcreteStiffnessOf(1);
+}
+
 void CheckConcreteStresses() {}
 void CheckConcreteSpanEnd() {}
 void CheckConcreteBiaxialBending() {}
@@ -136,10 +153,15 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
     ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(member, lc, c, span, settings);
     if (member.memberType() == mt_CompFrameAltGeo && !member.compData.CheckLocalDeflection)
       in.length = member.DesignLengthOnDistance(axis != lat_XAxis, point.distance());
+    TakeConcreteStiffness(member, axis, data, c, in);
     CriticalValuesClass* critical =
         c <= data.numberOfCombinationData() ? data.GetCombinationData(c)->maxCriticalValues() : nullptr;
-    if (!CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical))
-      data.MarkNotChecked(QString::fromLatin1(kDeflectionNotWorkedOut));
+    if (!CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical)) {
+      const ConcreteServiceStiffness* s = c < int(data.concreteStiffness.size()) ? &data.concreteStiffness[size_t(c)] : nullptr;
+      const ConcreteServiceStiffness* d = !data.concreteStiffness.empty() ? &data.concreteStiffness[1] : nullptr;
+      const QString why = s && !s->made ? s->why : d && !d->made ? d->why : QString();
+      data.MarkNotChecked(why.isEmpty() ? QString::fromLatin1(kDeflectionNotWorkedOut) : why);
+    }
     if (CheckPointCombinationDataClass* pc = point.GetCombinationData(c))
       if (pc->numberOfResultInfo() == 0 || pc->GetResultInfo(pc->numberOfResultInfo())->resultType() != at_Deflect)
         pc->CreateAndAddResultInfo(at_Deflect, QString::fromLatin1(kConcreteDeflectionNote));

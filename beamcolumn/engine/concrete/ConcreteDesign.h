@@ -23,6 +23,12 @@ ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClas
                                                         const VeskCompMemberSpanClass* span,
                                                         const VeskSystemDataClass* settings);
 
+// The cracked stiffness of the combination and of combination 1 into the
+// inputs, each worked once a design and kept on the axis's data; a
+// stiffness not worked out leaves the deflection not checked.
+void TakeConcreteStiffness(const VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
+                           int combination, ConcreteDeflectionInputs& inputs);
+
 // Bending capacities already found at check points. A capacity depends on
 // the point's section and bars and the moment's sign, never on the
 // combination, so one design pass finds each at most twice, and points
@@ -55,4 +61,4 @@ void CheckConcreteSpanEnd();
 void CheckConcreteBiaxialBending();
 
 inline constexpr const char* kConcreteDeflectionNote =
-    "Deflection from the elastic analysis of the uncracked section.";
+    "Deflection of the elastic analysis taken to the cracked section's Ief (AS 3600 Cl 8.5.3).";

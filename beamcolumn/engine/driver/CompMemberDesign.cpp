@@ -62,6 +62,7 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
   member.setCurrentAxis(axis);
   VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
   data.notFullyChecked.clear();
+  data.concreteStiffness.clear();
   // The analysis stands still from here: each combination's moment line once.
   const SegmentMomentLineScope segmentLines;
   const CombinationFactorScope factors;

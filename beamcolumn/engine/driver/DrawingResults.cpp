@@ -54,7 +54,14 @@ void DesignSpanDrawingDeflections(VeskCompMemberClass& m, const VeskSystemDataCl
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     const SpanDeflectionLimits lim = limits ? limits(c, span) : SpanDeflectionLimits{};
-    const ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(m, lc, c, memberSpan, settings);
+    ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(m, lc, c, memberSpan, settings);
+    bool concreteSpan = false;
+    for (int k = 1; k <= data.numberOfCheckPointsD() && !concreteSpan; ++k) {
+      const VeskCompBasicCheckPointClass* p = data.GetCheckPointD(k);
+      concreteSpan = p->spanIndex() == span && p->spanMaterialData &&
+                     p->spanMaterialData->basicData.MaterialType == smt_Concrete;
+    }
+    if (concreteSpan && lim.hasLimits) TakeConcreteStiffness(m, axis, data, c, in);
     for (int k = 1; k <= data.numberOfCheckPointsD(); ++k) {
       VeskCompBasicCheckPointClass* p = data.GetCheckPointD(k);
       if (p->spanIndex() != span) continue;

@@ -35,10 +35,16 @@ double SystemFactor(const VeskCompCalculationDataClass& data, const SpanMaterial
 QChar RestraintLetter(const VeskCompMemberClass& m, LoadAxisTypeSet axis, double distance, bool topCompressed) {
   const VeskCompMemberRestraintClass* r = m.GetRestraintOnDistance(axis == lat_YAxis ? 2 : 1, distance);
   if (!r) return u'U';
-  switch (topCompressed ? r->topType() : r->bottomType()) {
+  const MemberRestraintTypeSet critical = topCompressed ? r->topType() : r->bottomType();
+  const MemberRestraintTypeSet other = topCompressed ? r->bottomType() : r->topType();
+  // The critical flange held laterally and the other flange held too: the
+  // cross-section cannot twist, so it is fully restrained (AS 4100 Cl
+  // 5.4.2.1).
+  const bool otherHeld = other == mrt_Full || other == mrt_Partial || other == mrt_Lateral;
+  switch (critical) {
     case mrt_Full: return u'F';
     case mrt_Partial: return u'P';
-    case mrt_Lateral: return u'L';
+    case mrt_Lateral: return otherHeld ? u'F' : u'L';
     default: return u'U';
   }
 }
@@ -236,6 +242,11 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     C.FLRChkCalcValue = flr.FLRChkCalcValue;
     CombinationRecord(*R).setFLRcondition(flr.FLRcondition);
     CombinationRecord(*R).setRestraintStr(seg.restraint);
+    // A segment needs a full or partial restraint at one end at least (AS
+    // 4100 Cl 5.4.1, Cl 5.6.1 and 5.6.2): one without (UU, LU, UL) has no
+    // member moment capacity, and the member is not designed.
+    if (!SteelSegmentHasHeldEnd(seg))
+      return SteelRouteHalt(SteelSegmentWithoutHeldEndText(seg, axis, s.left, s.right));
 
     const SteelMemberMoment mm = SteelMemberMomentCapacity(m, axis, seg, flr.FLR);
     if (!mm.fault.isEmpty()) return SteelRouteHalt(mm.fault);

@@ -65,13 +65,24 @@ double SteelMomentModificationFactor(const SteelRestraintSegment& seg) {
   return om;
 }
 
+bool SteelSegmentHasHeldEnd(const SteelRestraintSegment& seg) {
+  const QString r = seg.restraint.toUpper();
+  return r.contains(u'F') || r.contains(u'P') || !r.contains(u'U');
+}
+
+QString SteelSegmentWithoutHeldEndText(const SteelRestraintSegment& seg, LoadAxisTypeSet axis, double left,
+                                       double right) {
+  const QString a = axis == lat_YAxis ? QStringLiteral("Y-Y") : QStringLiteral("X-X");
+  return QStringLiteral("Segment %1 to %2 mm about %3 restrained [%4]: no member moment capacity\r\n"
+                        "(AS 4100 needs a full or partial restraint, F or P, at one end at least).\r\n"
+                        "Restrain the critical flange at a support or segment end, or hold both flanges there.")
+      .arg(QString::number(std::lround(left)), QString::number(std::lround(right)), a, seg.restraint.toUpper());
+}
+
 double SteelLoadHeightFactor(const SteelRestraintSegment& seg) {
   if (!seg.loadAtTop) return 1;
-  static const QString freeEnds[] = {QStringLiteral("FU"), QStringLiteral("UF"), QStringLiteral("PU"),
-                                     QStringLiteral("UP"), QStringLiteral("LU"), QStringLiteral("UL")};
-  const QString r = seg.restraint.toUpper();
-  const bool freeEnd = std::find(std::begin(freeEnds), std::end(freeEnds), r) != std::end(freeEnds);
-  if (freeEnd) return 2.0;
+  // A free end: 2.0 within the segment and at its end alike.
+  if (SteelSegmentHasFreeEnd(seg)) return 2.0;
   return seg.loadAtSegmentEnd ? 1.0 : 1.4;
 }
 

@@ -62,12 +62,23 @@ double SteelBetaM(const SpanMaterialDataClass& m, const SteelRestraintSegment& s
 // an LL, FL or FU segment goes through Cl 5.6.
 bool SteelSegmentEndsRestrained(const SteelRestraintSegment& seg);
 
+// At least one end of the segment fully or partially restrained (F or P):
+// without one (UU, LU, UL) AS 4100 gives the segment no member moment
+// capacity (Cl 5.4.1; Cl 5.6.1 and 5.6.2 work segments held at both ends or
+// at one end with the other free).
+bool SteelSegmentHasHeldEnd(const SteelRestraintSegment& seg);
+// Why such a segment has no capacity: its place, axis and restraints, and
+// what to set.
+QString SteelSegmentWithoutHeldEndText(const SteelRestraintSegment& seg, LoadAxisTypeSet axis, double left,
+                                       double right);
+
 // Cl 5.6.1.1(a)(iii): 1.7 Mm / sqrt(M2^2 + M3^2 + M4^2) <= 2.5; with a free
 // end the values of Cl 5.6.2 for a segment unrestrained at one end: 0.25
 // under uniform moment, 1.25 with no moment at one end, and 0.25, the least,
 // for any other pair of end moments.
 double SteelMomentModificationFactor(const SteelRestraintSegment& seg);
-// Table 5.6.3(2).
+// Table 5.6.3(2): 1.4 for a load on the top flange within a segment held at
+// both ends, 2.0 on the top flange of a segment with a free end, else 1.
 double SteelLoadHeightFactor(const SteelRestraintSegment& seg);
 // Table 5.6.3(1): 1 + 2p/nw (PP) or 1 + p/nw (one end partly restrained), with
 // p = (tf / 2tw)^3 d / L.

@@ -13,6 +13,7 @@
 #include "SteelRouteSupport.h"
 #include "SteelWorkingStressDesign.h"
 #include "SupportBearingStress.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompFastener.h"
 #include "VeskCompMember.h"
@@ -235,6 +236,13 @@ void DesignSteelRigidPointBearing(VeskCompMemberClass& member, LoadAxisTypeSet a
 
 QStringList SteelChecksLeftOut(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
   QStringList left;
+  // A column bears on its base plate: what is not checked names the plate
+  // and where it is set.
+  const VeskCompAxialMemberSupportClass* base = member.canApplyBasePlate() ? member.axialMemberSupport() : nullptr;
+  const VeskCompAxialSupportMaterialDataClass* plate = base ? base->basePlateMaterialData() : nullptr;
+  const QString setPlate = plate ? QStringLiteral(" (base plate: ") + plate->description() +
+                                       QStringLiteral("; set it with \"Axial support material...\" in the Set menu)")
+                                 : QString();
   // Limit state crushes a timber support under the member; a support of
   // another material, or any support in working stress, has no such check
   // here: say so rather than pass it.
@@ -243,8 +251,14 @@ QStringList SteelChecksLeftOut(const VeskCompMemberClass& member, LoadAxisTypeSe
     const VeskCompSupportMaterialClass* sm = s ? s->materialData() : nullptr;
     if (!sm || !(sm->timberGrade() || sm->steelGrade() || sm->concreteGrade())) continue;
     if (member.useLS() && sm->materialType() == smt_Timber) continue;
-    left.append(QStringLiteral("Support crushing checks not run"));
+    left.append(QStringLiteral("Support crushing checks not run") + setPlate);
     break;
   }
+  // A timber plate is crushed across its grain under the column (AS 1720.1
+  // Cl 3.2.6): a check the steel route does not make.
+  if (plate && plate->materialType() == smt_Timber)
+    left.append(QStringLiteral("Base plate ") + plate->description() +
+                QStringLiteral(" not checked across its grain: set steel with \"Axial support material...\" in the "
+                               "Set menu"));
   return left;
 }

@@ -4,16 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "ActionDistribution.h"
 #include "CheckPointCombinationData.h"
 #include "ConcreteBendingCapacity.h"
+#include "ConcreteCheckPoint.h"
+#include "ConcreteDeflectionStiffness.h"
+#include "ConcreteDesign.h"
 #include "ConcreteProperties3600.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "ServiceabilityTexts.h"
 #include "MemberSpanConcreteData.h"
+#include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
@@ -128,6 +135,114 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
   return true;
 }
 
+QString Mm4(double v) { return DecimalsText(1, v / 1e6) + QStringLiteral(" x10^6^ mm^4^"); }
+
+// The elastic deflection of the point's cases under the combination's
+// factors (and combination 1's, the dead load), each case times its
+// multiplier.
+double CaseDeflection(const VeskCompBasicCheckPointClass& point, const std::vector<double>& factors,
+                      const std::function<double(int, double)>& multiplier) {
+  const InternalActionsClass* record = point.GetIntAct(at_Deflect);
+  double sum = 0;
+  for (int l = 1; record && l <= record->numberOfLoadCaseData(); ++l) {
+    const double f = l <= int(factors.size()) ? factors[size_t(l - 1)] : 0;
+    if (f != 0) sum += record->GetLoadCaseData(l)->applied() * f * multiplier(l, f);
+  }
+  return sum;
+}
+
+// The cracked section's working of the span that governs the combination's
+// stiffness (AS 3600 Cl 8.5.3.1): Ig, Icr, Mcr, the service moments and Ief
+// at mid-span and at each continuous end, and their average.
+void WriteSpanStiffness(TReportCursor& rc, const ConcreteServiceStiffness& s, const QString& heading) {
+  const ConcreteSpanStiffness& g = s.spans[size_t(s.governing)];
+  DrawReportLine(rc, heading + QStringLiteral(", span ") + QString::number(g.span) +
+                         QStringLiteral(" (AS 3600 Cl 8.5.3.1, of one member):"));
+  DrawReportLine(rc, QStringLiteral("I\u00C8g\u00C8 = ") + Mm4(g.Ig));
+  DrawReportLine(rc, QStringLiteral("M\u00C8cr\u00C8 = 0.6\u221Af'\u00C8c\u00C8 Z = ") + DecimalsText(3, g.fcf) +
+                         QStringLiteral(" MPa x ") + DecimalsText(1, g.Z / 1e3) + QStringLiteral(" x10^3^ mm^3^ = ") +
+                         DecimalsText(2, g.Mcr) + QStringLiteral(" kN.m"));
+  DrawReportLine(rc, QStringLiteral("(no shrinkage restraint stress is taken off f'\u00C8cf\u00C8)"));
+  if (g.IefMaxMid > 0 && g.IefMaxMid < g.Ig)
+    DrawReportLine(rc, QStringLiteral("p = A\u00C8st\u00C8/(b d) < 0.005: I\u00C8ef.max\u00C8 = 0.6 I\u00C8g\u00C8 = ") +
+                           Mm4(g.IefMaxMid));
+  const auto place = [&](const char* where, double icr, double ms, double ief) {
+    const QString at = QLatin1String(where);
+    if (!(ms > g.Mcr)) {
+      DrawReportLine(rc, QStringLiteral("M\u00C8s\u00C8* ") + at + QStringLiteral(" = ") + DecimalsText(2, ms) +
+                             QStringLiteral(" kN.m, not above M\u00C8cr\u00C8: I\u00C8ef\u00C8 = ") + Mm4(ief));
+      return;
+    }
+    DrawReportLine(rc, QStringLiteral("M\u00C8s\u00C8* ") + at + QStringLiteral(" = ") + DecimalsText(2, ms) +
+                           QStringLiteral(" kN.m,  I\u00C8cr\u00C8 = ") + Mm4(icr));
+    DrawReportLine(rc, QStringLiteral("I\u00C8ef\u00C8 = I\u00C8cr\u00C8 + (I\u00C8g\u00C8 - I\u00C8cr\u00C8)(M\u00C8cr\u00C8/M\u00C8s\u00C8*)^3^ = ") +
+                           Mm4(ief));
+  };
+  if (g.cantilever) {
+    place("at the support", g.IcrA, g.MsA, g.IefA);
+  } else {
+    place("at mid-span", g.IcrMid, g.MsMid, g.IefMid);
+    if (g.MsA > 0) place("at the left support", g.IcrA, g.MsA, g.IefA);
+    if (g.MsB > 0) place("at the right support", g.IcrB, g.MsB, g.IefB);
+    if (g.MsA > 0 || g.MsB > 0)
+      DrawReportLine(rc, QStringLiteral("I\u00C8ef\u00C8 of the span (Cl 8.5.3.1 average) = ") + Mm4(g.Ief));
+  }
+}
+
+// The combination's deflection taken from the elastic analysis to the
+// cracked section and, for a long-term combination, the creep of its
+// sustained share (Cl 8.5.3.2); the deflection the check takes, sign as the
+// elastic total's. Lines only where the design worked the stiffness.
+double WriteConcreteStiffnessText(TReportCursor& rc, const CalcTextContext& ctx,
+                                  const VeskCompBasicCheckPointClass& point, double elastic) {
+  const VeskCompCalculationDataClass* data = ctx.data();
+  const ConcreteServiceStiffness* s = data ? data->ConcreteStiffnessOf(ctx.combination) : nullptr;
+  const ConcreteServiceStiffness* dead = data ? data->ConcreteStiffnessOf(1) : nullptr;
+  const VeskCompLoadCaseCollectionClass* lc = data ? data->LCCollection() : nullptr;
+  if (!s || !dead || !lc || s->governing < 0 || dead->governing < 0) return elastic;
+  const QString code = ctx.member.desStr2();
+  const std::vector<double> factors = CombinationCaseFactors(*lc, ctx.combination, code);
+  const std::vector<double> deadFactors = CombinationCaseFactors(*lc, 1, code);
+  const auto deadOf = [&](int l) { return l <= int(deadFactors.size()) ? deadFactors[size_t(l - 1)] : 0.0; };
+  const auto D = [](double v) { return DecimalsText(2, v); };
+  const QString axis = ctx.axis == lat_YAxis ? QStringLiteral("Y-Y") : QStringLiteral("X-X");
+  const ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(ctx.member, *lc, ctx.combination, nullptr, nullptr);
+  const bool liveRule = in.liveLoadDeflectionOnly && in.liveOnly;
+  const ConcreteSpanStiffness& g = s->spans[size_t(s->governing)];
+  WriteSpanStiffness(rc, *s, QStringLiteral("Cracked section about ") + axis);
+  const double all = CaseDeflection(point, factors, [](int, double) { return 1.0; });
+  const double immediate = all * s->scale;
+  if (liveRule) {
+    const ConcreteSpanStiffness& gd = dead->spans[size_t(dead->governing)];
+    const double deadElastic = CaseDeflection(point, deadFactors, [](int, double) { return 1.0; });
+    const double deadImmediate = deadElastic * dead->scale;
+    DrawReportLine(rc, QStringLiteral("I\u00C8ef\u00C8 under combination 1 (span ") + QString::number(gd.span) +
+                           QStringLiteral(") = ") + Mm4(gd.Ief));
+    const double shortTerm = immediate - deadImmediate;
+    DrawReportLine(rc, QStringLiteral("Short term deflection = ") + D(all) + QStringLiteral(" x ") +
+                           DecimalsText(1, g.Ianalysis / 1e6) + QStringLiteral("/") + DecimalsText(1, g.Ief / 1e6) +
+                           QStringLiteral(" - ") + D(deadElastic) + QStringLiteral(" x ") +
+                           DecimalsText(1, gd.Ianalysis / 1e6) + QStringLiteral("/") + DecimalsText(1, gd.Ief / 1e6) +
+                           QStringLiteral(" = ") + D(immediate) + QStringLiteral(" - ") + D(deadImmediate) +
+                           QStringLiteral(" = ") + D(shortTerm) + QStringLiteral(" mm"));
+    return shortTerm;
+  }
+  DrawReportLine(rc, QStringLiteral("Immediate deflection = ") + D(all) + QStringLiteral(" x ") +
+                         DecimalsText(1, g.Ianalysis / 1e6) + QStringLiteral("/") + DecimalsText(1, g.Ief / 1e6) +
+                         QStringLiteral(" = ") + D(immediate) + QStringLiteral(" mm"));
+  const double total = CaseDeflection(point, factors, [&](int l, double f) {
+    return ConcreteCaseDeflectionFactor(*s, f, deadOf(l), true);
+  });
+  const double sustained = s->kcs > 0 ? (total - immediate) / s->kcs : 0;
+  DrawReportLine(rc, QStringLiteral("k\u00C8cs\u00C8 = 2 - 1.2 A\u00C8sc\u00C8/A\u00C8st\u00C8 = 2 - 1.2 x ") +
+                         WholeNumberText(g.Asc) + QStringLiteral("/") + WholeNumberText(g.Ast) + QStringLiteral(" = ") +
+                         D(s->kcs) + QStringLiteral(" (at least 0.8, Cl 8.5.3.2)"));
+  DrawReportLine(rc, QStringLiteral("Long term deflection = ") + D(immediate) + QStringLiteral(" + ") + D(s->kcs) +
+                         QStringLiteral(" x ") + D(sustained) + QStringLiteral(" (sustained) = ") + D(total) +
+                         QStringLiteral(" mm"));
+  return total;
+}
+
 }  // namespace
 
 QString ConcreteNotCheckedText(ActionTypeSet kind) {
@@ -177,7 +292,10 @@ void WriteConcreteChecks(TReportCursor& rc, const VeskCompMemberClass& member, i
     close = true;
   } else if (total != 0) {
     if (kind == at_Moment) close = WriteConcreteBendingText(work, ctx, total);
-    if (kind == at_Deflect) close = DrawDeflectionCheck(work, settings, combination, total, basicPoint, axis, member) != 0;
+    if (kind == at_Deflect) {
+      const double taken = WriteConcreteStiffnessText(work, ctx, basicPoint, total);
+      close = DrawDeflectionCheck(work, settings, combination, taken, basicPoint, axis, member) != 0;
+    }
   }
   if (close) DrawBlankReportLine(work);
   work.rect.Left = caller.Left;

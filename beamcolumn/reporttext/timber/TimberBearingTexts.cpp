@@ -58,15 +58,7 @@ QString TimberBasePlateLine(const CalcTextContext& ctx) {
   const VeskCompAxialSupportMaterialDataClass* plate = axial ? axial->basePlateMaterialData() : nullptr;
   const VeskBasePlateTimberDataClass* timber = plate ? plate->timber() : nullptr;
   if (!ctx.member.canApplyBasePlate() || !timber || plate->materialType() != smt_Timber) return QString();
-  QString name;
-  if (const TimberMaterialClass* m = timber->material()) {
-    name = m->name();
-    if (const TimberGradeClass* g = timber->materialGrade()) name += u' ' + g->name();
-    if (timber->materialDepth() && timber->materialWidth())
-      name += u' ' + WholeNumberText(timber->materialDepth()->size()) + QStringLiteral(" x ") +
-              WholeNumberText(timber->materialWidth()->size());
-  }
-  return QStringLiteral("Base plate: timber") + (name.isEmpty() ? QString() : u' ' + name) +
+  return QStringLiteral("Base plate: ") + plate->description() +
          QStringLiteral(", not steel: the column bears with its own section");
 }
 

@@ -235,7 +235,11 @@ TEST_F(ReopenedCantileverTest, ARestraintTheUserPlacedAtTheTipStays) {
     EXPECT_EQ(back->GetRestraintOnDistance(1, tip)->topType(), mrt_Lateral);
     EXPECT_EQ(back->GetRestraintOnDistance(1, tip)->bottomType(), mrt_Lateral);
     ASSERT_TRUE(Calculate(back));
-    ExpectBuckling(back, tip, {tip > 0 ? QStringLiteral("FL") : QStringLiteral("LF"), 1.0, 2700, 202.45, 0.2000});
+    // Both flanges held at the tip: fully restrained there (AS 4100 Cl
+    // 5.4.2.1). The FF segment of 2700 is short enough to count as fully
+    // laterally restrained (Cl 5.3.2.4: l/ry = 2700 / 38.3 = 70.5 against
+    // 80 sqrt(250 / 320) = 70.7 with beta_m 0): Mb = Ms, no le worked.
+    ExpectBuckling(back, tip, {QStringLiteral("FF"), 1.0, 0, 202.45, 0.2000});
   }
 }
 

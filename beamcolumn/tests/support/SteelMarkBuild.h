@@ -1,6 +1,6 @@
 #pragma once
 // A steel mark as a user makes one on a job over the default libraries: its
-// span text, restraints defined, each support on steel of the library's
+// span text, restraints defined and laid by their rules, each support on steel of the library's
 // first support grade, and its section of the Universal Beams in grade 300.
 #include <QString>
 
@@ -30,6 +30,8 @@ inline VeskCompMemberClass* AddSteelMark(VeskModelClass& job, const QString& mar
   m->compData.BM_lengthXAxis = spans;
   m->RecalculateSpans(lat_XAxis);
   m->restraintData()->setIsDefined(true);
+  // The restraints its rules lay, as the span box's text lays them.
+  m->RecalculateRestraints();
   SteelSupportGradeClass* bearing = job.materialLibraries()->steelCollection()->GetGrade(1);
   for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
     VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->material();

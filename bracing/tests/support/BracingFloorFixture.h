@@ -1,5 +1,6 @@
 #pragma once
-// A bracing model with one floor "Ground" on a 6000 x 4000 plan: four walls
+// A bracing model with one floor "Ground" on a 6000 x 4000 plan (or longer,
+// its east wall unbraced if asked): four walls
 // drawn from their west or south ends, a 2400 sheet panel (1.5 kN/m) on the
 // west and east walls, a 1200 diagonal panel (0.8 kN/m) on the south and
 // north walls, all full height in 2400 walls, 100 mm in from the walls'
@@ -15,7 +16,9 @@ namespace bracing_test {
 
 class FloorFixture {
  public:
-  FloorFixture() {
+  // length: the plan's east-west length; eastBraced: the east wall's sheet
+  // panel laid.
+  explicit FloorFixture(float length = 6000, bool eastBraced = true) {
     RegisterBracingTestClasses();
     model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
     VeskBracingCommonDataCollectionClass* library = model.bracingLibrary();
@@ -46,10 +49,11 @@ class FloorFixture {
       return model.CreateAndAddWallData(DrawnLine({ix, 0, iz}, {jx, 0, jz}), nullptr);
     };
     west = drawn(0, 0, 0, -4000);
-    east = drawn(6000, 0, 6000, -4000);
-    south = drawn(0, 0, 6000, 0);
-    north = drawn(0, -4000, 6000, -4000);
-    for (VeskBracingWallDataClass* wall : {west, east}) panels.push_back(Panel(wall, sheet, 2400));
+    east = drawn(length, 0, length, -4000);
+    south = drawn(0, 0, length, 0);
+    north = drawn(0, -4000, length, -4000);
+    panels.push_back(Panel(west, sheet, 2400));
+    if (eastBraced) panels.push_back(Panel(east, sheet, 2400));
     for (VeskBracingWallDataClass* wall : {south, north}) panels.push_back(Panel(wall, diagonal, 1200));
   }
 
@@ -77,7 +81,7 @@ class FloorFixture {
   VeskBracingFastenerClass* j4 = nullptr;
   VeskBracingFloorDataClass* floor = nullptr;
   VeskBracingWallDataClass *west = nullptr, *east = nullptr, *south = nullptr, *north = nullptr;
-  std::vector<VeskBracingWallBracingClass*> panels;  // west, east sheets; south, north diagonals
+  std::vector<VeskBracingWallBracingClass*> panels;  // west (east) sheets; south, north diagonals
 };
 
 }  // namespace bracing_test

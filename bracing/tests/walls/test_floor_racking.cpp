@@ -307,3 +307,28 @@ TEST(FloorRacking, TheTieDownsReadAdequateOnlyWhenEachIsCheckedAndHolds) {
   EXPECT_EQ(told(red), notCalculated);
   EXPECT_TRUE(red);
 }
+
+// The spacing of the bracing walls across each direction (AS 1684.2 Cl
+// 8.3.6), the floor's extent closing both ends: on the 6000 x 4000 floor
+// the west and east sheet walls stand 6000 apart, the south and north
+// diagonal walls 4000; with the east wall unbraced on a floor 15 000 long,
+// the west wall alone braces north-south, 15 000 from the far end.
+TEST(FloorRacking, TheSpacingOfTheBracingWallsRunsAcrossEachDirection) {
+  const struct {
+    float length;
+    bool eastBraced;
+    double ns, ew;
+  } cases[] = {{6000, true, 6000, 4000}, {15000, false, 15000, 4000}, {15000, true, 15000, 4000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    SCOPED_TRACE(c.eastBraced);
+    FloorFixture f(c.length, c.eastBraced);
+    EXPECT_DOUBLE_EQ(f.floor->LargestBracingWallSpacing(true), c.ns);
+    EXPECT_DOUBLE_EQ(f.floor->LargestBracingWallSpacing(false), c.ew);
+  }
+  // A wall with no rating braces nothing.
+  FloorFixture f;
+  for (int i = f.north->numberOfWallBracings(); i >= 1; --i) f.north->RemoveWallBracing(f.north->GetWallBracing(i));
+  EXPECT_DOUBLE_EQ(f.floor->LargestBracingWallSpacing(false), 4000);
+  EXPECT_DOUBLE_EQ(f.floor->LargestBracingWallSpacing(true), 6000);
+}

@@ -233,6 +233,48 @@ TEST_F(FootingCalculationTest, UpliftWithNothingToGrowStopsAtOnceFailed) {
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
 }
 
+// A load set whose combination lifts the footing (a net upward reaction of
+// 30 kN) is checked in uplift whatever the box; the box only adds the typed
+// uplift load. The 1200 square above: T = 26.779 + 13.824 = 40.603 kN.
+TEST_F(FootingCalculationTest, ANetUpwardReactionIsCheckedWhateverTheBox) {
+  struct Case {
+    const char* what;
+    bool box;
+    double typed, lift, ratio;
+    bool fails;
+  } cases[] = {
+      // 1.4 x 30 / 40.603 = 1.0344
+      {"box off", false, 0, 30, 1.0344, true},
+      // the typed 10 kN is not asked for: the same
+      {"box off, a typed load", false, 10, 30, 1.0344, true},
+      // 1.4 x (30 + 10) / 40.603 = 1.3792
+      {"box on, the typed load added", true, 10, 30, 1.3792, true},
+      // 1.4 x 10 / 40.603 = 0.3448
+      {"box off, a smaller lift", false, 0, 10, 0.3448, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set = nullptr;
+    while (f->numberOfLoadCollections() > 0) f->RemoveLoadCollection(f->GetLoadCollection(1));
+    Soil(150, 18, 26);
+    Shape(est_Square, 1200, 400, 1000, false);
+    f->setIncludeWtFooting(true);
+    f->setCheckForUpLift(c.box);
+    f->setAddUpliftLoad(c.typed);
+    DodeDizuMemberLoadCombinationDataClass* up = Set()->CreateAndAddCombinationData();
+    up->setName(QStringLiteral("DL+BC2"));
+    up->combinationData.TotalGForce = -c.lift;
+    up->combinationData.UpLiftForce = c.lift;
+    EXPECT_TRUE(f->ChecksUplift());
+    const auto r = Run();
+    EXPECT_NEAR(r.WeightSoil + r.WeightConc, 40.603, 0.001);
+    EXPECT_NEAR(r.UpliftCapacityRatio, c.ratio, 0.0005);
+    EXPECT_EQ(r.UpliftFailure, c.fails);
+    EXPECT_EQ(f->calculationStatus(), c.fails ? cst_CalculationFailed : cst_CalculationPass);
+    EXPECT_EQ(!f->FailedChecks().isEmpty(), c.fails);
+  }
+}
+
 TEST_F(FootingCalculationTest, UpliftNotAskedForIsNeitherRatedNorFailed) {
   // The same 30 kN uplift on the 1200 circle fails when checked (999,
   // above); with the check off it is no check at all. The footing carries

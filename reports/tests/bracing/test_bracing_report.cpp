@@ -42,7 +42,8 @@ TEST(BracingForces, TheCapacityIsTheAppliedForceLessTheShortfall) {
   // printed to two decimals, OK; 12.2 - 2.6 = 9.6, FAILED.
   BracingFloorView f = Floor(QStringLiteral("Ground floor"));
   QList<BracingForceLine> lines = BracingForcesLines(f);
-  ASSERT_EQ(lines.size(), 5);
+  // The forces, the spacing each way and the floor's verdict.
+  ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[0].text, QStringLiteral("APPLIED/RESISTING FORCES"));
   EXPECT_EQ(lines[1].text, QStringLiteral("Applied racking force N/S = 12.20 kN"));
   EXPECT_EQ(lines[2].text, QStringLiteral("Bracing Capacity N/S = 15.60 kN OK."));
@@ -60,9 +61,58 @@ TEST(BracingForces, TheCapacityIsTheAppliedForceLessTheShortfall) {
   f.tieDowns = QStringLiteral("Tie-downs of 2 panels: 1 NOT ADEQUATE, 1 adequate");
   f.tieDownsRed = true;
   lines = BracingForcesLines(f);
-  ASSERT_EQ(lines.size(), 6);
-  EXPECT_EQ(lines[5].text, f.tieDowns);
-  EXPECT_TRUE(lines[5].red);
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[7].text, f.tieDowns);
+  EXPECT_TRUE(lines[7].red);
+}
+
+// The spacing of the bracing walls (AS 1684.2 Cl 8.3.6): 9000 mm is the
+// most any wind class allows, so walls further apart fail; within it the
+// limit of the floor's own wind class and ceiling depth is not known, and
+// the floor is never adopted as fully checked. The verdict closes the box.
+TEST(BracingForces, TheSpacingOfTheBracingWallsDecidesTheFloorsVerdictWithItsForces) {
+  const struct {
+    const char* what;
+    double ns, ew, forceNS;
+    bool tieDownFails;
+    const char* nsLine;
+    const char* verdict;
+  } cases[] = {
+      {"within 9000 each way", 6000, 4000, -3.4, false,
+       "Bracing wall spacing N/S = 6000 mm: distribution not checked for wind class and ceiling depth",
+       "NOT FULLY CHECKED : Ground"},
+      {"15 m from the only wall", 15000, 4000, -3.4, false, "Bracing wall spacing N/S = 15000 mm > 9000 mm FAILED",
+       "NOT ADEQUATE : Ground"},
+      {"9000 exactly", 9000, 4000, -3.4, false,
+       "Bracing wall spacing N/S = 9000 mm: distribution not checked for wind class and ceiling depth",
+       "NOT FULLY CHECKED : Ground"},
+      {"short of capacity", 6000, 4000, 2.6, false,
+       "Bracing wall spacing N/S = 6000 mm: distribution not checked for wind class and ceiling depth",
+       "NOT ADEQUATE : Ground"},
+      {"a tie-down not adequate", 6000, 4000, -3.4, true,
+       "Bracing wall spacing N/S = 6000 mm: distribution not checked for wind class and ceiling depth",
+       "NOT ADEQUATE : Ground"},
+      {"not calculated", std::nan(""), std::nan(""), std::nan(""), false, "Bracing wall spacing N/S = not checked",
+       "NOT DESIGNED : Ground"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BracingFloorView f = Floor(QStringLiteral("Ground"));
+    f.spacingNS = c.ns;
+    f.spacingEW = c.ew;
+    f.forceRequiredNS = c.forceNS;
+    f.calculated = std::isfinite(c.ns);
+    if (c.tieDownFails) {
+      f.tieDowns = QStringLiteral("Tie-downs of 1 panel: 1 NOT ADEQUATE");
+      f.tieDownsRed = f.tieDownsFail = true;
+    }
+    const QList<BracingForceLine> lines = BracingForcesLines(f);
+    EXPECT_EQ(lines[5].text, QLatin1String(c.nsLine));
+    EXPECT_TRUE(lines[5].red);
+    EXPECT_EQ(lines.last().text, QLatin1String(c.verdict));
+    EXPECT_TRUE(lines.last().red);
+    for (const BracingForceLine& l : lines) EXPECT_FALSE(l.text.contains(QStringLiteral("ADOPT"))) << l.text.toStdString();
+  }
 }
 
 TEST(BracingScale, OneToAHundredPutsAHundredMillimetresOnAMillimetreOfPaper) {

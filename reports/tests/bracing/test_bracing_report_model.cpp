@@ -157,6 +157,37 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   EXPECT_EQ(RedPixels(*page, QStringLiteral("OK.")), 0);
 }
 
+// A floor 15 m long whose only north-south bracing wall stands at its west
+// end: its capacity N/S holds (3.6 kN of sheet against 3.0), but its
+// bracing walls stand 15 000 mm apart across that direction, more than the
+// 9000 mm any wind class allows (AS 1684.2 Cl 8.3.6): the printed plan says
+// so and the floor is not adequate, never OK. E/W, the south and north walls
+// 4000 apart, the class's own limit is not known: not checked.
+TEST(BracingReportSpacing, AFloorWhoseBracingWallsStandTooFarApartIsNotAdequate) {
+  bracing_test::FloorFixture f(15000, false);
+  ClearInputErrors();
+  f.floor->setBracingRequiredNS(3.0);
+  f.floor->setBracingRequiredEW(1.0);
+  f.model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+  f.model.UpdateWallOutlines();
+  EXPECT_DOUBLE_EQ(f.floor->LargestBracingWallSpacing(true), 15000);
+  EXPECT_DOUBLE_EQ(f.floor->LargestBracingWallSpacing(false), 4000);
+  ReportRunFixture run;
+  VeskSystemDataClass& settings = run.settings;
+  BracingModelView view = BracingReportModelView(f.model, settings);
+  ASSERT_TRUE(f.floor->calculated());
+  RegisterBracingReportDrawers(run.table, [&view](TReportRun&) { return &view; });
+  run.AddItem(rt_Bracing, rt_BracingFloorLayout, QStringLiteral("Bracing"));
+  ASSERT_TRUE(run.Print());
+  const QString page = ReadPdf(run.PdfPath()).texts.value(0);
+  EXPECT_TRUE(page.contains(QStringLiteral("Bracing Capacity N/S = 3.60 kN OK."))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Bracing wall spacing N/S = 15000 mm > 9000 mm FAILED"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(
+      QStringLiteral("Bracing wall spacing E/W = 4000 mm: distribution not checked for wind class and ceiling depth")))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("NOT ADEQUATE : Ground"))) << page.toStdString();
+}
+
 TEST_F(BracingReportModel, AFloorThatCannotBeCheckedReadsNotChecked) {
   // A wall without its wall definition makes the model invalid to draw:
   // nothing is calculated, and no capacity prints as a pass.

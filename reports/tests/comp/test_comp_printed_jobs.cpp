@@ -82,10 +82,12 @@ class PrintedExampleJob : public ExampleJobFixture {
   }
   void SeatExampleSupports(bool timberPads = false) { reports_test::SeatExampleSupports(*job, *comp, timberPads); }
   // A steel beam of one span on pins, on steel supports, G as load case A
-  // and Q as case 2 (combination 2), restraints defined.
+  // and Q as case 2 (combination 2), restraints defined and laid by their
+  // rules as the span box lays them.
   VeskCompMemberClass* AddSteelBeam(const QString& mark, const QString& size, const QString& span, double g,
                                     double q) {
     auto* m = dynamic_cast<VeskCompMemberClass*>(comp->AddMember(concrete_beam_build::MakeConcreteBeam(comp, span)));
+    m->RecalculateRestraints();
     m->setMarkName(mark);
     m->setDescription(QStringLiteral("Steel beam ") + mark);
     VeskCompMaterialDataClass* d = m->materialData();
@@ -139,8 +141,8 @@ int PageOfMark(const PdfPages& pdf, const QString& mark, int from = 0) {
 // 6.91 kNm (k12 = 0.215 of the span loaded between its restraints):
 // f/F = 9.30 / 6.91 = 1.35, NOT ADEQUATE. B2, 410UB59.7 over 6000 mm, G
 // 3.0 and Q 2.0 kN/m: R = 1.35 x 3.0 x 3 = 12.2 kN and 6.6 x 3 = 19.8 kN,
-// M = 6.6 x 6^2 / 8 = 29.7 kNm; its summary shows the size to adopt and
-// that its supports' crushing was not checked.
+// M = 6.6 x 6^2 / 8 = 29.7 kNm; its supports' crushing was not checked, so
+// its summary heads its size not fully checked, never to adopt.
 TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   settings.systemData.PrintSummaryFirst = true;
   ASSERT_EQ(comp->numberOfMembers(), 3);
@@ -174,10 +176,11 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
                            "NOTADEQUATE:290x45F27SeasonedSoftwoodforB1", "FailsMomentf/F=1.35fromDL+BC2"})
     EXPECT_TRUE(s1.contains(QLatin1String(line))) << line << "\n" << s1.toStdString();
   for (const char* line : {"Try410UB59.7300UniversalBeams", "PosMoment(kN.m)18.229.7", "R1Force(kN)-Left12.219.8",
-                           "R2Force(kN)-Right12.219.8", "ADOPT:410UB59.7300UniversalBeamsforB2",
+                           "R2Force(kN)-Right12.219.8", "NOTFULLYCHECKED:410UB59.7300UniversalBeamsforB2",
                            "CAUTION:notfullychecked-thesecheckswerenotmade:Supportcrushingchecksnotrun"})
     EXPECT_TRUE(s2.contains(QLatin1String(line))) << line << "\n" << s2.toStdString();
   EXPECT_FALSE(s1.contains(QStringLiteral("ADOPT")));
+  EXPECT_FALSE(s2.contains(QStringLiteral("ADOPT")));
   // B1's critical page: the span loaded between its restraints (AS 1720.1
   // Appendix E, h2 3.6, h3 1.4, load on the top edge) gives Mcr = 16.1 kNm,
   // S1 = 28.236, rho S1 = 1.08 x 28.236 = 30.49 (S1 to the places that
@@ -192,7 +195,8 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
 }
 
 // On supports of their own family the three beams calculate and every
-// report prints: a failing beam reads NOT ADEQUATE with its failed checks,
+// report prints: a failing beam reads NOT ADEQUATE with its failed checks, a
+// passing one that left checks out NOT FULLY CHECKED, the rest ADOPT;
 // the concrete beam's block reads f'c without J and Iw, each page names its
 // combination.
 TEST_F(PrintedExampleJob, SeatedOnSupportsEveryReportPrints) {
@@ -216,6 +220,9 @@ TEST_F(PrintedExampleJob, SeatedOnSupportsEveryReportPrints) {
       for (const CompCheckResult& k : GatherCompFailedChecks(*m))
         EXPECT_TRUE(all.contains(QStringLiteral("Fails") + Flat(CompCheckResultText(*m, k, settings))))
             << CompCheckResultText(*m, k, settings).toStdString();
+    } else if (!CompChecksNotMade(*m).isEmpty()) {
+      EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("NOTFULLYCHECKED:[^:]*") + verdictFor)));
+      EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("ADOPT:[^:]*") + verdictFor)));
     } else {
       EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("ADOPT:[^:]*") + verdictFor)));
     }

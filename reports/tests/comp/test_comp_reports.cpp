@@ -311,8 +311,8 @@ TEST_F(CompReportsTest, TheCalculationPageNamesATwoHeadingCombination) {
 }
 
 // The concrete beams' calculation leaves checks out (shear among them):
-// whatever they adopt, the summary and each calculation page name the
-// checks not made.
+// the summary's headline reads not fully checked, never ADOPT, and each
+// calculation page names the checks not made.
 TEST_F(CompReportsTest, ANotFullyCheckedMemberNamesTheChecksNotMade) {
   settings.systemData.PrintingJobSummary = true;
   for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
@@ -331,8 +331,9 @@ TEST_F(CompReportsTest, ANotFullyCheckedMemberNamesTheChecksNotMade) {
     EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notfullychecked-thesecheckswerenotmade:"))) << pdf.texts[i].toStdString();
     for (const QString& check : notMade) EXPECT_TRUE(page.contains(Flat(check))) << check.toStdString();
   }
-  // It adopts its size, never without the caution.
-  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("ADOPT:600x300N32PrecastforB1")));
+  // Its size with the verdict of a design that left checks out.
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("NOTFULLYCHECKED:600x300N32PrecastforB1")));
+  for (const QString& page : pdf.texts) EXPECT_FALSE(page.contains(QStringLiteral("ADOPT"))) << page.toStdString();
 }
 
 // A point 1000 along a member pitched 30 degrees lies cos 30 x 1000 =

@@ -74,7 +74,9 @@ TEST_F(CompSummaryTest, TwoBeamsShareAPageAndEachShowsItsSizeAndAdoptLine) {
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B2")), 0);
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B3")), 1);
   const QString first = Flat(pdf.texts[0]);
-  EXPECT_TRUE(first.contains(QStringLiteral("ADOPT:"))) << first.toStdString();
+  // The concrete beams leave their shear unchecked: not fully checked, never adopted.
+  EXPECT_TRUE(first.contains(QStringLiteral("NOTFULLYCHECKED:"))) << first.toStdString();
+  EXPECT_FALSE(first.contains(QStringLiteral("ADOPT:"))) << first.toStdString();
   EXPECT_TRUE(first.contains(QStringLiteral("X-AxisActions/Designcheckresults")));
   EXPECT_TRUE(first.contains(QStringLiteral("CriticalCombinationforStrengthis")));
   EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
@@ -194,10 +196,10 @@ TEST_F(CompSummaryTest, AMemberWithResultsAboutBothAxesStartsANewPage) {
   ASSERT_GE(b2Page, 0);
   EXPECT_TRUE(Flat(pdf.texts[b2Page]).contains(QStringLiteral("Y-AxisActions"))) << pdf.texts[b2Page].toStdString();
   EXPECT_GT(PageOf(pdf, QStringLiteral("B3")), b2Page);
-  // The same spans serve both axes: the adopt line after the Y-axis results
-  // names the section of the X spans.
+  // The same spans serve both axes: the verdict line after the Y-axis
+  // results names the section of the X spans.
   ASSERT_TRUE(b2->compData.ApplySameSpan);
-  EXPECT_TRUE(Flat(pdf.texts[b2Page]).contains(QStringLiteral("ADOPT:600x300N32PrecastforB2")))
+  EXPECT_TRUE(Flat(pdf.texts[b2Page]).contains(QStringLiteral("NOTFULLYCHECKED:600x300N32PrecastforB2")))
       << pdf.texts[b2Page].toStdString();
 }
 
@@ -247,8 +249,8 @@ TEST_F(CompSummaryTest, AMemberThatCannotBeCalculatedIsNotAnalysedAndAdoptsNothi
   EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notdesigned-"))) << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
   EXPECT_FALSE(page.contains(QStringLiteral("AxisActions")));
-  // B1, calculated, still adopts its section.
-  EXPECT_TRUE(both.left(n1).contains(QStringLiteral("ADOPT:600x300N32PrecastforB1")));
+  // B1, calculated, still names its section in its verdict.
+  EXPECT_TRUE(both.left(n1).contains(QStringLiteral("NOTFULLYCHECKED:600x300N32PrecastforB1")));
   EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("N1: "))) << messages.dialogs().join(QString()).toStdString();
 }
 

@@ -60,7 +60,10 @@ TEST_P(FailingBearing, IsWorkedAtTheSupportThatFails) {
   ASSERT_TRUE(Mark(1)->calculated()) << text.toStdString();
   const QString named = QStringLiteral("Support Bearing f/F = ") + QLatin1String(s.ratio) + QStringLiteral(" from DL");
   EXPECT_TRUE(text.contains(QStringLiteral("Fails ") + named)) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("Also fails : ") + named)) << text.toStdString();
+  // The critical page names it, governing or beside the check that governs.
+  EXPECT_TRUE(text.contains(QStringLiteral("Governing check : ") + named) ||
+              text.contains(QStringLiteral("Also fails : ") + named))
+      << text.toStdString();
   const qsizetype web = text.indexOf(QStringLiteral("Web Buckling Checks"));
   ASSERT_GE(web, 0) << text.toStdString();
   const QString block = text.mid(web, text.indexOf(QStringLiteral("Stress ratio"), web) + 40 - web);

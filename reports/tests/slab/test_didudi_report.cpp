@@ -11,9 +11,11 @@
 
 #include "../../../slab/tests/SlabTestSupport.h"
 #include "DidudiReportDrawers.h"
+#include "DidudiSlabDesign.h"
 #include "DidudiSlabSketch.h"
 #include "ReportsTestSupport.h"
 #include "VeskCADData.h"
+#include "VeskDesignVerdict.h"
 #include "VeskReportSelection.h"
 #include "VeskReportApplicationSummary.h"
 #include "VeskReportSummaryGroup.h"
@@ -66,9 +68,18 @@ TEST_F(DidudiReport, EachMarkPrintsItsChecksAndRecommendation) {
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("Tray to have a zinc coating class of Z350"))));
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("Tray to have a zinc coating class of Z200"))));
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("SLAB NOT ADOPTED"))));
-  EXPECT_EQ(b2->calculationStatus(), cst_CalculationPass);
-  EXPECT_EQ(a1->calculationStatus(), cst_CalculationPass);
+  // The vertical shear at the end supports is not worked: the slabs whose
+  // checks all pass read not fully checked and say what was left out.
+  EXPECT_EQ(b2->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(a1->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_EQ(failing->calculationStatus(), cst_CalculationFailed);
+  EXPECT_FALSE(text.contains(QStringLiteral("ADOPT:"))) << text.toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("NOTFULLYCHECKED:")), 2) << text.toStdString();
+  EXPECT_EQ(text.count(Flat(QString::fromLatin1(kChecksNotMadeCaption)) + Flat(QString::fromLatin1(kDidudiEndShearNotChecked))),
+            2)
+      << text.toStdString();
+  // The end span's block says its end support's shear is not checked.
+  EXPECT_GE(text.count(Flat(QString::fromLatin1(kDidudiEndShearNotChecked)) + QStringLiteral("(noanchored")), 3);
   // The negative moment's divisor and the vertical shear's factor of the
   // end span of three spans, and the moment units of Mup.
   EXPECT_TRUE(text.contains(QStringLiteral("(Fd)fL2/10=")));
@@ -142,8 +153,10 @@ TEST_F(DidudiReport, TheResultsViewDrawsTheChecksOrTheNotDesignedLine) {
 // The example job's slabs (90, 200 and 540 mm, the rows the maker
 // publishes; one single and one continuous 200 mm slab, one failing 540 mm
 // slab), read from the file as a user's job reads it, print exactly what
-// they printed before the decking tables were completed: the text of every
-// page without its frame, as kept in the tests' data.
+// they printed before the decking tables were completed, but for the
+// vertical shear at their end supports, which no slab checks: each reads not
+// fully checked and names it. The text of every page without its frame, as
+// kept in the tests' data.
 TEST_F(DidudiReport, TheExampleJobsSlabsPrintAsBefore) {
   const QString job = dir.filePath(QStringLiteral("job/"));
   ASSERT_TRUE(QDir().mkpath(job));

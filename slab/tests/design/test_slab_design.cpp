@@ -23,6 +23,13 @@ class SlabDesign : public ::testing::Test {
   const ZudoVevezoCalculationRecordSaveDataType& Case(const ZudoVevezoMemberClass& m, int spanCase) {
     return m.calculationData()->GetData(spanCase)->recordData;
   }
+  // Every check the design makes passes; the vertical shear at the end
+  // supports is not made, so the slab is not fully checked, never a pass.
+  static void ExpectEveryCheckMadePasses(const ZudoVevezoMemberClass& m) {
+    EXPECT_EQ(m.calculationStatus(), cst_CalculationNotFullyChecked);
+    EXPECT_EQ(m.checksNotMade(), QStringList{QString::fromLatin1(kDidudiEndShearNotChecked)});
+    EXPECT_TRUE(DidudiSlabFailsNothing(m));
+  }
 };
 
 TEST_F(SlabDesign, TheDefaultMarkMatchesTheHandCalculation) {
@@ -73,9 +80,10 @@ TEST_F(SlabDesign, TheDefaultMarkMatchesTheHandCalculation) {
   EXPECT_NEAR(d.DefTot, 11.113, 0.005);
   EXPECT_NEAR(d.DefInc, 8.991, 0.005);
   EXPECT_EQ(m.calculationStatus(), cst_CalculationFailed);
+  EXPECT_FALSE(DidudiSlabFailsNothing(m));
   m.setDLIncremental(300);  // limit 10 mm: every check passes
   DesignSlab(m);
-  EXPECT_EQ(m.calculationStatus(), cst_CalculationPass);
+  ExpectEveryCheckMadePasses(m);
 }
 
 TEST_F(SlabDesign, A200MmSingleSpanOnTheGivenRows) {
@@ -100,7 +108,7 @@ TEST_F(SlabDesign, A200MmSingleSpanOnTheGivenRows) {
   // (200.75 - 54) x 700 / 450 = 228.3; row 210 minor: F82.
   EXPECT_NEAR(d.AstCrack, 228.28, 5e-3);
   EXPECT_EQ(d.MeshBottom, 82);
-  EXPECT_EQ(m.calculationStatus(), cst_CalculationPass);
+  ExpectEveryCheckMadePasses(m);
 }
 
 // The strength load is the larger of 1.25G + 1.5Q and 1.35G (AS/NZS 1170.0
@@ -161,7 +169,7 @@ TEST_F(SlabDesign, TheEndSpanOfThreeSpansHasItsDeflectionChecked) {
   EXPECT_NEAR(Case(m, 3).DefTot, 0.285, 0.001);
   EXPECT_NEAR(Data(m).DefTot, Case(m, 3).DefTot, 1e-12);  // the last case's
   EXPECT_EQ(Data(m).SpanTyp, 3);
-  EXPECT_EQ(m.calculationStatus(), cst_CalculationPass);
+  ExpectEveryCheckMadePasses(m);
   // A limit of 0.3 mm passes the interior span (0.219) but not the end span.
   m.setDLIncremental(10000);
   DesignSlab(m);
@@ -301,7 +309,7 @@ TEST_F(SlabDesign, CalculateGivesFiniteResultsAndPassOrFail) {
   m.Calculate(true, true, false, nullptr, nullptr);
   EXPECT_TRUE(m.calculated());
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
-  EXPECT_EQ(m.calculationStatus(), cst_CalculationPass);
+  ExpectEveryCheckMadePasses(m);
   for (double v : {Data(m).Ief, Data(m).DefTot, Data(m).Dn, Data(m).IcrNeg, Case(m, 2).Vuc, Case(m, 3).MomNeg})
     EXPECT_TRUE(std::isfinite(v));
   // Invalid entries leave the status as it was and register code 66.

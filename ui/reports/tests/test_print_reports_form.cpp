@@ -184,7 +184,10 @@ TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
   EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*2\\b"))));
   const QString all = pdf.texts.mid(1).join(QLatin1Char('\n'));
   for (const char* mark : {"B1", "B2", "B3"})
-    EXPECT_EQ(all.count(QStringLiteral("ADOPT : 600x300 N32 Precast for ") + QString::fromLatin1(mark)), 1) << mark;
+    // The concrete beams leave their shear unchecked: not fully checked, never adopted.
+    EXPECT_EQ(all.count(QStringLiteral("NOT FULLY CHECKED : 600x300 N32 Precast for ") + QString::fromLatin1(mark)), 1)
+        << mark;
+  EXPECT_FALSE(all.contains(QStringLiteral("ADOPT"))) << all.toStdString();
 }
 
 // Two imported frames chosen for printing (a third is not) print from the

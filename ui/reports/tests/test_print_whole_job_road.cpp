@@ -225,8 +225,10 @@ class WholeJobPrint : public PrintJobRoadTest {
             {"R1 - Tiled roof", "R1 - Tiled roof"},
             {"SCHEDULE", "Size required"},
             {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
-            {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
-            {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
+            // Their designs left checks out (support crushing, concrete
+            // shear): the contents say so, as their pages' headlines do.
+            {"B2 - Steel beam under the first floor - not fully checked", "Mark : B2 Steel beam"},
+            {"B3 - Concrete beam over the garage - not fully checked", "Mark : B3 Concrete beam"},
             {"Reaction summary", "MEMBER REACTION REPORT"},
             {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
             {"Reaction summary combined", "MEMBER REACTION REPORT"},

@@ -335,7 +335,10 @@ TEST_F(SteelDesignRouteTest, ALoadOnTheTopFlangeLengthensTheSegment) {
     ASSERT_NE(mid, nullptr);
     const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
     const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
-    EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("LL"));
+    // Both flanges held at each end: each end is fully restrained (AS 4100
+    // Cl 5.4.2.1), and 4000 is too long a segment to count as fully
+    // laterally restrained (Cl 5.3.2.4).
+    EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FF"));
     EXPECT_EQ(R->combData.LoadHeightType, row.height);
     EXPECT_DOUBLE_EQ(C.Kl, row.kl);
     EXPECT_NEAR(C.Le, row.le, 1e-9);

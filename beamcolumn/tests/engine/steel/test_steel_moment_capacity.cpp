@@ -133,6 +133,40 @@ TEST(SteelSectionCapacity, BetaMFromTheSegmentsLoadAndEndMoments) {
   }
 }
 
+// AS 4100 works a segment held (F or P) at both ends, or at one end with
+// the other free (Cl 5.6.1, 5.6.2); LL is a sub-segment between such ends.
+// With neither end held (UU, LU, UL) there is no member moment capacity. A
+// load on the top flange of a segment with a free end takes kl 2.0 within
+// it and at its end alike (Table 5.6.3(2)); UU once took the 1.4 of a
+// segment held at both ends.
+TEST(SteelSectionCapacity, ASegmentNeedsAHeldEndAndAFreeEndTakesKl2) {
+  const struct {
+    const char* ends;
+    bool held;
+    double klWithin, klAtEnd;  // load on the top flange
+  } cases[] = {
+      {"FF", true, 1.4, 1.0}, {"PF", true, 1.4, 1.0}, {"FL", true, 1.4, 1.0}, {"LL", true, 1.4, 1.0},
+      {"FU", true, 2.0, 2.0}, {"UP", true, 2.0, 2.0}, {"UU", false, 2.0, 2.0}, {"LU", false, 2.0, 2.0},
+      {"UL", false, 2.0, 2.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ends);
+    SteelRestraintSegment seg;
+    seg.restraint = QLatin1String(c.ends);
+    EXPECT_EQ(SteelSegmentHasHeldEnd(seg), c.held);
+    seg.loadAtTop = true;
+    EXPECT_EQ(SteelLoadHeightFactor(seg), c.klWithin);
+    seg.loadAtSegmentEnd = true;
+    EXPECT_EQ(SteelLoadHeightFactor(seg), c.klAtEnd);
+    seg.loadAtTop = false;
+    EXPECT_EQ(SteelLoadHeightFactor(seg), 1.0);
+  }
+  SteelRestraintSegment uu;
+  uu.restraint = QStringLiteral("UU");
+  const QString why = SteelSegmentWithoutHeldEndText(uu, lat_XAxis, 0, 6000);
+  EXPECT_TRUE(why.startsWith(QStringLiteral("Segment 0 to 6000 mm about X-X restrained [UU]"))) << why.toStdString();
+}
+
 TEST(SteelSectionCapacity, FullLateralRestraintLimitAndShortSegments) {
   const auto r = Ub310Record();
   // betam -1.0 (equal end moments in single curvature): 38.3 x 30 x 0.8839 = 1015.6 mm.

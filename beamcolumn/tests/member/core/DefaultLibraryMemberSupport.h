@@ -49,6 +49,8 @@ class DefaultLibraryMemberTest : public calculation_test::CleanCalculationTest {
     member->compData.BM_lengthXAxis = spans;
     member->RecalculateSpans(lat_XAxis);
     member->restraintData()->setIsDefined(true);
+    // The restraints its rules lay, as a member made in the window gets.
+    member->RecalculateRestraints();
     for (int i = 1; i <= member->GetNumberOfMemberXYSupports(true); ++i) {
       VeskCompSupportMaterialClass* s = member->GetMemberXYSupport(true, i)->material();
       s->setMaterialType(smt_Steel);

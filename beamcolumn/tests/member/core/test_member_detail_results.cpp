@@ -127,13 +127,13 @@ TEST_F(MemberDetailResultsTest, CalculateAllKeepsSummariesAndTheDetailsComeBackA
   EXPECT_GT(b1->calculationDataX()->numberOfCheckPoints(), 10);
 }
 
-// Without its restraints the typical mark is one segment restrained at
-// neither end over its 8,400 mm and fails in bending: made again, it still
+// Without its restraints between the supports the typical mark is one
+// segment over its 8,400 mm and fails in bending: made again, it still
 // fails with the same ratio, check and results, and its support crushing
 // is still a check not made.
 TEST_F(MemberDetailResultsTest, AFailingMarkMadeAgainFailsAlike) {
   VeskCompMemberClass* b3 = Mark(3);
-  for (int i = b3->GetNumberOfRestraints(1); i >= 1; --i) b3->RemoveRestraint(1, b3->GetRestraint(i, 1));
+  for (int i = b3->GetNumberOfRestraints(1) - 1; i >= 2; --i) b3->RemoveRestraint(1, b3->GetRestraint(i, 1));
   comp->setCurrentMember(b3);
   ClearInputErrors();
   comp->CalculateAllMembers(true, true, false, settings, nullptr);

@@ -38,6 +38,9 @@ namespace section_capacities_test {
 //   there (it passed on the doubled Fbx).
 TEST_F(DefaultLibraryMemberTest, AUniversalBeamInWorkingStressBucklesAboutItsMidHeight) {
   Beam(QStringLiteral("3000 4000"), dmt_PermissibleStress);
+  // The compression flange free over the member: no restraint on either flange.
+  member->ClearRestraints(1);
+  member->ClearRestraints(5);
   Steel("Universal Beams", "310UB40.4", "300");
   Load("A", "U", "10");
   ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();

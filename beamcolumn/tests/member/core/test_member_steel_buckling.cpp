@@ -82,7 +82,8 @@ TEST_F(MemberSteelBucklingTest, TwoSpansLoadedOnTheTopFlangeBuckleOverTheLongerL
 }
 
 // G 10 kN/m at the shear centre and Q 9 kN/m on the top flange over 4000,
-// LL, alpha_m fixed at 1; the member's combination 2, 1.2G + 1.5Q: M* = (12
+// both flanges held laterally at its ends (F, AS 4100 Cl 5.4.2.1), alpha_m
+// fixed at 1; the member's combination 2, 1.2G + 1.5Q: M* = (12
 // + 13.5) x 4^2 / 8 = 51 kNm. The top flange governs: kl 1.4, le 5600, Mb
 // 80.63, 51 / (0.9 x 80.63) = 0.703 (G's larger moment chose the shear
 // centre: kl 1.0, Mb 112.88, 0.502). Combination 1 applies G alone: kl 1.0.
@@ -96,7 +97,8 @@ TEST_F(MemberSteelBucklingTest, AMixedCombinationBucklesAtTheHeightOfItsTopFlang
   ASSERT_TRUE(Calculate());
   const CombinationSteelProperties4100Class* C = Steel4100(2000, 2);
   ASSERT_NE(C, nullptr);
-  EXPECT_EQ(C->RestraintStr(), QStringLiteral("LL"));
+  // Both flanges held laterally at the span's ends: fully restrained there.
+  EXPECT_EQ(C->RestraintStr(), QStringLiteral("FF"));
   EXPECT_EQ(At(2000, 2).LoadHeightType, lht_Top);
   EXPECT_DOUBLE_EQ(C->steelData.Kl, 1.4);
   EXPECT_NEAR(At(2000, 2).Mbx, 80.626, 0.01);

@@ -217,8 +217,10 @@ TEST_F(CompExampleJobTest, TheSummaryOfTheSteelBeamPrintsItsSectionAndActions) {
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
   ASSERT_TRUE(document);
   const QString text = document->page(0)->text(QRectF());
-  for (const char* expected : {"Mark : B2", "410UB59.7", "ADOPT : ", "Section Properties", "19.8", "29.7"})
+  // Its supports' crushing is not checked: not fully checked, never adopted.
+  for (const char* expected : {"Mark : B2", "410UB59.7", "NOT FULLY CHECKED : ", "Section Properties", "19.8", "29.7"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("ADOPT"))) << text.toStdString();
   const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
   if (!dir.isEmpty()) document->page(0)->renderToImage(80, 80).save(dir + QStringLiteral("/comp_example_summary_b2.png"));
 }

@@ -28,6 +28,11 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCreateNewMember.h"
 #include "VeskCompSpanGeometryRules.h"
+#include "VeskDesignVerdict.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "MemberSpanTimberData.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
@@ -142,21 +147,27 @@ class CompFarmShedRoadTest : public JobLinksRoadTest {
     Restrain(*c2, 4500);
     AddLoad(*c2, "A", "A", QStringLiteral("20"), QStringLiteral("0"));
     ASSERT_TRUE(Calculate(*c2)) << Messages().join(u'|').toStdString();
-    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
-    ASSERT_TRUE(foot);
-    auto* f1 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
-    f1->setMarkName(QStringLiteral("F1"));
-    // The new-mark form's first schedule, as it offers it.
-    if (foot->numberOfMemberSchedules() > 0) f1->setMemberSchedule(foot->GetMemberSchedule(1));
-    f1->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
-    f1->setFootingType(est_Square);
-    f1->setFoundingDepth(600);
-    f1->setFootingDepth(600);
-    f1->setMinBredth(900);
+    DodeDizuMemberClass* f1 = NewPad(QStringLiteral("F1"));
+    ASSERT_TRUE(f1);
     DodeDizuMemberLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
     load->setMarkName(QStringLiteral("C2"));
     load->setReactionNumber(2);
     load->setUseAxialForce(true);
+  }
+  // A 900 square pad 600 deep founded at 600 in soil of 150 kPa, 20 kN/m3
+  // and 30 degrees, on the new-mark form's first schedule.
+  DodeDizuMemberClass* NewPad(const QString& mark) {
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    if (!foot) return nullptr;
+    auto* pad = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    pad->setMarkName(mark);
+    if (foot->numberOfMemberSchedules() > 0) pad->setMemberSchedule(foot->GetMemberSchedule(1));
+    pad->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
+    pad->setFootingType(est_Square);
+    pad->setFoundingDepth(600);
+    pad->setFootingDepth(600);
+    pad->setMinBredth(900);
+    return pad;
   }
   // The axial bearing of C2's base in combination 1: (width, ratio).
   static std::pair<double, double> BaseBearing(const VeskCompMemberClass& c2) {
@@ -203,6 +214,18 @@ TEST_F(CompFarmShedRoadTest, AColumnCopiedFromASteelBeamGetsASteelBasePlateItCan
   VeskHeadlessMessages().clear();
   EXPECT_TRUE(Calculate(*c1)) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  // On a steel base, which no check crushes, it is not fully checked,
+  // naming the plate and where it is set.
+  VeskCompSupportMaterialClass* base = c1->GetMemberXYSupport(true, c1->GetNumberOfMemberXYSupports(true))->material();
+  base->setMaterialType(smt_Steel);
+  base->setSteelGrade(road->model()->materialLibraries()->steelCollection()->GetGrade(1));
+  ASSERT_TRUE(Calculate(*c1)) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(c1->checksNotMade(), QStringList{QStringLiteral("Support crushing checks not run (base plate: ") +
+                                             plate.description() +
+                                             QStringLiteral("; set it with \"Axial support material...\" in the "
+                                                            "Set menu)")});
+  EXPECT_TRUE(plate.description().startsWith(QStringLiteral("steel "))) << plate.description().toStdString();
 
   EmptyBasePlate(*c1);
   VeskHeadlessMessages().clear();
@@ -290,6 +313,18 @@ TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAR
                                                 "bears with its own section"))))
       << pages[crushing - 1].toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Width=203mm"))) << pages[crushing - 1].toStdString();
+  // The plate itself, crushed across its grain, is a check the steel route
+  // does not make: C2 reads not fully checked, naming the plate and what to
+  // set, never ADOPT (0.9 x 0.57 x 10 x 70 x 203 = 72.9 kN would hold its
+  // 29.75 kN; 142.3 kN would crush it at 1.95).
+  const QString plateLine = QStringLiteral("Base plate timber MGP Pine MGP10 70 x 35 not checked across its grain: set "
+                                           "steel with \"Axial support material...\" in the Set menu");
+  EXPECT_EQ(c2->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(c2->checksNotMade().contains(plateLine)) << c2->checksNotMade().join(u'|').toStdString();
+  const QString printed = Flat(pages.join(QString()));
+  EXPECT_TRUE(printed.contains(Flat(QString::fromLatin1(kChecksNotMadeCaption)) + Flat(plateLine)))
+      << pages.join(u'\n').toStdString();
+  EXPECT_EQ(PageOf(pages, QStringLiteral("ADOPT : 200UC46.2")), 0);
   SavePageShot(QStringLiteral("shed.pdf"), crushing, "shed_column_bearing_on_timber_plate");
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
@@ -384,6 +419,72 @@ TEST_F(CompFarmShedRoadTest, AGradeWithoutAShearModulusIsRefusedByThePrintInTheW
   for (const char* engine : {"Mcrit", "Ymax", "1720.", "Calculation Process Halted"})
     EXPECT_FALSE(all.contains(QLatin1String(engine))) << engine;
   EXPECT_FALSE(l1->calculated());
+}
+
+// A beam lifted by its live load (wind uplift typed as Q, -8.0 kN/m against
+// G 1.0 kN/m and its self weight of 0.31 over 6000) bears on a pad F2 given
+// as 900 square x 600 deep founded at 600 in soil of 20 kN/m3 and 30
+// degrees, its "Check for uplift" unticked as a new footing has it. The
+// pad's DL+BC2 (G + Q in working stress) lifts it by 24.0 - 3.92 = 20.08 kN:
+// its net upward reaction is checked whatever the box, on the page a second
+// start prints as the first did:
+//   soil cone  20 (2 x 0.9 x 0.57735 x 0.6^2 + 4/3 x 0.57735^2 x 0.6^3) = 9.402 kN
+//   concrete   0.9^2 x 0.6 x 24 = 11.664 kN,  T = 21.066 kN
+//   ratio      1.4 x 20.08 / 21.066 = 1.334 > 1: NOT ADEQUATE (with the box
+//   unticked it printed the bearing alone, 0.13, and ADOPT).
+TEST_F(CompFarmShedRoadTest, APadUnderALiftedBeamIsCheckedInUpliftWhateverTheBox) {
+  const auto upliftPage = [](const QStringList& pages) {
+    for (const QString& page : pages)
+      if (page.contains(QStringLiteral("Hold Down Capacity Ratio"))) return page;
+    return QString();
+  };
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    LeaveMissingDataAtPrint();
+    const QStringList pages = PrintJob(QStringLiteral("again.pdf"));
+    new_process::Tell(QStringLiteral("uplift"), upliftPage(pages));
+    new_process::Tell(QStringLiteral("all"), pages.join(u'\n'));
+    return;
+  }
+  VeskCompMemberClass* r2 = NewMark(QStringLiteral("R2"), false, false, QStringLiteral("6000"));
+  ASSERT_TRUE(r2);
+  SteelSection(*r2, "Universal Beams", "250UB31.4");
+  Restrain(*r2, 6000);
+  AddLoad(*r2, "A", "U", QStringLiteral("1.0"));
+  AddLoad(*r2, "2", "U", QStringLiteral("-8.0"));
+  ASSERT_TRUE(Calculate(*r2)) << Messages().join(u'|').toStdString();
+  DodeDizuMemberClass* f2 = NewPad(QStringLiteral("F2"));
+  ASSERT_TRUE(f2);
+  f2->setAutoSelect(false);
+  f2->setIncludeWtFooting(true);
+  ASSERT_FALSE(f2->checkForUpLift());
+  DodeDizuMemberLoadClass* load = f2->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+  load->setMarkName(QStringLiteral("R2"));
+  load->setReactionNumber(1);
+  load->setUseGravityForce(true);
+  ASSERT_TRUE(road->SaveJob());
+  const auto expectUplift = [](const QString& page, const QString& all) {
+    ASSERT_FALSE(page.isEmpty()) << all.toStdString();
+    const QRegularExpressionMatch u =
+        QRegularExpression(QStringLiteral("Maximum uplift load from selected reactions is (\\d+\\.\\d+) kN")).match(page);
+    ASSERT_TRUE(u.hasMatch()) << page.toStdString();
+    const double U = u.captured(1).toDouble();
+    EXPECT_NEAR(U, 20.08, 0.05) << page.toStdString();  // printed to 0.1 from 10 kN
+    EXPECT_TRUE(page.contains(QStringLiteral("Maximum uplift Resistance = 21.1 kN"))) << page.toStdString();
+    const QRegularExpressionMatch r =
+        QRegularExpression(QStringLiteral("Hold Down Capacity Ratio = (\\d+\\.\\d+) > 1.00")).match(page);
+    ASSERT_TRUE(r.hasMatch()) << page.toStdString();
+    EXPECT_NEAR(r.captured(1).toDouble(), 1.334, 0.005) << page.toStdString();
+    EXPECT_TRUE(Flat(page).contains(QStringLiteral("NOTADEQUATE:900mmsquarex600mmdeep"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("ADOPT"))) << page.toStdString();
+  };
+  LeaveMissingDataAtPrint();
+  const QStringList first = PrintJob(QStringLiteral("first.pdf"));
+  expectUplift(upliftPage(first), first.join(u'\n'));
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  expectUplift(told.value(QStringLiteral("uplift")), told.value(QStringLiteral("all")));
 }
 
 }  // namespace

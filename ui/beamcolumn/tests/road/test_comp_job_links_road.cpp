@@ -734,9 +734,11 @@ TEST_F(CompJobLinksRoadTest, TheWholeJobPrintsEachReportOnThePageItsContentsEntr
       {"WL1", "WL1"},
       {"FL1", "FL1"},
       {"SCHEDULE", "Size required"},
-      {"B1 - Beam B1", "Mark : B1 Beam B1"},
-      {"R1 - Beam R1", "Mark : R1 Beam R1"},
-      {"C1 - Column C1", "Mark : C1 Column C1"},
+      // Their supports' crushing is not checked: not fully checked, as
+      // their pages' headlines read (C1's base likewise).
+      {"B1 - Beam B1 - not fully checked", "Mark : B1 Beam B1"},
+      {"R1 - Beam R1 - not fully checked", "Mark : R1 Beam R1"},
+      {"C1 - Column C1 - not fully checked", "Mark : C1 Column C1"},
       {"Reaction summary", "MEMBER REACTION REPORT Design"},
       {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
       {"Reaction summary combined", "MEMBER REACTION REPORT Design"},

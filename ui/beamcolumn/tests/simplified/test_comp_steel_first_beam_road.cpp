@@ -330,13 +330,14 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
   for (const char* expected : {"B1", "310UB40.4", "77.6"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
   // The moment diagram's label ("77.6 kNm") in a size near the page's text
-  // ("ADOPT"), not a sixth of it.
+  // (the verdict's "FULLY": its supports' crushing is not checked), not a
+  // sixth of it.
   const auto heightOf = [&](const QString& word) {
     for (const auto& box : document->page(0)->textList())
       if (box->text() == word) return box->boundingBox().height();
     return 0.0;
   };
-  const double label = heightOf(QStringLiteral("kNm")), body = heightOf(QStringLiteral("ADOPT"));
+  const double label = heightOf(QStringLiteral("kNm")), body = heightOf(QStringLiteral("FULLY"));
   ASSERT_GT(body, 0);
   EXPECT_GT(label, 0.5 * body) << label << " against " << body;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "DidudiSlabDesign.h"
 #include "DidudiSlabSketch.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskPaintBox.h"
@@ -71,7 +72,7 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
     ShowMessageDialog(job.owner, &dimmer, message, job.helpKeyword);
   };
   if (!job.model || !job.settings) return result;
-  if (!job.saveAll && (!job.current || job.current->calculationStatus() != cst_CalculationPass)) {
+  if (!job.saveAll && (!job.current || !DidudiSlabFailsNothing(*job.current))) {
     tell(QStringLiteral("The current slab is not suitable, therefore unable to save as a CAD."));
     return result;
   }
@@ -81,9 +82,9 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
     auto* slab = dynamic_cast<ZudoVevezoMemberClass*>(job.model->GetMember(i));
     if (!slab || (!job.saveAll && slab != job.current)) continue;
     const QString mark = slab->markName();
-    // Each slab's own design decides: a section of a slab that did not
-    // pass is never drawn as if it did.
-    if (slab->calculationStatus() != cst_CalculationPass) {
+    // Each slab's own design decides: a section of a slab that failed a
+    // check is never drawn as if it passed.
+    if (!DidudiSlabFailsNothing(*slab)) {
       result.notSaved << mark + QStringLiteral(" (not designed as adequate)");
       continue;
     }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "DidudiSlabDesign.h"
 #include "SlabWindowTestSupport.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMarkStateHint.h"
@@ -109,7 +110,8 @@ TEST_F(SlabInputEditorTest, TheStoredValueTypedAgainRecordsNothingAndDoesNotReca
   ZudoVevezoMemberClass* s1 = Add(QStringLiteral("S1"));
   TFrameZudoVevezoInputEditor& e = Editor();
   e.CalculateMember();
-  ASSERT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  // Designed: every check it makes passes, its end supports' shear not made.
+  ASSERT_EQ(s1->calculationStatus(), cst_CalculationNotFullyChecked);
   const int before = Undo().undoCount();
   s1->setCalculationStatus(cst_CalculationRefreshQuery);  // a marker the design would overwrite
   for (const char* typed : {"2400", "2400.0", "2,400e0"}) {
@@ -123,7 +125,7 @@ TEST_F(SlabInputEditorTest, TheStoredValueTypedAgainRecordsNothingAndDoesNotReca
   TypeAndLeave(Control<QLineEdit>(e, uret_DidudiDensity), QStringLiteral("2000"));
   EXPECT_EQ(s1->density(), 2000);
   EXPECT_EQ(Undo().undoCount(), before + 1);
-  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass) << "designed again";
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationNotFullyChecked) << "designed again";
 }
 
 // Three up-clicks on "Number of spans" from 1 write 4 at once and show the
@@ -249,7 +251,9 @@ TEST_F(SlabInputEditorTest, TheMarkHintNamesTheStateOfAnotherScheduleAndALockedF
   EXPECT_EQ(MarkStateHintText(*s2, s1, false), QStringLiteral(", Calculated OK"));
   e.lvAvaliableMarks->setCurrentRow(1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(e.markHint(), QStringLiteral("S2, Floor S2, Calculated OK"));
+  // Chosen, S2 is designed: no check fails, its end supports' shear is not made.
+  EXPECT_EQ(e.markHint(), QStringLiteral("S2, Floor S2, Not fully checked: ") +
+                              QString::fromLatin1(kDidudiEndShearNotChecked));
   SaveReviewShot(&e, "slab_editor_failed_and_passed");
 }
 

@@ -92,15 +92,17 @@ TEST_F(FreshDatabaseSlabTest, A200MmSlabTypedInTheWindowDesignsOnTheShippedRow) 
   // Designed on entry: the shipped row 200 of the 0.75 mm tray at f'c 25,
   // phi Muo 92.8 kNm/m, lb 150.4 mm, Mcr 21.7 kNm/m, Ig 708.1e6 mm4/m.
   EXPECT_NE(s1->calculationStatus(), cst_CalculationHeld);
-  EXPECT_TRUE(s1->calculationStatus() == cst_CalculationPass || s1->calculationStatus() == cst_CalculationFailed);
+  EXPECT_TRUE(s1->calculationStatus() == cst_CalculationNotFullyChecked ||
+              s1->calculationStatus() == cst_CalculationFailed);
   ASSERT_TRUE(s1->calculationData()->GetData(1));
   EXPECT_DOUBLE_EQ(s1->calculationData()->GetData(1)->recordData.MomPos, 92.8);
   EXPECT_DOUBLE_EQ(s1->calculationData()->GetData(1)->recordData.Lb, 150.4);
   EXPECT_DOUBLE_EQ(s1->calculationData()->calculationData.McrPos, 21.7);
   EXPECT_DOUBLE_EQ(s1->calculationData()->calculationData.IgPos, 708.1);
   // The default slab (3000 single span, 1 kPa dead, 5 kPa live) at 200 mm
-  // passes (hand values in the slab design's tests).
-  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  // passes every check it makes (hand values in the slab design's tests);
+  // its end supports' shear is not checked.
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty()) << VeskHeadlessMessages().errors().join(QStringLiteral(" | ")).toStdString();
   SaveReviewShot(&Window(), "slab_fresh_database_200");
 }

@@ -36,7 +36,7 @@ TEST_F(SlabMainWindowTest, TheSuiteRunsZudoVevezoOnTheJobsSlabs) {
     seen.count = w.slabEditor()->NumMarksLabel->text();
     seen.mark = w.slabEditor()->lblMarkName->text();
     seen.help = w.SlabAction(QStringLiteral("ActionHelp"))->text();
-    seen.designed = Mark(QStringLiteral("Slab 1"))->calculationStatus() == cst_CalculationPass;
+    seen.designed = Mark(QStringLiteral("Slab 1"))->calculationStatus() == cst_CalculationNotFullyChecked;
     SaveReviewShot(&w, "slab_window_input_editor");
     w.slabEditor()->lvAvaliableMarks->setCurrentRow(1);
     QCoreApplication::processEvents();
@@ -144,7 +144,8 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   ZudoVevezoMemberClass* s1 = Add(QStringLiteral("S1"));
   TFormZudoVevezoMain& w = Window();
   TFrameZudoVevezoInputEditor& e = *w.slabEditor();
-  ASSERT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  // Designed: no check it makes fails; its end supports' shear is not made.
+  ASSERT_EQ(s1->calculationStatus(), cst_CalculationNotFullyChecked);
   auto type = [](QWidget* entry, const QString& text) {
     entry->setFocus();
     QCoreApplication::processEvents();
@@ -179,7 +180,7 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   w.ActionUnDo->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(Mark(QStringLiteral("S1"))->thickness(), 200);
-  EXPECT_EQ(Mark(QStringLiteral("S1"))->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(Mark(QStringLiteral("S1"))->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(e.refusal().isEmpty()) << e.refusal().toStdString();
   EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   w.ActionReDo->trigger();
@@ -193,7 +194,7 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   EXPECT_DOUBLE_EQ(s1->liveLoad(), 3.5);
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
   type(thickness, QStringLiteral("250"));
-  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   EXPECT_TRUE(e.refusal().isEmpty());
   // Only the trays the tables hold are offered; the other one designs too.
@@ -203,7 +204,7 @@ TEST_F(SlabMainWindowTest, ASlabThatCannotBeDesignedSaysWhyInTheResultsAndTheSta
   emit tray->activated(1);
   QCoreApplication::processEvents();
   EXPECT_DOUBLE_EQ(s1->Tbm(), 1.0);
-  EXPECT_EQ(s1->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(s1->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(w.StatusBar1->currentMessage().isEmpty());
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
