@@ -98,6 +98,7 @@ bool RunColumnSide(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
     r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
     // A column plate outside its T-stub's range names the limit on the joint.
     r.ColumnEndPlateFlexureNotChecked = side.recordData.ColumnEndPlateFlexureNotChecked;
+    r.ColumnEndPlateTStub = side.recordData.ColumnEndPlateTStub;
     r.ChecksNotMade |= side.recordData.ChecksNotMade;
   }
   r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;

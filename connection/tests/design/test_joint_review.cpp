@@ -89,17 +89,21 @@ class JointReviewTest : public JointDesignTest {
 // x 15.4^2 = 64.03 kN mm/mm; A = 4 F n / ((m + n) nb) + mp ((m + e) pi + t2
 // / 2) / (m + n) = 102 110 / (87.13 nb) + 355.53; B = mp ((2 e + t2 - dh) / m
 // + pi) = 765.57.
-// Top (nb 4) at +120: A = 613.35, 408.44 / 613.35 = 0.666 (the bare flange's
-// least, 648.40 as one group, is above it). The bottom pair is one row, so
-// no strip spans t2: A = 838.03, B = 585.80, and the row's T-stub (EN Table
-// 6.4), min(2 pi m = 201.88, 4m + 1.25e = 262.90) = 201.88 mm, 0.9 x 300 x
-// 15.4^2 x 2 pi = 402.33 kN, governs: 408.44 / 402.33 = 1.015 (0.757 on the
-// row's own mechanism, 0.437 while it was taken as two rows).
+// Top (nb 4) at +120: A = 613.35, above the bare flange's least, its T-stub's
+// group in mode 2 of EN 1993-1-8 Table 6.2 (worked in the design checks'
+// test): 517.89 kN, 0.789 (0.666 on A while mode 1 alone stood for the
+// T-stub). The bottom pair is one row, so no strip spans t2: A = 838.03, B =
+// 585.80, and the row's T-stub (EN Table 6.4), leff,1 = min(2 pi m = 201.88,
+// 4m + 1.25e = 262.90) = 201.88 mm, leff,2 = 262.90: mode 1 0.9 x 300 x
+// 15.4^2 x 2 pi = 402.33, mode 2 (0.45 x 300 x 15.4^2 x 262.90 + 40.16 x 2 x
+// 162.68e3) / (32.13 + 40.16) = 297.19, mode 3 325.36 kN: mode 2 governs,
+// 408.44 / 297.19 = 1.374 (1.015 on mode 1, 0.757 on the row's own
+// mechanism, 0.437 while it was taken as two rows).
 TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
   ExpectValid();
-  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 613.35}, std::pair{-120.0, 408.44 / 402.33}}) {
+  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 517.89}, std::pair{-120.0, 408.44 / 297.19}}) {
     j->setAddGravityMoment(moment);
     const R& r = Design(j);
     EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
@@ -174,11 +178,13 @@ TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
 // A mitred knee of two 310UB40.4 (rafter angle 0) bolted through a 20 mm
 // rafter plate and an 8 mm column plate, both 200 wide (fy 250, fu 410),
 // J1's bolts, 120 kN m and 150 kN: the column side's flange force is the
-// rafter's, 408.44 kN. Each plate's T-stubs (EN 1993-1-8 Table 6.6), both
-// members' welds 8 and 6 mm on a 6.1 mm web: 0.5 bp / mx = 100 / 33.6 and
-// 4.45 (alpha m inside the flange), 7.4262 a unit of 0.9 fyp tp^2: the
-// column plate 0.9 x 250 x 8^2 x 7.4262 = 106.94 kN: 3.82 fails where the
-// rafter plate passes at 0.611 (668.36 kN);
+// rafter's, 408.44 kN. Each plate's T-stubs (EN 1993-1-8 Table 6.6) at the
+// least of Table 6.2's modes, both members' welds 8 and 6 mm on a 6.1 mm
+// web: 0.5 bp = 100 over mx = 33.6 (n 40) and alpha m = 4.45 m = 165.32
+// inside the flange (m 37.15, n 46.44). The 8 mm column plate in mode 1, 0.9
+// x 250 x 8^2 x (100 / 33.6 + 4.45) = 106.94 kN (mode 2 186.61 and 195.00):
+// 3.82 fails where the 20 mm rafter plate passes at 0.804 (mode 2, 237.97 +
+// 269.76 = 507.72 kN);
 // shear 0.9 x 0.6 x 250 x 200 x 8 = 216 kN: 1.891; the bolts bear on the
 // 8 mm plate, 0.9 x 3.2 x 20 x 8 x 410 = 188.93 kN: 75 / 188.93 = 0.397; the
 // column's welds to it as the rafter's: 0.861 and 0.713.
@@ -197,17 +203,21 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
   j->CalculateGeometry(&settings);
   ExpectValid();
   const R& r = Design(j, crt_EndPlateFlexure);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 507.72, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateFlexure, 408.44 / 106.94, 0.002);
+  EXPECT_EQ(r.ColumnEndPlateTStub.by, int(ttb_TStub));
+  EXPECT_EQ(r.ColumnEndPlateTStub.count, 2);
   EXPECT_NEAR(r.ColumnEndPlateShear, 408.44 / 216.0, 0.002);
   EXPECT_NEAR(r.BoltBearing, 75 / 188.93, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, 349.62 / 406.25, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateWebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001);
   EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 408.44 / 106.94, 0.002);
   EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).contains(QStringLiteral("Column End Plate Flexure Capacity :\r\n")));
-  // A 25 mm column plate passes: 0.9 x 250 x 625 x 7.4262 = 1044.31 kN.
+  // A 25 mm column plate passes in mode 2: (0.45 x 250 x 625 x 100 + 40 x
+  // 325.36e3) / 73.6 = 272.36 and (0.45 x 250 x 625 x 165.32 + 46.44 x
+  // 325.36e3) / 83.59 = 319.82, 592.18 kN (mode 1 read 1044.31).
   p->setThickness(25);
-  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 1044.31, 0.001);
+  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 592.18, 0.001);
   // Haunches 280 deep on both sides: each side's flange force 120e6 / (304 +
   // 280 - 10.2) = 209.13 kN, shed into the column (and the rafter) by 6 mm
   // SP fillets both sides of the haunch web: along 500 mm, 1000 x 0.97750 =
@@ -332,15 +342,19 @@ TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
 
 // A rafter bolted to the column web takes none of a flange joint's column
 // checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
-// bending under the bolt tension is the check there, 408.44 / 182.59 =
-// 2.237 (the yield lines of the design checks' test), and it fails the
-// member. The plate and bolt checks stay: 0.611 in flexure, 0.722 in
-// tension. Welded, J2's 165 x 10.2 flange pulls the web as a transverse
-// plate: beta = 165 / 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the
-// rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 +
-// 4 x 0.63621) = 182.60 kN, the plate 28226.9 x (2 + 2.8 x
-// 0.59524) / sqrt(1 - 0.9 x 0.59524) = 28226.9 x 5.38115 = 151.89 kN:
-// 2.689.
+// bending under the bolt tension is the check there, the patch's form 182.59
+// kN (the yield lines of the design checks' test) times the chord-stress
+// function of the column's own stress: the rafter's 150 kN down the column,
+// n = 150e3 / (12300 x 300) = 0.04065, beta = 110 / 277.2 = 0.397, Qf =
+// (1 - n)^(0.6 - 0.5 beta) = 0.95935^0.4016 = 0.98347 (fy 320 below 355: Cf
+// 1): 179.57 kN, 408.44 / 179.57 = 2.275, and it fails the member. The
+// plate and bolt checks stay: 0.804 in flexure, 0.722 in tension. Welded,
+// J2's 165 x 10.2 flange pulls the web as a transverse plate: beta = 165 /
+// 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the rigid patch would give
+// 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 + 4 x 0.63621) = 182.60 kN,
+// the plate 28226.9 x (2 + 2.8 x 0.59524) / sqrt(1 - 0.9 x 0.59524) =
+// 28226.9 x 5.38115 = 151.89 kN, x Qf = 0.95935^0.30238 = 0.98753: 150.00
+// kN, 2.723.
 TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
@@ -352,9 +366,10 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   EXPECT_EQ(r.ColumnWebCompStiffener, 0.0);
   EXPECT_EQ(r.WebTension, 0.0);
   EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 507.72, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 182.59, 0.002);
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 179.57, 0.002);
+  EXPECT_EQ(r.ColumnWebBendingBy, int(wbb_Patch));
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
   EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
   DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
@@ -365,7 +380,8 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   w->setJointType(jt_Web);
   w->CalculateGeometry(&settings);
   const R& welded = Design(w);
-  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 151.89, 0.002);
+  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 150.00, 0.002);
+  EXPECT_EQ(welded.ColumnWebBendingBy, int(wbb_Plate));
   EXPECT_FALSE(welded.ChecksNotMade & cnm_ColumnWebBending);
 }
 

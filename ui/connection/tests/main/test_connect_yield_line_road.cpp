@@ -142,16 +142,23 @@ class ConnectYieldLineRoad : public connect_window_test::ConnectWindowFixture {
 // The hand values, each from the table that gives it, the governing pattern
 // named; the library's 310UC96.8: b 305, tf 15.4 (fy 300), tw 9.9 (fyw 320),
 // r 16.5; 0.9 fy tf^2 = 64.033 kN a unit of leff / m.
+// Each T-stub takes the least of EN 1993-1-8 Table 6.2's modes: mode 1 0.9
+// fy t^2 leff,1 / m, mode 2 (0.45 fy t^2 leff,2 + n Sum Ft) / (m + n), n =
+// emin <= 1.25 m, mode 3 Sum Ft, Ft the bolt's phi Ntf (M16 104.25, M20
+// 162.68, M30 372.50 kN).
 // - P1, the single pair (the fixture's bottom two M20 at gauge 90) under -120
 //   kN m (NTF = 120e6 / 293.8 = 408.44 kN): m = (90 - 9.9)/2 - 0.8 x 16.5 =
-//   26.85, e = 107.5; Table 6.4 a row alone, min(2 pi m = 168.70, 4m + 1.25e
-//   = 241.78): the circular pattern, 0.9 x 300 x 15.4^2 x 2 pi = 402.33 kN
-//   (its own mechanism 522.75, the form 539.26 before): 1.015, the flange
-//   fails (at most 402.33 kN, as the table has it).
+//   26.85, e = 107.5, n = min(e, the plate's 70, 1.25 m) = 33.56; Table 6.4 a
+//   row alone, leff,1 = min(2 pi m = 168.70, 4m + 1.25e = 241.78), leff,2 =
+//   241.78: mode 1 0.9 x 300 x 15.4^2 x 2 pi = 402.33, mode 2 (32016.6 x
+//   241.78 + 33.56 x 325.36e3) / 60.41 = 308.89, mode 3 325.36 kN (its own
+//   mechanism 522.75, the form 539.26 before): mode 2, 1.322, the flange
+//   fails (1.015 on mode 1 alone).
 // - P2, M30 8.8/S at gauge 110 and offset 60 on a 230 x 32 plate, -120 kN m:
-//   m = (110 - 9.9)/2 - 13.2 = 36.85, e = 97.5: min(2 pi m = 231.54, 4m +
-//   1.25e = 269.28), the circle again, 402.33 kN: 1.015; the flange fails the
-//   joint, where it passed at 0.975 (its mechanism 429.4 kN).
+//   m = (110 - 9.9)/2 - 13.2 = 36.85, e = 97.5, n = min(97.5, 60, 46.06):
+//   leff,1 = min(2 pi m = 231.54, 4m + 1.25e = 269.28), mode 1 402.33, mode 2
+//   (8.6214e6 + 46.06 x 745.01e3) / 82.91 = 517.87: mode 1, 1.015; the
+//   flange fails the joint, where it passed at 0.975 (its mechanism 429.4 kN).
 // - E1, four M16 8.8/S at gauge 250 and offset 32 on a 298 x 12 plate (fy 250)
 //   under a 250UC89.5 rafter (web 10.5), +60 kN m raised to the Cl 9.1.4
 //   minimum 154.56 kN m: NTF = 154.56e6 / (260 - 17.3) = 636.84 kN. The
@@ -164,17 +171,23 @@ class ConnectYieldLineRoad : public connect_window_test::ConnectWindowFixture {
 //   alpha m): lambda1 = m / (m + e) = 0.827 lies beyond the chart's last
 //   curve (4.45, which stands at lambda1 <= 1.25 / (4.45 - 2.75) = 0.735),
 //   so no alpha above 4.45 is read there and the table's value is at most
-//   0.9 x 250 x 12^2 x (95.20 / 25.6 + 4.45) = 264.67 kN; the check takes
-//   alpha m = min(4.45 m, 4m + 1.25e = 489.8) = 4.261 m (the row's own
-//   non-circular pattern, below the chart's least curve this far from the
-//   web): 32.4 x (3.719 + 4.261) = 258.54 kN, at most the table's (the row inside at 0.5
-//   bp over the lever 32 - 8 read 0.9 x 250 x 144 x (87.6 + 149) / 24 = 319.4
-//   kN, its row 23 % above the table's).
+//   0.9 x 250 x 12^2 x (95.20 / 25.6 + 4.45) = 264.67 kN in mode 1; the
+//   check takes alpha m = min(4.45 m, 4m + 1.25e = 489.8) = 4.261 m (the
+//   row's own non-circular pattern, below the chart's least curve this far
+//   from the web): mode 1 32.4 x (3.719 + 4.261) = 120.49 + 138.06 = 258.54
+//   kN, at most the table's (the row inside at 0.5 bp over the lever 32 - 8
+//   read 319.4 kN, its row 23 % above the table's). With mode 2 the row
+//   inside the flange, n = min(e 24, 1.25 m), reads (0.45 x 250 x 12^2 x
+//   489.8 + 24 x 208.50e3) / 138.95 = 93.12 kN, below its mode 1 138.06 (the
+//   pair outside stays in mode 1, 120.49; its mode 2 142.61): 213.61 kN, 2.981.
 // - W1, a web joint with a lone centre M20 pulling the 310UC96.8's web (b0 =
 //   277.2, beta = eta = 20 / 277.2 = 0.072, below the chord-face form's 0.25):
 //   the bolt's point-load fan, 0.9 x 4 pi mp = 0.9 x pi x 320 x 9.9^2 =
 //   88.68 kN, the least any load carries on the web (the form read 121.6 kN,
-//   37 % above): under the Cl 9.1.4 minimum 91.11 kN m, 310.1 / 88.68 = 3.50.
+//   37 % above), times the chord-stress function of the 150 kN down the
+//   column (A 12372 mm2, fy 300): n = 0.040414, Qf = 0.959586^(0.6 - 0.5 x
+//   0.072) = 0.97700: 86.64 kN; under the Cl 9.1.4 minimum 91.11 kN m, 310.1
+//   / 86.64 = 3.579.
 // - K1, a knee of 250UB31.4 (d 251.6, tf 8.6) with two bolts a side under
 //   the Cl 9.1.4 minimum, 0.45 x 320 x 395.5e3 = 56.95 kN m: NTF = 56.95e6 /
 //   243.0 = 234.4 kN; the two bolts outside the flange take it over their
@@ -227,12 +240,13 @@ TEST_F(ConnectYieldLineRoad, EachJointReadsTheLeastOfItsPatternsAfterANewProcess
         QRegularExpression(QStringLiteral("\\b") + QLatin1String(what) + QStringLiteral(" (-?[0-9.]+)")).match(line(mark + u' '));
     return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
   };
-  // P1: at most 402.33 kN, the circle of a row alone.
-  EXPECT_NEAR(number(QStringLiteral("P1"), "flange"), 408.44 / 402.33, 0.001);
-  EXPECT_GE(408.44 / number(QStringLiteral("P1"), "flange"), 0);
-  EXPECT_LE(408.44 / number(QStringLiteral("P1"), "flange"), 402.33 + 0.05);
+  // P1: mode 2 of a row alone, 308.89 kN.
+  EXPECT_NEAR(number(QStringLiteral("P1"), "flange"), 408.44 / 308.89, 0.001);
+  EXPECT_LE(408.44 / number(QStringLiteral("P1"), "flange"), 308.89 + 0.05);
   EXPECT_TRUE(line(QStringLiteral("P1 flange lines")).contains(
-      QStringLiteral("Flange Tension Capacity = 402.3 kN: the T-stub, the row alone, 2 pi m")));
+      QStringLiteral("Flange Tension Capacity = 308.9 kN: the T-stub, mode 2 (bolts fail, flange yields)")));
+  EXPECT_TRUE(line(QStringLiteral("P1 flange lines"))
+                  .contains(QStringLiteral("mode 1 = 402.3 kN, mode 2 = 308.9 kN, mode 3 = 325.4 kN")));
   // P2: the flange fails at 1.015 or more, and the joint with it.
   EXPECT_GE(number(QStringLiteral("P2"), "flange"), 1.015);
   EXPECT_NEAR(number(QStringLiteral("P2"), "flange"), 408.44 / 402.33, 0.001);
@@ -248,12 +262,12 @@ TEST_F(ConnectYieldLineRoad, EachJointReadsTheLeastOfItsPatternsAfterANewProcess
   const double ntf = number(QStringLiteral("E1"), "ntf");
   EXPECT_NEAR(ntf, 636.84, 0.05);
   EXPECT_LE(ntf / plate, 264.67);
-  EXPECT_NEAR(ntf / plate, 258.54, 0.05);
+  EXPECT_NEAR(ntf / plate, 213.61, 0.05);
   EXPECT_TRUE(line(QStringLiteral("E1 plate lines")).contains(QStringLiteral("= 95.20 mm: e + 2mx + 0.625ex governs")));
   EXPECT_TRUE(line(QStringLiteral("E1 plate lines")).contains(QStringLiteral("alpha m = min(4.45 m, 4m + 1.25e) = 489.80")));
-  // W1: the lone bolt's fan, 88.68 kN, never the chord-face form, whose
-  // range the page names.
-  EXPECT_NEAR(number(QStringLiteral("W1"), "bending"), number(QStringLiteral("W1"), "ntf") / 88.68, 0.005);
+  // W1: the lone bolt's fan, 88.68 kN x Qf, never the chord-face form,
+  // whose range the page names.
+  EXPECT_NEAR(number(QStringLiteral("W1"), "bending"), number(QStringLiteral("W1"), "ntf") / 86.64, 0.005);
   EXPECT_NEAR(number(QStringLiteral("W1"), "ntf"), 310.1, 0.2);
   EXPECT_TRUE(line(QStringLiteral("W1 web lines"))
                   .contains(QStringLiteral("A lone bolt's point-load fan: 0.9 x 4 pi mp = 0.9 x pi x 320 x 9.9^2 = 88.68 kN governs")));
