@@ -7,7 +7,6 @@
 #include "BoltTopData.h"
 #include "CleatSteelData.h"
 #include "ColumnEndPlateData.h"
-#include "ConnectBasePlateCheck.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
 #include "ConnectDesignSupport.h"
@@ -143,8 +142,6 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
     in.clamped = ConnectBoltInput::Clamped::ColumnFlange;
   else if (joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual)
     in.clamped = ConnectBoltInput::Clamped::ColumnEndPlate;
-  else if (simple && ConnectSupportIsConcrete(joint->suppMaterialType()))
-    in.clamped = ConnectBoltInput::Clamped::Concrete;
   // The plies the bolts in shear bear on.
   if (joint->connectionType() == ct_EndPlate && !in.simpleCircular) {
     const BoltDataClass* g = ShearGroup(in);
@@ -272,7 +269,6 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
     switch (in.clamped) {
       case ConnectBoltInput::Clamped::ColumnFlange: return r.ColumnFlangeTStub.boltsFirst;
       case ConnectBoltInput::Clamped::ColumnEndPlate: return r.ColumnEndPlateTStub.boltsFirst;
-      case ConnectBoltInput::Clamped::Concrete: return true;
       case ConnectBoltInput::Clamped::Unknown: break;
     }
     return false;

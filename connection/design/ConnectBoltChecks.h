@@ -32,9 +32,10 @@ struct ConnectBoltInput {
   // its T-stubs show the bolts failing before the plate pries.
   bool plateFlexureChecked = false;
   // What the tension bolts clamp the end plate to: a T-stub of its own (the
-  // column flange, an apex's column end plate), concrete that does not bend,
-  // or a part whose prying no check works out (it pries).
-  enum class Clamped { Unknown, ColumnFlange, ColumnEndPlate, Concrete };
+  // column flange, an apex's column end plate), or a part whose prying no
+  // check works out (it pries; anchors in concrete keep their prying, EN
+  // 1993-1-8 6.2.6.11 (2)).
+  enum class Clamped { Unknown, ColumnFlange, ColumnEndPlate };
   Clamped clamped = Clamped::Unknown;
   std::vector<ConnectBearingPly> plies;
 };

@@ -315,7 +315,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
       const bool outer = t != bct_TwoInside;
       if (in.M >= 0) {
         in.hasColumnEnd = true;
-        in.columnEnd = joint->topEnd() + (outer ? P->plateData.TopEndEdgeDistance : P->plateData.TopEndEdgeDistance2);
+        in.columnEnd = joint->topBoltsBelowColumnTop();
       } else if (const double L = member->columnSteelData()->columnLength(); L > 0) {
         in.hasColumnEnd = true;
         in.columnEnd = L - (joint->topEnd() + P->depth() -

@@ -9,6 +9,7 @@
 #include "CapPlateRafterData.h"
 #include "ColumnEndPlateData.h"
 #include "ColumnSteelData.h"
+#include "ConnectBasePlateCheck.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
 #include "ConnectDesignSupport.h"
@@ -176,6 +177,11 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
     };
     if (outerRow) add(ConnectExtensionRow(mx, ex, e, g, w, lone));
     if (innerRow) add(ConnectInnerRow(m1, e));
+    // A base plate on concrete takes no prying for its own thickness (EN
+    // 1993-1-8 6.2.6.11 (2)): mode 1-2, 2 Mpl,1 / m, and its bolts' mode 3;
+    // the anchors keep their prying.
+    if (joint->jointType() == jt_Simple && ConnectSupportIsConcrete(joint->suppMaterialType()))
+      for (ConnectTStubPart& part : rows.patterns[0]) part.noPrying = true;
     C = ConnectTStubResistance(rows, plate);
     // The force on the group's side, as its bolts take it; at or below 0 the
     // plate bears there and no T-stub is pulled.

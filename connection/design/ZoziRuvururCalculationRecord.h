@@ -219,6 +219,8 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_WebPlateBeta = 1u << 20,      // a welded flange on a web: beta
   cnm_WebSlenderness = 1u << 21,    // the web's b0/tw
   cnm_WebYield = 1u << 22,          // the web's yield stress
+  // Bolts into concrete: their anchorage there (the bolts' steel is checked).
+  cnm_Anchorage = 1u << 23,
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

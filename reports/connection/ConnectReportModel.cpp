@@ -342,7 +342,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   // it governs.
   // The web's row names the form or the mechanism its capacity came from.
   const QString web = b.Taken([](const Record& r) { return ConnectWebBendingLabel(r); });
-  b.Extra(column + QStringLiteral(" Web bending (yield lines") + (web.isEmpty() ? QString() : QStringLiteral(",") + web.mid(2)) +
+  b.Extra(column + QStringLiteral(" Web bending (yield lines") + (web.isEmpty() ? QString() : QStringLiteral(", ") + web.mid(2)) +
               (web.isEmpty() ? QStringLiteral(") =") : QStringLiteral(" =")),
           crt_ColTensionFlange, &Record::ColumnWebBending, nullptr, &Record::IsMinMoment);
   b.Extra(column + QStringLiteral(" Face under the ") + rafter + QStringLiteral(" flanges ="), crt_ColTensionFlange,

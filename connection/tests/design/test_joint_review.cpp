@@ -10,6 +10,7 @@
 #include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ConnectPlateChecks.h"
+#include "ConnectYieldLineForms.h"
 #include "DesignTestSupport.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
@@ -291,6 +292,84 @@ TEST_F(JointReviewTest, AColumnPlatesLeverStartsAtTheToeOfTheWeldsTheJointApplie
                                    .arg(toe)
                                    .arg(offset - (applied ? 6.4 : 0), 0, 'f', 2)))
         << lines.toStdString();
+  }
+}
+
+// Bolts into concrete carry their force into it through their anchorage:
+// pull-out, the concrete cone, the edge and pry-out (AS 5216), which the
+// design does not work out (the bolts' steel it does). The base plate on 40
+// MPa concrete under 20 kN m (its bolts in tension) and under N -2000 kN
+// (in shear only) lists the anchorage as not checked; on steel it is not
+// listed.
+TEST_F(JointReviewTest, BoltsIntoConcreteNameTheirAnchorageNotChecked) {
+  job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
+  const struct {
+    SupportMaterialTypeSet support;
+    double axial, moment, shear;
+    bool named;
+  } cases[] = {
+      {spmt_Concrete40, 0, 20, 50, true},
+      {spmt_Concrete40, -2000, 20, 50, true},
+      {spmt_Steel, 0, 20, 50, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.support) << " N " << c.axial);
+    ZoziRuvururJointClass* j =
+        BasePlate(QStringLiteral("8.8/S, M20, ") + (c.support == spmt_Steel ? QStringLiteral("80") : QStringLiteral("530")),
+                  c.support);
+    j->setAddAxialForce(c.axial);
+    j->setAddGravityMoment(c.moment);
+    j->setAddGravityForce(c.shear);
+    member.setCalculationStatus(cst_CalculationPass);
+    member.setChecksNotMade({});
+    const R& r = Design(j);
+    EXPECT_GT(r.BoltTension + r.BoltShear, 0);
+    EXPECT_EQ(bool(r.ChecksNotMade & cnm_Anchorage), c.named);
+    // Listed on the record, it reads "not checked" on the page; here the
+    // Cl 9.1.4 minimum moment fails the two M20 in tension as well.
+    if (c.named)
+      EXPECT_TRUE(ConnectChecksNotMadeNames(r.ChecksNotMade)
+                      .contains(QStringLiteral("bolt anchorage in the concrete (AS 5216: pull-out, concrete cone, edge and "
+                                               "pry-out)")))
+          << ConnectChecksNotMadeNames(r.ChecksNotMade).join(u'|').toStdString();
+    member.RemoveConnectJoint(j);
+  }
+}
+
+// A base plate on concrete takes no prying for its own thickness (EN
+// 1993-1-8 6.2.6.11 (2)); its anchors keep theirs. The base plate's pair of
+// M20 outside the column's flange: mx = 40 - 0.8 x 8 = 33.6, e = (400 -
+// 90) / 2 = 155, ex = 40, the least pattern 0.5 g + 2 mx + 0.625 ex = 137.2
+// mm, n = 40; the Cl 9.1.4 minimum 0.45 x 1440e3 x 300 = 194.4 kN m, NTF =
+// 194.4e6 / 292.6 = 664.39 kN. On steel: mode 1 0.9 x 250 x 25^2 x 137.2 /
+// 33.6 = 574.22, mode 2 (0.45 x 250 x 25^2 x 137.2 + 40 x 325.36e3) / 73.6 =
+// 307.90, mode 3 325.36 kN: mode 2, 2.158. On concrete: mode 1-2, 2 Mpl,1 /
+// m = 287.11 kN below mode 3: 2.314. The bolts pry on both (factor 1.3).
+TEST_F(JointReviewTest, ABasePlateOnConcreteTakesNoPryingForItsThickness) {
+  job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
+  const struct {
+    SupportMaterialTypeSet support;
+    double capacity;
+    bool noPrying;
+  } cases[] = {{spmt_Steel, 307.90, false}, {spmt_Concrete40, 287.11, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.support));
+    ZoziRuvururJointClass* j =
+        BasePlate(QStringLiteral("8.8/S, M20, ") + (c.support == spmt_Steel ? QStringLiteral("80") : QStringLiteral("530")),
+                  c.support);
+    const R& r = Design(j, crt_EndPlateFlexure);
+    EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 664.39, 0.01);
+    EXPECT_NEAR(r.EndPlateFlexure, 664.39 / c.capacity, 0.001);
+    ASSERT_EQ(r.EndPlateTStub.count, 1);
+    EXPECT_EQ(r.EndPlateTStub.parts[0].noPrying, c.noPrying);
+    EXPECT_EQ(ConnectTStubLabel(r.EndPlateTStub),
+              QStringLiteral("T-stub mode %1, %2 kN").arg(c.noPrying ? QStringLiteral("1-2") : QStringLiteral("2")).arg(c.capacity, 0, 'f', 1));
+    EXPECT_FALSE(r.IsStiffBasePlate);
+    EXPECT_EQ(r.PryingFactor, 1.3);
+    if (c.noPrying)
+      EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).join(u'|').contains(QStringLiteral("(2 Mpl,1 / m, no prying)")))
+          << Lines(j, crt_EndPlateFlexure).join(u'|').toStdString();
+    member.RemoveConnectJoint(j);
   }
 }
 

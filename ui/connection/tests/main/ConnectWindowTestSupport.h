@@ -102,13 +102,15 @@ class ConnectWindowFixture : public module_test::ModuleFixture {
     return {};
   }
   // A 310UB40.4 rafter on the flange of the 310UC96.8 column through a
-  // 230 x 20 end plate (grade 250), 120 kN m and 150 kN.
+  // 230 x 20 end plate (grade 250), 120 kN m and 150 kN, its top 400 mm below
+  // the column's: the column runs on past the top bolts.
   ZoziRuvururJointClass* FlangeJoint(ZoziRuvururMemberClass* m, ConnectionTypeSet connection) {
     ZoziRuvururJointClass* j = m->CreateAndAddConnectJoint();
     j->setName(m->GetNextConnectJointName(QStringLiteral("Connection joint")));
     j->setJointType(jt_Flange);
     j->setConnectionType(connection);
     j->UpdateDefaultMaterialData(Settings());
+    j->rafterSteelData()->setRafterDistance(400);
     j->setAddGravityMoment(120);
     j->setAddGravityForce(150);
     RafterEndPlateDataClass* p = j->rafterEndPlateData();
