@@ -401,10 +401,10 @@ TEST_F(JointDesignTest, TheColumnFlangeTakesTheBoltsOwnHole) {
   const double web = j->calculationData()->GetData(1)->recordData.ColumnWebTensStiffener;
   EXPECT_NEAR(mechanism(), 648.4, 0.05);
   bolt->setHoleOversize(3);
-  const R& r = Design(j);
+  const R larger = Design(j);
+  EXPECT_GE(larger.StiffenedColTensFlange, standard);
+  EXPECT_GE(larger.ColumnWebTensStiffener, web);
   EXPECT_LT(mechanism(), 648.4 - 1);
-  EXPECT_GE(r.StiffenedColTensFlange, standard);
-  EXPECT_GE(r.ColumnWebTensStiffener, web);
   bolt->setHoleOversize(2);
   // The bolted web tension check writes its ratio once, under one heading.
   DesignConnectJoint(&member, j, nullptr, false, crt_WebTensStiffener);
