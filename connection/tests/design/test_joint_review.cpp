@@ -2,6 +2,7 @@
 // joint that validates: the column flange under a reversed moment, every
 // failing ratio in the maximum, the column end plate of an apex joint, the
 // diagonal stiffener and the checks the design leaves out.
+#include <algorithm>
 #include <cmath>
 
 #include "BoltBottomData.h"
@@ -110,6 +111,61 @@ TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) 
     EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
     EXPECT_NEAR(r.ColumnWebTensStiffener, ratio, 0.001) << moment;
     EXPECT_EQ(r.BottomBoltInTension, moment < 0) << moment;
+  }
+}
+
+// The rafter's axial force splits between its flanges whichever way the
+// moment turns: tension adds N/2 to the flange the moment pulls and takes it
+// from the one it pushes, and the bolts, plate, column flange and web on the
+// pulled side carry that flange's force. J1 without stiffeners, 120 kN m:
+// M / (D - tf) = 120e6 / 293.8 = 408.44 kN; N = 600 kN, above the Cl 9.1.4
+// minimum 0.3 x 5210 x 320 = 500.16 kN. Pulled flange T = 408.44 + N/2,
+// pushed C = 408.44 - N/2: 708.44 and 108.44 kN under tension, the other way
+// round under compression; under M < 0 both forces read negative.
+// - Bolts, phiNtf = 162.68 kN: the top four 1.15 T / 650.72; the bottom pair
+//   outside the flange T x 304 / (40 + 304) x 1.3 / 325.36.
+// - End plate: its T-stubs as worked beside the joint's hand values, 507.72
+//   kN for the top rows and 237.97 for the bottom pair (both mode 2); shear
+//   yield 540 kN either side.
+// - Column flange: the top group at min(A, B, 517.89) with A = 4 T 55 /
+//   (87.13 x 4) + 355.53 (708.44: 802.7; 108.44: 423.98 governs), the bottom
+//   pair at 297.19 (its A 4 T 55 / (87.13 x 2) + 322.38 and B 585.80 above).
+// - Column web: bearing yield 453.35 kN under C; the region overlap takes
+//   T + C = 816.88 kN, 816880 / (0.9 x 320 x 9.9) / 293.8 = 0.9752 for all.
+// Taking the pushed flange's force for the pulled group under M < 0 reads
+// the bolts 0.383 instead of 2.501 under tension.
+TEST_F(JointReviewTest, AxialForceLoadsThePulledFlangeUnderEitherMoment) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  ExpectValid();
+  const struct {
+    double moment, axial, T, C, bolts, flexure, shear, flange, web;
+  } cases[] = {
+      {120, 600, 708.44, 108.44, 708.44 * 1.15 / 650.72, 708.44 / 507.72, 708.44 / 540, 708.44 / 517.89, 108.44 / 453.35},
+      {120, -600, 108.44, 708.44, 108.44 * 1.15 / 650.72, 108.44 / 507.72, 108.44 / 540, 108.44 / 423.98, 708.44 / 453.35},
+      {-120, 600, 708.44, 108.44, 708.44 * 304 / 344 * 1.3 / 325.36, 708.44 / 237.97, 708.44 / 540, 708.44 / 297.19,
+       108.44 / 453.35},
+      {-120, -600, 108.44, 708.44, 108.44 * 304 / 344 * 1.3 / 325.36, 108.44 / 237.97, 108.44 / 540, 108.44 / 297.19,
+       708.44 / 453.35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "M " << c.moment << " N " << c.axial);
+    j->setAddGravityMoment(c.moment);
+    j->setAddAxialForce(c.axial);
+    const R& r = Design(j);
+    const double side = c.moment < 0 ? -1 : 1;
+    EXPECT_NEAR(r.DesignAxial / 1000, c.axial, 1e-6);
+    EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, side * c.T, 0.01);
+    EXPECT_NEAR(r.ColumnFlangeCompLoad_Nfc / 1000, side * c.C, 0.01);
+    EXPECT_EQ(r.BottomBoltInTension, c.moment < 0);
+    EXPECT_NEAR(r.BoltGroupTension / 1000, c.moment < 0 ? c.T * 304 / 344 : c.T, 0.01);
+    EXPECT_NEAR(r.BoltTension, c.bolts, 0.001);
+    EXPECT_NEAR(r.EndPlateFlexure, c.flexure, 0.001);
+    EXPECT_NEAR(r.EndPlateShear, c.shear, 0.001);
+    EXPECT_NEAR(r.ColumnWebTensStiffener, c.flange, 0.001);
+    EXPECT_NEAR(r.ColumnWebCompStiffener, c.web, 0.001);
+    EXPECT_NEAR(r.WebTension, 816880 / (0.9 * 320 * 9.9) / 293.8, 0.001);
+    EXPECT_GE(j->calculationData()->maximumStressRatio(), std::max({c.bolts, c.flexure, c.flange, c.web}) - 1e-6);
   }
 }
 
