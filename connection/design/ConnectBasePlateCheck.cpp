@@ -161,14 +161,16 @@ void CheckConnectCircularBasePlate(const ConnectBasePlateInput& in, ZoziRuvururC
   }
 }
 
+bool ConnectSupportIsConcrete(SupportMaterialTypeSet material) {
+  return material >= spmt_Concrete20 && material <= spmt_Concrete50;
+}
+
 bool CheckConnectBasePlateCompression(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
                                       ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
   r.BasePlateBearing = r.BasePlateCompressionFlexure = 0;
   const SupportMaterialTypeSet support = joint->suppMaterialType();
-  const bool concrete = support == spmt_Concrete20 || support == spmt_Concrete25 || support == spmt_Concrete30 ||
-                        support == spmt_Concrete40 || support == spmt_Concrete50;
-  if (!concrete) return false;
+  if (!ConnectSupportIsConcrete(support)) return false;
   const double phiFp = 0.6 * ConnectSupportBearingStress(support);
   const ColumnEndPlateDataClass* p = joint->columnEndPlateData();
   const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());

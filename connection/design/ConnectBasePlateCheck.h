@@ -33,6 +33,8 @@ BoltPattern ConnectBasePlatePattern(const ConnectBasePlateInput& in, double L, d
 
 // The bearing stress of a support material (MPa); 0 where none is known.
 double ConnectSupportBearingStress(SupportMaterialTypeSet material);
+// A concrete support, of any strength.
+bool ConnectSupportIsConcrete(SupportMaterialTypeSet material);
 ConnectBasePlateInput ConnectBasePlateInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
                                               const ZoziRuvururCalculationRecordClass* record, int reactionIndex);
 // Writes the bolt tension and plate flexure ratios, and the lines of the

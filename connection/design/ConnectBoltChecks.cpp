@@ -137,6 +137,11 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
   const BoltDataClass* flexureGroup = record->recordData.DesignMoment > 0 ? in.top : in.bottom;
   in.plateFlexureChecked =
       joint->connectionType() == ct_EndPlate && !in.simpleCircular && flexureGroup && flexureGroup->bolt();
+  const ConnectSection column = ConnectSectionOf(member->columnSteelDataToApply());
+  if (joint->jointType() == jt_Flange && column.isI())
+    in.clamped = ConnectBoltInput::Clamped::ColumnFlange;
+  else if (joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual)
+    in.clamped = ConnectBoltInput::Clamped::ColumnEndPlate;
   // The plies the bolts in shear bear on.
   if (joint->connectionType() == ct_EndPlate && !in.simpleCircular) {
     const BoltDataClass* g = ShearGroup(in);
@@ -256,8 +261,18 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
   const BoltDataClass* G = in.M < 0 ? in.bottom : in.top;
   r.BottomBoltInTension = in.M < 0;
   r.TopBoltInTension = !r.BottomBoltInTension;
-  // A plate whose flexure was never checked may be flexible: it pries.
-  r.IsStiffBasePlate = in.plateFlexureChecked && std::max(r.EndPlateFlexure, r.ColumnEndPlateFlexure) < 0.2;
+  // The bolts pry on whichever T-stub they clamp: they take no prying only
+  // where every T-stub of both sides fails by its bolts first (mode 3 of EN
+  // 1993-1-8 Table 6.2), or develops none; a plate whose flexure was never
+  // checked may be flexible, and a part no check works out pries.
+  r.IsStiffBasePlate = in.plateFlexureChecked && r.EndPlateTStub.boltsFirst && [&] {
+    switch (in.clamped) {
+      case ConnectBoltInput::Clamped::ColumnFlange: return r.ColumnFlangeTStub.boltsFirst;
+      case ConnectBoltInput::Clamped::ColumnEndPlate: return r.ColumnEndPlateTStub.boltsFirst;
+      case ConnectBoltInput::Clamped::Unknown: break;
+    }
+    return false;
+  }();
   const double ntf = BoltTensionCapacity(G);
   const int n = G ? G->numberOfBolts() : 0;
   r.BoltCombined = 0;

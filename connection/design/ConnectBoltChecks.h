@@ -28,9 +28,15 @@ struct ConnectBoltInput {
   double leverDepth = 0;  // d'
   double plateDepth = 0, topEndEdge = 0, bottomEndEdge = 0;
   double pryFactor = 1.3;
-  // The end plate's flexure ratio was worked out before the bolts: only then
-  // can a low ratio show a plate stiff enough to leave out prying.
+  // The end plate's flexure was worked out before the bolts: only then can
+  // its T-stubs show the bolts failing before the plate pries.
   bool plateFlexureChecked = false;
+  // What the tension bolts clamp the end plate to: a T-stub of its own (the
+  // column flange, an apex's column end plate), or a part whose prying no
+  // check works out (it pries; anchors in concrete keep their prying, EN
+  // 1993-1-8 6.2.6.11 (2)).
+  enum class Clamped { Unknown, ColumnFlange, ColumnEndPlate };
+  Clamped clamped = Clamped::Unknown;
   std::vector<ConnectBearingPly> plies;
 };
 

@@ -125,32 +125,31 @@ QString FlangeMechanismText(const FlangeYieldLines& f, double p, bool group) {
 
 // The bolted column flange worked once for the unstiffened and the flange
 // checks: its T-stub (EN 1993-1-8 Table 6.4 bare, 6.5 beside a tension
-// stiffener) in mode 1, 0.9 fy tf^2 Sum leff / m, and its own mechanism, the
-// lesser; where a stiffener is applied, never below the bare flange (a
-// stiffener only holds the flange). The bolts themselves, with prying, are
-// the bolt check's. Mode 2, (2 Mpl,2 + n Sum Ft) / (m + n) = (0.45 fy tf^2
-// Sum leff,nc + n Sum Ft) / (m + n), n = emin <= 1.25 m (Table 6.2), the
-// bolts' phi Ntf for Ft, bounds what a doubler adds. Outside the T-stub's
-// range it gives no capacity.
+// stiffener) at the least of Table 6.2's three modes, and its own mechanism
+// (a mode 1 that keeps the holes), the lesser; where a stiffener is applied,
+// never below the bare flange (a stiffener only holds the flange). Mode 2
+// and 3 take the bolts' phi Ntf for Ft,Rd and n = emin <= 1.25 m, emin the
+// lesser edge distance of the flange and of the end plate (Fig. 6.8).
+// Outside the T-stub's range it gives no capacity.
 struct BoltedFlange {
   FlangeYieldLines lines;
   ConnectFlangeTStub tstub;
   ConnectTStubLengths bareLengths, stiffLengths;
+  ConnectTStubPlate plate;
+  ConnectTStubResult bareTStub, stiffTStub;
   bool stiffened = false;
-  double kPerMm = 0;  // 0.9 fy tf^2 / m / 1000: kN a mm of effective length
-  double n = 0;       // mode 2's lever to the prying force
-  int bolts = 0;      // the T-stub's bolts, two a row
-  double bareMode1 = 0, bareMode2 = 0, bareLines = 0, bare = 0;   // kN
-  double stiffMode1 = 0, stiffMode2 = 0, stiffLines = 0, stiffInner = 0, capacity = 0;
+  double bareLines = 0, bare = 0;  // kN
+  double stiffLines = 0, stiffInner = 0, capacity = 0;
   double m2 = 0;  // the bolts' clearance to the stiffener's weld toe
   std::uint32_t outside = 0;
-  double fy = 0, tf = 0, Ft = 0;
-  // Mode 2 over the non-circular length leff (mm), kN.
-  double Mode2(double leff) const {
-    return ConnectDivide(0.45 * leff * tf * tf * fy + n * bolts * Ft, tstub.m + n, "flange bolt lever") / 1000;
+  bool StiffenedGoverns() const { return stiffened && capacity > bare; }
+  // What the capacity took, for the record and the page.
+  ConnectTStubTaken Taken() const {
+    if (StiffenedGoverns())
+      return ConnectTStubTakenOf(stiffLengths, stiffTStub,
+                                 stiffTStub.capacity <= stiffLines ? ttb_Stiffened : ttb_StiffenedOwnLines, capacity);
+    return ConnectTStubTakenOf(bareLengths, bareTStub, bareTStub.capacity <= bareLines ? ttb_TStub : ttb_OwnLines, bare);
   }
-  double BareTStub() const { return bareMode1; }
-  double StiffTStub() const { return stiffMode1; }
 };
 
 BoltedFlange BoltedFlangeOf(const ConnectColumnWebInput& in) {
@@ -169,42 +168,41 @@ BoltedFlange BoltedFlangeOf(const ConnectColumnWebInput& in) {
   if (!(t.m > 0) || (b.stiffened && !(b.m2 > 0))) b.outside |= cnm_FlangeTStubLever;
   if (!(t.e > 0) || (in.hasColumnEnd && !(in.columnEnd > 0))) b.outside |= cnm_FlangeTStubEdge;
   if (b.outside) return b;
-  b.fy = in.C.fy;
-  b.tf = in.C.tf;
-  b.Ft = in.boltTension;
-  b.bolts = 2 * t.rows;
   // emin, the lesser edge distance of the flange and of the end plate.
   const double plateEdge = (in.wp - in.gauge) / 2;
-  b.n = std::min({t.e, plateEdge > 0 ? plateEdge : t.e, 1.25 * t.m});
-  b.kPerMm = ConnectDivide(0.9 * b.fy * b.tf * b.tf, t.m, "flange bolt lever") / 1000;
+  t.emin = plateEdge > 0 ? std::min(t.e, plateEdge) : t.e;
+  b.plate = {in.C.tf, in.C.fy, in.boltTension};
   b.bareLengths = t.Bare();
-  b.bareMode1 = b.kPerMm * b.bareLengths.mode1;
-  b.bareMode2 = b.Mode2(b.bareLengths.mode2);
+  b.bareTStub = ConnectTStubResistance(b.bareLengths, b.plate);
   b.bareLines = b.lines.bare();
-  b.bare = std::min(b.BareTStub(), b.bareLines);
+  b.bare = std::min(b.bareTStub.capacity, b.bareLines);
   b.capacity = b.bare;
   if (b.stiffened) {
     b.stiffLengths = t.Stiffened();
-    b.stiffMode1 = b.kPerMm * b.stiffLengths.mode1;
-    b.stiffMode2 = b.Mode2(b.stiffLengths.mode2);
+    b.stiffTStub = ConnectTStubResistance(b.stiffLengths, b.plate);
     // The mechanism's lines next to a tension stiffener end at its weld toe.
     b.stiffInner = std::min((b.lines.t2 - in.ts - 2 * in.sw) / 2, b.lines.u);
     b.stiffLines = b.lines.rowByRow(b.stiffInner);
-    b.capacity = std::max(b.bare, std::min(b.StiffTStub(), b.stiffLines));
+    b.capacity = std::max(b.bare, std::min(b.stiffTStub.capacity, b.stiffLines));
   }
   return b;
 }
 
+// The modes a T-stub's least pattern takes, as the page names them.
+QString FlangeModes(const ConnectTStubResult& r) {
+  QString t;
+  for (int i = 0; i < r.modes.size(); ++i)
+    t += (i ? QStringLiteral(" + ") : QString()) + ConnectTStubModeName(r.modes[i].governs(), r.modes[i].noPrying);
+  return t;
+}
 
 // What governs the flange, as the page names it.
 QString FlangeGoverns(const BoltedFlange& b) {
-  if (b.stiffened && b.capacity > b.bare)
-    return b.StiffTStub() <= b.stiffLines
-               ? QStringLiteral("the T-stub beside the stiffener, ") + b.stiffLengths.governs
-               : QStringLiteral("the yield lines to the stiffener");
-  const QString bare = b.BareTStub() <= b.bareLines
-                           ? QStringLiteral("the T-stub, ") + b.bareLengths.governs
-                           : QStringLiteral("the flange's own yield lines");
+  if (b.StiffenedGoverns())
+    return b.stiffTStub.capacity <= b.stiffLines ? QStringLiteral("the T-stub beside the stiffener, ") + FlangeModes(b.stiffTStub)
+                                                 : QStringLiteral("the yield lines to the stiffener");
+  const QString bare = b.bareTStub.capacity <= b.bareLines ? QStringLiteral("the T-stub, ") + FlangeModes(b.bareTStub)
+                                                           : QStringLiteral("the flange's own yield lines");
   return b.stiffened ? QStringLiteral("the bare flange (a stiffener never weakens it): ") + bare : bare;
 }
 
@@ -224,19 +222,20 @@ void FlangeLines(const ConnectColumnWebInput& in, const BoltedFlange& b, const s
     for (const QString& name : ConnectChecksNotMadeNames(b.outside)) line(QStringLiteral("Not checked: ") + name);
     return;
   }
-  const auto tstub = [&](const ConnectTStubLengths& l, double mode1) {
+  line(QStringLiteral("Modes (Table 6.2): 0.9 fy tf^2 = 0.9 x ") + Fmt(0, C.fy) + QStringLiteral(" x ") + Fmt(1, C.tf) +
+       QStringLiteral("^2; n = min(emin, 1.25 m) = ") + Fmt(2, t.n()) + QStringLiteral(" mm (emin = ") + Fmt(2, t.emin) +
+       QStringLiteral(" mm); Ft,Rd = PhiNtf = ") + Fmt(2, b.plate.Ft / 1000) + QStringLiteral(" kN a bolt"));
+  const auto tstub = [&](const ConnectTStubLengths& l, const ConnectTStubResult& r) {
     for (const QString& x : l.lines) line(x);
-    line(QStringLiteral("Mode 1: Sum leff = ") + Fmt(2, l.mode1) + QStringLiteral(" mm (") + l.governs +
-         QStringLiteral("), 0.9 fy tf^2 Sum leff / m = 0.9 x ") + Fmt(0, C.fy) + QStringLiteral(" x ") + Fmt(1, C.tf) +
-         QStringLiteral("^2 x ") + Fmt(2, l.mode1) + QStringLiteral(" / ") + Fmt(2, t.m) + QStringLiteral(" /1000 = ") +
-         Fmt(1, mode1) + QStringLiteral(" kN"));
+    for (const QString& x : ConnectTStubModeLines(l, b.plate)) line(x);
+    line(QStringLiteral("T-stub: the least of its patterns = ") + Fmt(1, r.capacity) + QStringLiteral(" kN"));
   };
   if (b.stiffened) line(QStringLiteral("Bare flange:"));
-  tstub(b.bareLengths, b.bareMode1);
+  tstub(b.bareLengths, b.bareTStub);
   line(QStringLiteral("Flange yield lines (its own mechanism): ") + FlangeMechanismText(b.lines, b.lines.bareInner(), true));
   if (b.stiffened) {
     line(QStringLiteral("Beside the tension stiffener:"));
-    tstub(b.stiffLengths, b.stiffMode1);
+    tstub(b.stiffLengths, b.stiffTStub);
     line(QStringLiteral("Flange yield lines to the tension stiffener: ") + FlangeMechanismText(b.lines, b.stiffInner, false));
   }
 }
@@ -316,7 +315,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
       const bool outer = t != bct_TwoInside;
       if (in.M >= 0) {
         in.hasColumnEnd = true;
-        in.columnEnd = joint->topEnd() + (outer ? P->plateData.TopEndEdgeDistance : P->plateData.TopEndEdgeDistance2);
+        in.columnEnd = joint->topBoltsBelowColumnTop();
       } else if (const double L = member->columnSteelData()->columnLength(); L > 0) {
         in.hasColumnEnd = true;
         in.columnEnd = L - (joint->topEnd() + P->depth() -
@@ -418,8 +417,7 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
   line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
   line(QStringLiteral("Unstiffened flange: A = ") + Fmt(1, A) + QStringLiteral(" kN, B = ") + Fmt(1, B) +
        QStringLiteral(" kN, the bare flange's least ") + Fmt(1, b.bare) + QStringLiteral(" kN (") +
-       (b.BareTStub() <= b.bareLines ? QStringLiteral("its T-stub, ") + b.bareLengths.governs
-                                     : QStringLiteral("its own yield lines")) +
+       (b.bareTStub.capacity <= b.bareLines ? QStringLiteral("its T-stub") : QStringLiteral("its own yield lines")) +
        QStringLiteral("), m = ") + Fmt(2, m) + QStringLiteral(" mm"));
   line(QStringLiteral("Allowable Load = ") + FormatBelowTen(2, u) + QStringLiteral(" kN"));
   line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
@@ -561,6 +559,7 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     webLine(QStringLiteral("Bolt Dia = ") + Fmt(1, in.boltDiameter) + QStringLiteral(", Bolt Gauge = ") + Fmt(1, in.gauge) +
             QStringLiteral(", Offset = ") + Fmt(1, in.offset));
     if (resultType == crt_WebTension) FlangeLines(in, b, webLine);
+    r.ColumnFlangeTStub = ConnectTStubTaken{};
     if (b.outside) {
       // Outside the T-stub's range the flange is not checked, never passed.
       r.StiffenedColTensFlange = 0;
@@ -571,6 +570,7 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     }
     const double Cf = b.capacity;
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
+    r.ColumnFlangeTStub = b.Taken();
     const double unstiffened = r.StiffenedColTensFlange;
     if (r.TensionStiffenerApplied) {
       r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
@@ -585,35 +585,27 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     // The T-stub with backing plates (EN 1993-1-8 6.2.4.3, Table 6.2) over
     // the unstiffened flange's effective lengths (Table 6.4): mode 1 (4 Mpl
     // + 2 Mbp) / m; the backing plates do not hold the hinge at the web's
-    // root, so mode 2 stands as the flange's own. A doubler never weakens
-    // what the stiffened flange carries.
-    const ConnectFlangeTStub& t = b.tstub;
-    const double leff1 = b.bareLengths.mode1;
-    const double mode1 = (C.fy * C.tf * C.tf / 1000 + in.td * in.td * in.fyd / 2000) * 0.9 *
-                         ConnectDivide(leff1, t.m, "flange bolt lever");
-    const bool stiffMode2 = b.stiffMode2 > b.bareMode2;
-    const double mode2 = stiffMode2 ? b.stiffMode2 : b.bareMode2;
-    const double leff2 = stiffMode2 ? b.stiffLengths.mode2 : b.bareLengths.mode2;
-    const double Cd = std::max(Cf, std::min(mode1, mode2));
+    // root, so modes 2 and 3 stand as the flange's own. A doubler never
+    // weakens what the stiffened flange carries.
+    ConnectTStubPlate backed = b.plate;
+    backed.tbp = in.td;
+    backed.fybp = in.fyd;
+    const ConnectTStubResult doubled = ConnectTStubResistance(b.bareLengths, backed);
+    const double Cd = std::max(Cf, doubled.capacity);
     r.StiffenedColTensFlange = ConnectDivide(F, Cd, "doubled flange capacity");
+    if (Cd > Cf) r.ColumnFlangeTStub = ConnectTStubTakenOf(b.bareLengths, doubled, ttb_Doubler, Cd);
     if (resultType != crt_ColTensionFlange) return;
     auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
     line(QStringLiteral("Doubler Plate :\r\n"));
     line(QStringLiteral("Thickness = ") + Fmt(1, in.td) + QStringLiteral(" mm"));
     line(QStringLiteral("Yield Stress = ") + Fmt(0, in.fyd) + QStringLiteral(" MPa"));
-    line(QStringLiteral("Mode 1 with the doubler (EN 1993-1-8 6.2.4.3): (fy tf^2 + 0.5 fyd td^2) x 0.9 Sum leff / m = (") +
-         Fmt(0, C.fy) + QStringLiteral(" x ") + Fmt(1, C.tf) + QStringLiteral("^2 + 0.5 x ") + Fmt(0, in.fyd) +
-         QStringLiteral(" x ") + Fmt(1, in.td) + QStringLiteral("^2) x 0.9 x ") + Fmt(2, leff1) + QStringLiteral(" / ") +
-         Fmt(2, t.m) + QStringLiteral(" /1000 = ") + Fmt(1, mode1) + QStringLiteral(" kN"));
-    line(QStringLiteral("Mode 2, which the doubler does not hold: Sum leff,nc = ") + Fmt(2, leff2) +
-         QStringLiteral(" mm, n = min(emin, 1.25 m) = ") + Fmt(2, b.n) +
-         QStringLiteral(" mm, (0.45 fy tf^2 Sum leff,nc + n Sum Ft) / (m + n) = (0.45 x ") + Fmt(0, C.fy) +
-         QStringLiteral(" x ") + Fmt(1, C.tf) + QStringLiteral("^2 x ") + Fmt(2, leff2) + QStringLiteral(" + ") +
-         Fmt(2, b.n) + QStringLiteral(" x ") + QString::number(b.bolts) + QStringLiteral(" x ") + Fmt(1, b.Ft / 1000) +
-         QStringLiteral("e3) / (") + Fmt(2, t.m) + QStringLiteral(" + ") + Fmt(2, b.n) + QStringLiteral(") /1000 = ") +
-         Fmt(1, mode2) + QStringLiteral(" kN"));
+    line(QStringLiteral("The bare flange's T-stubs with the doubler behind (EN 1993-1-8 6.2.4.3): mode 1 (4 Mpl,1 + 2 Mbp) / "
+                        "m, Mbp = 0.25 x 0.9 x ") +
+         Fmt(0, in.fyd) + QStringLiteral(" x ") + Fmt(1, in.td) +
+         QStringLiteral("^2 Sum leff,1; modes 2 and 3, which the doubler does not hold, the flange's own"));
+    for (const QString& x : ConnectTStubModeLines(b.bareLengths, backed)) line(x);
     line(QStringLiteral("Flange + Doubler plate Tension Capacity = ") + Fmt(1, Cd) + QStringLiteral(" kN: ") +
-         (Cd > Cf ? (mode1 <= mode2 ? QStringLiteral("mode 1 with the doubler governs") : QStringLiteral("mode 2 governs"))
+         (Cd > Cf ? QStringLiteral("the T-stub with the doubler, ") + FlangeModes(doubled)
                   : QStringLiteral("the stiffened flange's, which the doubler does not raise")));
     line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
     return;
@@ -647,90 +639,217 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
 }
 
+namespace {
+
+// The web's range as the chord-face forms were published for it: a welded
+// flange is a transverse plate, a bolt patch a rigid brace on the face.
+struct WebBendingRange {
+  double b0 = 0, beta = 0, eta = 0, aspect = 0, slender = 0;
+  std::uint32_t outside = 0;
+};
+
+WebBendingRange WebBendingRangeOf(const ConnectColumnWebInput& in) {
+  using namespace connect_form_limits;
+  const ConnectSection& C = in.C;
+  WebBendingRange w;
+  w.b0 = C.D - 2 * C.tf;
+  w.beta = ConnectDivide(in.patchAcross, w.b0, "clear column web depth");
+  w.eta = in.patchAlong / w.b0;
+  w.aspect = w.beta > 0 ? w.eta / w.beta : 0;
+  w.slender = ConnectDivide(w.b0, C.tw, "column web thickness");
+  if (in.patchIsFlange) {
+    if (!(w.beta >= kPlateBetaLow && w.beta <= kPlateBetaHigh)) w.outside |= cnm_WebPlateBeta;
+  } else {
+    if (!(w.beta >= kPatchBetaLow && w.beta <= kPatchBetaHigh)) w.outside |= cnm_WebPatchBeta;
+    if (!(w.aspect >= kPatchAspectLow && w.aspect <= kPatchAspectHigh)) w.outside |= cnm_WebPatchAspect;
+  }
+  if (!(w.slender <= kFaceSlenderness)) w.outside |= cnm_WebSlenderness;
+  if (!(C.fyw > 0 && C.fyw <= kFaceYield)) w.outside |= cnm_WebYield;
+  return w;
+}
+
+// The group whose bolts pull the web: the bottom one under M < 0.
+QString PullingGroup(const ConnectColumnWebInput& in) { return in.M < 0 ? QStringLiteral("Bottom") : QStringLiteral("Top"); }
+
+}  // namespace
+
 void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                   ConnectResultTypeSet resultType) {
-  using namespace connect_form_limits;
   auto& r = record->recordData;
-  r.ColumnWebBending = 0;
+  r.ColumnWebBending = r.ColumnWebBendingCapacity = 0;
+  r.ColumnWebBendingBy = wbb_None;
   const ConnectSection& C = in.C;
   // The force on the tension side of the moment; none pulls at or below 0.
   const double F = (in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF) / 1000;  // kN
-  const double b0 = C.D - 2 * C.tf;
-  const double beta = ConnectDivide(in.patchAcross, b0, "clear column web depth");
-  const double eta = in.patchAlong / b0;
-  const double aspect = beta > 0 ? eta / beta : 0;
-  const double slender = ConnectDivide(b0, C.tw, "column web thickness");
+  const WebBendingRange w = WebBendingRangeOf(in);
+  const double b0 = w.b0, beta = w.beta, eta = w.eta;
   const double phi = 0.9;
   const bool lone = !in.patchIsFlange && in.boltCount == bct_One;
-  // The ranges the forms were published for; a welded flange is a
-  // transverse plate, a bolt patch a rigid brace on the face.
-  std::uint32_t outside = 0;
-  if (in.patchIsFlange) {
-    if (!(beta >= kPlateBetaLow && beta <= kPlateBetaHigh)) outside |= cnm_WebPlateBeta;
-  } else {
-    if (!(beta >= kPatchBetaLow && beta <= kPatchBetaHigh)) outside |= cnm_WebPatchBeta;
-    if (!(aspect >= kPatchAspectLow && aspect <= kPatchAspectHigh)) outside |= cnm_WebPatchAspect;
-  }
-  if (!(slender <= kFaceSlenderness)) outside |= cnm_WebSlenderness;
-  if (!(C.fyw > 0 && C.fyw <= kFaceYield)) outside |= cnm_WebYield;
-  const double mp4 = phi * C.fyw * C.tw * C.tw;  // N: phi fy tw^2 = 4 phi mp
+  // The method's own factors, as the face of a hollow column takes them: the
+  // yield at most 0.8 fu, the resistance cut to 0.9 above 355 MPa, and the
+  // chord-stress function Qf = (1 - n)^(0.6 - 0.5 beta) of the column's own
+  // stress at the web, the lesser (compressed) one. The rafter's shear goes
+  // down the column, n = V* / (A fy); its moment bends the column about its
+  // minor axis, whose neutral plane the web is, and adds nothing there.
+  const double fy0 = C.fu > 0 ? std::min(C.fyw, 0.8 * C.fu) : C.fyw;
+  const double Cf = fy0 > 355 ? 0.9 : 1.0;
+  const double n = r.DesignShear == 0 ? 0.0 : ConnectDivide(std::fabs(r.DesignShear), C.A * C.fy, "column area");
+  const double Qf = n < 1 ? std::pow(1 - n, 0.6 - 0.5 * std::min(beta, 1.0)) : 0;
+  const double mp4 = phi * fy0 * C.tw * C.tw;  // N: phi fy tw^2 = 4 phi mp
   // The patch's mechanism: hinges along both flanges, along the patch and
   // across the web sqrt(a b0 / 2) beyond its ends, a = b0 (1 - beta) / 2.
   const double patch = beta < 1 ? mp4 / (1 - beta) * (2 * eta + 4 * std::sqrt(1 - beta)) : 0;
   const double plate = beta < 1 / 0.9 ? mp4 * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta) : 0;
   // A point load's fan, 2 pi (mp + mp), is the least it carries on a plate
   // with no free edge near it, whatever the web's other limits; the bolts'
-  // fans together, one a bolt, are a mechanism the rigid patch's form can
-  // stand above where the patch is large.
+  // fans together, one a bolt (small enough not to meet), are a mechanism
+  // the rigid patch's form can stand above where the patch is large.
   const double fan = M_PI * mp4;
-  const double fans = fan * std::max(1, in.numberOfBolts);
+  const int bolts = std::max(1, in.numberOfBolts);
+  const double fans = fan * bolts;
   double capacity = 0;  // kN
-  if (lone)
-    capacity = (outside ? fan : std::min(fan, patch)) / 1000;
-  else if (!outside)
-    capacity = (in.patchIsFlange ? plate : std::min(patch, fans)) / 1000;
-  const bool checked = capacity > 0;
-  if (!checked) r.ChecksNotMade |= outside;
-  r.ColumnWebBending = checked && F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
+  if (lone) {
+    capacity = Cf * Qf * (w.outside ? fan : std::min(fan, patch)) / 1000;
+    r.ColumnWebBendingBy = wbb_LoneFan;
+  } else if (!w.outside) {
+    const double least = in.patchIsFlange ? plate : std::min(patch, fans);
+    capacity = Cf * Qf * least / 1000;
+    r.ColumnWebBendingBy = in.patchIsFlange ? wbb_Plate : fans < patch ? wbb_Fans : wbb_Patch;
+  }
+  // Outside the forms' range no capacity is known, but a yield-line
+  // mechanism is an upper bound: one whose load stands below the action
+  // proves the web fails, by at least their ratio. The bound takes the
+  // mechanism's own load (no Qf, which would only lower it).
+  double bound = 0;
+  int boundBy = wbb_None;
+  if (!lone && w.outside && F > 0) {
+    const bool byFans = !in.patchIsFlange && (fans < patch || !(patch > 0));
+    bound = Cf * (byFans ? fans : patch) / 1000;
+    boundBy = byFans ? wbb_FailsByFans : wbb_FailsByPatch;
+  }
+  if (capacity <= 0 && bound > 0 && bound < F) {
+    capacity = bound;
+    r.ColumnWebBendingBy = boundBy;
+  }
+  const bool checked = capacity > 0 || (r.ColumnWebBendingBy != wbb_None && Qf <= 0);
+  if (!checked) {
+    r.ColumnWebBendingBy = wbb_None;
+    r.ChecksNotMade |= w.outside;
+  }
+  r.ColumnWebBendingCapacity = capacity;
+  // A column already at its capacity leaves the web nothing.
+  r.ColumnWebBending = !checked || !(F > 0)   ? 0.0
+                       : capacity > 0         ? ConnectDivide(F, capacity, "column web bending capacity")
+                                              : kUnformedStressRatio;
   if (resultType != crt_ColTensionFlange) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
   line(QStringLiteral("Column Web Bending (yield lines) :\r\n"));
   line(QStringLiteral("Applied Tension pulling the web = ") + Fmt(2, 1, std::max(0.0, F), 10) + QStringLiteral(" kN"));
   line(QStringLiteral("Web ") + Fmt(1, C.tw) + QStringLiteral(" mm of ") + Fmt(0, C.fyw) +
-       QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm (b0/tw = ") + Fmt(1, slender) +
+       QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm (b0/tw = ") + Fmt(1, w.slender) +
        QStringLiteral("); loaded ") + Fmt(1, in.patchAcross) + QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) +
        QStringLiteral(" mm along"));
   line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
        (in.patchIsFlange ? QStringLiteral(": PhiN = 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta), for 0.5 <= beta <= 0.85")
-                         : QStringLiteral(", eta/beta = ") + Fmt(3, aspect) +
+                         : QStringLiteral(", eta/beta = ") + Fmt(3, w.aspect) +
                                QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)), for 0.25 <= "
                                               "beta <= 0.85 and 0.5 <= eta/beta <= 2")) +
        QStringLiteral(", b0/tw <= 40, fy <= 460 MPa"));
-  for (const QString& name : ConnectChecksNotMadeNames(outside)) line(QStringLiteral("Outside the form's range: ") + name);
-  if (!outside) {
+  line(QStringLiteral("fy0 = min(fy, 0.8 fu) = ") + Fmt(0, fy0) + QStringLiteral(" MPa, Cf = ") + Fmt(1, Cf) +
+       QStringLiteral("; n = V* / (A fy) = ") + Fmt(1, std::fabs(r.DesignShear) / 1000) + QStringLiteral(" kN / (") +
+       Fmt(0, C.A) + QStringLiteral(" mm2 x ") + Fmt(0, C.fy) + QStringLiteral(") = ") + Fmt(3, n) +
+       QStringLiteral(", Qf = (1 - n)^(0.6 - 0.5 beta) = ") + Fmt(3, Qf) +
+       QStringLiteral(" (the rafter's moment bends the column about its minor axis and leaves the web unstressed)"));
+  for (const QString& name : ConnectChecksNotMadeNames(w.outside)) line(QStringLiteral("Outside the form's range: ") + name);
+  const QString factors = QStringLiteral(" x Cf x Qf = ");
+  if (!w.outside) {
     if (in.patchIsFlange)
-      line(QStringLiteral("plate: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 x (2 + 2.8 x ") +
+      line(QStringLiteral("plate: 0.9 x ") + Fmt(0, fy0) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 x (2 + 2.8 x ") +
            Fmt(3, beta) + QStringLiteral(") / ") + Fmt(3, std::sqrt(1 - 0.9 * beta)) + QStringLiteral(" = ") +
-           Fmt(2, 1, plate / 1000, 100) + QStringLiteral(" kN"));
+           Fmt(2, 1, plate / 1000, 100) + QStringLiteral(" kN") + factors + Fmt(2, 1, Cf * Qf * plate / 1000, 100) +
+           QStringLiteral(" kN"));
     else
-      line(QStringLiteral("patch: 0.9 x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 / ") +
+      line(QStringLiteral("patch: 0.9 x ") + Fmt(0, fy0) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 / ") +
            Fmt(3, 1 - beta) + QStringLiteral(" x (2 x ") + Fmt(3, eta) + QStringLiteral(" + 4 x ") +
-           Fmt(3, std::sqrt(1 - beta)) + QStringLiteral(") = ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN"));
+           Fmt(3, std::sqrt(1 - beta)) + QStringLiteral(") = ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN") +
+           factors + Fmt(2, 1, Cf * Qf * patch / 1000, 100) + QStringLiteral(" kN"));
   }
+  const QString fansText = QString::number(bolts) + QStringLiteral(" x 0.9 x pi x ") + Fmt(0, fy0) + QStringLiteral(" x ") +
+                           Fmt(1, C.tw) + QStringLiteral("^2 = ") + Fmt(2, 1, fans / 1000, 100) + QStringLiteral(" kN");
   if (lone)
-    line(QStringLiteral("A lone bolt's point-load fan: 0.9 x 4 pi mp = 0.9 x pi x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") +
+    line(QStringLiteral("A lone bolt's point-load fan: 0.9 x 4 pi mp = 0.9 x pi x ") + Fmt(0, fy0) + QStringLiteral(" x ") +
          Fmt(1, C.tw) + QStringLiteral("^2 = ") + Fmt(2, 1, fan / 1000, 100) + QStringLiteral(" kN") +
-         (capacity * 1000 >= fan - 1e-6 ? QStringLiteral(" governs") : QString()));
-  else if (!in.patchIsFlange && !outside && fans < patch)
-    line(QStringLiteral("The bolts' point-load fans, ") + QString::number(std::max(1, in.numberOfBolts)) +
-         QStringLiteral(" x 0.9 x pi x ") + Fmt(0, C.fyw) + QStringLiteral(" x ") + Fmt(1, C.tw) + QStringLiteral("^2 = ") +
-         Fmt(2, 1, fans / 1000, 100) + QStringLiteral(" kN, govern"));
+         (capacity * 1000 >= Cf * Qf * fan - 1e-6 ? QStringLiteral(" governs") : QString()));
+  else if (!in.patchIsFlange && !w.outside && fans < patch)
+    line(QStringLiteral("The bolts' point-load fans, ") + fansText + QStringLiteral(", govern"));
+  if (r.ColumnWebBendingBy == wbb_FailsByFans || r.ColumnWebBendingBy == wbb_FailsByPatch) {
+    line(QStringLiteral("A yield-line mechanism bounds what the web carries from above: ") +
+         (r.ColumnWebBendingBy == wbb_FailsByFans
+              ? QStringLiteral("the bolts' point-load fans, ") + fansText
+              : QStringLiteral("the patch's own mechanism, ") + Fmt(2, 1, patch / 1000, 100) + QStringLiteral(" kN")) +
+         (Cf < 1 ? QStringLiteral(" x Cf 0.9") : QString()) + QStringLiteral(", below the ") + Fmt(2, 1, F, 100) +
+         QStringLiteral(" kN pulling it: the web fails by at least ") + Fmt(2, F / capacity));
+  }
   if (!checked) {
-    line(QStringLiteral("\r\nNot checked: the web's forms hold only within their range."));
+    line(QStringLiteral("\r\nNot checked: the web's forms hold only within their range, and no mechanism's load stands below "
+                        "the action (the bolts' fans ") +
+         Fmt(2, 1, Cf * fans / 1000, 100) + QStringLiteral(" kN)."));
     return;
   }
   line(QStringLiteral("PhiN = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
+}
+
+QString ConnectWebBendingLabel(const ZoziRuvururCalculationRecordSaveDataType& r) {
+  const QString kN = QStringLiteral(", ") + Fmt(1, r.ColumnWebBendingCapacity) + QStringLiteral(" kN");
+  switch (r.ColumnWebBendingBy) {
+    case wbb_Patch: return QStringLiteral("the patch's form") + kN;
+    case wbb_Plate: return QStringLiteral("the plate's form") + kN;
+    case wbb_Fans: return QStringLiteral("the bolts' fans") + kN;
+    case wbb_LoneFan: return QStringLiteral("the lone bolt's fan") + kN;
+    case wbb_FailsByFans: return QStringLiteral("outside the forms' range, fails by the bolts' fans") + kN;
+    case wbb_FailsByPatch: return QStringLiteral("outside the forms' range, fails by the patch's mechanism") + kN;
+    default: return {};
+  }
+}
+
+QStringList ConnectWebBendingChanges(const ConnectColumnWebInput& in, std::uint32_t outside) {
+  using namespace connect_form_limits;
+  QStringList out;
+  if (!outside) return out;
+  const WebBendingRange w = WebBendingRangeOf(in);
+  const QString group = PullingGroup(in);
+  const double d = in.boltDiameter;
+  if (outside & cnm_WebPatchAspect) {
+    if (in.boltRows != 2)
+      out << QStringLiteral("two rows of ") + group +
+                 QStringLiteral(" bolts astride the rafter flange (Number off Four or Five), so that the patch's "
+                                "length over its width, eta/beta, is at least 0.5: one row's is d / (g + d) < 0.5 "
+                                "for any gauge");
+    else if (w.aspect > kPatchAspectHigh)
+      out << QStringLiteral("a ") + group + QStringLiteral(" bolt gauge of at least ") +
+                 QString::number(std::ceil(in.patchAlong / kPatchAspectHigh - d)) +
+                 QStringLiteral(" mm, so that eta/beta is at most 2");
+    else
+      out << QStringLiteral("a ") + group + QStringLiteral(" bolt gauge of at most ") +
+                 QString::number(std::floor(in.patchAlong / kPatchAspectLow - d)) +
+                 QStringLiteral(" mm, so that eta/beta is at least 0.5");
+  }
+  if (outside & cnm_WebPatchBeta)
+    out << (w.beta < kPatchBetaLow ? QStringLiteral("a ") + group + QStringLiteral(" bolt gauge of at least ") +
+                                         QString::number(std::ceil(kPatchBetaLow * w.b0 - d)) + QStringLiteral(" mm")
+                                   : QStringLiteral("a ") + group + QStringLiteral(" bolt gauge of at most ") +
+                                         QString::number(std::floor(kPatchBetaHigh * w.b0 - d)) + QStringLiteral(" mm")) +
+               QStringLiteral(", so that beta is within 0.25 to 0.85 of the clear web ") + Fmt(1, w.b0) + QStringLiteral(" mm");
+  if (outside & cnm_WebPlateBeta)
+    out << QStringLiteral("a rafter whose flange is ") + QString::number(std::ceil(kPlateBetaLow * w.b0)) +
+               QStringLiteral(" to ") + QString::number(std::floor(kPlateBetaHigh * w.b0)) +
+               QStringLiteral(" mm wide (beta 0.5 to 0.85 of the clear web), or a bolted end plate");
+  if (outside & cnm_WebSlenderness)
+    out << QStringLiteral("a column whose web is at least ") + Fmt(1, w.b0 / kFaceSlenderness) +
+               QStringLiteral(" mm thick (b0/tw at most 40)");
+  if (outside & cnm_WebYield) out << QStringLiteral("a column grade of fy at most 460 MPa");
+  return out;
 }
 
 ConnectFaceLimits ConnectColumnFaceLimits(const ConnectColumnWebInput& in) {

@@ -5,10 +5,13 @@
 // flange in tension with stiffeners or doubler plates.
 #include <cstdint>
 
+#include <QStringList>
+
 #include "ConnectDesignSupport.h"
 #include "ConnectResultTypes.h"
 
 class ZoziRuvururCalculationRecordClass;
+struct ZoziRuvururCalculationRecordSaveDataType;
 
 struct ConnectColumnWebInput {
   ConnectSection C;          // column in force
@@ -71,8 +74,20 @@ void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalcu
 // bolt takes its point-load fan, phi 4 pi mp = phi pi fy tw^2, the least
 // any load carries on a plate with no free edge near. Outside the ranges
 // the web is not checked and the joint names the limit.
+// The forms take the method's own factors: fy at most 0.8 fu, 0.9 above
+// 355 MPa, and Qf of the column's own stress at the web, as the hollow
+// face below. Outside their range a mechanism whose load stands below the
+// action (the bolts' fans, or the patch's own) proves the web fails, and
+// the ratio is the action over it; with none below, the web is not checked.
 void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                   ConnectResultTypeSet resultType);
+// What the page's row of the web names: the form or mechanism its capacity
+// came from and that capacity (a proven failure, the mechanism that proves
+// it); empty where it was not checked.
+QString ConnectWebBendingLabel(const ZoziRuvururCalculationRecordSaveDataType& record);
+// What the user can change for the web's form to apply, each limit the
+// record passed (ConnectCheckNotMade bits).
+QStringList ConnectWebBendingChanges(const ConnectColumnWebInput& in, std::uint32_t outside);
 // The face of an RHS or SHS column under a welded rafter's flanges, each a
 // transverse plate on the face (CIDECT Design Guide 3, 2nd edition 2009;
 // ISO 14346:2013): the face in bending, Cf phi fy0 t0^2 (2 + 2.8 beta) /

@@ -98,6 +98,7 @@ bool RunColumnSide(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
     r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
     // A column plate outside its T-stub's range names the limit on the joint.
     r.ColumnEndPlateFlexureNotChecked = side.recordData.ColumnEndPlateFlexureNotChecked;
+    r.ColumnEndPlateTStub = side.recordData.ColumnEndPlateTStub;
     r.ChecksNotMade |= side.recordData.ChecksNotMade;
   }
   r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;
@@ -150,6 +151,11 @@ void MarkChecksNotMade(const ZoziRuvururMemberClass* member, const ZoziRuvururJo
   if (jt == jt_Simple && ct == ct_EndPlate && joint->columnEndPlateData()->plateShape() != pst_Circle &&
       (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0) && !r.BasePlateCompressionChecked)
     r.ChecksNotMade |= cnm_BasePlateBearing;
+  // Bolts into concrete: their steel is checked, their anchorage there (the
+  // embedment, pull-out and the concrete's own failures) is not.
+  if (jt == jt_Simple && ConnectSupportIsConcrete(joint->suppMaterialType()) &&
+      (ct == ct_Cleat || r.BoltTension > 0 || r.BoltShear > 0))
+    r.ChecksNotMade |= cnm_Anchorage;
   const bool bolted = ct == ct_Cleat || !(jt != jt_Simple && ct == ct_Welded);
   if (bolted && !r.BoltSlipChecked &&
       (ConnectFrictionGroup(joint->boltTopData()) || ConnectFrictionGroup(joint->boltBottomData())))

@@ -9,6 +9,7 @@
 #include "CapPlateRafterData.h"
 #include "ColumnEndPlateData.h"
 #include "ColumnSteelData.h"
+#include "ConnectBasePlateCheck.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
 #include "ConnectDesignSupport.h"
@@ -161,19 +162,32 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   ratio = 0;
   notChecked = outside != 0;
   r.ChecksNotMade |= outside;
-  const double k = 0.9 * fyp * tp * tp;  // N a mm of effective length over its lever
-  ConnectTStubLengths extension, inner;
-  double C = 0;
+  ConnectTStubTaken& taken = columnPlate ? r.ColumnEndPlateTStub : r.EndPlateTStub;
+  taken = ConnectTStubTaken{};
+  // The rows' T-stubs side by side, each at the least of Table 6.2's modes,
+  // the bolts' phi Ntf their Ft,Rd.
+  ConnectTStubLengths rows;
+  const ConnectTStubPlate plate{tp, fyp, BoltTensionCapacity(G)};
+  ConnectTStubResult C;
   if (!outside) {
-    if (outerRow) {
-      extension = ConnectExtensionRow(mx, ex, e, g, w, lone);
-      C += ConnectDivide(k * extension.mode1, mx, "end plate lever");
-    }
-    if (innerRow) {
-      inner = ConnectInnerRow(m1, e);
-      C += ConnectDivide(k * inner.mode1, m1, "end plate lever");
-    }
-    ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
+    rows.patterns.append(QList<ConnectTStubPart>{});
+    const auto add = [&](const ConnectTStubLengths& row) {
+      rows.patterns[0] += row.patterns.value(0);
+      rows.lines += row.lines;
+    };
+    if (outerRow) add(ConnectExtensionRow(mx, ex, e, g, w, lone));
+    if (innerRow) add(ConnectInnerRow(m1, e));
+    // A base plate on concrete takes no prying for its own thickness (EN
+    // 1993-1-8 6.2.6.11 (2)): mode 1-2, 2 Mpl,1 / m, and its bolts' mode 3;
+    // the anchors keep their prying.
+    if (joint->jointType() == jt_Simple && ConnectSupportIsConcrete(joint->suppMaterialType()))
+      for (ConnectTStubPart& part : rows.patterns[0]) part.noPrying = true;
+    C = ConnectTStubResistance(rows, plate);
+    // The force on the group's side, as its bolts take it; at or below 0 the
+    // plate bears there and no T-stub is pulled.
+    const double T = (r.DesignMoment < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF) / 1000;
+    ratio = T > 0 ? ConnectDivide(T, C.capacity, "end plate flexure capacity") : 0.0;
+    taken = ConnectTStubTakenOf(rows, C, ttb_TStub, C.capacity);
   }
   if (resultType != crt_EndPlateFlexure) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
@@ -194,18 +208,15 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
     for (const QString& name : ConnectChecksNotMadeNames(outside)) line(QStringLiteral("Not checked: ") + name);
     return;
   }
-  if (outerRow) {
+  if (outerRow)
     line(QStringLiteral("Extension bolt row: g = ") + Fmt(2, 1, g, 10) + QStringLiteral(" mm, bp = ") + Fmt(2, 1, w, 10) +
          QStringLiteral(" mm"));
-    for (const QString& x : extension.lines) line(x);
-  }
-  for (const QString& x : inner.lines) line(x);
-  QString a = QStringLiteral("Allowable capacity = 0.9 * ") + Fmt(0, fyp) + QStringLiteral(" * ") + Fmt(2, 1, tp, 10) +
-              QStringLiteral("^2 * (");
-  if (outerRow) a += Fmt(2, extension.mode1) + QStringLiteral(" / ") + Fmt(2, mx);
-  if (outerRow && innerRow) a += QStringLiteral(" + ");
-  if (innerRow) a += Fmt(2, inner.mode1) + QStringLiteral(" / ") + Fmt(2, m1);
-  line(a + QStringLiteral(") /1000 = ") + Fmt(1, C / 1000) + QStringLiteral(" kN"));
+  for (const QString& x : rows.lines) line(x);
+  line(QStringLiteral("Modes (EN 1993-1-8 Table 6.2): 0.9 fy tp^2 = 0.9 * ") + Fmt(0, fyp) + QStringLiteral(" * ") +
+       Fmt(2, 1, tp, 10) + QStringLiteral("^2, Ft,Rd = PhiNtf = ") + Fmt(2, plate.Ft / 1000) +
+       QStringLiteral(" kN a bolt; n = min(ex, 1.25 mx) outside the flange, min(e, 1.25 m) inside it"));
+  for (const QString& x : ConnectTStubModeLines(rows, plate)) line(x);
+  line(QStringLiteral("Allowable capacity = ") + Fmt(1, C.capacity) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, ratio, 10));
 }
 

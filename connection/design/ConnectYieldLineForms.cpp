@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "ConnectDesignGuard.h"
 #include "ConnectDesignSupport.h"
 #include "ZoziRuvururCalculationRecord.h"
 
@@ -73,6 +74,24 @@ double ConnectAlphaM(double m, double e) {
   return std::min(connect_form_limits::kAlphaLeast * m, 4 * m + 1.25 * e);
 }
 
+double ConnectFlangeTStub::n() const { return std::min(emin > 0 ? emin : e, 1.25 * m); }
+
+namespace {
+
+ConnectTStubPart Part(ConnectTStubKind kind, const FormPattern& mode1, double leff2, double m, double n, int bolts) {
+  ConnectTStubPart p;
+  p.kind = kind;
+  p.leff1 = mode1.leff;
+  p.pattern = mode1.name;
+  p.leff2 = leff2;
+  p.m = m;
+  p.n = n;
+  p.bolts = bolts;
+  return p;
+}
+
+}  // namespace
+
 ConnectTStubLengths ConnectFlangeTStub::Bare() const {
   ConnectTStubLengths out;
   const bool end = e1 > 0;
@@ -83,11 +102,9 @@ ConnectTStubLengths ConnectFlangeTStub::Bare() const {
     outer.cp = Least({inner.cp, {QStringLiteral("pi m + 2e1"), M_PI * m + 2 * e1}});
     outer.nc = Least({inner.nc, {QStringLiteral("2m + 0.625e + e1"), 2 * m + 0.625 * e + e1}});
   }
+  const ConnectTStubKind endKind = end ? tsk_EndRow : tsk_Row;
   if (rows != 2) {
-    const FormPattern least = outer.least();
-    out.mode1 = least.leff;
-    out.mode2 = outer.nc.leff;
-    out.governs = QStringLiteral("the row alone, ") + least.name;
+    out.patterns.append({Part(endKind, outer.least(), outer.nc.leff, m, n(), 2)});
     out.lines << QStringLiteral("The row alone: ") + Listed({inner.cp, inner.nc}) +
                      (end ? QStringLiteral(", by the column's end ") + Listed({{QStringLiteral("pi m + 2e1"), M_PI * m + 2 * e1},
                                                                                 {QStringLiteral("2m + 0.625e + e1"), 2 * m + 0.625 * e + e1}})
@@ -104,14 +121,10 @@ ConnectTStubLengths ConnectFlangeTStub::Bare() const {
     groupOuter.cp = Least({groupInner.cp, {QStringLiteral("2e1 + p"), 2 * e1 + p}});
     groupOuter.nc = Least({groupInner.nc, {QStringLiteral("e1 + 0.5p"), e1 + 0.5 * p}});
   }
-  const FormPattern alone = Sum(outer.least(), inner.least());
   const FormPattern groupCp = Sum(groupOuter.cp, groupInner.cp), groupNc = Sum(groupOuter.nc, groupInner.nc);
-  const FormPattern group = groupNc.leff < groupCp.leff ? groupNc : groupCp;
-  const bool groupGoverns = group.leff < alone.leff;
-  out.mode1 = std::min(alone.leff, group.leff);
-  out.mode2 = std::min(outer.nc.leff + inner.nc.leff, groupNc.leff);
-  out.governs = groupGoverns ? QStringLiteral("the rows as one group, ") + group.name
-                             : QStringLiteral("each row alone, ") + alone.name;
+  out.patterns.append({Part(endKind, outer.least(), outer.nc.leff, m, n(), 2),
+                       Part(tsk_Row, inner.least(), inner.nc.leff, m, n(), 2)});
+  out.patterns.append({Part(tsk_Group, groupNc.leff < groupCp.leff ? groupNc : groupCp, groupNc.leff, m, n(), 4)});
   out.lines << QStringLiteral("Each row alone: ") + Listed({inner.cp, inner.nc}) +
                    (end ? QStringLiteral(", the end row by the column's end ") +
                               Listed({{QStringLiteral("pi m + 2e1"), M_PI * m + 2 * e1},
@@ -136,12 +149,9 @@ ConnectTStubLengths ConnectFlangeTStub::Stiffened() const {
     // nothing is no pattern, and the end row then adds nothing.
     outer.nc = Least({inner.nc, {QStringLiteral("e1 + alpha m - (2m + 0.625e)"), std::max(0.0, e1 + am - (2 * m + 0.625 * e))}});
   }
-  const FormPattern first = outer.least();
-  const FormPattern both = rows == 2 ? Sum(first, inner.least()) : first;
-  out.mode1 = both.leff;
-  out.mode2 = outer.nc.leff + (rows == 2 ? inner.nc.leff : 0);
-  out.governs = (rows == 2 ? QStringLiteral("each row beside the stiffener, ") : QStringLiteral("the row beside the stiffener, ")) +
-                both.name;
+  QList<ConnectTStubPart> rowsBeside{Part(end ? tsk_EndRow : tsk_Row, outer.least(), outer.nc.leff, m, n(), 2)};
+  if (rows == 2) rowsBeside.append(Part(tsk_Row, inner.least(), inner.nc.leff, m, n(), 2));
+  out.patterns.append(rowsBeside);
   out.lines << QStringLiteral("alpha m = min(4.45 m, 4m + 1.25e) = ") + Mm(am) +
                    QStringLiteral(" mm (the least curve of EN 1993-1-8 Fig. 6.11; the chart is not read)");
   out.lines << (rows == 2 ? QStringLiteral("Each row beside the stiffener: ") : QStringLiteral("The row beside the stiffener: ")) +
@@ -152,13 +162,11 @@ ConnectTStubLengths ConnectFlangeTStub::Stiffened() const {
 
 ConnectTStubLengths ConnectExtensionRow(double mx, double ex, double e, double g, double bp, bool lone) {
   ConnectTStubLengths out;
+  const double n = std::min(ex, 1.25 * mx);
   if (lone) {
     const FormPattern cp{QStringLiteral("pi mx"), M_PI * mx};
     const FormPattern nc = Least({{QStringLiteral("2mx + 0.625ex"), 2 * mx + 0.625 * ex}, {QStringLiteral("0.5bp"), 0.5 * bp}});
-    const FormPattern least = Least({cp, nc});
-    out.mode1 = least.leff;
-    out.mode2 = nc.leff;
-    out.governs = least.name;
+    out.patterns.append({Part(tsk_Lone, Least({cp, nc}), nc.leff, mx, n, 1)});
     out.lines << QStringLiteral("Lone bolt: ") +
                      Listed({cp, {QStringLiteral("2mx + 0.625ex"), 2 * mx + 0.625 * ex}, {QStringLiteral("0.5bp"), 0.5 * bp}}) +
                      QStringLiteral(" mm");
@@ -174,12 +182,11 @@ ConnectTStubLengths ConnectExtensionRow(double mx, double ex, double e, double g
   const FormPattern cp = Least({cps[0], cps[1], cps[2]});
   const FormPattern nc = Least({ncs[0], ncs[1], ncs[2], ncs[3]});
   const FormPattern least = Least({cp, nc});
-  out.mode1 = least.leff;
-  out.mode2 = nc.leff;
-  out.governs = least.name;
+  out.patterns.append({Part(tsk_Outside, least, nc.leff, mx, n, 2)});
   out.lines << QStringLiteral("Yield line effective length = min(") +
                    Listed({cps[0], cps[1], cps[2], ncs[0], ncs[1], ncs[2], ncs[3]}) + QStringLiteral(") = ") +
-                   Mm(least.leff) + QStringLiteral(" mm: ") + least.name + QStringLiteral(" governs");
+                   Mm(least.leff) + QStringLiteral(" mm: ") + least.name + QStringLiteral(" governs; mode 2 takes ") +
+                   nc.name + QStringLiteral(" = ") + Mm(nc.leff) + QStringLiteral(" mm");
   return out;
 }
 
@@ -188,11 +195,152 @@ ConnectTStubLengths ConnectInnerRow(double m1, double e) {
   const FormPattern cp{QStringLiteral("2 pi m"), 2 * M_PI * m1};
   const FormPattern nc{QStringLiteral("alpha m"), ConnectAlphaM(m1, e)};
   const FormPattern least = Least({cp, nc});
-  out.mode1 = least.leff;
-  out.mode2 = nc.leff;
-  out.governs = least.name;
+  out.patterns.append({Part(tsk_Inside, least, nc.leff, m1, std::min(e, 1.25 * m1), 2)});
   out.lines << QStringLiteral("Inner bolt row: leff = min(2 pi m = ") + Mm(cp.leff) + QStringLiteral(", alpha m = min(4.45 m, 4m + 1.25e) = ") +
                    Mm(nc.leff) + QStringLiteral(") = ") + Mm(least.leff) + QStringLiteral(" mm: ") + least.name +
                    QStringLiteral(" governs (alpha: the least curve of EN 1993-1-8 Fig. 6.11; the chart is not read)");
   return out;
+}
+
+double ConnectTStubModes::least() const {
+  double v = mode1;
+  if (bolts) {
+    if (!noPrying) v = std::min(v, mode2);
+    v = std::min(v, mode3);
+  }
+  return v;
+}
+
+int ConnectTStubModes::governs() const {
+  const double v = least();
+  if (mode1 <= v) return 1;
+  if (bolts && !noPrying && mode2 <= v) return 2;
+  return 3;
+}
+
+ConnectTStubModes ConnectTStubModesOf(const ConnectTStubPart& p, const ConnectTStubPlate& plate) {
+  ConnectTStubModes out;
+  out.noPrying = p.noPrying;
+  out.bolts = plate.Ft > 0;
+  // 4 Mpl,1 = 0.9 fy t^2 Sum leff,1 (phi 0.9), 2 Mbp = 0.45 fybp tbp^2 Sum leff,1.
+  const double mpl1 = 0.9 * plate.fy * plate.t * plate.t * p.leff1;
+  const double mbp = 0.45 * plate.fybp * plate.tbp * plate.tbp * p.leff1;
+  out.mode1 = ConnectDivide(p.noPrying ? mpl1 / 2 : mpl1 + mbp, p.m, "T-stub lever m") / 1000;
+  const double sumFt = p.bolts * plate.Ft;
+  out.mode3 = sumFt / 1000;
+  if (!p.noPrying)
+    out.mode2 = ConnectDivide(0.45 * plate.fy * plate.t * plate.t * p.leff2 + p.n * sumFt, p.m + p.n, "T-stub lever m + n") / 1000;
+  return out;
+}
+
+ConnectTStubResult ConnectTStubResistance(const ConnectTStubLengths& lengths, const ConnectTStubPlate& plate) {
+  ConnectTStubResult out;
+  for (int i = 0; i < lengths.patterns.size(); ++i) {
+    QList<ConnectTStubModes> modes;
+    double sum = 0;
+    for (const ConnectTStubPart& part : lengths.patterns[i]) {
+      modes.append(ConnectTStubModesOf(part, plate));
+      sum += modes.last().least();
+    }
+    if (out.pattern < 0 || sum < out.capacity) {
+      out.capacity = sum;
+      out.pattern = i;
+      out.modes = modes;
+    }
+  }
+  return out;
+}
+
+ConnectTStubTaken ConnectTStubTakenOf(const ConnectTStubLengths& lengths, const ConnectTStubResult& result,
+                                      ConnectTStubTakenBy by, double capacity) {
+  ConnectTStubTaken t;
+  t.by = by;
+  t.capacity = capacity;
+  if (result.pattern < 0) return t;
+  const QList<ConnectTStubPart>& parts = lengths.patterns[result.pattern];
+  bool boltsFirst = !result.modes.isEmpty();
+  for (int i = 0; i < result.modes.size() && i < 2; ++i) {
+    const ConnectTStubModes& m = result.modes[i];
+    t.parts[i] = {parts[i].kind, m.mode1, m.mode2, m.mode3, m.noPrying};
+    t.count = i + 1;
+    boltsFirst = boltsFirst && m.bolts && m.governs() == 3;
+  }
+  // Only the T-stubs themselves in mode 3 leave the bolts unpried.
+  t.boltsFirst = boltsFirst && (by == ttb_TStub || by == ttb_Stiffened || by == ttb_Doubler);
+  return t;
+}
+
+QString ConnectTStubModeName(int mode, bool noPrying) {
+  switch (mode) {
+    case 1:
+      return noPrying ? QStringLiteral("mode 1-2 (flange yields, no prying)") : QStringLiteral("mode 1 (flange yields)");
+    case 2:
+      return QStringLiteral("mode 2 (bolts fail, flange yields)");
+    case 3:
+      return QStringLiteral("mode 3 (bolts fail)");
+    default:
+      return QString();
+  }
+}
+
+namespace {
+
+QString KindName(std::int32_t kind) {
+  switch (kind) {
+    case tsk_Row: return QStringLiteral("the row alone");
+    case tsk_EndRow: return QStringLiteral("the row nearest the column's end alone");
+    case tsk_Group: return QStringLiteral("the rows as one group");
+    case tsk_Outside: return QStringLiteral("the pair outside the flange");
+    case tsk_Inside: return QStringLiteral("the pair inside the flange");
+    case tsk_Lone: return QStringLiteral("the lone bolt");
+    default: return QString();
+  }
+}
+
+QString ModesText(const ConnectTStubModes& m) {
+  QString t = QStringLiteral("mode 1 = ") + Fmt(1, m.mode1) + QStringLiteral(" kN");
+  if (m.bolts) {
+    t += m.noPrying ? QStringLiteral(" (2 Mpl,1 / m, no prying)") : QStringLiteral(", mode 2 = ") + Fmt(1, m.mode2) + QStringLiteral(" kN");
+    t += QStringLiteral(", mode 3 = ") + Fmt(1, m.mode3) + QStringLiteral(" kN");
+  }
+  return t + QStringLiteral(": ") + ConnectTStubModeName(m.governs(), m.noPrying) + QStringLiteral(" governs");
+}
+
+}  // namespace
+
+QStringList ConnectTStubModeLines(const ConnectTStubLengths& lengths, const ConnectTStubPlate& plate) {
+  QStringList out;
+  for (const QList<ConnectTStubPart>& pattern : lengths.patterns)
+    for (const ConnectTStubPart& part : pattern) {
+      const ConnectTStubModes m = ConnectTStubModesOf(part, plate);
+      out << KindName(part.kind).left(1).toUpper() + KindName(part.kind).mid(1) + QStringLiteral(" (EN 1993-1-8 Table 6.2): leff,1 = ") +
+                 Mm(part.leff1) + QStringLiteral(" (") + part.pattern + QStringLiteral("), leff,2 = ") + Mm(part.leff2) +
+                 QStringLiteral(" mm, m = ") + Mm(part.m) + QStringLiteral(", n = ") + Mm(part.n) + QStringLiteral(" mm, ") +
+                 QString::number(part.bolts) + (part.bolts == 1 ? QStringLiteral(" bolt: ") : QStringLiteral(" bolts: ")) +
+                 ModesText(m);
+    }
+  return out;
+}
+
+QString ConnectTStubLabel(const ConnectTStubTaken& taken) {
+  if (taken.by == ttb_None || taken.count <= 0) return {};
+  const QString kN = QStringLiteral(", ") + Fmt(1, taken.capacity) + QStringLiteral(" kN");
+  if (taken.by == ttb_OwnLines || taken.by == ttb_StiffenedOwnLines) return QStringLiteral("own yield lines") + kN;
+  QStringList modes;
+  for (int i = 0; i < taken.count && i < 2; ++i) {
+    const ConnectTStubTaken::Part& p = taken.parts[i];
+    ConnectTStubModes m;
+    m.mode1 = p.mode1;
+    m.mode2 = p.mode2;
+    m.mode3 = p.mode3;
+    m.noPrying = p.noPrying;
+    m.bolts = p.mode3 > 0;
+    modes << (m.governs() == 1 && m.noPrying ? QStringLiteral("1-2") : QString::number(m.governs()));
+  }
+  QString t = taken.count > 1 ? QStringLiteral("T-stubs") : QStringLiteral("T-stub");
+  if (taken.by == ttb_Stiffened) t += QStringLiteral(" beside the stiffener");
+  if (taken.by == ttb_Doubler) t += QStringLiteral(" with the doubler");
+  t += modes.size() > 1 && modes[0] != modes[1] ? QStringLiteral(" modes ") + modes.join(QStringLiteral(" and "))
+                                                : QStringLiteral(" mode ") + modes.value(0);
+  return t + kN;
 }

@@ -84,6 +84,7 @@ QStringList ConnectChecksNotMadeNames(std::uint32_t checks) {
       {cnm_ColumnFace, "column under the rafter flanges"},
       {cnm_FacePlate, "face plate bending beyond the column walls and its welds to the column face"},
       {cnm_FaceFlangeWelds, "rafter flange welds to the column face over their effective length"},
+      {cnm_Anchorage, "bolt anchorage in the concrete (AS 5216: pull-out, concrete cone, edge and pry-out)"},
   };
   QStringList out;
   for (const auto& n : names)

@@ -11,6 +11,57 @@
 // number: a fail, finite.
 constexpr double kUnformedStressRatio = 999.0;
 
+// What one bolted T-stub is (EN 1993-1-8 6.2.4): a bolt row alone, two rows
+// as one group, an end plate's pair outside or inside the tension flange, a
+// lone bolt on the web's line.
+enum ConnectTStubKind : std::int32_t {
+  tsk_None = 0,
+  tsk_Row,      // a row alone
+  tsk_EndRow,   // the row nearest the column's end, alone
+  tsk_Group,    // two rows as one group
+  tsk_Outside,  // an end plate's pair outside the tension flange
+  tsk_Inside,   // its pair inside the flange
+  tsk_Lone,     // a lone bolt
+};
+// What a web joint's column web took its capacity from: a form within its
+// range, a lone bolt's fan, or, outside the forms' range, a mechanism whose
+// load stands below the action and so proves the web fails.
+enum ConnectWebBendingBy : std::int32_t {
+  wbb_None = 0,      // not checked
+  wbb_Patch,         // the rigid patch's form
+  wbb_Plate,         // the transverse plate's form (a welded flange)
+  wbb_Fans,          // the bolts' point-load fans, below the patch's form
+  wbb_LoneFan,       // a lone bolt's fan
+  wbb_FailsByFans,   // outside the forms' range: the bolts' fans stand below the action
+  wbb_FailsByPatch,  // outside the forms' range: the patch's own mechanism does
+};
+// What the flange's capacity was taken from.
+enum ConnectTStubTakenBy : std::int32_t {
+  ttb_None = 0,          // no T-stub was worked
+  ttb_TStub,             // the T-stubs (Table 6.4, or an end plate's Table 6.6)
+  ttb_OwnLines,          // the column flange's own yield lines, below its T-stub
+  ttb_Stiffened,         // the T-stubs beside the tension stiffener (Table 6.5)
+  ttb_StiffenedOwnLines, // the flange's own yield lines to the stiffener
+  ttb_Doubler,           // the T-stubs with the doubler plates behind (6.2.4.3)
+};
+// A bolted T-stub as its check took it (EN 1993-1-8 Table 6.2): the T-stubs
+// of the pattern that governs (one, or two side by side), each with its
+// three modes (kN), and the capacity the ratio took (kN). Where no prying
+// develops the T-stub has no mode 2 and its mode 1 is 2 Mpl,1 / m.
+struct ConnectTStubTaken {
+  struct Part {
+    std::int32_t kind = tsk_None;
+    double mode1 = 0, mode2 = 0, mode3 = 0;
+    bool noPrying = false;
+  };
+  Part parts[2];
+  std::int32_t count = 0;
+  std::int32_t by = ttb_None;
+  double capacity = 0;
+  // Every T-stub in mode 3: its bolts fail before the flange pries.
+  bool boltsFirst = false;
+};
+
 struct ZoziRuvururCalculationRecordSaveDataType {
   std::int32_t recordSize = 0;
   std::int32_t MinWebWeldSize = 0;     // mm
@@ -86,9 +137,12 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double CleatRafterWeld = 0;
   double CleatLegNetShear = 0;
   double CleatLegBlockShear = 0;
-  // The column web of a web joint bent out of its plane.
+  // The column web of a web joint bent out of its plane: its ratio, the
+  // capacity it took (kN) and what gave it (ConnectWebBendingBy).
   double ColumnWebBending = 0;
   bool ColumnWebBendingChecked = false;
+  double ColumnWebBendingCapacity = 0;
+  std::int32_t ColumnWebBendingBy = 0;
   // The slip of friction-type bolts in shear, and whether every such group
   // was worked out.
   double BoltSlip = 0;
@@ -129,6 +183,11 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double BoltLeverDepth = 0, BoltLever = 0;
   std::int32_t BoltsInTension = 0;
   double BoltTensionCapacity = 0;
+  // The T-stubs of the column flange, the end plate (the column's on a
+  // simple joint, else the rafter's) and an apex's column end plate.
+  ConnectTStubTaken ColumnFlangeTStub;
+  ConnectTStubTaken EndPlateTStub;
+  ConnectTStubTaken ColumnEndPlateTStub;
 };
 
 // The checks a joint needs that the design does not make yet: each reads
@@ -160,6 +219,8 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_WebPlateBeta = 1u << 20,      // a welded flange on a web: beta
   cnm_WebSlenderness = 1u << 21,    // the web's b0/tw
   cnm_WebYield = 1u << 22,          // the web's yield stress
+  // Bolts into concrete: their anchorage there (the bolts' steel is checked).
+  cnm_Anchorage = 1u << 23,
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

@@ -300,6 +300,9 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   TPoint3D transPoint() const;
   double topEnd() const;
   double bottomEnd() const;
+  // The top bolts' outermost row below the column's top (mm): at or below 0
+  // the bolts stand above the column, where no column backs them.
+  double topBoltsBelowColumnTop() const;
   bool OverlappingWithJoint(const ZoziRuvururJointClass* other) const;
   TVeskVolumeF GetboundingVolume() const;
   // The extent of the 2D joint drawing (Top is up); empty without sections.

@@ -237,6 +237,11 @@ double ZoziRuvururJointClass::topEnd() const {
 
 double ZoziRuvururJointClass::bottomEnd() const { return topEnd() + p_RafterEndPlate->depth(); }
 
+double ZoziRuvururJointClass::topBoltsBelowColumnTop() const {
+  const auto& d = p_RafterEndPlate->plateData;
+  return topEnd() + (HasOuterRow(p_BoltTop.get()) ? d.TopEndEdgeDistance : d.TopEndEdgeDistance2);
+}
+
 bool ZoziRuvururJointClass::OverlappingWithJoint(const ZoziRuvururJointClass* other) const {
   if (!other || other == this) return false;
   const JointTypeSet a = jointData.JointType, b = other->jointData.JointType;

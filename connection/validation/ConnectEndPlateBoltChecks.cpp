@@ -11,6 +11,7 @@
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
+#include "RafterSteelData.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 
@@ -128,6 +129,22 @@ double BoxFlangeNeed(const BoltCheck& b) { return b.c->col.width + Dks(b); }
 double WebRoomOf(const BoltCheck& b) { return b.c->col.depth - 2 * b.c->col.flangeThickness - 2 * Dks(b); }
 double BoxWebNeed(const BoltCheck& b) { return b.c->col.depth + Dks(b); }
 
+// The top bolts of a flange or web joint go into the column's own flange or
+// web, which ends at the column's top: they stand below it by at least their
+// end distance to that cut end (Table 9.6.2). A hollow column's face plate
+// and a cap plate's joint are left to their own checks.
+bool IntoColumnTop(const BoltCheck& b) {
+  const SteelType k = b.c->col.kind;
+  return b.S == QStringLiteral("Top") && Bolted(b) && (OnFlange(b) || OnWeb(b)) && !Box(k) && k != CHS &&
+         !b.c->joint->needCapPlate();
+}
+double ColumnTopNeed(const BoltCheck& b) { return b.d() * b.c->kE(); }
+// The rafter distance that puts the bolts that far below the column's top.
+double RafterDistanceNeed(const BoltCheck& b) {
+  const ZoziRuvururJointClass* j = b.c->joint;
+  return j->rafterSteelData()->rafterDistance() + ColumnTopNeed(b) - j->topBoltsBelowColumnTop();
+}
+
 const BoltRow kRafterPlateRows[] = {
     GaugeRow("B1", "It should be more than "),
     {"B2",
@@ -196,6 +213,24 @@ const BoltRow kRafterPlateRows[] = {
         [](const BoltCheck& b) { return b.bolts->gauge() > b.c->raf.width - b.c->raf.webThickness - Dks(b); },
         [](const BoltCheck& b) { return Close(b, b.c->R + QStringLiteral(" web")); }, true, false,
         [](const BoltCheck& b) { return b.c->raf.width - b.c->raf.webThickness - Dks(b); }),
+    {"B7", IntoColumnTop,
+     [](const BoltCheck& b) { return b.c->joint->topBoltsBelowColumnTop() < ColumnTopNeed(b); },
+     [](const BoltCheck& b) {
+       const double below = b.c->joint->topBoltsBelowColumnTop();
+       return b.c->J + QStringLiteral(" - The Top bolts ") +
+              (below <= 0 ? QStringLiteral("stand ") + ConnectCeilText(-below) + QStringLiteral(" mm above the top of ") +
+                                b.c->C + QStringLiteral(", where no column backs them.")
+                          : QStringLiteral("are too close to the top of ") + b.c->C + QStringLiteral(".")) +
+              kCRLF + QStringLiteral("The ") + b.c->R + QStringLiteral(" distance should be more than or equal to ") +
+              ConnectCeilText(RafterDistanceNeed(b) - 1e-9) + QStringLiteral(" mm.");
+     },
+     [](const BoltCheck& b) {
+       RafterSteelDataClass* rafter = b.c->joint->rafterSteelData();
+       rafter->setRafterDistance(std::ceil(RafterDistanceNeed(b) - 1e-9));
+       return QStringLiteral("The ") + b.c->R + QStringLiteral(" distance has been changed to ") +
+              QString::number(rafter->rafterDistance()) + QStringLiteral(" mm.");
+     },
+     32},
 };
 
 // The offset a CHS column needs so that the outer bolts clear its wall.

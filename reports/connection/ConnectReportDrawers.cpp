@@ -458,6 +458,30 @@ class ConnectPrintRun {
 
 }  // namespace
 
+namespace {
+
+// A note line broken at spaces into lines the page's width takes, each on
+// the first's indent and the rest under it.
+QStringList WrappedNote(const QString& text, const QString& indent) {
+  constexpr qsizetype kWidth = 130;
+  QStringList out;
+  QString rest = indent + text;
+  qsizetype lead = 0;
+  while (lead < text.size() && text.at(lead) == u' ') ++lead;
+  const QString more = indent + QString(lead + 4, u' ');
+  while (rest.size() > kWidth) {
+    qsizetype cut = rest.lastIndexOf(u' ', kWidth);
+    if (cut <= more.size()) cut = rest.indexOf(u' ', kWidth);
+    if (cut < 0) break;
+    out << rest.left(cut);
+    rest = more + rest.mid(cut + 1).trimmed();
+  }
+  out << rest;
+  return out;
+}
+
+}  // namespace
+
 QString ConnectRatioText(double value, double allowableStress) {
   int decimals = std::fabs(value) < 10 ? 2 : 1;
   // A ratio over the limit never reads as the limit: 1.004 is "1.004".
@@ -566,6 +590,9 @@ QList<ConnectNoteLine> ConnectJointNoteLines(const ConnectReportMember& m, const
   if (fails.isEmpty() && j.maximumRatio > limit) fails << fail(QString(), j.maximumRatio);
   for (const VeskVerdictLine& line : VerdictLines(DecideVerdict(true, !fails.isEmpty(), notChecked), of, fails, notChecked))
     out.append({line.text, line.headline ? 3 : 0, line.bold, line.adopt ? kReportGreen : kReportRed});
+  // Which entries to change, where a check fails or a form does not apply.
+  for (const QString& c : j.changes)
+    for (const QString& l : WrappedNote(QStringLiteral("To change: ") + c, QString())) out.append({l});
   if (const QString key = MinimumKey(j); !key.isEmpty()) {
     out.append({QString()});
     out.append({key});

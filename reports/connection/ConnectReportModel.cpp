@@ -13,6 +13,7 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "ConnectColumnWebChecks.h"
 #include "ConnectDesignSupport.h"
 #include "ConnectJointDrawing.h"
 #include "DoublerPlateTopData.h"
@@ -34,6 +35,7 @@
 #include "VeskReportPage.h"
 #include "VeskWeld.h"
 #include "WeldData.h"
+#include "ConnectYieldLineForms.h"
 #include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururCalculationRecord.h"
 #include "ZoziRuvururJoint.h"
@@ -180,6 +182,18 @@ class RowBuilder {
           rafWeld ? &Record::CapPlateRafterWeldShear : &Record::CapPlateRafterBoltShear, &Record::IsMinShear);
   }
 
+  // What the cases' T-stubs (or the web) took their capacities from, named
+  // once where they agree: " (T-stub mode 2, 537.4 kN)".
+  QString Taken(const std::function<QString(const Record&)>& name) const {
+    QStringList names;
+    for (const Record* r : records)
+      if (const QString n = name(*r); !n.isEmpty() && !names.contains(n)) names << n;
+    return names.isEmpty() ? QString() : QStringLiteral(" (") + names.join(QStringLiteral(" / ")) + QStringLiteral(")");
+  }
+  QString Taken(ConnectTStubTaken Record::*tstub) const {
+    return Taken([tstub](const Record& r) { return ConnectTStubLabel(r.*tstub); });
+  }
+
   // A row reading "not checked" for each check the joint needs that a case
   // did not make.
   void NotMade() {
@@ -244,7 +258,8 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   if (j.needRafterEndPlate()) {
     const RafterEndPlateDataClass* p = j.rafterEndPlateData();
     b.Ratio(rafter + QStringLiteral(" end plate (") + QString::number(p->thickness()) + QStringLiteral(" thk x ") +
-                QString::number(p->width()) + QStringLiteral(" Width) Flexure ="),
+                QString::number(p->width()) + QStringLiteral(" Width) Flexure") + b.Taken(&Record::EndPlateTStub) +
+                QStringLiteral(" ="),
             crt_EndPlateFlexure, &Record::EndPlateFlexure, &Record::IsMinMoment, &Record::EndPlateFlexureNotChecked);
     b.Ratio(QStringLiteral("Shear ="), crt_EndPlateShear, &Record::EndPlateShear, &Record::IsMinShear);
   }
@@ -296,7 +311,8 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
                                                                 QStringLiteral(" mm required")
                                 : j.connectionType() == ct_Welded ? QStringLiteral("Localised web tension Check")
                                                                   : QStringLiteral("Doubler Plates NOT required");
-    b.Ratio(column + QStringLiteral(" ") + doublerText, crt_ColTensionFlange, &Record::StiffenedColTensFlange, nullptr,
+    b.Ratio(column + QStringLiteral(" ") + doublerText + b.Taken(&Record::ColumnFlangeTStub), crt_ColTensionFlange,
+            &Record::StiffenedColTensFlange, nullptr,
             &Record::ColumnFlangeNotChecked);
     if (d->maxColumnWebDiagStiffener() > 0)
       b.Ratio(column + QStringLiteral(" ") +
@@ -314,7 +330,9 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     const ColumnEndPlateDataClass* p = j.columnEndPlateData();
     const QString size = QString::number(p ? p->thickness() : 0) + QStringLiteral(" thk x ") +
                          QString::number(p ? p->width() : 0) + QStringLiteral(" Width)");
-    b.Ratio(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
+    b.Ratio(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure") +
+                b.Taken(&Record::ColumnEndPlateTStub) + QStringLiteral(" ="),
+            crt_EndPlateFlexure,
             &Record::ColumnEndPlateFlexure, &Record::IsMinMoment, &Record::ColumnEndPlateFlexureNotChecked);
     b.Ratio(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear,
             &Record::IsMinShear);
@@ -322,8 +340,11 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
   // These rest on the flange force of the moment, the Cl 9.1.4 minimum where
   // it governs.
-  b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending,
-          nullptr, &Record::IsMinMoment);
+  // The web's row names the form or the mechanism its capacity came from.
+  const QString web = b.Taken([](const Record& r) { return ConnectWebBendingLabel(r); });
+  b.Extra(column + QStringLiteral(" Web bending (yield lines") + (web.isEmpty() ? QString() : QStringLiteral(", ") + web.mid(2)) +
+              (web.isEmpty() ? QStringLiteral(") =") : QStringLiteral(" =")),
+          crt_ColTensionFlange, &Record::ColumnWebBending, nullptr, &Record::IsMinMoment);
   b.Extra(column + QStringLiteral(" Face under the ") + rafter + QStringLiteral(" flanges ="), crt_ColTensionFlange,
           &Record::ColumnFaceYield, nullptr, &Record::IsMinMoment);
   b.Extra(rafter + QStringLiteral(" Flange effective width on the face ="), crt_ColTensionFlange,
@@ -340,8 +361,8 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")
                                 : QString::number(base->width()) + QStringLiteral(" Width")) +
                          QStringLiteral(")");
-    b.Ratio(column + QStringLiteral(" End Plate Flexure (") + size, crt_EndPlateFlexure, &Record::EndPlateFlexure,
-            &Record::IsMinMoment, &Record::EndPlateFlexureNotChecked);
+    b.Ratio(column + QStringLiteral(" End Plate Flexure (") + size + b.Taken(&Record::EndPlateTStub), crt_EndPlateFlexure,
+            &Record::EndPlateFlexure, &Record::IsMinMoment, &Record::EndPlateFlexureNotChecked);
     b.Ratio(column + QStringLiteral(" End Plate Direct Shear (") + size, crt_EndPlateShear, &Record::EndPlateShear,
             &Record::IsMinShear);
     b.Extra(column + QStringLiteral(" Base plate bearing on the concrete ="), crt_EndPlateFlexure,
@@ -366,6 +387,39 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::CleatRafterWeld);
   }
   b.NotMade();
+}
+
+// What the user can change where a check fails, or where a form's range
+// leaves a check not made, each naming the entry and its page.
+QStringList JointChanges(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, double allowable) {
+  QStringList out;
+  const ZoziRuvururCalculationDataClass* data = j.calculationData();
+  const auto add = [&](const QString& line) {
+    if (!out.contains(line)) out << line;
+  };
+  const QString column = m.columnDescription(), rafter = j.rafterDescription();
+  const QString plate = j.jointType() == jt_Simple ? column : rafter;
+  constexpr std::uint32_t web = cnm_WebPatchBeta | cnm_WebPatchAspect | cnm_WebPlateBeta | cnm_WebSlenderness | cnm_WebYield;
+  for (int i = 1; data && i <= data->numberOfData(); ++i) {
+    const ZoziRuvururCalculationRecordClass* record = data->GetData(i);
+    const Record& r = record->recordData;
+    const QString group = r.BottomBoltInTension ? QStringLiteral("Bottom bolt") : QStringLiteral("Top bolt");
+    if (ConnectRatioCounts(r, &Record::EndPlateFlexure) && r.EndPlateFlexure > allowable)
+      add(QStringLiteral("end plate flexure: Thickness on page \"") + plate + QStringLiteral(" end plate\", or the bolts on \"") +
+          group + QStringLiteral("\""));
+    if (r.ColumnEndPlateFlexure > allowable)
+      add(QStringLiteral("end plate flexure: Thickness on page \"") + column + QStringLiteral(" end plate\""));
+    if (ConnectRatioCounts(r, &Record::StiffenedColTensFlange) && r.StiffenedColTensFlange > allowable &&
+        r.ColumnFlangeTStub.by != ttb_None)
+      add(column + QStringLiteral(" flange: stiffeners on page \"Stiffener\", a \"Doubler plate\", the bolts on \"") + group +
+          QStringLiteral("\", or the ") + column + QStringLiteral(" Material"));
+    if (const std::uint32_t outside = r.ChecksNotMade & web) {
+      const ConnectColumnWebInput in = ConnectColumnWebInputOf(&m, &j, record);
+      for (const QString& change : ConnectWebBendingChanges(in, outside))
+        add(column + QStringLiteral(" web bending, for its form: ") + change);
+    }
+  }
+  return out;
 }
 
 // Draws the member's current joint into the rectangle through a paint box
@@ -477,6 +531,7 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
       jv.cases.append(c);
     }
     CheckRows(m, *j, jv.checks);
+    if (jv.calculated) jv.changes = JointChanges(m, *j, v.allowableStress);
     v.joints.append(jv);
   }
   return v;

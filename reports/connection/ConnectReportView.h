@@ -4,6 +4,7 @@
 // model draws itself (the joint, a cross-section) are callbacks.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -81,6 +82,9 @@ struct ConnectReportJoint {
   // The largest ratio that decides the joint, as its design judged it (the
   // member's status follows it).
   double maximumRatio = 0;
+  // What the user can change where a check fails or its form does not
+  // apply, naming the entry.
+  QStringList changes;
 };
 
 struct ConnectReportMember {

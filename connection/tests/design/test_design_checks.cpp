@@ -236,28 +236,38 @@ static ConnectColumnWebInput Column310UC96() {
 // J1's 408.44 kN: 2.237 fails. Under a reversed moment the bottom group
 // pulls: the same force gives the same ratio; a side in compression pulls
 // nothing. The form holds for 0.25 <= beta <= 0.85, 0.5 <= eta/beta <= 2,
-// b0/tw <= 40 and fy <= 460 MPa; outside, the web is not checked, the limit
-// named: a patch 260 across (beta 0.938, eta/beta 0.424), the pair of one row (110 x 20,
-// eta/beta 0.18), a 6 mm web (b0/tw 46.2), a web of 500 MPa. A lone centre
-// bolt (20 x 20, beta = eta = 0.072) takes its point-load fan, 0.9 x pi x
-// 320 x 9.9^2 = 88.68 kN (the form read 121.6, 37 % above): 136.15 kN
-// fails it at 1.535.
+// b0/tw <= 40 and fy <= 460 MPa; outside, no capacity is known, but a
+// mechanism's load is an upper bound: one below the action proves the web
+// fails, by the action over it, and with none below the web is not checked,
+// the limit named. A patch 260 across (beta 0.938, eta/beta 0.424): its four
+// fans, 354.71 kN, stand below 408.44 kN, 1.151 fails. The pair of one row
+// (110 x 20, eta/beta 0.18): its two fans 177.36 kN and the patch's own
+// mechanism 46797.3 x (2 x 0.07215 + 3.10656) = 152.13 kN carry 136.15 (not
+// checked) but not 408.44 (2.685 fails, by the patch's mechanism). A 6 mm web (b0/tw 46.2): the patch's
+// own mechanism 0.9 x 320 x 6^2 / 0.60317 x 3.90166 = 67.07 kN (its fans
+// 130.29) under 136.15 kN: 2.030 fails. A web of 500 MPa (Cf 0.9 above 355;
+// its fans 0.9 x 4 x 0.9 pi x 500 x 9.9^2 = 498.8 kN) is not checked under
+// 136.15. A lone centre bolt (20 x 20, beta = eta = 0.072) takes its
+// point-load fan, 0.9 x pi x 320 x 9.9^2 = 88.68 kN (the form read 121.6,
+// 37 % above): 136.15 kN fails it at 1.535. No shear: Qf = 1.
 TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
   const struct {
     double across, along, M, ntf, expected;
     BoltCountTypeSet bolts = bct_Four;
     double tw = 9.9, fy = 320;
     std::uint32_t outside = 0;
+    int by = wbb_Patch;
   } cases[] = {
       {110, 110.2, 40, 136.15e3, 136.15 / 182.59},
       {110, 110.2, 120, 408.44e3, 408.44 / 182.59},
       {110, 110.2, -120, -408.44e3, 408.44 / 182.59},
       {110, 110.2, 120, -50e3, 0.0},
-      {260, 110.2, 120, 408.44e3, 0, bct_Four, 9.9, 320, cnm_WebPatchBeta | cnm_WebPatchAspect},
+      {260, 110.2, 120, 408.44e3, 408.44 / 354.71, bct_Four, 9.9, 320, 0, wbb_FailsByFans},
       {110, 20, 120, 136.15e3, 0, bct_TwoOutside, 9.9, 320, cnm_WebPatchAspect},
-      {110, 110.2, 120, 136.15e3, 0, bct_Four, 6, 320, cnm_WebSlenderness},
+      {110, 20, 120, 408.44e3, 408.44 / 152.13, bct_TwoOutside, 9.9, 320, 0, wbb_FailsByPatch},
+      {110, 110.2, 120, 136.15e3, 136.15 / 67.066, bct_Four, 6, 320, 0, wbb_FailsByPatch},
       {110, 110.2, 120, 136.15e3, 0, bct_Four, 9.9, 500, cnm_WebYield},
-      {20, 20, 40, 136.15e3, 136.15 / 88.68, bct_One},
+      {20, 20, 40, 136.15e3, 136.15 / 88.68, bct_One, 9.9, 320, 0, wbb_LoneFan},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.across << " x " << c.along << ", M " << c.M << ", tw " << c.tw);
@@ -274,8 +284,61 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
     CheckConnectColumnWebBending(in, &record, crt_ColTensionFlange);
     EXPECT_NEAR(record.recordData.ColumnWebBending, c.expected, 0.002);
     EXPECT_EQ(record.recordData.ChecksNotMade, c.outside);
+    EXPECT_EQ(record.recordData.ColumnWebBendingBy, c.outside ? int(wbb_None) : c.by);
     EXPECT_TRUE(std::isfinite(record.maximumStressRatio()));
     if (c.outside) EXPECT_EQ(record.maximumStressRatio(), 0.0);
+    // A proven failure names the mechanism that proves it.
+    if (c.by == wbb_FailsByFans || c.by == wbb_FailsByPatch)
+      EXPECT_EQ(ConnectWebBendingLabel(record.recordData),
+                (c.by == wbb_FailsByFans ? QStringLiteral("outside the forms' range, fails by the bolts' fans, ")
+                                         : QStringLiteral("outside the forms' range, fails by the patch's mechanism, ")) +
+                    QString::number(c.ntf / 1000 / c.expected, 'f', 1) + QStringLiteral(" kN"));
+  }
+}
+
+// The web's forms take the method's own factors, as the hollow face does
+// (CIDECT Design Guide 3, 2nd edition 2009; ISO 14346:2013): fy0 = min(fy,
+// 0.8 fu), Cf 0.9 above 355 MPa, and the chord-stress function Qf = (1 -
+// n)^(0.6 - 0.5 beta) of the column's own stress at the web. The rafter's
+// shear goes down the column, n = V* / (A fy); its moment bends the column
+// about its minor axis and leaves the web's plane unstressed. J1's patch on
+// the 310UC96.8 (A 12300, fy 300), beta 0.39683: 182.59 kN with no shear;
+// V* 500 kN, n = 500e3 / (12300 x 300) = 0.13550, Qf = 0.86450^0.40159 =
+// 0.94320: 172.22 kN. A web of 400 MPa and fu 480: fy0 = 384, Cf 0.9, 182.59
+// x 384 / 320 x 0.9 = 197.19 kN; of fu 540, fy0 = 400: 205.41 kN. A lone bolt's
+// fan 88.68 kN under the 500 kN shear, beta 20 / 277.2: Qf 0.92117, 81.69 kN.
+TEST_F(DesignChecksTest, TheWebFormsTakeTheColumnsOwnStressAndTheirFactorAbove355) {
+  const struct {
+    double V, fy, fu, capacity;
+    BoltCountTypeSet bolts = bct_Four;
+  } cases[] = {
+      {0, 320, 440, 182.59}, {500e3, 320, 440, 172.22}, {0, 400, 480, 197.19}, {0, 400, 540, 205.41},
+      {500e3, 320, 440, 81.69, bct_One},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "V " << c.V << " fy " << c.fy << " fu " << c.fu << " bolts " << c.bolts);
+    ConnectColumnWebInput in = Column310UC96();
+    in.C.A = 12300;
+    in.C.fy = 300;
+    in.C.fyw = c.fy;
+    in.C.fu = c.fu;
+    in.boltCount = c.bolts;
+    const bool lone = c.bolts == bct_One;
+    in.numberOfBolts = lone ? 1 : 4;
+    in.patchAcross = lone ? 20 : 110;
+    in.patchAlong = lone ? 20 : 110.2;
+    in.M = 100;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData.ColumnFlangeTensLoad_NTF = 100e3;
+    record.recordData.DesignShear = c.V;
+    CheckConnectColumnWebBending(in, &record, crt_ColTensionFlange);
+    EXPECT_NEAR(record.recordData.ColumnWebBending, 100 / c.capacity, 0.0005);
+    EXPECT_NEAR(record.recordData.ColumnWebBendingCapacity, c.capacity, 0.01);
+    QString lines;
+    for (int i = 1; i <= record.numberOfResultInfo(); ++i) lines += record.GetResultInfo(i)->description() + u'|';
+    EXPECT_TRUE(lines.contains(QStringLiteral("Cf = ") + (c.fy > 355 ? QStringLiteral("0.9") : QStringLiteral("1.0"))))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Qf = (1 - n)^(0.6 - 0.5 beta)"))) << lines.toStdString();
   }
 }
 
@@ -308,36 +371,50 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
     EXPECT_EQ(record.recordData.ChecksNotMade, within ? 0u : std::uint32_t(cnm_WebPlateBeta));
   }
 
-  // The end plate's T-stubs (EN 1993-1-8 Table 6.6), 0.9 fyp tp^2 leff / m
-  // each. J1's M20 at offset 40 beside the 310UB40.4 (web 6.1) with 8 mm
-  // flange and 6 mm web fillets: the levers start at the welds' toes, mx = 40
-  // - 0.8 x 8 = 33.6 and m = (g - 6.1)/2 - 0.8 x 6; ex = 40, e = (bp - g) /
-  // 2, a 20 mm plate of 250 MPa: 0.9 x 250 x 20^2 = 90 kN a unit of leff / m.
+  // The end plate's T-stubs (EN 1993-1-8 Table 6.6), each at the least of
+  // Table 6.2's modes. J1's M20 8.8/S (Ft,Rd = phi Ntf = 162.68 kN a bolt)
+  // at offset 40 beside the 310UB40.4 (web 6.1) with 8 mm flange and 6 mm
+  // web fillets: the levers start at the welds' toes, mx = 40 - 0.8 x 8 =
+  // 33.6 and m = (g - 6.1)/2 - 0.8 x 6; ex = 40, e = (bp - g) / 2; n =
+  // min(ex, 1.25 mx) outside the flange, min(e, 1.25 m) inside it. A 20 mm
+  // plate of 250 MPa: mode 1 0.9 x 250 x 20^2 = 90 kN a unit of leff,1 / m;
+  // mode 2 (45 kN a mm of leff,2 + n Sum Ft) / (m + n); mode 3 Sum Ft, 325.36
+  // kN a pair.
   // The row outside the flange takes the least of circular 2 pi mx, pi mx +
   // g, pi mx + 2e and non-circular 4 mx + 1.25 ex, e + 2 mx + 0.625 ex, 0.5
-  // bp, 0.5 g + 2 mx + 0.625 ex; the row inside it min(2 pi m, alpha m),
-  // alpha m = min(4.45 m, 4m + 1.25e) (the chart's least curve; Fig. 6.11 is
-  // not read); a centre bolt beside a pair adds nothing.
+  // bp, 0.5 g + 2 mx + 0.625 ex for mode 1, the non-circular for mode 2; the
+  // row inside it min(2 pi m, alpha m), alpha m = min(4.45 m, 4m + 1.25e)
+  // (the chart's least curve; Fig. 6.11 is not read); a centre bolt beside a
+  // pair adds nothing.
   // - 200 wide, g 90 (e 55): 211.12, 195.56, 215.56, 184.40, 147.20, 100,
-  //   137.20: 0.5 bp, 90 x 100 / 33.6 = 267.86 kN with two bolts; four add
-  //   the inner row, m = 37.15: min(233.42, 165.32) = 165.32, 90 x 4.45 =
-  //   400.5 kN: 668.36 kN.
+  //   137.20: 0.5 bp, mode 1 90 x 100 / 33.6 = 267.86, mode 2 (4500 + 40 x
+  //   325.36) / 73.6 = 237.97 kN with two bolts; four add the inner row, m =
+  //   37.15, n = min(55, 46.44): min(233.42, 165.32) = 165.32, mode 1 400.5,
+  //   mode 2 (7439.4 + 46.44 x 325.36) / 83.59 = 269.76: 507.72 kN.
   // - 400 wide, two bolts (e 155): 0.5 g + 2 mx + 0.625 ex = 45 + 67.2 + 25
-  //   = 137.2 governs, 367.50 kN; four 367.50 + 400.50 = 768.00 (five and
-  //   300 wide the same; three as two).
+  //   = 137.2 governs, mode 1 367.50, mode 2 (6174 + 13014.4) / 73.6 =
+  //   260.71 kN; four 260.71 + 269.76 = 530.47 (five and 300 wide the same;
+  //   three as two). 10 mm thick: mode 1 91.88 kN (mode 2 197.80); 40 mm
+  //   thick: mode 3, 325.36 kN (mode 1 1470, mode 2 512.37).
   // - 250 wide, a short extension ex 25 (e 80): 0.5 bp = 125 against e + 2 mx
-  //   + 0.625 ex = 162.83 and 0.5 g + ... = 127.83: 334.82 kN.
+  //   + 0.625 ex = 162.83 and 0.5 g + ... = 127.83; n = 25: mode 2 (5625 + 25
+  //   x 325.36) / 58.6 = 234.80 kN (mode 1 334.82).
   // - 400 wide, g 140 (e 130), a long extension ex 100: 0.5 g + 2 mx + 0.625
-  //   ex = 199.7 against 2 pi mx = 211.12: 534.91 kN.
-  // - 300 wide, g 140, four bolts: 150 / 33.6 + 4.45 (m = 62.15): 802.29 kN.
-  // - Two inside alone: 90 x 4.45 = 400.5 kN on either plate.
+  //   ex = 199.7 against 2 pi mx = 211.12, n = 1.25 mx = 42: mode 2 (8986.5 +
+  //   42 x 325.36) / 75.6 = 299.62 kN (mode 1 534.91).
+  // - 300 wide, g 140, four bolts: 0.5 bp = 150 outside (mode 2 268.54),
+  //   alpha m = 4.45 x 62.15 = 276.57 inside, n = 1.25 m = 77.69 (mode 2
+  //   269.76): 538.29 kN.
+  // - Two inside alone: 269.76 kN on either plate.
   // - A lone centre bolt, 200 wide: one bolt of the pair alone, min(pi mx =
-  //   105.56, 2 mx + 0.625 ex = 92.2, 0.5 bp = 100) = 92.2: 246.96 kN.
+  //   105.56, 2 mx + 0.625 ex = 92.2, 0.5 bp = 100) = 92.2, mode 2 (4149 + 40
+  //   x 162.68) / 73.6 = 144.79 kN (mode 1 246.96, mode 3 162.68).
   // - The column's own plate, its welds to the column not applied: the levers
   //   start at the faces, mx = 40 and m = (90 - 9.9)/2 = 40.05; 400 wide with
-  //   four bolts 0.5 g + 2 mx + 0.625 ex = 150 and 4.45: 90 x (3.75 + 4.45)
-  //   = 738.0 kN; the lone bolt 0.5 bp = 100 (pi mx 125.66, 2 mx + 0.625 ex
-  //   105): 225.0 kN.
+  //   four bolts 0.5 g + 2 mx + 0.625 ex = 150 and alpha m = 178.22 (n 40 and
+  //   50.06): mode 2 (6750 + 13014.4) / 80 = 247.06 + (8019.9 + 16288) /
+  //   90.11 = 269.76: 516.81 kN; the lone bolt 0.5 bp = 100 (pi mx 125.66, 2
+  //   mx + 0.625 ex 105): mode 2 (4500 + 6507.2) / 80 = 137.59 kN.
   // - Bolts beside the flange (offset 8, below half a bolt): no published
   //   pattern; the plate reads not checked, naming it.
   // The row beside the flange is held by the web as well as the flange, so
@@ -364,17 +441,22 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
     BoltCountTypeSet bolts;
     int bp, g, ex;
     double capacity;  // kN; 0: not checked
+    int mode;         // of the first T-stub
     bool columnPlate = false;
     int offset = 40;
+    int tp = 20;
   } plates[] = {
-      {bct_Four, 200, 90, 40, 668.357},    {bct_TwoOutside, 200, 90, 40, 267.857}, {bct_TwoOutside, 400, 90, 40, 367.5},
-      {bct_Four, 300, 90, 40, 768.0},      {bct_TwoOutside, 250, 90, 25, 334.821},
-      {bct_TwoOutside, 400, 140, 100, 534.911},
-      {bct_Four, 400, 90, 40, 768.0},      {bct_Five, 400, 90, 40, 768.0},    {bct_Four, 400, 90, 40, 738.0, true},
-      {bct_One, 200, 90, 40, 246.964},     {bct_One, 200, 90, 40, 225.0, true},
-      {bct_TwoInside, 400, 90, 40, 400.5}, {bct_TwoInside, 200, 90, 40, 400.5}, {bct_Three, 400, 90, 40, 367.5},
-      {bct_TwoOutside, 200, 180, 40, 0, false, 8}, {bct_Four, 200, 180, 40, 0, false, 8},
-      {bct_Four, 300, 140, 40, 802.286},
+      {bct_Four, 200, 90, 40, 507.72, 2},          {bct_TwoOutside, 200, 90, 40, 237.97, 2},
+      {bct_TwoOutside, 400, 90, 40, 260.71, 2},    {bct_TwoOutside, 400, 90, 40, 91.88, 1, false, 40, 10},
+      {bct_TwoOutside, 400, 90, 40, 325.36, 3, false, 40, 40},
+      {bct_Four, 300, 90, 40, 530.47, 2},          {bct_TwoOutside, 250, 90, 25, 234.80, 2},
+      {bct_TwoOutside, 400, 140, 100, 299.62, 2},
+      {bct_Four, 400, 90, 40, 530.47, 2},          {bct_Five, 400, 90, 40, 530.47, 2},
+      {bct_Four, 400, 90, 40, 516.81, 2, true},    {bct_One, 200, 90, 40, 144.79, 2},
+      {bct_One, 200, 90, 40, 137.59, 2, true},     {bct_TwoInside, 400, 90, 40, 269.76, 2},
+      {bct_TwoInside, 200, 90, 40, 269.76, 2},     {bct_Three, 400, 90, 40, 260.71, 2},
+      {bct_TwoOutside, 200, 180, 40, 0, 0, false, 8}, {bct_Four, 200, 180, 40, 0, 0, false, 8},
+      {bct_Four, 300, 140, 40, 538.29, 2},
   };
   for (const auto& c : plates) {
     SCOPED_TRACE(testing::Message() << c.bolts << " " << c.bp << " " << c.g << " " << c.ex << " " << c.columnPlate << " "
@@ -387,15 +469,25 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
     EndPlateDataClass* plate = c.columnPlate ? static_cast<EndPlateDataClass*>(j->columnEndPlateData())
                                              : static_cast<EndPlateDataClass*>(j->rafterEndPlateData());
     plate->setWidth(c.bp);
-    plate->setThickness(20);
+    plate->setThickness(c.tp);
     plate->setYieldStress(250);
     plate->plateData.TopEndEdgeDistance = c.ex;
     ZoziRuvururCalculationRecordClass record(nullptr);
     record.recordData = Flange(408440);
     CheckConnectEndPlateFlexure(j, &record, crt_None, c.columnPlate);
     const double ratio = c.columnPlate ? record.recordData.ColumnEndPlateFlexure : record.recordData.EndPlateFlexure;
-    EXPECT_NEAR(ratio, c.capacity > 0 ? 408.44 / c.capacity : 0.0, 0.001);
+    EXPECT_NEAR(ratio, c.capacity > 0 ? 408.44 / c.capacity : 0.0, 0.002);
     EXPECT_TRUE(std::isfinite(ratio));
+    // The record keeps the plate's T-stubs with the mode of each.
+    const ConnectTStubTaken& t = c.columnPlate ? record.recordData.ColumnEndPlateTStub : record.recordData.EndPlateTStub;
+    EXPECT_EQ(t.by, c.capacity > 0 ? int(ttb_TStub) : int(ttb_None));
+    if (c.capacity > 0) {
+      ASSERT_GE(t.count, 1);
+      const ConnectTStubTaken::Part& part = t.parts[0];
+      EXPECT_DOUBLE_EQ(c.mode == 1 ? part.mode1 : c.mode == 2 ? part.mode2 : part.mode3,
+                       std::min({part.mode1, part.mode2, part.mode3}));
+      EXPECT_EQ(t.boltsFirst, c.mode == 3);
+    }
     EXPECT_EQ(record.recordData.EndPlateFlexureNotChecked, c.capacity == 0);
     EXPECT_EQ(record.recordData.ChecksNotMade, c.capacity == 0 ? std::uint32_t(cnm_EndPlateBeside) : 0u);
   }
@@ -406,16 +498,22 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   j->rafterEndPlateData()->setWidth(400);
   j->CalculateGeometry(&settings);
   const R& r = Design(j, crt_EndPlateFlexure);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 367.5, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 260.71, 0.001);
   EXPECT_GT(j->calculationData()->GetData(1)->maximumStressRatio(), 1.0);
   const QString page = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
   EXPECT_TRUE(page.contains(QStringLiteral("mx = offset - 0.8 sf = 40.0 - 6.40 = 33.60 mm"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("= 137.20 mm: 0.5g + 2mx + 0.625ex governs"))) << page.toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 0.9 * 250 * 20.0^2 * (137.20 / 33.60) /1000 = 367.5 kN")))
+  EXPECT_TRUE(page.contains(QStringLiteral("leff,1 = 137.20 (0.5g + 2mx + 0.625ex), leff,2 = 137.20 mm, m = 33.60, n = 40.00 "
+                                           "mm, 2 bolts: mode 1 = 367.5 kN, mode 2 = 260.7 kN, mode 3 = 325.4 kN: mode 2")))
       << page.toStdString();
-  // Four bolts on the 400 plate of 13 mm: 0.9 x 250 x 13^2 = 38.025 kN a unit,
-  // x (137.2 / 33.6 + 4.45) = 324.47 kN: 1.259 fails (403.69 kN and 1.012
-  // with the inner row at 2 pi mx over the lever from the bolts' edge).
+  EXPECT_TRUE(page.contains(QStringLiteral("Allowable capacity = 260.7 kN"))) << page.toStdString();
+  // Four bolts on the 400 plate of 13 mm: 0.9 x 250 x 13^2 = 38.025 kN a unit
+  // of leff,1 / m, 0.45 x 250 x 13^2 = 19.0125 kN a mm of leff,2. Outside:
+  // mode 1 38.025 x 137.2 / 33.6 = 155.27, mode 2 (2608.5 + 13014.4) / 73.6
+  // = 212.27; inside (m 37.15, n 46.44): mode 1 38.025 x 4.45 = 169.21, mode
+  // 2 (3143.1 + 15108.9) / 83.59 = 218.36: both in mode 1, 324.48 kN: 1.259
+  // fails (403.69 kN and 1.012 with the inner row at 2 pi mx over the lever
+  // from the bolts' edge).
   j->boltTopData()->setBoltCountType(bct_Four);
   j->rafterEndPlateData()->setThickness(13);
   j->CalculateGeometry(&settings);
@@ -426,8 +524,9 @@ TEST_F(DesignChecksTest, TheYieldLineFormsStandBelowTheirMechanisms) {
   EXPECT_TRUE(inner.contains(QStringLiteral("Inner bolt row: leff = min(2 pi m = 233.42, alpha m = min(4.45 m, 4m + 1.25e) "
                                             "= 165.32) = 165.32 mm: alpha m governs")))
       << inner.toStdString();
-  EXPECT_TRUE(inner.contains(QStringLiteral("= 0.9 * 250 * 13.0^2 * (137.20 / 33.60 + 165.32 / 37.15) /1000 = 324.5 kN")))
+  EXPECT_TRUE(inner.contains(QStringLiteral("mode 1 = 169.2 kN, mode 2 = 218.4 kN, mode 3 = 325.4 kN: mode 1 (flange yields) governs")))
       << inner.toStdString();
+  EXPECT_TRUE(inner.contains(QStringLiteral("Allowable capacity = 324.5 kN"))) << inner.toStdString();
 }
 
 // The range of the hollow-face forms, each limit named on its own: b0/t0
@@ -476,9 +575,9 @@ TEST_F(DesignChecksTest, AHollowFaceOutsideItsFormsRangeNamesTheLimit) {
 // Bolted tension (J1's top pair at 300 kN m, F = 300e6 / 293.8 = 1021.10
 // kN): the bare flange gives min(A = 4 F n / ((m + n) nb) + mp ((m + e) pi
 // + 0.5 t2) / (m + n) = 1000.08, B = mp ((2e + t2 - dh) / m + pi) = 765.57,
-// its least 648.40, worked below) = 648.40 kN, so the pair's welds take
-// 372.70 kN: 1.906, which fails the 6 mm welds (0.431 while the bare flange
-// was taken at B).
+// its least 517.89, mode 2 of its T-stub worked below) = 517.89 kN, so the
+// pair's welds take 503.21 kN: 2.574, which fails the 6 mm welds (1.906
+// while the bare flange stood at its mode 1 mechanism, 648.40 kN).
 // Without a weld type the welds are a check not made.
 TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   ConnectColumnWebInput welded = WebInput(J2());
@@ -510,28 +609,40 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
   bolted.phiw = 0.8;
   ZoziRuvururCalculationRecordClass t(nullptr);
   FlangeInTension(bolted, t, 1021100);
-  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 648.40, 0.002);
-  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 648.40) / 195.50, 0.002);
+  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 517.89, 0.002);
+  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 517.89) / 195.50, 0.002);
   EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
 }
 // The bolted column flange, worked on J1's 310UC96.8 (tf 15.4, tw 9.9, b
 // 305, fy 300, the fixture's root radius 9.9), g 90, offset 40, holes 22,
-// rafter flange 10.2, a stiffener 10 thick with 5 mm fillets.
+// rafter flange 10.2, a stiffener 10 thick with 5 mm fillets, M20 8.8/S
+// (Ft,Rd = phi Ntf = 0.8 x 245 x 830 = 162.68 kN a bolt).
 // EN 1993-1-8's T-stub: m = (90 - 9.9)/2 - 0.8 x 9.9 = 32.13, e = (305 -
-// 90)/2 = 107.5, p = 10.2 + 2 x 40 = 90.2; mode 1 takes 0.9 fy tf^2 / m =
-// 64.0332 / 32.13 = 1.99294 kN a mm of effective length.
-// - Table 6.4, a row alone: min(2 pi m = 201.88, 4m + 1.25e = 262.90) =
-//   201.88 (circular): one row 402.33 kN.
-// - Two rows: alone 2 x 201.88 = 403.76; as one group min(2 pi m + 2p =
-//   382.28, 4m + 1.25e + p = 353.10) = 353.10 (non-circular): 703.70 kN.
-// - The column's end e1 = 30 above the row: min(2 pi m, pi m + 2e1 = 160.94,
-//   4m + 1.25e, 2m + 0.625e + e1 = 161.45) = 160.94: 320.74 kN; two rows,
-//   the group min(pi m + p, 2e1 + p = 150.2) + (pi m + p = 191.14) = 341.34
-//   circular, min(2m + 0.625e + 0.5p, e1 + 0.5p = 75.1) + 176.55 = 251.65
-//   non-circular, below the rows alone (160.94 + 201.88): 501.52 kN.
+// 90)/2 = 107.5, p = 10.2 + 2 x 40 = 90.2; n = min(emin, 1.25 m) = min(e,
+// the 200 plate's (200 - 90)/2 = 55, 40.16) = 40.16. Table 6.2 (phi 0.9 on
+// fy): mode 1 0.9 fy tf^2 Sum leff,1 / m = 64.0332 / 32.13 = 1.99294 kN a
+// mm; mode 2 (0.45 fy tf^2 Sum leff,2 + n Sum Ft) / (m + n), 0.45 fy tf^2 =
+// 32016.6 N; mode 3 Sum Ft.
+// - Table 6.4, a row alone: leff,1 = min(2 pi m = 201.88, 4m + 1.25e =
+//   262.90), leff,2 = 262.90: mode 1 402.33, mode 2 (8.4171e6 + 40.16 x
+//   325.36e3) / 72.29 = 297.19, mode 3 325.36: mode 2, 297.19 kN.
+// - Two rows: alone 2 x 297.19; as one group leff,1 = leff,2 = min(2 pi m +
+//   2p = 382.28, 4m + 1.25e + p = 353.10) = 353.10: mode 1 703.70, mode 2
+//   (11.305e6 + 40.16 x 650.72e3) / 72.29 = 517.89, mode 3 650.72: the
+//   group in mode 2, 517.89 kN (mode 1 alone read 703.70).
+// - The column's end e1 = 30 above the row: leff,1 = min(2 pi m, pi m + 2e1
+//   = 160.94, 4m + 1.25e, 2m + 0.625e + e1 = 161.45) = 160.94, leff,2 =
+//   161.45: mode 1 320.74, mode 2 252.26: 252.26 kN; two rows, the group
+//   min(pi m + p, 2e1 + p = 150.2) + (pi m + p = 191.14) = 341.34 circular,
+//   min(2m + 0.625e + 0.5p, e1 + 0.5p = 75.1) + 176.55 = 251.65
+//   non-circular: mode 1 501.52, mode 2 472.96 kN, below the rows alone
+//   (252.26 + 297.19).
 // - Table 6.5 beside a stiffener: alpha m = min(4.45 m = 142.98, 4m + 1.25e)
-//   (the chart's least curve; Fig. 6.11 is not read): 142.98 a row, 284.95
-//   and 569.90 kN, below the bare flange, which the stiffened flange keeps.
+//   (the chart's least curve; Fig. 6.11 is not read): mode 1 284.95, mode 2
+//   244.08 a row, below the bare flange, which the stiffened flange keeps.
+// - Other bolts, one row: M30 (372.50 kN) leaves mode 1, 402.33 kN (mode 2
+//   530.32); M16 (0.8 x 157 x 830 = 104.25 kN) mode 3, 208.50 kN (mode 2
+//   232.26): its bolts fail before the flange pries.
 // The flange's own mechanism, worked region by region: each half beside the
 // web is a plate held along the root line m from the bolts, free at its edge
 // e beyond them; a triangle from the root line's ends (u and p either side of
@@ -540,11 +651,11 @@ TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
 // dh) + (2u + 2p - dh) / m), u = sqrt(m (m + e - dh/2)) = 64.287; 2m + 2e -
 // dh = 257.26; for all four halves mp x 4 x 0.9 = 64.0332 kN a unit. Two
 // rows with no stiffener as one group: 32.017 x (2 x 257.26 / u + (4u + 2p -
-// 2dh) / m) = 648.40 kN, below the T-stub's 703.70 (the holes it leaves
-// out); one row 32.017 x (2 x 257.26 / u + (4u - dh) / m) = 490.56, above
-// the circle's 402.33. To the stiffener's weld toe, p = (90.2 - 10 - 10)/2
-// = 35.1: 1077.87 kN (two rows), 538.93 (one).
-// 800 kN on the bare two rows fails at 1.234. Outside the T-stub's range
+// 2dh) / m) = 648.40 kN, below the T-stub's mode 1 703.70 (the holes it
+// leaves out), above its mode 2; one row 32.017 x (2 x 257.26 / u + (4u -
+// dh) / m) = 490.56. To the stiffener's weld toe, p = (90.2 - 10 - 10)/2 =
+// 35.1: 1077.87 kN (two rows), 538.93 (one).
+// 800 kN on the bare two rows fails at 1.545. Outside the T-stub's range
 // (the column's end at or below the row, or a gauge of 25 that puts the
 // bolts on the root, m = -0.37) the flange reads not checked, naming the limit.
 TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesTheLeastOfItsPatterns) {
@@ -553,15 +664,20 @@ TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesTheLeastOfItsPatterns) {
     bool stiffened;
     double end;  // to the column's end; 0: none
     double ntf, capacity;
+    int mode;
+    double Ft = 162.68e3;
   };
-  for (const Case& c : {Case{2, false, 0, 408440, 648.40}, Case{2, true, 0, 408440, 648.40},
-                        Case{2, false, 0, 800e3, 648.40}, Case{1, false, 0, 408440, 402.33},
-                        Case{1, true, 0, 408440, 402.33}, Case{1, false, 30, 408440, 320.74},
-                        Case{2, false, 30, 408440, 501.52}, Case{1, true, 30, 408440, 320.74}}) {
-    SCOPED_TRACE(testing::Message() << c.rows << " rows, stiffened " << c.stiffened << ", end " << c.end);
+  for (const Case& c : {Case{2, false, 0, 408440, 517.89, 2}, Case{2, true, 0, 408440, 517.89, 2},
+                        Case{2, false, 0, 800e3, 517.89, 2}, Case{1, false, 0, 408440, 297.19, 2},
+                        Case{1, true, 0, 408440, 297.19, 2}, Case{1, false, 30, 408440, 252.26, 2},
+                        Case{2, false, 30, 408440, 472.96, 2}, Case{1, true, 30, 408440, 252.26, 2},
+                        Case{1, false, 0, 408440, 402.33, 1, 372.504e3}, Case{1, false, 0, 408440, 208.50, 3, 104.248e3}}) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, stiffened " << c.stiffened << ", end " << c.end << ", Ft " << c.Ft);
     ConnectColumnWebInput in = WebInput(J1());
     ASSERT_EQ(in.boltRows, 2);
     ASSERT_DOUBLE_EQ(in.C.r, 9.9);
+    ASSERT_NEAR(in.boltTension, 162.68e3, 0.01);
+    in.boltTension = c.Ft;
     in.boltRows = c.rows;
     in.applyTopWeb = in.applyBottomWeb = c.stiffened;
     in.hasColumnEnd = c.end > 0;
@@ -572,6 +688,16 @@ TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesTheLeastOfItsPatterns) {
     EXPECT_TRUE(std::isfinite(ratio));
     EXPECT_NEAR(ratio, c.ntf / 1000 / c.capacity, 0.0005);
     EXPECT_FALSE(r.recordData.ColumnFlangeNotChecked);
+    // The record keeps the T-stub the ratio took, its mode named.
+    const ConnectTStubTaken& t = r.recordData.ColumnFlangeTStub;
+    EXPECT_EQ(t.by, int(ttb_TStub));
+    EXPECT_NEAR(t.capacity, c.capacity, 0.01);
+    ASSERT_GE(t.count, 1);
+    const ConnectTStubTaken::Part& part = t.parts[0];
+    const double least = std::min({part.mode1, part.mode2, part.mode3});
+    EXPECT_DOUBLE_EQ(c.mode == 1 ? part.mode1 : c.mode == 2 ? part.mode2 : part.mode3, least);
+    EXPECT_EQ(t.boltsFirst, c.mode == 3);
+    EXPECT_EQ(ConnectTStubLabel(t), QStringLiteral("T-stub mode %1, %2 kN").arg(c.mode).arg(c.capacity, 0, 'f', 1));
     // Bare, the unstiffened ratio is never below the flange's.
     if (!c.stiffened) EXPECT_GE(r.recordData.ColumnWebTensStiffener, ratio - 1e-9);
   }
@@ -579,7 +705,7 @@ TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesTheLeastOfItsPatterns) {
   in.applyTopWeb = in.applyBottomWeb = false;
   ZoziRuvururCalculationRecordClass bare(nullptr);
   FlangeInTension(in, bare, 800e3);
-  EXPECT_NEAR(bare.maximumStressRatio(), 800 / 648.40, 0.001);
+  EXPECT_NEAR(bare.maximumStressRatio(), 800 / 517.89, 0.001);
   // Outside the range: never a pass, never a 0 that reads as one.
   struct Outside {
     double gauge, end;  // an end of 0: the row at the column's end itself
@@ -608,21 +734,22 @@ TEST_F(DesignChecksTest, TheBoltedColumnFlangeTakesTheLeastOfItsPatterns) {
 // backing plates, (fy tf^2 + 0.5 fyd td^2) 0.9 Sum leff / m over the bare
 // flange's lengths (Table 6.4), a 10 mm plate of 250 MPa: (71.148 + 12.5) x
 // 0.9 x 353.10 / 32.13 = 827.33 kN (two rows), x 201.88 / 353.10 = 473.02
-// (one). The backing plates do not hold the root, so mode 2 bounds them:
-// (0.45 fy tf^2 Sum leff,nc + n Sum Ft) / (m + n), n = min(e, the plate's
-// (200 - 90)/2 = 55, 1.25 m = 40.16) = 40.16, the non-circular 353.10 (two
-// rows, 4 bolts; the stiffened rows' 285.96 less) or 262.90 (one, 2 bolts):
+// (one). The backing plates do not hold the root, so modes 2 and 3 stand as
+// the flange's own: (0.45 fy tf^2 Sum leff,nc + n Sum Ft) / (m + n), n =
+// min(e, the plate's (200 - 90)/2 = 55, 1.25 m = 40.16) = 40.16, the
+// non-circular 353.10 (two rows, 4 bolts) or 262.90 (one, 2 bolts):
 // - M20, phi Ntf 162.68 kN: two rows (11.305e6 + 26.134e6) / 72.29 =
-//   517.89, below the stiffened flange's 648.40, which the doubler keeps;
-// - M24 (234.39): 677.25, mode 2 governs; M30 (372.50): 984.16, mode 1's
-//   827.33 governs; one row of M30: min(473.02, 530.32) = 473.02 against
-//   402.33 stiffened.
+//   517.89, the bare flange's own mode 2, which the doubler does not raise;
+// - M24 (234.39): 677.25, mode 2 governs over the stiffened flange's 648.40
+//   (the bare mechanism; beside the stiffener 2 x 284.95); M30 (372.50):
+//   984.16, mode 1's 827.33 governs; one row of M30: min(473.02, 530.32) =
+//   473.02 against 402.33 stiffened.
 TEST_F(DesignChecksTest, ADoublerPlateTakesModeOneAndModeTwo) {
   struct Case {
     int rows;
     double Ft, capacity;
   };
-  for (const Case& c : {Case{2, 162.68e3, 648.40}, Case{2, 234.392e3, 677.25}, Case{2, 372.504e3, 827.33},
+  for (const Case& c : {Case{2, 162.68e3, 517.89}, Case{2, 234.392e3, 677.25}, Case{2, 372.504e3, 827.33},
                         Case{1, 372.504e3, 473.02}}) {
     SCOPED_TRACE(testing::Message() << c.rows << " rows, Ft " << c.Ft);
     ConnectColumnWebInput in = WebInput(J1());
@@ -651,6 +778,7 @@ TEST_F(DesignChecksTest, ADoublerPlateTakesModeOneAndModeTwo) {
     in.applyDoubler = false;
     ZoziRuvururCalculationRecordClass plain(nullptr);
     FlangeInTension(in, plain, 1.2e6);
-    EXPECT_NEAR(plain.recordData.StiffenedColTensFlange, 1200 / (c.rows == 2 ? 648.40 : 402.33), 0.001);
+    EXPECT_NEAR(plain.recordData.StiffenedColTensFlange,
+                1200 / (c.rows == 1 ? 402.33 : c.Ft < 200e3 ? 517.89 : 648.40), 0.001);
   }
 }

@@ -2,6 +2,7 @@
 // (welded) of DesignTestSupport.h, the Cl 9.1.4 minimum actions, the design
 // cases with the critical case, the member's status and the checks that
 // fail where AS 4100 fails them.
+#include <QRegularExpression>
 #include <cmath>
 
 #include "BoltBottomData.h"
@@ -50,12 +51,16 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_NEAR(r.BoltBearing, 75 / 390.3, 0.001);  // 0.192
   // 408.44 x 1.15 / (4 x 162.68), phiNtf = 0.8 x 245 x 830 = 162.68 kN.
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);  // 0.722
-  // The T-stubs of EN 1993-1-8 Table 6.6, 0.9 x 250 x 20^2 = 90 kN a unit of
-  // leff / m: the row outside the flange, mx = 40 - 0.8 x 8 = 33.6, 0.5 bp =
-  // 100 the least of its patterns; the row inside it, m = (90 - 6.1)/2 - 0.8
-  // x 6 = 37.15, alpha m = 4.45 m (the chart's least curve) below 2 pi m:
-  // 90 x (100 / 33.6 + 4.45) = 668.36 kN.
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);  // 0.611
+  // The T-stubs of EN 1993-1-8 Table 6.6 at the least of Table 6.2's modes:
+  // the row outside the flange, mx = 40 - 0.8 x 8 = 33.6, 0.5 bp = 100 the
+  // least of its patterns, n = min(ex 40, 1.25 mx = 42) = 40; the row inside
+  // it, m = (90 - 6.1)/2 - 0.8 x 6 = 37.15, alpha m = 4.45 m = 165.32 (the
+  // chart's least curve) below 2 pi m, n = min(e 55, 1.25 m = 46.44). Mode 1
+  // 0.9 x 250 x 20^2 = 90 kN a unit of leff / m: 267.86 and 400.5; mode 2 (45
+  // kN a mm of leff + n x 2 x 162.68) / (m + n): (4500 + 13014.4) / 73.6 =
+  // 237.97 and (7439.4 + 15108.7) / 83.59 = 269.76; mode 3 325.36 a pair:
+  // both in mode 2, 507.72 kN (mode 1 alone read 668.36).
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 507.72, 0.001);  // 0.804
   // Shear yield 0.9 x 0.6 x 250 x 200 x 20 = 540.0 kN.
   EXPECT_NEAR(r.EndPlateShear, 408.44 / 540.0, 0.001);  // 0.756
   // (408.44 + 408.44) / (0.9 x 320 x 9.9) / 293.8.
@@ -66,25 +71,31 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_TRUE(Lines(j, crt_WebTension).contains(QStringLiteral("Applied Flange Tension = 408.4 kN")));
 }
 
-// The printed capacity names the lengths and levers it was worked with, so
-// the line can be checked by hand: the pair outside the flange alone, 0.9 x
-// 250 x 20^2 x 100 / 33.6 = 267.9 kN, and with the pair inside it, + 4.45 x
-// 90 = 668.4 kN.
+// The printed capacity names the lengths, levers and modes it was worked
+// with, so the line can be checked by hand: the pair outside the flange
+// alone, mode 1 0.9 x 250 x 20^2 x 100 / 33.6 = 267.9 kN, mode 2 (4500 + 40 x
+// 325.36) / 73.6 = 238.0 kN, mode 3 325.4 kN: 238.0; with the pair inside
+// it, + mode 2's 269.8 = 507.7 kN.
 TEST_F(JointDesignTest, EndPlateFlexureLineShowsTheFactorUsed) {
   ZoziRuvururJointClass* j = J1();
   j->boltTopData()->setBoltCountType(bct_TwoOutside);
   j->CalculateGeometry(nullptr);
   DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
   const QString one = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(one.contains(QStringLiteral("Allowable capacity = 0.9 * 250 * 20.0^2 * (100.00 / 33.60) /1000 = 267.9 kN")))
+  EXPECT_TRUE(one.contains(QStringLiteral("The pair outside the flange (EN 1993-1-8 Table 6.2): leff,1 = 100.00 (0.5bp), "
+                                          "leff,2 = 100.00 mm, m = 33.60, n = 40.00 mm, 2 bolts: mode 1 = 267.9 kN, mode 2 = "
+                                          "238.0 kN, mode 3 = 325.4 kN: mode 2 (bolts fail, flange yields) governs")))
       << one.toStdString();
+  EXPECT_TRUE(one.contains(QStringLiteral("Allowable capacity = 238.0 kN"))) << one.toStdString();
   j->boltTopData()->setBoltCountType(bct_Four);
   j->CalculateGeometry(nullptr);
   DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
   const QString both = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-  EXPECT_TRUE(both.contains(
-      QStringLiteral("Allowable capacity = 0.9 * 250 * 20.0^2 * (100.00 / 33.60 + 165.32 / 37.15) /1000 = 668.4 kN")))
+  EXPECT_TRUE(both.contains(QStringLiteral("The pair inside the flange (EN 1993-1-8 Table 6.2): leff,1 = 165.32 (alpha m), "
+                                           "leff,2 = 165.32 mm, m = 37.15, n = 46.44 mm, 2 bolts: mode 1 = 400.5 kN, mode 2 = "
+                                           "269.8 kN")))
       << both.toStdString();
+  EXPECT_TRUE(both.contains(QStringLiteral("Allowable capacity = 507.7 kN"))) << both.toStdString();
 }
 
 TEST_F(JointDesignTest, EndPlateTearoutUnderANegativeShearTakesTheEndDistance) {
@@ -153,17 +164,18 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
       // NTF = 250e6/293.8 = 850.92 kN; x 1.15 / 650.72.
       {"bolt tension", false, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(250); }, &R::BoltTension,
        850.92 * 1.15 / 650.72},
-      // 12 mm plate: 0.9 x 250 x 12^2 x (100 / 33.6 + 4.45) = 240.61 kN.
+      // 12 mm plate: both rows in mode 1, 0.9 x 250 x 12^2 x (100 / 33.6 +
+      // 4.45) = 240.61 kN (mode 2 198.84 and 212.80).
       {"end plate flexure", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
        &R::EndPlateFlexure, 408.44 / 240.61},
-      // Bolts outside the flange only: the pair's 0.5 bp, 0.9 x 250 x 20^2 x
-      // 100 / 33.6 = 267.86 kN.
+      // Bolts outside the flange only: the pair's 0.5 bp in mode 2, (45 x 100
+      // + 40 x 325.36) / 73.6 = 237.97 kN (mode 1 267.86).
       {"one-sided end plate", false,
        [](ZoziRuvururJointClass* j) {
          j->boltTopData()->setBoltCountType(bct_TwoOutside);
          j->CalculateGeometry(nullptr);
        },
-       &R::EndPlateFlexure, 408.44 / 267.86},
+       &R::EndPlateFlexure, 408.44 / 237.97},
       // 12 mm plate: 0.54 x 250 x 200 x 12 = 324 kN.
       {"end plate shear yield", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
        &R::EndPlateShear, 408.44 / 324.0},
@@ -229,19 +241,43 @@ TEST_F(JointDesignTest, ThePryingMultiplierFollowsTheTensionGroup) {
         << lines.first().toStdString();
     member.RemoveConnectJoint(j);
   }
-  // A flexure ratio of 0.19 is a rigid plate: no prying; 0.2 is not.
-  ZoziRuvururJointClass* j = J1();
-  Design(j);
-  ZoziRuvururCalculationRecordClass* record = j->calculationData()->GetData(1);
-  const ConnectBoltInput in = ConnectBoltInputOf(&member, j, record);
-  for (const auto& [flexure, rigid] : {std::pair{0.19, true}, std::pair{0.2, false}}) {
-    ZoziRuvururCalculationRecordClass fresh(nullptr);
-    fresh.recordData = record->recordData;
-    fresh.recordData.EndPlateFlexure = flexure;
-    CheckConnectBoltTension(in, &fresh, crt_BoltTension);
-    ASSERT_GT(fresh.numberOfResultInfo(), 0);
-    EXPECT_EQ(fresh.GetResultInfo(1)->description().contains(QStringLiteral("Rigid End Plate - No Prying")), rigid);
-    EXPECT_EQ(fresh.recordData.IsStiffBasePlate, rigid);
+  // The bolts pry on both T-stubs they clamp, the end plate and the column
+  // flange: prying leaves them only where both fail by their bolts first
+  // (mode 3 of EN 1993-1-8 Table 6.2), never for a stiff plate alone. J1's
+  // top pair of M16 8.8/S (Ft,Rd = 0.8 x 157 x 830 = 104.25 kN) at gauge 90
+  // and offset 40: the column flange's row alone, leff,1 = 2 pi m = 201.88,
+  // leff,2 = 262.90 (m 32.13, n 40.16): mode 1 402.33, mode 2 (8.4171e6 +
+  // 40.16 x 208.50e3) / 72.29 = 232.26, mode 3 208.50 kN, bolts first. A 40
+  // mm plate's pair outside the flange (0.5 bp = 100, mx 33.6, n 40): mode 2
+  // (18.0e6 + 8.34e6) / 73.6 = 357.88 against mode 3 208.50, bolts first: no
+  // prying. A 20 mm plate: mode 2 (4.5e6 + 8.34e6) / 73.6 = 174.46, below
+  // mode 3: the plate pries. Two rows of M16 in the flange: the group's mode 2
+  // (11.305e6 + 40.16 x 416.99e3) / 72.29 = 388.04 below 416.99: the flange
+  // pries behind the 40 mm plate.
+  const struct {
+    BoltCountTypeSet count;
+    int thickness;
+    bool plateFirst, flangeFirst;
+  } clamped[] = {{bct_TwoOutside, 40, true, true}, {bct_TwoOutside, 20, false, true}, {bct_Four, 40, true, false}};
+  for (const auto& c : clamped) {
+    SCOPED_TRACE(testing::Message() << c.count << " " << c.thickness);
+    ZoziRuvururJointClass* j = J1();
+    j->boltTopData()->setBoltGBLName(QStringLiteral("8.8/S, M16, 60"));
+    ASSERT_TRUE(j->boltTopData()->bolt());
+    ASSERT_NEAR(j->boltTopData()->Ntf(), 104.248e3, 0.5);
+    j->boltTopData()->setBoltCountType(c.count);
+    j->rafterEndPlateData()->setThickness(c.thickness);
+    j->CalculateGeometry(&settings);
+    const R& r = Design(j, crt_BoltTension);
+    EXPECT_EQ(r.EndPlateTStub.boltsFirst, c.plateFirst);
+    EXPECT_EQ(r.ColumnFlangeTStub.boltsFirst, c.flangeFirst);
+    const bool rigid = c.plateFirst && c.flangeFirst;
+    EXPECT_EQ(r.IsStiffBasePlate, rigid);
+    const QStringList lines = Lines(j, crt_BoltTension);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first().contains(QStringLiteral("No Prying")), rigid) << lines.first().toStdString();
+    EXPECT_EQ(r.PryingFactor, rigid ? 1.0 : c.count == bct_Four ? 1.15 : 1.3);
+    member.RemoveConnectJoint(j);
   }
 }
 
@@ -352,12 +388,23 @@ TEST_F(JointDesignTest, TheColumnFlangeTakesTheBoltsOwnHole) {
   VeskBoltClass* bolt = j->boltTopData()->bolt();
   ASSERT_TRUE(bolt);
   ASSERT_EQ(bolt->holeOversize(), 2);
+  // The flange's own mechanism keeps the holes: a larger hole shortens its
+  // lines (J1's group 648.40 kN with 22 mm holes), never the T-stub's modes.
+  const auto mechanism = [&] {
+    DesignConnectJoint(&member, j, nullptr, false, crt_WebTension);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("its own mechanism\\): .* as one group ([0-9.]+) kN"))
+            .match(Lines(j, crt_WebTension).join(u'|'));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+  };
   const double standard = Design(j).StiffenedColTensFlange;
   const double web = j->calculationData()->GetData(1)->recordData.ColumnWebTensStiffener;
+  EXPECT_NEAR(mechanism(), 648.4, 0.05);
   bolt->setHoleOversize(3);
-  const R& r = Design(j);
-  EXPECT_GT(r.StiffenedColTensFlange, standard);
-  EXPECT_GE(r.ColumnWebTensStiffener, web);
+  const R larger = Design(j);
+  EXPECT_GE(larger.StiffenedColTensFlange, standard);
+  EXPECT_GE(larger.ColumnWebTensStiffener, web);
+  EXPECT_LT(mechanism(), 648.4 - 1);
   bolt->setHoleOversize(2);
   // The bolted web tension check writes its ratio once, under one heading.
   DesignConnectJoint(&member, j, nullptr, false, crt_WebTensStiffener);

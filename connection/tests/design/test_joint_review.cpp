@@ -2,6 +2,7 @@
 // joint that validates: the column flange under a reversed moment, every
 // failing ratio in the maximum, the column end plate of an apex joint, the
 // diagonal stiffener and the checks the design leaves out.
+#include <algorithm>
 #include <cmath>
 
 #include "BoltBottomData.h"
@@ -10,6 +11,7 @@
 #include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ConnectPlateChecks.h"
+#include "ConnectYieldLineForms.h"
 #include "DesignTestSupport.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
@@ -89,22 +91,81 @@ class JointReviewTest : public JointDesignTest {
 // x 15.4^2 = 64.03 kN mm/mm; A = 4 F n / ((m + n) nb) + mp ((m + e) pi + t2
 // / 2) / (m + n) = 102 110 / (87.13 nb) + 355.53; B = mp ((2 e + t2 - dh) / m
 // + pi) = 765.57.
-// Top (nb 4) at +120: A = 613.35, 408.44 / 613.35 = 0.666 (the bare flange's
-// least, 648.40 as one group, is above it). The bottom pair is one row, so
-// no strip spans t2: A = 838.03, B = 585.80, and the row's T-stub (EN Table
-// 6.4), min(2 pi m = 201.88, 4m + 1.25e = 262.90) = 201.88 mm, 0.9 x 300 x
-// 15.4^2 x 2 pi = 402.33 kN, governs: 408.44 / 402.33 = 1.015 (0.757 on the
-// row's own mechanism, 0.437 while it was taken as two rows).
+// Top (nb 4) at +120: A = 613.35, above the bare flange's least, its T-stub's
+// group in mode 2 of EN 1993-1-8 Table 6.2 (worked in the design checks'
+// test): 517.89 kN, 0.789 (0.666 on A while mode 1 alone stood for the
+// T-stub). The bottom pair is one row, so no strip spans t2: A = 838.03, B =
+// 585.80, and the row's T-stub (EN Table 6.4), leff,1 = min(2 pi m = 201.88,
+// 4m + 1.25e = 262.90) = 201.88 mm, leff,2 = 262.90: mode 1 0.9 x 300 x
+// 15.4^2 x 2 pi = 402.33, mode 2 (0.45 x 300 x 15.4^2 x 262.90 + 40.16 x 2 x
+// 162.68e3) / (32.13 + 40.16) = 297.19, mode 3 325.36 kN: mode 2 governs,
+// 408.44 / 297.19 = 1.374 (1.015 on mode 1, 0.757 on the row's own
+// mechanism, 0.437 while it was taken as two rows).
 TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
   ExpectValid();
-  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 613.35}, std::pair{-120.0, 408.44 / 402.33}}) {
+  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 517.89}, std::pair{-120.0, 408.44 / 297.19}}) {
     j->setAddGravityMoment(moment);
     const R& r = Design(j);
     EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
     EXPECT_NEAR(r.ColumnWebTensStiffener, ratio, 0.001) << moment;
     EXPECT_EQ(r.BottomBoltInTension, moment < 0) << moment;
+  }
+}
+
+// The rafter's axial force splits between its flanges whichever way the
+// moment turns: tension adds N/2 to the flange the moment pulls and takes it
+// from the one it pushes, and the bolts, plate, column flange and web on the
+// pulled side carry that flange's force. J1 without stiffeners, 120 kN m:
+// M / (D - tf) = 120e6 / 293.8 = 408.44 kN; N = 600 kN, above the Cl 9.1.4
+// minimum 0.3 x 5210 x 320 = 500.16 kN. Pulled flange T = 408.44 + N/2,
+// pushed C = 408.44 - N/2: 708.44 and 108.44 kN under tension, the other way
+// round under compression; under M < 0 both forces read negative.
+// - Bolts, phiNtf = 162.68 kN: the top four 1.15 T / 650.72; the bottom pair
+//   outside the flange T x 304 / (40 + 304) x 1.3 / 325.36.
+// - End plate: its T-stubs as worked beside the joint's hand values, 507.72
+//   kN for the top rows and 237.97 for the bottom pair (both mode 2); shear
+//   yield 540 kN either side.
+// - Column flange: the top group at min(A, B, 517.89) with A = 4 T 55 /
+//   (87.13 x 4) + 355.53 (708.44: 802.7; 108.44: 423.98 governs), the bottom
+//   pair at 297.19 (its A 4 T 55 / (87.13 x 2) + 322.38 and B 585.80 above).
+// - Column web: bearing yield 453.35 kN under C; the region overlap takes
+//   T + C = 816.88 kN, 816880 / (0.9 x 320 x 9.9) / 293.8 = 0.9752 for all.
+// Taking the pushed flange's force for the pulled group under M < 0 reads
+// the bolts 0.383 instead of 2.501 under tension.
+TEST_F(JointReviewTest, AxialForceLoadsThePulledFlangeUnderEitherMoment) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  ExpectValid();
+  const struct {
+    double moment, axial, T, C, bolts, flexure, shear, flange, web;
+  } cases[] = {
+      {120, 600, 708.44, 108.44, 708.44 * 1.15 / 650.72, 708.44 / 507.72, 708.44 / 540, 708.44 / 517.89, 108.44 / 453.35},
+      {120, -600, 108.44, 708.44, 108.44 * 1.15 / 650.72, 108.44 / 507.72, 108.44 / 540, 108.44 / 423.98, 708.44 / 453.35},
+      {-120, 600, 708.44, 108.44, 708.44 * 304 / 344 * 1.3 / 325.36, 708.44 / 237.97, 708.44 / 540, 708.44 / 297.19,
+       108.44 / 453.35},
+      {-120, -600, 108.44, 708.44, 108.44 * 304 / 344 * 1.3 / 325.36, 108.44 / 237.97, 108.44 / 540, 108.44 / 297.19,
+       708.44 / 453.35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "M " << c.moment << " N " << c.axial);
+    j->setAddGravityMoment(c.moment);
+    j->setAddAxialForce(c.axial);
+    const R& r = Design(j);
+    const double side = c.moment < 0 ? -1 : 1;
+    EXPECT_NEAR(r.DesignAxial / 1000, c.axial, 1e-6);
+    EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, side * c.T, 0.01);
+    EXPECT_NEAR(r.ColumnFlangeCompLoad_Nfc / 1000, side * c.C, 0.01);
+    EXPECT_EQ(r.BottomBoltInTension, c.moment < 0);
+    EXPECT_NEAR(r.BoltGroupTension / 1000, c.moment < 0 ? c.T * 304 / 344 : c.T, 0.01);
+    EXPECT_NEAR(r.BoltTension, c.bolts, 0.001);
+    EXPECT_NEAR(r.EndPlateFlexure, c.flexure, 0.001);
+    EXPECT_NEAR(r.EndPlateShear, c.shear, 0.001);
+    EXPECT_NEAR(r.ColumnWebTensStiffener, c.flange, 0.001);
+    EXPECT_NEAR(r.ColumnWebCompStiffener, c.web, 0.001);
+    EXPECT_NEAR(r.WebTension, 816880 / (0.9 * 320 * 9.9) / 293.8, 0.001);
+    EXPECT_GE(j->calculationData()->maximumStressRatio(), std::max({c.bolts, c.flexure, c.flange, c.web}) - 1e-6);
   }
 }
 
@@ -174,11 +235,13 @@ TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
 // A mitred knee of two 310UB40.4 (rafter angle 0) bolted through a 20 mm
 // rafter plate and an 8 mm column plate, both 200 wide (fy 250, fu 410),
 // J1's bolts, 120 kN m and 150 kN: the column side's flange force is the
-// rafter's, 408.44 kN. Each plate's T-stubs (EN 1993-1-8 Table 6.6), both
-// members' welds 8 and 6 mm on a 6.1 mm web: 0.5 bp / mx = 100 / 33.6 and
-// 4.45 (alpha m inside the flange), 7.4262 a unit of 0.9 fyp tp^2: the
-// column plate 0.9 x 250 x 8^2 x 7.4262 = 106.94 kN: 3.82 fails where the
-// rafter plate passes at 0.611 (668.36 kN);
+// rafter's, 408.44 kN. Each plate's T-stubs (EN 1993-1-8 Table 6.6) at the
+// least of Table 6.2's modes, both members' welds 8 and 6 mm on a 6.1 mm
+// web: 0.5 bp = 100 over mx = 33.6 (n 40) and alpha m = 4.45 m = 165.32
+// inside the flange (m 37.15, n 46.44). The 8 mm column plate in mode 1, 0.9
+// x 250 x 8^2 x (100 / 33.6 + 4.45) = 106.94 kN (mode 2 186.61 and 195.00):
+// 3.82 fails where the 20 mm rafter plate passes at 0.804 (mode 2, 237.97 +
+// 269.76 = 507.72 kN);
 // shear 0.9 x 0.6 x 250 x 200 x 8 = 216 kN: 1.891; the bolts bear on the
 // 8 mm plate, 0.9 x 3.2 x 20 x 8 x 410 = 188.93 kN: 75 / 188.93 = 0.397; the
 // column's welds to it as the rafter's: 0.861 and 0.713.
@@ -197,17 +260,21 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
   j->CalculateGeometry(&settings);
   ExpectValid();
   const R& r = Design(j, crt_EndPlateFlexure);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 507.72, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateFlexure, 408.44 / 106.94, 0.002);
+  EXPECT_EQ(r.ColumnEndPlateTStub.by, int(ttb_TStub));
+  EXPECT_EQ(r.ColumnEndPlateTStub.count, 2);
   EXPECT_NEAR(r.ColumnEndPlateShear, 408.44 / 216.0, 0.002);
   EXPECT_NEAR(r.BoltBearing, 75 / 188.93, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, 349.62 / 406.25, 0.001);
   EXPECT_NEAR(r.ColumnEndPlateWebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001);
   EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 408.44 / 106.94, 0.002);
   EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).contains(QStringLiteral("Column End Plate Flexure Capacity :\r\n")));
-  // A 25 mm column plate passes: 0.9 x 250 x 625 x 7.4262 = 1044.31 kN.
+  // A 25 mm column plate passes in mode 2: (0.45 x 250 x 625 x 100 + 40 x
+  // 325.36e3) / 73.6 = 272.36 and (0.45 x 250 x 625 x 165.32 + 46.44 x
+  // 325.36e3) / 83.59 = 319.82, 592.18 kN (mode 1 read 1044.31).
   p->setThickness(25);
-  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 1044.31, 0.001);
+  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 592.18, 0.001);
   // Haunches 280 deep on both sides: each side's flange force 120e6 / (304 +
   // 280 - 10.2) = 209.13 kN, shed into the column (and the rafter) by 6 mm
   // SP fillets both sides of the haunch web: along 500 mm, 1000 x 0.97750 =
@@ -284,6 +351,84 @@ TEST_F(JointReviewTest, AColumnPlatesLeverStartsAtTheToeOfTheWeldsTheJointApplie
   }
 }
 
+// Bolts into concrete carry their force into it through their anchorage:
+// pull-out, the concrete cone, the edge and pry-out (AS 5216), which the
+// design does not work out (the bolts' steel it does). The base plate on 40
+// MPa concrete under 20 kN m (its bolts in tension) and under N -2000 kN
+// (in shear only) lists the anchorage as not checked; on steel it is not
+// listed.
+TEST_F(JointReviewTest, BoltsIntoConcreteNameTheirAnchorageNotChecked) {
+  job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
+  const struct {
+    SupportMaterialTypeSet support;
+    double axial, moment, shear;
+    bool named;
+  } cases[] = {
+      {spmt_Concrete40, 0, 20, 50, true},
+      {spmt_Concrete40, -2000, 20, 50, true},
+      {spmt_Steel, 0, 20, 50, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.support) << " N " << c.axial);
+    ZoziRuvururJointClass* j =
+        BasePlate(QStringLiteral("8.8/S, M20, ") + (c.support == spmt_Steel ? QStringLiteral("80") : QStringLiteral("530")),
+                  c.support);
+    j->setAddAxialForce(c.axial);
+    j->setAddGravityMoment(c.moment);
+    j->setAddGravityForce(c.shear);
+    member.setCalculationStatus(cst_CalculationPass);
+    member.setChecksNotMade({});
+    const R& r = Design(j);
+    EXPECT_GT(r.BoltTension + r.BoltShear, 0);
+    EXPECT_EQ(bool(r.ChecksNotMade & cnm_Anchorage), c.named);
+    // Listed on the record, it reads "not checked" on the page; here the
+    // Cl 9.1.4 minimum moment fails the two M20 in tension as well.
+    if (c.named)
+      EXPECT_TRUE(ConnectChecksNotMadeNames(r.ChecksNotMade)
+                      .contains(QStringLiteral("bolt anchorage in the concrete (AS 5216: pull-out, concrete cone, edge and "
+                                               "pry-out)")))
+          << ConnectChecksNotMadeNames(r.ChecksNotMade).join(u'|').toStdString();
+    member.RemoveConnectJoint(j);
+  }
+}
+
+// A base plate on concrete takes no prying for its own thickness (EN
+// 1993-1-8 6.2.6.11 (2)); its anchors keep theirs. The base plate's pair of
+// M20 outside the column's flange: mx = 40 - 0.8 x 8 = 33.6, e = (400 -
+// 90) / 2 = 155, ex = 40, the least pattern 0.5 g + 2 mx + 0.625 ex = 137.2
+// mm, n = 40; the Cl 9.1.4 minimum 0.45 x 1440e3 x 300 = 194.4 kN m, NTF =
+// 194.4e6 / 292.6 = 664.39 kN. On steel: mode 1 0.9 x 250 x 25^2 x 137.2 /
+// 33.6 = 574.22, mode 2 (0.45 x 250 x 25^2 x 137.2 + 40 x 325.36e3) / 73.6 =
+// 307.90, mode 3 325.36 kN: mode 2, 2.158. On concrete: mode 1-2, 2 Mpl,1 /
+// m = 287.11 kN below mode 3: 2.314. The bolts pry on both (factor 1.3).
+TEST_F(JointReviewTest, ABasePlateOnConcreteTakesNoPryingForItsThickness) {
+  job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
+  const struct {
+    SupportMaterialTypeSet support;
+    double capacity;
+    bool noPrying;
+  } cases[] = {{spmt_Steel, 307.90, false}, {spmt_Concrete40, 287.11, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.support));
+    ZoziRuvururJointClass* j =
+        BasePlate(QStringLiteral("8.8/S, M20, ") + (c.support == spmt_Steel ? QStringLiteral("80") : QStringLiteral("530")),
+                  c.support);
+    const R& r = Design(j, crt_EndPlateFlexure);
+    EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 664.39, 0.01);
+    EXPECT_NEAR(r.EndPlateFlexure, 664.39 / c.capacity, 0.001);
+    ASSERT_EQ(r.EndPlateTStub.count, 1);
+    EXPECT_EQ(r.EndPlateTStub.parts[0].noPrying, c.noPrying);
+    EXPECT_EQ(ConnectTStubLabel(r.EndPlateTStub),
+              QStringLiteral("T-stub mode %1, %2 kN").arg(c.noPrying ? QStringLiteral("1-2") : QStringLiteral("2")).arg(c.capacity, 0, 'f', 1));
+    EXPECT_FALSE(r.IsStiffBasePlate);
+    EXPECT_EQ(r.PryingFactor, 1.3);
+    if (c.noPrying)
+      EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).join(u'|').contains(QStringLiteral("(2 Mpl,1 / m, no prying)")))
+          << Lines(j, crt_EndPlateFlexure).join(u'|').toStdString();
+    member.RemoveConnectJoint(j);
+  }
+}
+
 // The same kind of plate (470 deep, 400 wide, 25 thick,
 // fy 250, bolts 40 from its ends) on concrete (AISC Design Guide 1, 2nd ed.,
 // 3.3 and 3.4; phi 0.6 x 0.85 f'c, AS 3600 Cl 12.6). On 40 MPa, phi fb =
@@ -332,15 +477,19 @@ TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
 
 // A rafter bolted to the column web takes none of a flange joint's column
 // checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
-// bending under the bolt tension is the check there, 408.44 / 182.59 =
-// 2.237 (the yield lines of the design checks' test), and it fails the
-// member. The plate and bolt checks stay: 0.611 in flexure, 0.722 in
-// tension. Welded, J2's 165 x 10.2 flange pulls the web as a transverse
-// plate: beta = 165 / 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the
-// rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 +
-// 4 x 0.63621) = 182.60 kN, the plate 28226.9 x (2 + 2.8 x
-// 0.59524) / sqrt(1 - 0.9 x 0.59524) = 28226.9 x 5.38115 = 151.89 kN:
-// 2.689.
+// bending under the bolt tension is the check there, the patch's form 182.59
+// kN (the yield lines of the design checks' test) times the chord-stress
+// function of the column's own stress: the rafter's 150 kN down the column,
+// n = 150e3 / (12300 x 300) = 0.04065, beta = 110 / 277.2 = 0.397, Qf =
+// (1 - n)^(0.6 - 0.5 beta) = 0.95935^0.4016 = 0.98347 (fy 320 below 355: Cf
+// 1): 179.57 kN, 408.44 / 179.57 = 2.275, and it fails the member. The
+// plate and bolt checks stay: 0.804 in flexure, 0.722 in tension. Welded,
+// J2's 165 x 10.2 flange pulls the web as a transverse plate: beta = 165 /
+// 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the rigid patch would give
+// 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 + 4 x 0.63621) = 182.60 kN,
+// the plate 28226.9 x (2 + 2.8 x 0.59524) / sqrt(1 - 0.9 x 0.59524) =
+// 28226.9 x 5.38115 = 151.89 kN, x Qf = 0.95935^0.30238 = 0.98753: 150.00
+// kN, 2.723.
 TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
@@ -352,9 +501,10 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   EXPECT_EQ(r.ColumnWebCompStiffener, 0.0);
   EXPECT_EQ(r.WebTension, 0.0);
   EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 507.72, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 182.59, 0.002);
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 179.57, 0.002);
+  EXPECT_EQ(r.ColumnWebBendingBy, int(wbb_Patch));
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
   EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
   DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
@@ -365,7 +515,8 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   w->setJointType(jt_Web);
   w->CalculateGeometry(&settings);
   const R& welded = Design(w);
-  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 151.89, 0.002);
+  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 150.00, 0.002);
+  EXPECT_EQ(welded.ColumnWebBendingBy, int(wbb_Plate));
   EXPECT_FALSE(welded.ChecksNotMade & cnm_ColumnWebBending);
 }
 

@@ -40,6 +40,58 @@ TEST_F(EndPlateBoltsTest, TwoBoltsAcrossKeepTwoAndAHalfDiametersWhateverTheSetti
   EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
+// The top bolts of a flange or web joint go into the column, which ends at
+// its top: they stand below it by at least their end distance, d kE = 20 x 2
+// = 40 mm for the M20 (AS 4100 Table 9.6.2 holds 1.5 df at least). J1's top
+// row of four is the offset 40 above the rafter's top: at a rafter distance
+// of 0 the bolts stand 40 mm above the column's top, at 60 only 20 mm below
+// it; both ask for 80, which Auto fix writes. Two inside the flange stand
+// tf + offset = 51 mm below the top at 0. A cap plate joint keeps its own
+// rule (the rafter on the column's top).
+TEST_F(EndPlateBoltsTest, TheTopBoltsStandBelowTheColumnsTopByTheirEndDistance) {
+  const struct {
+    JointTypeSet type;
+    BoltCountTypeSet top;
+    double distance;
+    const char* told;  // empty: it passes
+  } cases[] = {
+      {jt_Flange, bct_Four, 0, "The Top bolts stand 40 mm above the top of %1, where no column backs them."},
+      {jt_Flange, bct_Four, 60, "The Top bolts are too close to the top of %1."},
+      {jt_Web, bct_Four, 0, "The Top bolts stand 40 mm above the top of %1, where no column backs them."},
+      {jt_Flange, bct_TwoOutside, 39.5, "The Top bolts stand 1 mm above the top of %1, where no column backs them."},
+      {jt_Flange, bct_Four, 80, ""},
+      {jt_Flange, bct_TwoInside, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.top << " " << c.distance);
+    ZoziRuvururJointClass* j = BoltedJ1();
+    j->setJointType(c.type);
+    j->boltTopData()->setBoltCountType(c.top);
+    j->rafterSteelData()->setRafterDistance(c.distance);
+    const QString C = member.columnDescription(), R = j->rafterDescription();
+    if (!*c.told) {
+      EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+      member.RemoveConnectJoint(j);
+      continue;
+    }
+    EXPECT_FALSE(Run(true));
+    EXPECT_EQ(First(), QStringLiteral("Connection joint 1 - ") + QString::fromLatin1(c.told).arg(C) +
+                           QStringLiteral("\r\nThe ") + R + QStringLiteral(" distance should be more than or equal to 80 mm."));
+    EXPECT_EQ(Codes(), (QList<int>{31, 32}));
+    EXPECT_TRUE(Run(false, true)) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines, QStringList{QStringLiteral("The ") + R + QStringLiteral(" distance has been changed to 80 mm.")});
+    EXPECT_EQ(j->rafterSteelData()->rafterDistance(), 80);
+    EXPECT_EQ(j->topBoltsBelowColumnTop(), 40);
+    member.RemoveConnectJoint(j);
+  }
+  // With a cap plate the rafter sits on the column's top, its own rule.
+  ZoziRuvururJointClass* j = BoltedJ1();
+  j->rafterCapPlateData()->setToApply(true);
+  j->rafterSteelData()->setRafterDistance(0);
+  Run(true);
+  for (const QString& m : MessageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("above the top of"))) << m.toStdString();
+}
+
 TEST_F(EndPlateBoltsTest, ThreeBoltsAcrossAreCorrectedToAGaugeThatPassesAgain) {
   // M20, kM 2.5: bolt centres 50, so three across need a gauge of 100; at
   // 90 the centres are 45. The correction gives 100 (not 110), and 100

@@ -148,9 +148,12 @@ TEST_F(ConnectJobRoad, TheSectionsOfTheDefaultLibrariesResolve) {
 // J1 validates and designs: NTF = 120e6 / (304 - 10.2) = 408.44 kN; bolt
 // shear 150 / 2 = 75 kN on phiVf = 0.8 x 0.62 x 830 x 225 = 92.63 kN: 0.81;
 // tension 408.44 x 1.15 / (4 x 162.68) = 0.722; end plate flexure, its
-// T-stubs (EN 1993-1-8 Table 6.6) from the 8 and 6 mm fillets' toes, 0.9 x
-// 250 x 20^2 x (0.5 bp / mx = 100 / 33.6 + alpha m / m = 4.45) = 668.36 kN:
-// 0.611. Its page prints.
+// T-stubs (EN 1993-1-8 Table 6.6) from the 8 and 6 mm fillets' toes at the
+// least of Table 6.2's modes: 0.5 bp = 100 over mx = 33.6 (n 40) and alpha m
+// = 4.45 m = 165.32 over m = 37.15 (n 46.44), both in mode 2, (0.45 x 250 x
+// 20^2 x 100 + 40 x 325.36e3) / 73.6 = 237.97 and (0.45 x 250 x 20^2 x
+// 165.32 + 46.44 x 325.36e3) / 83.59 = 269.76: 507.72 kN, 0.804 (mode 1
+// alone 668.36 kN). Its page prints.
 TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   ZoziRuvururJointClass* j = J1();
   QStringList lines;
@@ -166,7 +169,7 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 408.44, 0.01);
   EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 668.36, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 507.72, 0.001);
   EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
 
   const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
@@ -174,7 +177,7 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   QString flat = pdf.texts.join(u' ');
   flat.remove(u' ');
   EXPECT_TRUE(flat.contains(QStringLiteral("310UB40.4"))) << pdf.texts.join(u'|').toStdString();
-  EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure=")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure(T-stubsmode2,507.7kN)=")));
   EXPECT_TRUE(flat.contains(QStringLiteral("0.72")));
   EXPECT_FALSE(flat.contains(QStringLiteral("NOTdesigned")));
 }
@@ -183,18 +186,21 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
 // between 15.4 mm flanges): the web bends out of its plane under the top
 // group's 408.44 kN. Yield lines of a plate held by both flanges (EN
 // 1993-1-8 Table 7.11 form, phi 0.9) over the four M20 at gauge 90, 40 each
-// side of the 10.2 mm flange: 110 x 110.2 mm on 277.2 mm: 182.59 kN, 2.237.
-// The member fails and its page prints the row.
+// side of the 10.2 mm flange: 110 x 110.2 mm on 277.2 mm: 182.59 kN, times
+// the chord-stress function of the rafter's 150 kN down the column (A 12372
+// mm2 of the section's own shape, fy 300): n = 0.04041, Qf = 0.95959^(0.6 -
+// 0.5 x 0.39683) = 0.98357: 179.59 kN, 2.274. The member fails and its page
+// prints the row.
 TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
   ZoziRuvururJointClass* j = J1();
   j->setJointType(jt_Web);
   j->CalculateGeometry(nullptr);
   ASSERT_NO_FATAL_FAILURE(ValidateAndCalculate());
   const R& r = j->calculationData()->GetData(1)->recordData;
-  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 182.59, 0.002);
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 179.59, 0.002);
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
-  ExpectPrinted(QStringLiteral("Webbending(yieldlines)=2.24"));
+  ExpectPrinted(QStringLiteral("Webbending(yieldlines,thepatch'sform,179.6kN)=2.27"));
 }
 
 // J1 on the default library's 8.8/TF M20 bolts: the bottom pair's 75 kN a

@@ -52,17 +52,18 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
   EXPECT_EQ(ConnectDesignActionValues(j.cases[0])[6], QStringLiteral("120.00"));
   EXPECT_TRUE(j.cases[0].name.isEmpty());
   // Bolts in tension: 408.44 x 1.15 / (4 x 162.68) = 0.722, their shear
-  // cell empty; end plate 408.44 / 668.36 = 0.611 in flexure (its T-stubs,
-  // 0.9 x 250 x 20^2 x (100 / 33.6 + 4.45)), / 540.0 = 0.756 in shear; the column flange bearing 75 / 390.3 = 0.192 has a row.
+  // cell empty; end plate 408.44 / 507.72 = 0.804 in flexure (its T-stubs in
+  // mode 2 of EN 1993-1-8 Table 6.2, 237.97 + 269.76 kN), / 540.0 = 0.756 in
+  // shear; the column flange bearing 75 / 390.3 = 0.192 has a row.
   const ConnectReportRow* tension = RowOf(j, crt_BoltTension, "Tension");
   ASSERT_TRUE(tension);
   EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("0.72"));
   const ConnectReportRow* shear = RowOf(j, crt_BoltShear, "Top Bolts (4 off 20 Dia)in Shear =");
   ASSERT_TRUE(shear);
   EXPECT_EQ(ConnectCheckValueText(shear->cells[0].value, false), QStringLiteral("-.-"));
-  const ConnectReportRow* flexure = RowOf(j, crt_EndPlateFlexure, "end plate (20 thk x 200 Width) Flexure =");
+  const ConnectReportRow* flexure = RowOf(j, crt_EndPlateFlexure, "end plate (20 thk x 200 Width) Flexure (T-stubs mode 2, 507.7 kN) =");
   ASSERT_TRUE(flexure);
-  EXPECT_EQ(ConnectCheckValueText(flexure->cells[0].value, false), QStringLiteral("0.61"));
+  EXPECT_EQ(ConnectCheckValueText(flexure->cells[0].value, false), QStringLiteral("0.80"));
   const ConnectReportRow* plateShear = RowOf(j, crt_EndPlateShear, "Shear =");
   ASSERT_TRUE(plateShear);
   EXPECT_EQ(ConnectCheckValueText(plateShear->cells[0].value, false), QStringLiteral("0.76"));
@@ -287,11 +288,11 @@ TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesign
 TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
   Calculated(120);
   const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(&member);
-  ASSERT_EQ(pdf.texts.size(), 1);
+  ASSERT_EQ(pdf.texts.size(), 1) << pdf.texts.join(u'|').toStdString();
   QString flat = pdf.texts[0];
   flat.remove(u' ');
   EXPECT_TRUE(flat.contains(QStringLiteral("TopBolts(4off20Dia)inShear="))) << pdf.texts[0].toStdString();
-  EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure=")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure(T-stubsmode2,507.7kN)=")));
   EXPECT_TRUE(flat.contains(QStringLiteral("0.72")));
   EXPECT_TRUE(flat.contains(QStringLiteral("SectionProperties")));
 }

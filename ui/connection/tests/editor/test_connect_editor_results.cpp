@@ -55,12 +55,13 @@ class ConnectEditorResultsTest : public connect_window_test::ConnectWindowFixtur
 // J1 (310UB40.4 on the 310UC96.8 flange, 230 x 20 plate of grade 250)
 // designed on the beam/column cases alone, its end plate by hand as the
 // printed joint's: the flange force NTF = M / (d - tf), the plate in
-// flexure as its two T-stubs (EN 1993-1-8 Table 6.6), 0.9 x 250 x 20^2 = 90
-// kN a unit of leff / m: the pair outside the flange 0.5 bp = 115 over mx =
-// 40 - 0.8 x 5 (the default fillet) = 36, the pair inside it 4.45 (alpha m
-// at the chart's least curve): 90 x (115 / 36 + 4.45) = 688.0 kN. Entry 2 at
-// 120 kN m: NTF = 120e6 / (304 - 10.2) = 408.44 kN, 0.594; entry 3 at
-// 100 kN m: 340.37 kN, 0.495. Entry 1 is not applied to the joint: two
+// flexure as its two T-stubs (EN 1993-1-8 Table 6.6) at the least of Table
+// 6.2's modes: the pair outside the flange 0.5 bp = 115 over mx = 40 - 0.8 x
+// 5 (the default fillet) = 36, n 40, in mode 2, (0.45 x 250 x 20^2 x 115 +
+// 40 x 325.36e3) / 76 = 239.33 kN; the pair inside it alpha m = 4.45 m (the
+// chart's least curve), n = 1.25 m, in mode 2, 269.76 kN: 509.09 kN. Entry 2
+// at 120 kN m: NTF = 120e6 / (304 - 10.2) = 408.44 kN, 0.802; entry 3 at
+// 100 kN m: 340.37 kN, 0.669. Entry 1 is not applied to the joint: two
 // rows. The 5 mm flange fillet fails both (the joint fails); the larger
 // moment is critical.
 TEST_F(ConnectEditorResultsTest, TheDesignCasesAreListedAndAPickedCaseIsDesignedAlone) {
@@ -98,7 +99,7 @@ TEST_F(ConnectEditorResultsTest, TheDesignCasesAreListedAndAPickedCaseIsDesigned
   EXPECT_EQ(Cell(grid, 1, 3), QStringLiteral("B1"));
   EXPECT_EQ(grid->currentRow(), 0) << "the case shown";
   const auto& shown = j1->calculationData()->GetData(1)->recordData;
-  EXPECT_NEAR(shown.EndPlateFlexure, 408.44 / 688.0, 0.001);
+  EXPECT_NEAR(shown.EndPlateFlexure, 408.44 / 509.09, 0.001);
   EXPECT_FALSE(e.Timer2->isActive()) << "filling the grid picks nothing";
   SaveReviewShot(&Window(), "connect_design_cases");
 
@@ -112,7 +113,7 @@ TEST_F(ConnectEditorResultsTest, TheDesignCasesAreListedAndAPickedCaseIsDesigned
   ASSERT_GE(j1->calculationData()->numberOfData(), 1);
   const auto& picked = j1->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(picked.DesignMoment / 1e6, 100, 1e-9);
-  EXPECT_NEAR(picked.EndPlateFlexure, 340.37 / 688.0, 0.001);
+  EXPECT_NEAR(picked.EndPlateFlexure, 340.37 / 509.09, 0.001);
   EXPECT_TRUE(std::isfinite(picked.FlangeWeld));
 }
 

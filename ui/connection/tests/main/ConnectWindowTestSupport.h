@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include "BoltBottomData.h"
@@ -17,9 +18,12 @@
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
+#include "VeskBolt.h"
+#include "VeskBoltLength.h"
 #include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
 #include "ModuleTestSupport.h"
+#include "NewProcessTestSupport.h"
 #include "ColumnSteelData.h"
 #include "ConnectDataFromCompEdits.h"
 #include "JointSteelDataFromComp.h"
@@ -46,6 +50,22 @@
 #include "ZoziRuvururModel.h"
 
 namespace connect_window_test {
+
+// What a second start of the program wrote of a saved job, a line a mark:
+// the line that starts with a head, and the number named in it ("ratio 1.04").
+struct ConnectReadBack {
+  QStringList lines;
+  QString line(const QString& head) const {
+    for (const QString& l : lines)
+      if (l.startsWith(head)) return l;
+    return QString();
+  }
+  double number(const QString& head, const char* what) const {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\\b") + QLatin1String(what) + QStringLiteral(" (-?[0-9.]+)")).match(line(head + u' '));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+  }
+};
 
 class ConnectWindowFixture : public module_test::ModuleFixture {
  protected:
@@ -102,13 +122,15 @@ class ConnectWindowFixture : public module_test::ModuleFixture {
     return {};
   }
   // A 310UB40.4 rafter on the flange of the 310UC96.8 column through a
-  // 230 x 20 end plate (grade 250), 120 kN m and 150 kN.
+  // 230 x 20 end plate (grade 250), 120 kN m and 150 kN, its top 400 mm below
+  // the column's: the column runs on past the top bolts.
   ZoziRuvururJointClass* FlangeJoint(ZoziRuvururMemberClass* m, ConnectionTypeSet connection) {
     ZoziRuvururJointClass* j = m->CreateAndAddConnectJoint();
     j->setName(m->GetNextConnectJointName(QStringLiteral("Connection joint")));
     j->setJointType(jt_Flange);
     j->setConnectionType(connection);
     j->UpdateDefaultMaterialData(Settings());
+    j->rafterSteelData()->setRafterDistance(400);
     j->setAddGravityMoment(120);
     j->setAddGravityForce(150);
     RafterEndPlateDataClass* p = j->rafterEndPlateData();
@@ -137,6 +159,40 @@ class ConnectWindowFixture : public module_test::ModuleFixture {
     e.ShowCurrentMember(0);
     e.CalculateMember();
     return j;
+  }
+  // The shortest length of the group's bolt that its plies take, as Auto
+  // fix writes it.
+  static void ShortestBolt(BoltDataClass* b) {
+    VeskBoltLengthClass* best = nullptr;
+    for (int i = 1; b->bolt() && i <= b->bolt()->numberOfBoltLengths(); ++i) {
+      VeskBoltLengthClass* l = b->bolt()->GetBoltLength(i);
+      b->setBoltLength(l);
+      if (b->LengthFitsGrip() && (!best || l->size() < best->size())) best = l;
+    }
+    ASSERT_TRUE(best) << b->boltGBLName().toStdString();
+    b->setBoltLength(best);
+  }
+  // The job saved and let go, the suite's DISABLED_ case run by a second
+  // start of the program on its folder, and the lines it wrote to the file
+  // there.
+  ConnectReadBack ReadBackInANewProcess(const QString& suiteAndCase, const QString& file) {
+    EXPECT_TRUE(road->SaveJob());
+    if (window) window->CloseDown = true;
+    window.reset();
+    road->CloseJob(QStringLiteral("Alpha"));
+    const new_process_test::ChildRun child = new_process_test::RunCaseInNewProcess(suiteAndCase, root.path());
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+    return {new_process_test::ReadLines(root.path() + u'/' + file)};
+  }
+  // In the second start: the job the first saved, opened from its folder
+  // over the database the first wrote.
+  bool OpenTheSavedJob(const QString& folder) {
+    window.reset();
+    road->FreeJob();
+    Settings()->setDataBaseSystemPath(folder + QStringLiteral("/database/"));
+    if (!road->OpenJob(folder + QStringLiteral("/jobs/"), QStringLiteral("Job"))) return false;
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    return connect != nullptr;
   }
   TFormZoziRuvururMain& Window() {
     if (!window) {

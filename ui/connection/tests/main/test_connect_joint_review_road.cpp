@@ -310,13 +310,17 @@ TEST_F(ConnectReviewRoad, AHollowFaceOutsideTheFormsRangeIsNotFullyChecked) {
 // hinges project 2 eta b0 + 4x, the ends turn delta / x and theirs project
 // 2 b0, so N = mp (4 eta b0 / a + 8x / a + 4 b0 / x), least at x = sqrt(a
 // b0 / 2) = 81.9 mm: fy t^2 / (1 - beta) (2 eta + 4 sqrt(1 - beta)). 0.9 x
-// 320 x 9.9^2 x (0.795 + 3.107) / 0.603 = 182.6 kN, 310.1 / 182.6 = 1.70
-// (the form that divided 2 eta by sqrt(1 - beta) gave 193.3 kN, 1.60). A
-// flange welded to the web is a transverse plate 165 x 10.2 whose own form
-// 0.9 x 320 x 9.9^2 (2 + 2.8 x 0.595) / sqrt(1 - 0.9 x 0.595) = 151.9 kN
-// lies below its patch mechanism (0.9 x 320 x 9.9^2 / 0.405 x (2 x 0.037 +
-// 4 x 0.636) = 182.6 kN) and holds for its beta 0.595 (0.5 to 0.85):
-// 310.1 / 151.9 = 2.04. Both within b0/tw = 28 <= 40 and fy 320 <= 460.
+// 320 x 9.9^2 x (0.795 + 3.107) / 0.603 = 182.6 kN (the form that divided 2
+// eta by sqrt(1 - beta) gave 193.3 kN). A flange welded to the web is a
+// transverse plate 165 x 10.2 whose own form 0.9 x 320 x 9.9^2 (2 + 2.8 x
+// 0.595) / sqrt(1 - 0.9 x 0.595) = 151.9 kN lies below its patch mechanism
+// (0.9 x 320 x 9.9^2 / 0.405 x (2 x 0.037 + 4 x 0.636) = 182.6 kN) and
+// holds for its beta 0.595 (0.5 to 0.85). Both within b0/tw = 28 <= 40 and
+// fy 320 <= 460 (Cf 1, fy0 = min(320, 0.8 x 440) = 320), each times the
+// chord-stress function of the column's own stress, the rafter's 50 kN down
+// the 310UC96.8 (A 12372 mm2, fy 300): n = 0.013471, Qf = (1 - n)^(0.6 - 0.5
+// beta) = 0.99457 for the patch, 0.99591 for the plate: 181.6 kN, 310.1 /
+// 181.6 = 1.708, and 151.3 kN, 2.050.
 TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
   for (ConnectionTypeSet connection : {ct_EndPlate, ct_Welded}) {
     SCOPED_TRACE(int(connection));
@@ -329,7 +333,7 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
     Weld(j->rafterSteelData()->webWeldData(), 6);
     j->CalculateGeometry(nullptr);
     ASSERT_NO_FATAL_FAILURE(Design(c1));
-    const double capacity = connection == ct_Welded ? 151.89 : 182.59;
+    const double capacity = connection == ct_Welded ? 151.27 : 181.60;
     for (int pass = 0; pass < 2; ++pass) {
       const ZoziRuvururJointClass* each = pass == 0 ? j : Reopened(QStringLiteral("C1"));
       ASSERT_TRUE(each);
@@ -347,8 +351,11 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
                                ? QStringLiteral("plate: 0.9 x 320 x 9.9^2 x (2 + 2.8 x 0.595) / 0.681 = 151.9 kN")
                                : QStringLiteral("patch: 0.9 x 320 x 9.9^2 / 0.603 x (2 x 0.398 + 4 x 0.777) = 182.6 kN");
     EXPECT_TRUE(lines.contains(worked)) << lines.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("PhiN = ") + (connection == ct_Welded ? QStringLiteral("151.9") : QStringLiteral("182.6")) +
+    EXPECT_TRUE(lines.contains(QStringLiteral("PhiN = ") + (connection == ct_Welded ? QStringLiteral("151.3") : QStringLiteral("181.6")) +
                                QStringLiteral(" kN")))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Qf = (1 - n)^(0.6 - 0.5 beta) = ") +
+                               (connection == ct_Welded ? QStringLiteral("0.996") : QStringLiteral("0.995"))))
         << lines.toStdString();
     connect->DeleteMember(c1, false);
   }
@@ -357,21 +364,26 @@ TEST_F(ConnectReviewRoad, AWebJointsPatchTakesItsOwnMechanism) {
 // The fixture's bolted joint on the library's 310UC96.8 (flange 305 x 15.4
 // of 300 MPa, web 9.9, root radius 16.5) with no stiffeners, the rafter's
 // top 400 mm below the column's (the column runs on past the bolts): gauge
-// 90, offset 40, M20 in 22 mm holes, plate 230 wide. EN 1993-1-8's T-stub
-// (Table 6.4): m = (90 - 9.9)/2 - 0.8 x 16.5 = 26.85, e = 107.5, p = 10.2 +
-// 80 = 90.2; 0.9 fy tf^2 / m = 64.033 / 26.85 = 2.38484 kN a mm.
+// 90, offset 40, M20 8.8/S in 22 mm holes (phi Ntf 162.68 kN), plate 230
+// wide. EN 1993-1-8's T-stub (Table 6.4): m = (90 - 9.9)/2 - 0.8 x 16.5 =
+// 26.85, e = 107.5, p = 10.2 + 80 = 90.2, n = min(e, the plate's 70, 1.25 m)
+// = 33.56; Table 6.2: mode 1 0.9 fy tf^2 leff,1 / m (64.033 / 26.85 =
+// 2.38484 kN a mm), mode 2 (0.45 fy tf^2 leff,2 + n Sum Ft) / (m + n), 0.45
+// fy tf^2 = 32016.6 N, mode 3 Sum Ft.
 // Under +120 kN m the top four bolts (two rows) pull 408.44 kN: the rows
 // alone 2 x min(2 pi m = 168.70, 4m + 1.25e = 241.78), as one group min(2 pi
-// m + 2p = 349.10, 4m + 1.25e + p = 331.98) = 331.98 mm: 791.71 kN; the
+// m + 2p = 349.10, 4m + 1.25e + p = 331.98) = 331.98 mm: mode 1 791.71, mode
+// 2 (10.629e6 + 33.56 x 650.72e3) / 60.41 = 537.45, mode 3 650.72 kN; the
 // flange's own mechanism as one group, u = sqrt(m (m + e - dh/2)) = 57.55,
-// 32.017 x (2 x 246.7 / u + (4u + 2p - 2dh) / m) = 711.63 kN, governs: 0.574
-// (the form's lever (g - tw - 2 tf)/2 = 24.65 read 745.0 kN, 0.548). Form A =
-// 4 F n / ((m + n) nb) + mp ((m + e) pi + t2 / 2) / (m + n), n = 70: 604.08
-// kN governs the unstiffened ratio, 0.676. At +235 kN m (799.86 kN, A =
-// 886.99, B = 876.56) the group fails the flange at 1.124. Under -120 kN m
-// the bottom pair is one row: its T-stub min(2 pi m, 4m + 1.25e) = 168.70 mm,
-// 0.9 x 300 x 15.4^2 x 2 pi = 402.33 kN (its own mechanism 522.75, A =
-// 869.47, B = 661.44): 1.015 fails, where the mechanism read 0.757.
+// 32.017 x (2 x 246.7 / u + (4u + 2p - 2dh) / m) = 711.63 kN: mode 2 of the
+// group governs, 0.760 (its own mechanism read 0.574). Form A = 4 F n / ((m
+// + n) nb) + mp ((m + e) pi + t2 / 2) / (m + n), n = 70: 604.08 kN, above the
+// bare flange, which the unstiffened ratio takes, 0.760. At +235 kN m
+// (799.86 kN) the group fails the flange at 1.488 (1.124 on its own
+// mechanism). Under -120 kN m the bottom pair is one row: leff,1 = 168.70,
+// leff,2 = 241.78: mode 1 402.33, mode 2 (7.7410e6 + 33.56 x 325.36e3) /
+// 60.41 = 308.89, mode 3 325.36 kN (its own mechanism 522.75, A = 869.47, B =
+// 661.44): 1.322 fails, where mode 1 read 1.015 and the mechanism 0.757.
 TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
@@ -384,11 +396,12 @@ TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
     const char* worked;
   };
   for (const Case& c :
-       {Case{120, 408.44 / 711.63, 408.44 / 604.08,
+       {Case{120, 408.44 / 537.45, 408.44 / 537.45,
              "2 bolt rows (m = 26.85, e = 107.50, u = 57.55, p = 45.10 mm): row by row 1061.9 kN, as one group 711.6 kN"},
-        Case{235, 799.86 / 711.63, 799.86 / 711.63, "Flange Tension Capacity = 711.6 kN: the flange's own yield lines"},
-        Case{-120, 408.44 / 402.33, 408.44 / 402.33,
-             "Flange Tension Capacity = 402.3 kN: the T-stub, the row alone, 2 pi m"}}) {
+        Case{235, 799.86 / 537.45, 799.86 / 537.45,
+             "Flange Tension Capacity = 537.4 kN: the T-stub, mode 2 (bolts fail, flange yields)"},
+        Case{-120, 408.44 / 308.89, 408.44 / 308.89,
+             "Flange Tension Capacity = 308.9 kN: the T-stub, mode 2 (bolts fail, flange yields)"}}) {
     SCOPED_TRACE(c.moment);
     ASSERT_NO_FATAL_FAILURE(DesignedAndReadBack(c1, c.moment, [&](const R& r) {
       EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, c.moment > 200 ? 799.86 : 408.44, 0.02);
@@ -417,7 +430,9 @@ TEST_F(ConnectReviewRoad, TheBoltedColumnFlangeYieldsByItsOwnRows) {
 // inner row over the outer's lever at 0.5 bp read 418.28 kN, 0.976; at its
 // fans over that lever 403.69 kN, 1.012). Under -120 kN m the bottom pair
 // inside the flange alone: 38.025 x 4.45 = 169.21 kN, below its two fans
-// (238.92 kN): 2.414.
+// (238.92 kN): 2.414. Each in mode 1 of EN 1993-1-8 Table 6.2: mode 2, (0.45
+// x 250 x 13^2 x leff + n x 325.36e3) / (m + n), reads 206.77 (n 40) and
+// 218.36 (n 1.25 m) kN, mode 3 325.36.
 TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
@@ -431,7 +446,7 @@ TEST_F(ConnectReviewRoad, AnEndPlateStandsBelowItsBoltsFans) {
   for (const Case& c :
        {Case{120, 319.20,
              "Inner bolt row: leff = min(2 pi m = 238.45, alpha m = min(4.45 m, 4m + 1.25e) = 168.88) = 168.88 mm: alpha m governs"},
-        Case{-120, 169.21, "Allowable capacity = 0.9 * 250 * 13.0^2 * (168.88 / 37.95) /1000 = 169.2 kN"}}) {
+        Case{-120, 169.21, "mode 1 = 169.2 kN, mode 2 = 218.4 kN, mode 3 = 325.4 kN: mode 1 (flange yields) governs"}}) {
     SCOPED_TRACE(c.moment);
     ASSERT_NO_FATAL_FAILURE(DesignedAndReadBack(
         c1, c.moment, [&](const R& r) { EXPECT_NEAR(r.EndPlateFlexure, 408.44 / c.capacity, 0.001); }));
@@ -758,7 +773,7 @@ TEST_F(ConnectReviewRoad, AFailingJointPagePrintsItsVerdictKeyAndActions) {
   for (const ConnectNoteLine& l : ConnectJointNoteLines(view, view.joints.value(0))) notes << l.text;
   const QString all = notes.join(u'|');
   EXPECT_TRUE(notes.value(0).startsWith(QStringLiteral("NOT ADEQUATE : Joint Connection joint 1 of C1"))) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure f/F = 1.22 > 1.00"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("end plate (12 thk x 230 Width) Flexure (T-stubs mode 1, 255.1 kN) f/F = 1.22 > 1.00"))) << all.toStdString();
   EXPECT_TRUE(notes.contains(QStringLiteral("# = Min Design values for Moment used for connection check"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("M* = 91.1"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("kNm (minimum to Cl 9.1.4)"))) << all.toStdString();

@@ -573,25 +573,31 @@ TEST_F(ConnectStatusRoad, ARefusedJointGivesItsReasonInThePaneAndShowsItsEdgeDis
   EXPECT_EQ(distances(*Mark("C1")->GetConnectJoint(1)), (QList<int>{40, 135, 70, 40, 135, 70}));
 }
 
-// The fixture's joint with both gauges 170 and its stiffeners on, the
-// rafter's top 400 mm below the column's. The column flange under the four
-// top bolts (phi 0.9): e = (305 - 170) / 2 = 67.5, m = (170 - 9.9)/2 - 0.8 x
-// 16.5 = 66.85, t2 = 10.2 + 2 x 40 = 90.2 mm, mp = 0.9 x 0.300 x 15.4^2 =
-// 64.03 kN: mp ((2 e + t2 - 22) / m + pi) = 395.80 kN (below the bare
-// flange's least, 413.25 by its own mechanism) against NTF = 120e6 / 293.8
-// = 408.44 kN: 1.0319, so stiffeners are required, and the top pair is
-// applied: that row is information, the stiffened flange decides (its
-// T-stub beside the stiffener, 2 x 4.45 m = 594.97 mm: 569.90 kN, 0.717).
-// The largest ratio is the web
-// in tension and compression at once, (408.44 + 408.44) / (0.9 x 320 x 9.9
-// x 293.8) = 0.975: ADOPT, on the status, the pane and the page alike.
-// Without the top pair the bare flange's 1.0319 decides: NOT ADEQUATE.
+// The fixture's joint with both gauges 170 on a 300 wide end plate and its
+// stiffeners on, the rafter's top 400 mm below the column's. The column
+// flange under the four top bolts (phi 0.9): e = (305 - 170) / 2 = 67.5, m =
+// (170 - 9.9)/2 - 0.8 x 16.5 = 66.85, t2 = 10.2 + 2 x 40 = 90.2 mm, mp = 0.9
+// x 0.300 x 15.4^2 = 64.03 kN: mp ((2 e + t2 - 22) / m + pi) = 395.80 kN
+// (below the bare flange's least, 413.25 by its own mechanism; its T-stub's
+// group in mode 1 423.35) against NTF = 120e6 / 293.8 = 408.44 kN: 1.0319,
+// so stiffeners are required, and the top pair is applied: that row is
+// information, the stiffened flange decides: its T-stub beside the
+// stiffener, alpha m = 4.45 m = 297.48 mm a row, n = min(e, the plate's (300
+// - 170) / 2 = 65, 1.25 m) = 65, at the least of EN 1993-1-8 Table 6.2's
+// modes, mode 2 (0.45 x 300 x 15.4^2 x 297.48 + 65 x 325.36e3) / 131.85 =
+// 232.63 kN a row (mode 1 284.95): 465.27 kN, 0.878 (on the 230 plate, n =
+// 30 gave 199.12 a row, 1.026, which fails). The end plate's pairs in mode 2,
+// 268.54 + 257.46 = 526.00 kN: 0.777. The largest ratio is the web in
+// tension and compression at once, (408.44 + 408.44) / (0.9 x 320 x 9.9 x
+// 293.8) = 0.975: ADOPT, on the status, the pane and the page alike. Without
+// the top pair the bare flange's 1.0319 decides: NOT ADEQUATE.
 TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j = WeldedUp(FlangeJoint(c1, ct_EndPlate));
   j->rafterSteelData()->setRafterDistance(400);
   j->boltTopData()->setGauge(170);
   j->boltBottomData()->setGauge(170);
+  j->rafterEndPlateData()->setWidth(300);
   ASSERT_TRUE(j->stiffenerData()->applyTopWeb());
   TFrameZoziRuvururInputEditor& e = Editor();
   e.ShowCurrentMember(0);
@@ -600,7 +606,8 @@ TEST_F(ConnectStatusRoad, APassingJointPrintsAdoptAndItsInformationAsInformation
   ASSERT_TRUE(c1->calculated()) << Dialogs().toStdString();
   const ZoziRuvururCalculationRecordSaveDataType& r = j->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 395.80, 0.0005);
-  EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 569.90, 0.0005);
+  EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 465.27, 0.0005);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 526.00, 0.0005);
   EXPECT_TRUE(r.TensionStiffenerApplied);
   EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 816.88e3 / (0.9 * 320 * 9.9 * 293.8), 0.0005);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationPass);

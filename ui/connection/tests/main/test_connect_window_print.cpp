@@ -40,9 +40,12 @@ class ConnectWindowPrintTest : public connect_window_test::ConnectWindowFixture 
 // = 120e6 / (304 - 10.2) = 408.44 kN; the two bottom M20 8.8/S bolts take
 // the 150 kN shear, 75 kN each, against phiVf = 0.8 x 0.62 x 830 x 225 =
 // 92.63 kN (Cl 9.3.2.1): 0.810. The 230 x 20 plate (fy 250) in flexure, its
-// T-stubs (EN 1993-1-8 Table 6.6) from the toes of the default 5 mm fillets:
-// 0.9 x 250 x 20^2 x (0.5 bp / mx = 115 / 36 + 4.45) = 688.0 kN, 408.44 /
-// 688.0 = 0.594.
+// T-stubs (EN 1993-1-8 Table 6.6) from the toes of the default 5 mm fillets
+// at the least of Table 6.2's modes: the pair outside the flange 0.5 bp =
+// 115 over mx = 36 (n 40), mode 2 (0.45 x 250 x 20^2 x 115 + 40 x 325.36e3)
+// / 76 = 239.33 kN (mode 1 287.50); inside it alpha m = 4.45 x 37.95 =
+// 168.88 (n 47.44), mode 2 269.76 kN (mode 1 400.5): 509.09 kN, 408.44 /
+// 509.09 = 0.802.
 // The default 5 mm flange fillet fails (1.64): the joint fails.
 TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   ZoziRuvururMemberClass* c1 = nullptr;
@@ -52,7 +55,7 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   ASSERT_GE(j1->calculationData()->numberOfData(), 1);
   const auto& r = j1->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 688.0, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 509.09, 0.001);
   EXPECT_TRUE(std::isfinite(r.FlangeWeld));
   EXPECT_GT(r.FlangeWeld, 1.0);
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
@@ -113,7 +116,7 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_FALSE(current.contains(joint2));
   EXPECT_TRUE(current.contains(QStringLiteral("in Shear =")));
   EXPECT_TRUE(current.contains(QStringLiteral("0.81")));
-  EXPECT_TRUE(current.contains(QStringLiteral("0.59")));
+  EXPECT_TRUE(current.contains(QStringLiteral("0.80")));
   const QString all = print(TConnectPrintScope::AllJoints, "all.pdf");
   EXPECT_TRUE(all.contains(joint1) && all.contains(joint2)) << all.toStdString();
   // The flag is set by every command: the current joint alone again.
@@ -124,9 +127,10 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_TRUE(members.contains(joint1) && members.contains(joint2));
 }
 
-// The design's own J1 has the plate 200 wide: 0.9 x 250 x 20^2 x (100 / 36
-// + 4.45) = 650.5 kN, 408.44 / 650.5 = 0.628 in flexure; the bolts in
-// shear 75 / 92.63 = 0.810 as before. Both ratios are cells of the results
+// The design's own J1 has the plate 200 wide: its pair outside the flange
+// at 0.5 bp = 100 in mode 2, (45e3 x 100 + 40 x 325.36e3) / 76 = 230.45 kN,
+// with the pair inside it 269.76: 500.21 kN, 408.44 / 500.21 = 0.817 in
+// flexure; the bolts in shear 75 / 92.63 = 0.810 as before. Both ratios are cells of the results
 // picture and print with the joint.
 TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
   ZoziRuvururMemberClass* c1 = nullptr;
@@ -138,7 +142,7 @@ TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
   ASSERT_TRUE(c1->calculated()) << VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")).toStdString();
   const auto& r = j1->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
-  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 650.5, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 500.21, 0.001);
   bool shear = false, flexure = false;
   for (int y = 0; y < e.ScreenBitMap.height(); y += 2)
     for (int x = 0; x < e.ScreenBitMap.width(); x += 4) {
@@ -156,7 +160,7 @@ TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
   ASSERT_TRUE(Window().PrintConnect(TConnectPrintScope::CurrentJoint, false));
   const QString printed = PrintedText(pdf);
   EXPECT_TRUE(printed.contains(QStringLiteral("0.81"))) << printed.toStdString();
-  EXPECT_TRUE(printed.contains(QStringLiteral("0.63")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("0.82")));
 }
 
 // Counts what a DXF file holds.
