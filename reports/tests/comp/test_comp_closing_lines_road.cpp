@@ -130,6 +130,61 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
   }
 }
 
+// Every block of the text that opens with start, each to its verdict line.
+QStringList BlocksFrom(const QString& text, const QString& start) {
+  QStringList blocks;
+  for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) blocks << BlockFrom(text.mid(at), start);
+  return blocks;
+}
+
+// A column's foot bears on its whole end grain about either axis (AS 1720.1
+// Cl 3.2.6): the X-X page and the Y-Y page work the same area and ratio.
+// Design k = 0.9 x 0.57 = 0.513, Fc = 0.513 x 18 = 9.23 MPa under 1.35G.
+//   C1, 90 x 45 over 2700, 6 kN G: 4050 mm2, phi N = 9.234 x 4050 / 1000 =
+//   37.4 kN, 8.10 / 37.4 = 0.22 (about Y-Y 45 x 45 = 2025 mm2 gave 0.43).
+//   P1, 190 x 45 over 600, 20 kN G: 8550 mm2, phi N = 78.95 kN, 27.0 /
+//   78.95 = 0.34, adopted (about Y-Y 2025 mm2 gave 1.44, a false failure).
+TEST_F(ClosingLinesRoad, AColumnsEndGrainIsItsWholeSectionAboutEitherAxis) {
+  struct Case {
+    const char* mark;
+    int depth, height;
+    const char* G;
+    const char* area;
+    const char* ratio;
+    const char* verdict;  // the mark's, when it passes every check
+  };
+  const Case cases[] = {{"C1", 90, 2700, "6", "4050", "0.22", nullptr},
+                        {"P1", 190, 600, "20", "8550", "0.34", "ADOPT : 190x45 MGP10 MGP Pine for P1"}};
+  if (!InNewProcess())
+    for (const Case& c : cases) {
+      VeskCompMemberClass* m = AddTimberMark(QLatin1String(c.mark), QString::number(c.height), QStringLiteral("MGP Pine"),
+                                             QStringLiteral("MGP10"), c.depth, 45);
+      m->setIsColumn(true);
+      concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("A"), QLatin1String(c.G), QStringLiteral("0"));
+    }
+  QMap<QString, QString> told;
+  const PdfPages pdf = PagesInNewProcess({rt_CompCalculation, rt_CompAllCalculation}, &told);
+  if (InNewProcess()) return;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    ASSERT_EQ(told.value(QStringLiteral("designed ") + QLatin1String(c.mark)), QStringLiteral("1"));
+    const QString page = worked_checks::CombinationPages(pdf, QLatin1String(c.mark), QStringLiteral("DL"));
+    const QStringList blocks = BlocksFrom(page, QStringLiteral("Support bearing check"));
+    // The X-X page and the Y-Y page.
+    ASSERT_EQ(blocks.size(), 2) << page.toStdString();
+    for (const QString& block : blocks) {
+      EXPECT_TRUE(block.contains(QStringLiteral("Bearing area = ") + QLatin1String(c.area) + QStringLiteral(" mm2")))
+          << block.toStdString();
+      EXPECT_TRUE(block.contains(QStringLiteral("Stress ratio = ") + QLatin1String(c.ratio) + QStringLiteral(" < 1.00 OK")))
+          << block.toStdString();
+      EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
+    }
+    const QString mark = worked_checks::MarkText(pdf, QLatin1String(c.mark));
+    if (c.verdict) EXPECT_TRUE(mark.contains(QLatin1String(c.verdict))) << mark.toStdString();
+    EXPECT_FALSE(mark.contains(QStringLiteral("Support Bearing about Y-Y"))) << mark.toStdString();
+  }
+}
+
 // The same column's compression capacity: k12 about x is 0.2411 (S3 = 2700 /
 // 90 = 30, rho_c 0.96; AS 1720.1 Cl 3.3.3), and 0.57 x 0.2411 x 0.9 x 18 x
 // 4050 / 1000 = 9.02 kN, where the factors to two places gave 8.98. The line
