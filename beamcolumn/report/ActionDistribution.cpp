@@ -6,6 +6,7 @@
 #include "ActionTypeTexts.h"
 #include "AxisCombinationActions.h"
 #include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
 #include "SpanMaterialData.h"
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompCalculationData.h"
@@ -99,6 +100,31 @@ std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factore
       s.amount = v;
     }
     s.valueText += QStringLiteral("   = ") + TotalText(settings, data.type, s.amount);
+    shown.push_back(s);
+  }
+  if (!factored && data.frameMoved && std::fabs(data.frameShare) > 1e-6) {
+    // The frame's nodes moving: the chord between them at the point times
+    // the creep factor, with the places that close its product.
+    static const ActionDistributionRow frameRow{0, {}, {}, 0, 1, 1, QStringLiteral("Frame"), 0, {},
+                                                QStringLiteral("(end nodes' movement x creep factor)")};
+    ShownRow s;
+    s.row = &frameRow;
+    s.label = QStringLiteral("Nodes :");
+    s.amount = data.frameShare;
+    const QString total = TotalText(settings, data.type, s.amount);
+    const double chord = -data.frameChord;
+    if (std::fabs(chord * data.frameCreep - data.frameShare) <= 1e-6 * std::max(1.0, std::fabs(data.frameShare))) {
+      const QString factor = DecimalsText(2, data.frameCreep);
+      s.valueText = ClosingOperandTexts({{chord, RulePlaces(settings, VeskRoundingRule::Distance, chord)}},
+                                        [&](const QStringList& t) {
+                                          return WorkedValueReads(t[0].toDouble() * factor.toDouble(), total);
+                                        })
+                        .value(0) +
+                    QStringLiteral(" x ") + factor;
+    } else {
+      s.valueText = total;
+    }
+    s.valueText += QStringLiteral("   = ") + total;
     shown.push_back(s);
   }
   return shown;
@@ -202,8 +228,9 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
     if (!s.row->heading.isEmpty()) {
       DrawReportTextAt(rc, loadTypeX, top, s.row->heading);
       DrawReportTextAt(rc, derivedX, top,
-                       QStringLiteral("(") + LoadHeightTypeText(s.row->loadHeightType) + QStringLiteral(") ") +
-                           s.row->loadMagnitude);
+                       !s.row->derived.isEmpty() ? s.row->derived
+                                                 : QStringLiteral("(") + LoadHeightTypeText(s.row->loadHeightType) +
+                                                       QStringLiteral(") ") + s.row->loadMagnitude);
       keepWidest();
     }
     rc.rect.Top = rc.rect.Bottom = std::max({lowest, rc.rect.Top, top});
@@ -344,6 +371,20 @@ ActionDistributionData GatherActionDistribution(const VeskCompMemberClass& membe
     const double distance = otherPoint ? otherPoint->distance() : factored ? 0.0 : point.distance();
     d.preCamber = TimberPreCamberAt(span->spanData.CamberRatio, distance, member.memberLength());
   }
+  // The combination's deflection of a member taken from a frame holds its
+  // frame's nodes moving; the cases hold the member's own.
+  if (type == at_Deflect && !factored && combination >= 1 && combination <= actions->numberOfCombinationData())
+    if (const std::optional<FrameSupportMovement> moved =
+            FrameSupportMovementAt(member, axis, point.spanIndex(), point.distance(), combination)) {
+      double own = -d.preCamber;
+      for (const ActionDistributionRow& r : d.rows)
+        if (std::isfinite(r.value)) own += r.value;
+      const double total = -actions->GetCombinationData(combination)->resultValue();
+      d.frameMoved = true;
+      d.frameShare = std::isfinite(total) ? total - own : 0.0;
+      d.frameChord = moved->chord;
+      d.frameCreep = moved->creep;
+    }
   return d;
 }
 

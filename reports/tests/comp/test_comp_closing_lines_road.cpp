@@ -185,6 +185,49 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainIsItsWholeSectionAboutEitherAxis) {
   }
 }
 
+// A 391 x 82 GL18 beam over 3600 taken from a frame whose node 3 (the
+// beam's far end) settles 2.0 mm under DEAD, 2.0 kN/m on it: its deflection
+// is its own plus the chord between its nodes, times the frame's creep
+// factor on combination 1, against the lesser of 12.5 mm and 3600/300 = 12
+// mm. Its own at x: w x (L^3 - 2 L x^2 + x^3) / (24 E I) x j2 2 (a
+// permanent load), 0.41 x 2 = 0.82 mm at 2700 (E I = 18500 x 408.5e6).
+//   Creep 2.00: at 3600, 0 + 2.0 x 2.00 = 4.0 mm, 0.33 (at 2700 0.8 + 3.0).
+//   Creep 1.00: at 2700, 0.8 + 1.5 x 1.00 = 2.3 mm, 0.19 (at 3600 2.0).
+// The deflection block works that sum where it said "No deflection at this
+// location".
+TEST_F(ClosingLinesRoad, AFrameBeamWorksTheDeflectionItsNodesMovingGaveIt) {
+  struct Case {
+    const char* frame;
+    double creep;
+    const char* at;
+    const char* nodes;
+    const char* ratio;
+  };
+  const Case cases[] = {{"P1", 2, "3600", "2.0 x 2.00 = 4.0", ":(4.0/12) = 0.33"},
+                        {"P2", 1, "2700", "1.5 x 1.00 = 1.5", ":(2.3/12) = 0.19"}};
+  if (!InNewProcess())
+    for (const Case& c : cases)
+      ASSERT_TRUE(AddFrameBeam(QLatin1String(c.frame), QLatin1String(c.frame) + QStringLiteral("B1"), -2.0, c.creep));
+  const PdfPages pdf = PagesInNewProcess({rt_CompCriticalCalculation});
+  if (InNewProcess()) return;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    const QString page = worked_checks::CombinationPages(pdf, QLatin1String(c.frame) + QStringLiteral(" (Case 0)"),
+                                                         QStringLiteral("DL"));
+    QString block;
+    for (const worked_checks::Block& b : worked_checks::Blocks(page))
+      if (b.kinds.contains(QStringLiteral("Deflection"))) block += b.text;
+    ASSERT_FALSE(block.isEmpty()) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("No deflection at this location"))) << page.toStdString();
+    EXPECT_TRUE(block.contains(QRegularExpression(QStringLiteral("Nodes :\\s+") + QLatin1String(c.nodes))))
+        << block.toStdString();
+    EXPECT_TRUE(block.contains(QStringLiteral("Critical location at ") + QLatin1String(c.at) + QStringLiteral("mm")))
+        << block.toStdString();
+    EXPECT_TRUE(block.contains(QLatin1String(c.ratio))) << block.toStdString();
+    EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
+  }
+}
+
 // The same column's compression capacity: k12 about x is 0.2411 (S3 = 2700 /
 // 90 = 30, rho_c 0.96; AS 1720.1 Cl 3.3.3), and 0.57 x 0.2411 x 0.9 x 18 x
 // 4050 / 1000 = 9.02 kN, where the factors to two places gave 8.98. The line

@@ -437,6 +437,26 @@ TEST_F(AxisCombinationActionsTest, AMemberTakenFromAFrameMovesWithItsFrameNodes)
   EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), v, 1e-9);
 }
 
+// What the pages work the frame's share from: the chord between the nodes
+// moving 2 and 4 mm down, -2 at 0, -3 at midspan, -4 at 6000, before the
+// creep factor combination 1 takes it with; nothing before the member is
+// taken from the frame or checked locally.
+TEST_F(AxisCombinationActionsTest, AFrameMembersSupportMovementIsTheChordAndItsCreepFactor) {
+  FrameTakenBeam b(&job);
+  const VeskCompMemberClass& m = *b.f.member;
+  EXPECT_FALSE(FrameSupportMovementAt(m, lat_XAxis, 1, 3000, 1));
+  b.TakeFromFrame();
+  b.frame.setFrameCreepFactor(2);
+  for (auto [x, chord] : {std::pair{0.0, -2.0}, {3000.0, -3.0}, {6000.0, -4.0}}) {
+    const std::optional<FrameSupportMovement> moved = FrameSupportMovementAt(m, lat_XAxis, 1, x, 1);
+    ASSERT_TRUE(moved) << x;
+    EXPECT_NEAR(moved->chord, chord, 1e-9) << x;
+    EXPECT_DOUBLE_EQ(moved->creep, 2);
+  }
+  b.f.member->compData.CheckLocalDeflection = true;
+  EXPECT_FALSE(FrameSupportMovementAt(m, lat_XAxis, 1, 3000, 1));
+}
+
 // The frame's creep factor moves a member only where its frame span's
 // nodes move across it under combination 1: the beam's nodes going 2 and
 // 4 mm down do; moving 3 mm along the beam alone they do not, nor checked
