@@ -59,6 +59,21 @@ void DrawReportLine(TReportCursor& rc, const QString& text, const QString& align
 
 void DrawBlankReportLine(TReportCursor& rc) { DrawReportLine(rc, QString()); }
 
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, const QString& widest) {
+  const int width = ReportTextWidth(rc.canvas, widest);
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && ReportTextWidth(rc.canvas, longer) > width) {
+      DrawReportLine(rc, line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) DrawReportLine(rc, line);
+}
+
 QString WholeNumberText(double value) { return FormatFloatDecimals(0, 0, value, 0); }
 
 QString DecimalsText(int decimals, double value) {

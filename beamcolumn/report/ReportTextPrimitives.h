@@ -74,6 +74,10 @@ void DrawReportLine(TReportCursor& rc, const QString& text, const QString& align
                     const QString& alternateFont = QString());
 // A blank line of the height of "H" in the canvas font.
 void DrawBlankReportLine(TReportCursor& rc);
+// A sentence on as many lines as it takes, broken between words, none
+// wider than the widest line of its block given (or than one word): a
+// block's own width keeps it inside the page.
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, const QString& widest);
 
 // Numbers: a whole number, and n decimals; a value that is not a number
 // reads "not a number".

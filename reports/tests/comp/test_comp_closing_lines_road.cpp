@@ -228,6 +228,44 @@ TEST_F(ClosingLinesRoad, AFrameBeamWorksTheDeflectionItsNodesMovingGaveIt) {
   }
 }
 
+// A 140 x 45 MGP10 column 2700 high under 8 kN of G and 5 kN of Q at 50 mm
+// eccentricity, its foot on the default bearing. DL+BC2: N* = 1.2 x 8 +
+// 1.5 x 5 = 17.1 kN, M* = 17.1 x 0.050 = 0.855 kNm about x; k1 0.57, phi
+// 0.9: Mx = 0.9 x 0.57 x 17 x 147.0e3 / 1e6 = 1.282 kNm (k12 1), Ncx =
+// 0.9 x 0.57 x 0.5743 x 18 x 6300 / 1000 = 33.4 kN (S3 = 2700/140 = 19.29,
+// rho_c 0.96), Ncy = 0.9 x 0.57 x 0.06028 x 18 x 6300 / 1000 = 3.507 kN
+// (S4 = 2700/45 = 60: 200 / 57.6^2). AS 1720.1 Eq 3.5(2): 0.855/1.282 +
+// 17.1/3.507 = 0.667 + 4.876 = 5.54, a buckling failure of the member; Eq
+// 3.5(1): 0.667^2 + 17.1/33.4 = 0.445 + 0.512 = 0.96. About y no moment
+// acts: its block says so and prints no ratio of 0.00 beside 17.1 kN.
+TEST_F(ClosingLinesRoad, ATimberColumnsCombinedBlocksCloseFromTheirPrintedNumbers) {
+  if (!InNewProcess()) {
+    VeskCompMemberClass* c = AddTimberMark(QStringLiteral("E1"), QStringLiteral("2700"), QStringLiteral("MGP Pine"),
+                                           QStringLiteral("MGP10"), 140, 45);
+    c->setIsColumn(true);
+    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("8@50"), QStringLiteral("0"));
+    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("5@50"), QStringLiteral("0"));
+  }
+  const PdfPages pdf = PagesInNewProcess({rt_CompAllCalculation});
+  if (InNewProcess()) return;
+  const QString page = worked_checks::CombinationPages(pdf, QStringLiteral("E1"), QStringLiteral("DL+BC2"));
+  QStringList blocks;
+  for (const worked_checks::Block& b : worked_checks::Blocks(page))
+    if (b.kinds.contains(QStringLiteral("Axial & Bending"))) blocks << b.text;
+  // The X-X page's and the Y-Y page's.
+  ASSERT_EQ(blocks.size(), 2) << page.toStdString();
+  const QString &x = blocks[0], &y = blocks[1];
+  for (const char* line : {"Applied axial force, N * c = 17.1 kN", "M* x = 0.855 kN.m", "Mx = 1.282 kN.m", "Ncx = 33.4 kN",
+                           "Ncy = 3.507 kN", "= 0.855/1.282 + 17.1/3.507 = 0.667 + 4.876 = 5.54",
+                           "Stress ratio = 5.54 > 1.00 Failed member capacity", "= (0.855/1.282)2 + 17.1/33.4 = 0.445 + 0.512 = 0.96",
+                           "Stress ratio = 0.96 < 1.00 OK"})
+    EXPECT_TRUE(x.contains(QLatin1String(line))) << line << "\n" << x.toStdString();
+  EXPECT_EQ(worked_checks::closing_lines::Unclosed(x), QStringList());
+  EXPECT_TRUE(y.contains(QStringLiteral("No moment at this location"))) << y.toStdString();
+  EXPECT_TRUE(y.contains(QStringLiteral("Applied axial force, N * c = 17.1 kN"))) << y.toStdString();
+  for (const char* absent : {"= 0.00", "Negligible"}) EXPECT_FALSE(y.contains(QLatin1String(absent))) << y.toStdString();
+}
+
 // The same column's compression capacity: k12 about x is 0.2411 (S3 = 2700 /
 // 90 = 30, rho_c 0.96; AS 1720.1 Cl 3.3.3), and 0.57 x 0.2411 x 0.9 x 18 x
 // 4050 / 1000 = 9.02 kN, where the factors to two places gave 8.98. The line
