@@ -413,9 +413,11 @@ TEST_F(ClosingLinesRoad, EqualReactionsPrintAlike) {
 
 // A 200UC46.2 column 4000 high under 4.1 kN of uplift (G, tension 1.35 x
 // 4.1 = 5.54 kN) and 2 kN/m across its x axis: no moment about y. Its Y-Y
-// page at the top, where no moment acts, says so and prints the capacity it
-// worked: Mry = 67.0 x (1 - 5.54/1593.5) = 66.8 kNm (AS 4100 Cl 8.3.2; phi
-// Nt = 0.9 x 5902 x 300 / 1000 = 1593.5 kN), phi Mry = 0.9 x 66.8 = 60.1
+// page at the top, where no moment acts, says so on lines inside the page
+// (its last word kept) and prints the capacity it worked: Mry = 67.0 x (1 -
+// 5.54/1593.5) = 66.8 kNm (AS 4100 Cl 8.3.3, about y; phi Nt = 0.9 x 5902 x
+// 300 / 1000 = 1593.5 kN), out of plane Moy = 67.0 x (1 + 5.54/1593.5) =
+// 67.2 kNm (Cl 8.4.4.2), held to Mry = 66.8; phi Mry = 0.9 x 66.8 = 60.1
 // kNm, never 0.00; its table lists the axial load the page works.
 TEST_F(ClosingLinesRoad, AColumnsTensionCapacityWithoutMomentIsWhatItsLineGives) {
   if (!InNewProcess()) {
@@ -448,6 +450,11 @@ TEST_F(ClosingLinesRoad, AColumnsTensionCapacityWithoutMomentIsWhatItsLineGives)
   EXPECT_EQ(mr.captured(4), QStringLiteral("66.8"));
   EXPECT_TRUE(block.contains(QStringLiteral("Allowable moment = 60.1 kN.m"))) << block.toStdString();
   EXPECT_FALSE(block.contains(QStringLiteral("= 0.00 kN.m"))) << block.toStdString();
+  for (const char* line : {"according to Cl. 8.3.3", "Moy = 67.0 x (1 + 5.54/1593.5) = 67.2 kN.m",
+                           "not more than Mry: Moy = 66.8 kN.m", "the combined check is not needed"})
+    EXPECT_TRUE(block.contains(QLatin1String(line))) << line << "\n" << block.toStdString();
+  EXPECT_FALSE(block.contains(QStringLiteral("Cl. 8.3.2"))) << block.toStdString();
+  EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
   EXPECT_TRUE(free_end_working::Flat(page).contains(QStringLiteral("LCTYPEMAGNITUDEANGLELHG/LLOCATIONLAAA-4.1"))) << page.toStdString();
 }
 
