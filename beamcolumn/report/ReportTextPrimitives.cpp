@@ -59,19 +59,27 @@ void DrawReportLine(TReportCursor& rc, const QString& text, const QString& align
 
 void DrawBlankReportLine(TReportCursor& rc) { DrawReportLine(rc, QString()); }
 
-void DrawWrappedReportLines(TReportCursor& rc, const QString& text, const QString& widest) {
-  const int width = ReportTextWidth(rc.canvas, widest);
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, int width, const QString& alternateFont) {
+  const auto measured = [&](const QString& line) {
+    VeskDrawTextClass item(nullptr);
+    item.SetData(line, QString(), alternateFont);
+    return MeasureDrawTextWidth(rc.canvas, item);
+  };
   QString line;
   for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-    if (!line.isEmpty() && ReportTextWidth(rc.canvas, longer) > width) {
-      DrawReportLine(rc, line);
+    if (width > 0 && !line.isEmpty() && measured(longer) > width) {
+      DrawReportLine(rc, line, QString(), alternateFont);
       line = word;
     } else {
       line = longer;
     }
   }
-  if (!line.isEmpty()) DrawReportLine(rc, line);
+  if (!line.isEmpty()) DrawReportLine(rc, line, QString(), alternateFont);
+}
+
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, const QString& widest) {
+  DrawWrappedReportLines(rc, text, std::max(ReportTextWidth(rc.canvas, widest), 1));
 }
 
 QString WholeNumberText(double value) { return FormatFloatDecimals(0, 0, value, 0); }

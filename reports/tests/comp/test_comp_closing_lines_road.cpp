@@ -558,7 +558,15 @@ class SlabClosingLinesRoad : public ClosingLinesRoad {
 // tables' 1.25G + 1.5Q = 1.25 x 5.704 + 1.5 x 5.00 = 14.63 kPa (not "15"),
 // above AS/NZS 1170.0's 1.2G + 1.5Q and named so, beside 1.35G = 7.70 kPa.
 // Its design length, the end span's clear span 3000 - 50 - 100/2 = 2900 mm,
-// is printed, and M*+ = 14.63 x 2.9^2 / 11 = 11.2 kNm/m works from it.
+// is printed, and M*+ = 14.63 x 2.9^2 / 11 = 11.2 kNm/m works from it. The
+// lines of other lengths name them: the sheet's (Ast.BII)ef takes the span,
+// (0.7 x 0.8528 x 3000/(6000 x 0.75) + 0.3) x 1258.5 = 878 (the clear span
+// would give 862); the service moments and deflections the effective span
+// Lef = lesser of 3000 and 2900 + 200.75 = 3000 (AS 3600 Cl 8.5); the
+// long-term load (Fd.ef)tot = 3 x 5.704 + (0.70 + 2 x 0.4) x 5 = 24.612 kPa
+// prints with the places that close Delta tot = 6.3 x 24.612 x 3.0^4 /
+// (25278.7 x 691.1 / 1000) = 0.72 mm, where 25 would give 0.73. Every line
+// that works numbers closes with them.
 TEST_F(SlabClosingLinesRoad, TheSlabPagePrintsTheLoadsAndTheLengthItsFormulasTake) {
   if (!InNewProcess()) {
     auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(made->didudiModel());
@@ -596,15 +604,24 @@ TEST_F(SlabClosingLinesRoad, TheSlabPagePrintsTheLoadsAndTheLengthItsFormulasTak
   ASSERT_TRUE(L.hasMatch()) << text.toStdString();
   EXPECT_TRUE(Reads(L.captured(1).toDouble() - L.captured(2).toDouble() - L.captured(3).toDouble(), L.captured(4)));
   EXPECT_EQ(L.captured(4), QStringLiteral("2900"));
-  // The moment from the printed load and length: L^2 prints as "2.92".
+  // The moment from the printed load and length, L^2 as L x L.
   const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("M\\*\\+ = \\(Fd\\)fL2/11 = ") + kNumber + QStringLiteral(" x ") +
-                                                       kNumber + QStringLiteral("2/11 = ") + kNumber)
+                                                       kNumber + QStringLiteral(" x ") + kNumber + QStringLiteral("/11 = ") + kNumber)
                                         .match(text);
   ASSERT_TRUE(m.hasMatch()) << text.toStdString();
   EXPECT_EQ(m.captured(1), f.captured(3));
   EXPECT_TRUE(Reads(L.captured(4).toDouble() / 1000, m.captured(2)));
+  EXPECT_EQ(m.captured(3), m.captured(2));
   const double L2 = m.captured(2).toDouble();
-  EXPECT_TRUE(Reads(m.captured(1).toDouble() * L2 * L2 / 11, m.captured(3))) << m.captured(0).toStdString();
+  EXPECT_TRUE(Reads(m.captured(1).toDouble() * L2 * L2 / 11, m.captured(4))) << m.captured(0).toStdString();
+  for (const char* line :
+       {"Ast.BII)ef = {[0.7x0.8528xspan/(6000tbm)]+0.3}Ast.BII = (0.7 x 0.8528 x 3000/(6000 x 0.75) + 0.3) x 1258.5 = 878",
+        "L + Dcs = 2900 + 200.75 = 3100.75: lesser of 3000 and 3100.75 = 3000 mm",
+        "= (1.0+2.00)x5.704+(0.70+2.00x0.4)x5.00 = 24.612 kPa", "75 x 9.204 x 3.0 x 3.0/1000 = 6.21 kNm/m (Lef = 3.0 m)",
+        "= 6.3 x 24.612 x 3.0 x 3.0 x 3.0 x 3.0/(25278.7 x 691.1/1000) = 0.7 mm", "tot <= span/250 OK"})
+    EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("= 25 kPa"))) << text.toStdString();
+  EXPECT_EQ(worked_checks::closing_lines::Unclosed(text), QStringList());
 }
 
 }  // namespace
