@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ActionTypeTexts.h"
 #include "AxisCombinationActions.h"
@@ -27,6 +28,10 @@ struct ShownRow {
   QString label;      // origin or base case; empty in the factored form without base cases
   QString valueText;  // how the value is made up, ending "   = " + the value
   double amount = 0;  // what the row adds to the total
+  // How the value is made up for the value as printed (the text before
+  // "   = "), so the value may take places that make the rows add up.
+  std::function<QString(const QString&)> product;
+  void Show(const QString& amountText) { valueText = product(amountText) + QStringLiteral("   = ") + amountText; }
 };
 
 QString CaseValueText(const VeskSystemDataClass& settings, ActionTypeSet type, double v) {
@@ -86,20 +91,22 @@ std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factore
       // Products are built from the value as shown, so the line adds up.
       const QString vText = CaseValueText(settings, data.type, v);
       double product = ReadBack(vText) * r.factor;
-      s.valueText = vText + QStringLiteral(" x ") + DecimalsText(2, r.factor);
+      QString made = vText + QStringLiteral(" x ") + DecimalsText(2, r.factor);
       if (timberDeflection) {
         const double creep = std::isfinite(r.creep) ? r.creep : 1.0;
-        s.valueText += QStringLiteral(" x ") + DecimalsText(1, creep);
-        if (data.roundTimber) s.valueText += QStringLiteral(" x ") + DecimalsText(2, data.J9);
+        made += QStringLiteral(" x ") + DecimalsText(1, creep);
+        if (data.roundTimber) made += QStringLiteral(" x ") + DecimalsText(2, data.J9);
         product *= creep * (std::isfinite(data.J9) ? data.J9 : 1.0);
       }
       s.amount = product;
+      s.product = [made](const QString&) { return made; };
     } else {
       s.label = r.origin;
-      s.valueText = ClosingProductText(r.resultString, v, TotalText(settings, data.type, v));
       s.amount = v;
+      const QString stored = r.resultString;
+      s.product = [stored, v](const QString& amountText) { return ClosingProductText(stored, v, amountText); };
     }
-    s.valueText += QStringLiteral("   = ") + TotalText(settings, data.type, s.amount);
+    s.Show(TotalText(settings, data.type, s.amount));
     shown.push_back(s);
   }
   if (!factored && data.frameMoved && std::fabs(data.frameShare) > 1e-6) {
@@ -111,20 +118,22 @@ std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factore
     s.row = &frameRow;
     s.label = QStringLiteral("Nodes :");
     s.amount = data.frameShare;
-    const QString total = TotalText(settings, data.type, s.amount);
     const double chord = -data.frameChord;
+    const int places = RulePlaces(settings, VeskRoundingRule::Distance, chord);
     if (std::fabs(chord * data.frameCreep - data.frameShare) <= 1e-6 * std::max(1.0, std::fabs(data.frameShare))) {
       const QString factor = DecimalsText(2, data.frameCreep);
-      s.valueText = ClosingOperandTexts({{chord, RulePlaces(settings, VeskRoundingRule::Distance, chord)}},
-                                        [&](const QStringList& t) {
-                                          return WorkedValueReads(t[0].toDouble() * factor.toDouble(), total);
-                                        })
-                        .value(0) +
-                    QStringLiteral(" x ") + factor;
+      s.product = [chord, places, factor](const QString& total) {
+        return ClosingOperandTexts({{chord, places}},
+                                   [&](const QStringList& t) {
+                                     return WorkedValueReads(t[0].toDouble() * factor.toDouble(), total);
+                                   })
+                   .value(0) +
+               QStringLiteral(" x ") + factor;
+      };
     } else {
-      s.valueText = total;
+      s.product = [](const QString& total) { return total; };
     }
-    s.valueText += QStringLiteral("   = ") + total;
+    s.Show(TotalText(settings, data.type, s.amount));
     shown.push_back(s);
   }
   return shown;
@@ -152,11 +161,31 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
   int widest = 0;
   auto keepWidest = [&] { widest = std::max(widest, rc.rect.Right); };
 
-  const std::vector<ShownRow> rows = ShownRows(data, factored, showBaseCases, settings);
+  std::vector<ShownRow> rows = ShownRows(data, factored, showBaseCases, settings);
   bool creepAboveOne = false;
   for (const ShownRow& s : rows) creepAboveOne = creepAboveOne || s.row->creep > 1;
   double preCamber = data.type == at_Deflect && std::isfinite(data.preCamber) ? data.preCamber : 0.0;
   if (factored && !creepAboveOne) preCamber = 0;
+  // The rows' values and the pre-camber with the places that make them add
+  // up to the total as printed.
+  QString preCamberText = TotalText(settings, data.type, preCamber);
+  if (rows.size() + (preCamber != 0 ? 1 : 0) > 1) {
+    double sum = -preCamber;
+    for (const ShownRow& s : rows) sum += s.amount;
+    const QString totalText = TotalText(settings, data.type, sum);
+    const VeskRoundingRule rule = data.type == at_Deflect ? VeskRoundingRule::Distance : VeskRoundingRule::Force;
+    std::vector<LineOperand> terms;
+    for (const ShownRow& s : rows) terms.push_back({s.amount, RulePlaces(settings, rule, s.amount)});
+    if (preCamber != 0) terms.push_back({preCamber, RulePlaces(settings, rule, preCamber)});
+    const QStringList shown = ClosingOperandTexts(terms, [&](const QStringList& t) {
+      double v = 0;
+      for (size_t i = 0; i < rows.size(); ++i) v += t[qsizetype(i)].toDouble();
+      if (preCamber != 0) v -= t.last().toDouble();
+      return WorkedValueReads(v, totalText);
+    });
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].Show(shown[qsizetype(i)]);
+    if (preCamber != 0) preCamberText = shown.last();
+  }
 
   // "Derived from" follows "Load type" as the heads are drawn, bold.
   rc.canvas.setFont(WithReportStyles(baseFont, kStyleHeading));
@@ -239,7 +268,7 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
 
   if (!rows.empty()) {
     if (preCamber != 0) {
-      const QString text = QStringLiteral("Pre camber = -") + TotalText(settings, at_Deflect, preCamber);
+      const QString text = QStringLiteral("Pre camber = -") + preCamberText;
       const QString alignment = factored ? QStringLiteral("=") : QString();
       lastTop = rc.rect.Top;
       DrawReportTextAt(rc, valueX, lastTop, text, alignment);

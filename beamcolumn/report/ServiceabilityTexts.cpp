@@ -112,6 +112,10 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
       [&](const QStringList& t) {
         const double shown = t[0].toDouble(), limitShown = t[1].toDouble();
         if (limitShown > 0 && ratioText(shown / limitShown) != ratioText(ratio)) return false;
+        // A limit of span / ratio reads as the division its line prints.
+        if (!governingIsSet && !d.cantilever && d.allowableRatio > 0 &&
+            !WorkedValueReads(WholeNumberText(d.designSpan).toDouble() / WholeNumberText(d.allowableRatio).toDouble(), t[1]))
+          return false;
         return !ratioLines || appliedText.startsWith(QLatin1Char('>')) ||
                (shown > 0 && WorkedValueReads(d.spanLength / shown, appliedText));
       });
@@ -130,10 +134,13 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   if (d.deflectionSpanLimit > 0 && d.spanLength > d.deflectionSpanLimit)
     limitLine += QStringLiteral(" (Adjusted as Span > ") + D(settings, d.deflectionSpanLimit) + QStringLiteral("mm)");
   QString governingLine = QStringLiteral("Combination limit = ") + governingText + QStringLiteral(" mm");
+  const QString spanOverRatio = WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio);
+  // Where span / ratio governs the line works it to the limit it prints.
   if (!d.cantilever && d.allowableRatio > 0)
-    governingLine += QStringLiteral(" (lesser of ") + limitText + QStringLiteral(" and ") +
-                     WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio) +
-                     QStringLiteral(")");
+    governingLine = governingIsSet ? governingLine + QStringLiteral(" (lesser of ") + limitText + QStringLiteral(" and ") +
+                                         spanOverRatio + QStringLiteral(")")
+                                   : QStringLiteral("Combination limit = lesser of ") + limitText + QStringLiteral(" and ") +
+                                         spanOverRatio + QStringLiteral(" = ") + governingText + QStringLiteral(" mm");
   const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + closing[0] + "/" +
                             governingText + ") = " + ratioText(ratio);
   const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
