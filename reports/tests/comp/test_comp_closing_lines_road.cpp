@@ -185,6 +185,42 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainIsItsWholeSectionAboutEitherAxis) {
   }
 }
 
+// The same 190 x 45 post's pages as printed: the caption over each load
+// diagram ("DL about the Y-Y Axis") stands clear of the axial force's text,
+// turned along the column above its top, and of every other text there.
+TEST_F(ClosingLinesRoad, AColumnsCaptionIsClearOfItsTurnedLoadText) {
+  if (!InNewProcess()) {
+    VeskCompMemberClass* m = AddTimberMark(QStringLiteral("P1"), QStringLiteral("600"), QStringLiteral("MGP Pine"),
+                                           QStringLiteral("MGP10"), 190, 45);
+    m->setIsColumn(true);
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("20"), QStringLiteral("0"));
+  }
+  const PdfPages pdf = PagesInNewProcess({rt_CompCalculation, rt_CompCriticalCalculation});
+  if (InNewProcess()) return;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(NewProcessPdfPath());
+  ASSERT_TRUE(doc);
+  int captions = 0;
+  for (int i = 0; i < doc->numPages(); ++i) {
+    const std::vector<std::unique_ptr<Poppler::TextBox>> words = doc->page(i)->textList();
+    // The caption's words: its heading, then "about the X-X Axis" or "Y-Y".
+    QList<QRectF> caption;
+    for (size_t w = 0; w + 3 < words.size(); ++w)
+      if (words[w]->text() == QStringLiteral("about") && words[w + 1]->text() == QStringLiteral("the") &&
+          words[w + 3]->text() == QStringLiteral("Axis")) {
+        for (size_t k = w > 0 ? w - 1 : w; k <= w + 3; ++k) caption << words[k]->boundingBox();
+        ++captions;
+      }
+    for (const QRectF& c : caption)
+      for (const std::unique_ptr<Poppler::TextBox>& other : words) {
+        const QRectF b = other->boundingBox();
+        if (caption.contains(b)) continue;
+        EXPECT_FALSE(c.intersects(b)) << "page " << i + 1 << ": the caption over \"" << other->text().toStdString() << "\"";
+      }
+  }
+  // The summary's and the critical page's diagrams, about both axes.
+  EXPECT_GE(captions, 4) << pdf.texts.join(QString()).toStdString();
+}
+
 // A 391 x 82 GL18 beam over 3600 taken from a frame whose node 3 (the
 // beam's far end) settles 2.0 mm under DEAD, 2.0 kN/m on it: its deflection
 // is its own plus the chord between its nodes, times the frame's creep
