@@ -87,10 +87,10 @@ TEST_F(AxisCombinationActionsTest, LoadRatioOfLongAndShortTermLoads) {
   struct Row {
     double dead, live, ratio;
   };
-  // The dead case creeps (factor 2): its share is long-term. 10/30 -> the
-  // long-term share 0.25 is below 0.75, so 1; 30/10 -> 10/40 = 0.25; 20/20
-  // -> 0.5.
-  const Row rows[] = {{1, 3, 1}, {3, 1, 0.25}, {2, 2, 0.5}};
+  // The dead case creeps (factor 2): its share is long-term. 10/30 -> 30/40
+  // = 0.75 (AS 1720.1 Appendix E2, not 1); 30/10 -> 10/40 = 0.25; 20/20 ->
+  // 0.5.
+  const Row rows[] = {{1, 3, 0.75}, {3, 1, 0.25}, {2, 2, 0.5}};
   for (const Row& row : rows) {
     TwoCaseBeam b(&job, smt_Timber, row.dead, row.live);
     b.f.SetFactor(1, 1, 1);
