@@ -69,13 +69,14 @@ class ClosingLinesRoad : public JobRoadPrintFixture {
   }
 };
 
-// The column's end grain bears its axial load: the check is compression
-// parallel to the grain (AS 1720.1 Cl 3.2.6 on f'c), phi 0.9 of compression,
-// not the 0.85 of bearing across the grain, k of joints 0.57, k4 = k6 = k7 =
-// 1. DL: Design k = 0.9 x 0.57 = 0.513, Fc = 0.513 x 18 = 9.23 MPa, phi N =
-// 9.23 x 90 x 45 / 1000 = 37.4 kN and 1.35 x 6 = 8.10 / 37.4 = 0.22 (the
-// printed factors of before gave 35.0 kN). The block names the direction,
-// phi and k it took, and each line gives its own result.
+// The column's end grain bears its axial load: the check is bearing
+// parallel to the grain (AS 1720.1 Cl 3.2.6) on f'l, 30 MPa for MGP10 (not
+// f'c 18), phi 0.9 of compression, not the 0.85 of bearing across the
+// grain, k of joints 0.57, k4 = k6 = 1 and no k7, which the standard does
+// not apply to end grain. DL: Design k = 0.9 x 0.57 = 0.513, Fl = 0.513 x
+// 30 = 15.39 MPa, phi N = 15.39 x 90 x 45 / 1000 = 62.3 kN and 1.35 x 6 =
+// 8.10 / 62.3 = 0.13. The block names the direction, phi, k and strength it
+// took, and each line gives its own result.
 TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
   if (!InNewProcess()) AddTimberColumn();
   QMap<QString, QString> told;
@@ -93,17 +94,18 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
     const QString k = Capture(block, QStringLiteral("Design k = ") + kNumber);
     EXPECT_EQ(phi, QStringLiteral("0.90")) << block.toStdString();
     // Design k is phi times the factors listed: k1 of joints 0.57 and k4,
-    // k6, k7 of 1 (the column beside it may list its own factors too).
+    // k6 of 1 (the column beside it may list its own factors too), no k7.
     const QString k1 = Capture(block, QStringLiteral("k 1 = ") + kNumber);
     EXPECT_EQ(k1, QStringLiteral("0.57")) << block.toStdString();
-    for (const char* unit : {"k 4 = 1.00", "k 6 = 1.00", "k 7 = 1.00"})
+    for (const char* unit : {"k 4 = 1.00", "k 6 = 1.00"})
       EXPECT_TRUE(block.contains(QLatin1String(unit))) << unit << "\n" << block.toStdString();
+    EXPECT_FALSE(block.contains(QStringLiteral("k 7"))) << block.toStdString();
     EXPECT_TRUE(Reads(phi.toDouble() * k1.toDouble(), k)) << k.toStdString() << "\n" << block.toStdString();
     EXPECT_EQ(k, QStringLiteral("0.513")) << block.toStdString();
-    // F'c, then Fc = k x F'c, phi N = Fc x A / 1000, the reaction over it.
-    const QString fc = Capture(block, QStringLiteral("F' ?c = ") + kNumber + QStringLiteral(" MPa"));
-    EXPECT_EQ(fc, QStringLiteral("18")) << block.toStdString();
-    const QRegularExpressionMatch stress = QRegularExpression(QStringLiteral("F ?c = Design k x F'c = ") + kNumber +
+    // F'l, then Fl = k x F'l, phi N = Fl x A / 1000, the reaction over it.
+    const QString fc = Capture(block, QStringLiteral("F' ?l = ") + kNumber + QStringLiteral(" MPa"));
+    EXPECT_EQ(fc, QStringLiteral("30")) << block.toStdString();
+    const QRegularExpressionMatch stress = QRegularExpression(QStringLiteral("F ?l = Design k x F'l = ") + kNumber +
                                                               QStringLiteral(" x ") + kNumber + QStringLiteral(" = ") + kNumber)
                                                .match(block);
     ASSERT_TRUE(stress.hasMatch()) << block.toStdString();
@@ -111,14 +113,14 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
     EXPECT_EQ(stress.captured(2), fc);
     EXPECT_TRUE(Reads(k.toDouble() * fc.toDouble(), stress.captured(3))) << block.toStdString();
     const QRegularExpressionMatch force =
-        QRegularExpression(QStringLiteral("= Fc x A = ") + kNumber + QStringLiteral(" x ") + kNumber + QStringLiteral("/1000 = ") +
+        QRegularExpression(QStringLiteral("= Fl x A = ") + kNumber + QStringLiteral(" x ") + kNumber + QStringLiteral("/1000 = ") +
                            kNumber + QStringLiteral(" kN"))
             .match(block);
     ASSERT_TRUE(force.hasMatch()) << block.toStdString();
     EXPECT_EQ(force.captured(1), stress.captured(3));
     EXPECT_EQ(force.captured(2), QStringLiteral("4050"));
     EXPECT_TRUE(Reads(force.captured(1).toDouble() * 4050 / 1000, force.captured(3))) << block.toStdString();
-    EXPECT_NEAR(force.captured(3).toDouble(), 0.9 * 0.57 * 18 * 4050 / 1000, 0.05);
+    EXPECT_NEAR(force.captured(3).toDouble(), 0.9 * 0.57 * 30 * 4050 / 1000, 0.05);
     const QRegularExpressionMatch ratio = QRegularExpression(QStringLiteral("Reaction / \u03C6N = ") + kNumber +
                                                              QStringLiteral(" / ") + kNumber + QStringLiteral(" = ") + kNumber)
                                               .match(block);
@@ -139,11 +141,14 @@ QStringList BlocksFrom(const QString& text, const QString& start) {
 
 // A column's foot bears on its whole end grain about either axis (AS 1720.1
 // Cl 3.2.6): the X-X page and the Y-Y page work the same area and ratio.
-// Design k = 0.9 x 0.57 = 0.513, Fc = 0.513 x 18 = 9.23 MPa under 1.35G.
-//   C1, 90 x 45 over 2700, 6 kN G: 4050 mm2, phi N = 9.234 x 4050 / 1000 =
-//   37.4 kN, 8.10 / 37.4 = 0.22 (about Y-Y 45 x 45 = 2025 mm2 gave 0.43).
-//   P1, 190 x 45 over 600, 20 kN G: 8550 mm2, phi N = 78.95 kN, 27.0 /
-//   78.95 = 0.34, adopted (about Y-Y 2025 mm2 gave 1.44, a false failure).
+// Design k = 0.9 x 0.57 = 0.513, Fl = 0.513 x 30 = 15.39 MPa under 1.35G
+// (on f'c 18 it would be 9.234).
+//   C1, 90 x 45 over 2700, 6 kN G: 4050 mm2, phi N = 15.39 x 4050 / 1000 =
+//   62.3 kN, 8.10 / 62.3 = 0.13 (on f'c 0.22; about Y-Y 45 x 45 = 2025 mm2
+//   gave 0.43).
+//   P1, 190 x 45 over 600, 20 kN G: 8550 mm2, phi N = 131.6 kN, 27.0 /
+//   131.6 = 0.21 (on f'c 0.34), adopted (about Y-Y 2025 mm2 gave 1.44, a
+//   false failure).
 TEST_F(ClosingLinesRoad, AColumnsEndGrainIsItsWholeSectionAboutEitherAxis) {
   struct Case {
     const char* mark;
@@ -153,8 +158,8 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainIsItsWholeSectionAboutEitherAxis) {
     const char* ratio;
     const char* verdict;  // the mark's, when it passes every check
   };
-  const Case cases[] = {{"C1", 90, 2700, "6", "4050", "0.22", nullptr},
-                        {"P1", 190, 600, "20", "8550", "0.34", "ADOPT : 190x45 MGP10 MGP Pine for P1"}};
+  const Case cases[] = {{"C1", 90, 2700, "6", "4050", "0.13", nullptr},
+                        {"P1", 190, 600, "20", "8550", "0.21", "ADOPT : 190x45 MGP10 MGP Pine for P1"}};
   if (!InNewProcess())
     for (const Case& c : cases) {
       VeskCompMemberClass* m = AddTimberMark(QLatin1String(c.mark), QString::number(c.height), QStringLiteral("MGP Pine"),
