@@ -194,7 +194,9 @@ void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio
                         : prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" > ") + limit;
     else
       text = prefix;
-    text += QStringLiteral(" Failed ") + capacityName + QStringLiteral(" capacity");
+    // A limit (deflection, vibration) is named as itself, a capacity as one.
+    text += QStringLiteral(" Failed ") + capacityName +
+            (capacityName.endsWith(QStringLiteral(" limit")) ? QString() : QStringLiteral(" capacity"));
   } else if (percentage) {
     text = prefix + WholeNumberText(ratio * 100 / L) + QStringLiteral("%  OK");
   } else if (ratio < 0.001) {
@@ -240,7 +242,8 @@ void DrawCheckRatioLine(TReportCursor& rc, const VeskSystemDataClass& settings, 
       text = showPercentage ? prefix + P + QStringLiteral("%") : prefix + R + QStringLiteral(" < ") + A;
     else
       text = prefix;
-    text += QStringLiteral(" Failed section capacity");
+    // A span over deflection ratio is a deflection limit, not a capacity.
+    text += QStringLiteral(" Failed deflection limit");
   }
   report_text_primitives::DrawVerdictLine(rc, settings, text, passed);
 }

@@ -168,7 +168,7 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   DrawReportLine(rc, governingLine, eq);
   if (deflects) {
     DrawReportLine(rc, ratioLine, eq, QStringLiteral("Symbol"));
-    DrawCheckResultLine(rc, d.allowableStress, ratio, QStringLiteral("section"),
+    DrawCheckResultLine(rc, d.allowableStress, ratio, QStringLiteral("deflection limit"),
                         kTherefore + " Ratio = ", settings);
     if (ratioLines) {
       DrawReportLine(rc, allowableLine, eq);
@@ -232,7 +232,7 @@ void DrawStaticPointLoadCheck(TReportCursor& rc, const VeskSystemDataClass& sett
   DrawReportLine(rc, QStringLiteral("Allowable deflection = ") + D(settings, r.allowed) + QStringLiteral(" mm"));
   // An allowance the engine could not find passes no deflection: the
   // engine's ratio over its least allowance stands.
-  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kTherefore + " Deflection ratio = ",
+  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("deflection limit"), kTherefore + " Deflection ratio = ",
                       settings);
 }
 
@@ -299,7 +299,7 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   DrawReportLine(rc, QStringLiteral("Check Log\u00C810\u00C8V\u00C8max\u00C8 <= ") + DecimalsText(1, f.Dyna14) + " + " +
                          DecimalsText(1, f.Dyna15) + QStringLiteral(" x f\u00C81\u00C8 x ") + DecimalsText(1, f.Dyna16) +
                          "%");
-  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kTherefore + QStringLiteral(" Stress ratio = "),
+  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("vibration limit"), kTherefore + QStringLiteral(" Stress ratio = "),
                       settings);
 }
 
@@ -322,7 +322,7 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
     DrawReportLine(rc, QStringLiteral("Allowable deflection = ") + D(settings, allowable) + QStringLiteral(" mm"));
     // Without an allowance a deflection passes nothing (the engine's rule).
     const double ratio = allowable > 0 ? r.staticDeflection / allowable : r.staticDeflection > 0 ? 999.0 : 0.0;
-    DrawCheckResultLine(rc, r.allowableStress, ratio, QStringLiteral("section"), kTherefore + QStringLiteral(" Deflection ratio = "),
+    DrawCheckResultLine(rc, r.allowableStress, ratio, QStringLiteral("deflection limit"), kTherefore + QStringLiteral(" Deflection ratio = "),
                         settings);
   }
   if (r.checkFrequency) {
@@ -346,7 +346,7 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
                                  : QStringLiteral(" > f\u00C81\u00C8 (") + DecimalsText(1, r.naturalFrequency) +
                                        QStringLiteral(" Hz)")),
                          ok);
-    DrawCheckResultLine(rc, r.allowableStress, r.frequencyRatio, QStringLiteral("section"),
+    DrawCheckResultLine(rc, r.allowableStress, r.frequencyRatio, QStringLiteral("vibration limit"),
                         kTherefore + QStringLiteral(" Stress ratio = "), settings);
   }
 }

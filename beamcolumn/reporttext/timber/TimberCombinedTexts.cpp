@@ -282,7 +282,8 @@ bool WriteTimberBiaxialText(TReportCursor& rc, const CalcTextContext& ctx, doubl
                                       "(f\u00C8c\u00C8/F\u00C8cx\u00C8) = ") +
                            r[0] + QStringLiteral(" + ") + r[1] + QStringLiteral("^2^ + ") + r[3] + QStringLiteral(" = ") +
                            second1 + (ls ? QStringLiteral("      (eqn E5(2))") : QStringLiteral("      (eqn C14(b))")));
-    ctx.Verdict(rc, br->checkRatio());
+    // Against the buckling capacities in compression: the member's.
+    ctx.Verdict(rc, br->checkRatio(), QStringLiteral("member"));
   } else {
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral(" For combined X and Y axis bending only"));
@@ -293,7 +294,9 @@ bool WriteTimberBiaxialText(TReportCursor& rc, const CalcTextContext& ctx, doubl
                  QString());
     item.setIndent(10);
     DrawTextLineWithFonts(rc.canvas, rc.columns, rc.rect, item);
-    ctx.Verdict(rc, fx + fy);
+    // Moment capacities cut by their stability factors are the member's.
+    const double k12 = std::min(own ? own->combData.K12Bend : 1.0, theirs ? theirs->combData.K12Bend : 1.0);
+    ctx.Verdict(rc, fx + fy, k12 < 1 - 1e-9 ? QStringLiteral("member") : QStringLiteral("section"));
   }
   return true;
 }
