@@ -61,10 +61,10 @@ double RoofLiveLoad(double a, double b) {
 double CombinationLoadRatio(double total, double longTerm, bool atReaction) {
   const double t = std::fabs(total) <= 1e-6 ? 0.0 : total;
   double r = atReaction ? 0.0 : 1.0;
-  if (std::fabs(t) > 1e-6) {
-    r = (t - longTerm) / t;
-    if (t > 0 && std::fabs(longTerm / t) < r) r = 1;
-  }
+  // AS 1720.1 Appendix E2: r is the temporary share of the total, whichever
+  // part is the larger (1.5Q over 1.2G + 1.5Q, not 1): a smaller r raises
+  // rho and lowers k12.
+  if (std::fabs(t) > 1e-6) r = (t - longTerm) / t;
   return std::max(0.25, std::min(1.0, r));
 }
 

@@ -46,7 +46,7 @@ inline constexpr const char* kDeflectionNotWorkedOut = "Deflection not checked w
 double RoofLiveLoad(double a, double b);
 
 // The share of a combined action that is not long-term (loads with a creep
-// factor above 1), 0.25 to 1; 1 when the long-term part is the smaller one.
+// factor above 1), 0.25 to 1.
 double CombinationLoadRatio(double total, double longTerm, bool atReaction);
 
 struct LoadCaseDeflectionTerm {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ActionTypeTexts.h"
 #include "AxisCombinationActions.h"
 #include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
 #include "SpanMaterialData.h"
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompCalculationData.h"
@@ -26,6 +28,10 @@ struct ShownRow {
   QString label;      // origin or base case; empty in the factored form without base cases
   QString valueText;  // how the value is made up, ending "   = " + the value
   double amount = 0;  // what the row adds to the total
+  // How the value is made up for the value as printed (the text before
+  // "   = "), so the value may take places that make the rows add up.
+  std::function<QString(const QString&)> product;
+  void Show(const QString& amountText) { valueText = product(amountText) + QStringLiteral("   = ") + amountText; }
 };
 
 QString CaseValueText(const VeskSystemDataClass& settings, ActionTypeSet type, double v) {
@@ -85,20 +91,49 @@ std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factore
       // Products are built from the value as shown, so the line adds up.
       const QString vText = CaseValueText(settings, data.type, v);
       double product = ReadBack(vText) * r.factor;
-      s.valueText = vText + QStringLiteral(" x ") + DecimalsText(2, r.factor);
+      QString made = vText + QStringLiteral(" x ") + DecimalsText(2, r.factor);
       if (timberDeflection) {
         const double creep = std::isfinite(r.creep) ? r.creep : 1.0;
-        s.valueText += QStringLiteral(" x ") + DecimalsText(1, creep);
-        if (data.roundTimber) s.valueText += QStringLiteral(" x ") + DecimalsText(2, data.J9);
+        made += QStringLiteral(" x ") + DecimalsText(1, creep);
+        if (data.roundTimber) made += QStringLiteral(" x ") + DecimalsText(2, data.J9);
         product *= creep * (std::isfinite(data.J9) ? data.J9 : 1.0);
       }
       s.amount = product;
+      s.product = [made](const QString&) { return made; };
     } else {
       s.label = r.origin;
-      s.valueText = ClosingProductText(r.resultString, v, TotalText(settings, data.type, v));
       s.amount = v;
+      const QString stored = r.resultString;
+      s.product = [stored, v](const QString& amountText) { return ClosingProductText(stored, v, amountText); };
     }
-    s.valueText += QStringLiteral("   = ") + TotalText(settings, data.type, s.amount);
+    s.Show(TotalText(settings, data.type, s.amount));
+    shown.push_back(s);
+  }
+  if (!factored && data.frameMoved && std::fabs(data.frameShare) > 1e-6) {
+    // The frame's nodes moving: the chord between them at the point times
+    // the creep factor, with the places that close its product.
+    static const ActionDistributionRow frameRow{0, {}, {}, 0, 1, 1, QStringLiteral("Frame"), 0, {},
+                                                QStringLiteral("(end nodes' movement x creep factor)")};
+    ShownRow s;
+    s.row = &frameRow;
+    s.label = QStringLiteral("Nodes :");
+    s.amount = data.frameShare;
+    const double chord = -data.frameChord;
+    const int places = RulePlaces(settings, VeskRoundingRule::Distance, chord);
+    if (std::fabs(chord * data.frameCreep - data.frameShare) <= 1e-6 * std::max(1.0, std::fabs(data.frameShare))) {
+      const QString factor = DecimalsText(2, data.frameCreep);
+      s.product = [chord, places, factor](const QString& total) {
+        return ClosingOperandTexts({{chord, places}},
+                                   [&](const QStringList& t) {
+                                     return WorkedValueReads(t[0].toDouble() * factor.toDouble(), total);
+                                   })
+                   .value(0) +
+               QStringLiteral(" x ") + factor;
+      };
+    } else {
+      s.product = [](const QString& total) { return total; };
+    }
+    s.Show(TotalText(settings, data.type, s.amount));
     shown.push_back(s);
   }
   return shown;
@@ -126,11 +161,31 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
   int widest = 0;
   auto keepWidest = [&] { widest = std::max(widest, rc.rect.Right); };
 
-  const std::vector<ShownRow> rows = ShownRows(data, factored, showBaseCases, settings);
+  std::vector<ShownRow> rows = ShownRows(data, factored, showBaseCases, settings);
   bool creepAboveOne = false;
   for (const ShownRow& s : rows) creepAboveOne = creepAboveOne || s.row->creep > 1;
   double preCamber = data.type == at_Deflect && std::isfinite(data.preCamber) ? data.preCamber : 0.0;
   if (factored && !creepAboveOne) preCamber = 0;
+  // The rows' values and the pre-camber with the places that make them add
+  // up to the total as printed.
+  QString preCamberText = TotalText(settings, data.type, preCamber);
+  if (rows.size() + (preCamber != 0 ? 1 : 0) > 1) {
+    double sum = -preCamber;
+    for (const ShownRow& s : rows) sum += s.amount;
+    const QString totalText = TotalText(settings, data.type, sum);
+    const VeskRoundingRule rule = data.type == at_Deflect ? VeskRoundingRule::Distance : VeskRoundingRule::Force;
+    std::vector<LineOperand> terms;
+    for (const ShownRow& s : rows) terms.push_back({s.amount, RulePlaces(settings, rule, s.amount)});
+    if (preCamber != 0) terms.push_back({preCamber, RulePlaces(settings, rule, preCamber)});
+    const QStringList shown = ClosingOperandTexts(terms, [&](const QStringList& t) {
+      double v = 0;
+      for (size_t i = 0; i < rows.size(); ++i) v += t[qsizetype(i)].toDouble();
+      if (preCamber != 0) v -= t.last().toDouble();
+      return WorkedValueReads(v, totalText);
+    });
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].Show(shown[qsizetype(i)]);
+    if (preCamber != 0) preCamberText = shown.last();
+  }
 
   // "Derived from" follows "Load type" as the heads are drawn, bold.
   rc.canvas.setFont(WithReportStyles(baseFont, kStyleHeading));
@@ -202,8 +257,9 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
     if (!s.row->heading.isEmpty()) {
       DrawReportTextAt(rc, loadTypeX, top, s.row->heading);
       DrawReportTextAt(rc, derivedX, top,
-                       QStringLiteral("(") + LoadHeightTypeText(s.row->loadHeightType) + QStringLiteral(") ") +
-                           s.row->loadMagnitude);
+                       !s.row->derived.isEmpty() ? s.row->derived
+                                                 : QStringLiteral("(") + LoadHeightTypeText(s.row->loadHeightType) +
+                                                       QStringLiteral(") ") + s.row->loadMagnitude);
       keepWidest();
     }
     rc.rect.Top = rc.rect.Bottom = std::max({lowest, rc.rect.Top, top});
@@ -212,7 +268,7 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
 
   if (!rows.empty()) {
     if (preCamber != 0) {
-      const QString text = QStringLiteral("Pre camber = -") + TotalText(settings, at_Deflect, preCamber);
+      const QString text = QStringLiteral("Pre camber = -") + preCamberText;
       const QString alignment = factored ? QStringLiteral("=") : QString();
       lastTop = rc.rect.Top;
       DrawReportTextAt(rc, valueX, lastTop, text, alignment);
@@ -344,6 +400,20 @@ ActionDistributionData GatherActionDistribution(const VeskCompMemberClass& membe
     const double distance = otherPoint ? otherPoint->distance() : factored ? 0.0 : point.distance();
     d.preCamber = TimberPreCamberAt(span->spanData.CamberRatio, distance, member.memberLength());
   }
+  // The combination's deflection of a member taken from a frame holds its
+  // frame's nodes moving; the cases hold the member's own.
+  if (type == at_Deflect && !factored && combination >= 1 && combination <= actions->numberOfCombinationData())
+    if (const std::optional<FrameSupportMovement> moved =
+            FrameSupportMovementAt(member, axis, point.spanIndex(), point.distance(), combination)) {
+      double own = -d.preCamber;
+      for (const ActionDistributionRow& r : d.rows)
+        if (std::isfinite(r.value)) own += r.value;
+      const double total = -actions->GetCombinationData(combination)->resultValue();
+      d.frameMoved = true;
+      d.frameShare = std::isfinite(total) ? total - own : 0.0;
+      d.frameChord = moved->chord;
+      d.frameCreep = moved->creep;
+    }
   return d;
 }
 

@@ -28,6 +28,7 @@ struct ActionDistributionRow {
   QString heading;       // the load's heading for the combination; empty: none
   int loadHeightType = 0;
   QString loadMagnitude;
+  QString derived;       // what the row is derived from, when no load's height and magnitude
 };
 
 // What both forms read of the member, the check point and its span.
@@ -44,6 +45,12 @@ struct ActionDistributionData {
   // camber ratio allow one; 0 otherwise.
   double preCamber = 0;
   std::vector<ActionDistributionRow> rows;
+  // The stored form of a deflection moved by its frame's nodes (a member
+  // taken from a frame): the share of the total their movement gives (mm,
+  // as the rows), from the chord between them at the point times the creep
+  // factor the deflection took it with.
+  bool frameMoved = false;
+  double frameShare = 0, frameChord = 0, frameCreep = 1;
 };
 
 // The texts of the load height types "T" .. "Special"; empty outside them.

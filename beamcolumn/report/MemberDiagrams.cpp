@@ -356,22 +356,42 @@ void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool
                        finite(right + pixel - (w.Right - world.member.Right))};
     });
   };
+  // Above a column's top its axial support's text, turned along it, and
+  // the caption over it (the world's top may already reach past it).
+  const auto along = [&] {
+    if (!column || !world.drawnAlong) return std::pair{0.0, 0.0};
+    return inPrintedFont([&] {
+      const auto [above, below] = world.drawnAlong(box);
+      const double pixel = std::fabs(box.CanvasToWorldDistanceY(1));
+      return std::pair{finite(above + pixel - (w.Top - world.member.Top)),
+                       finite(below + pixel - (world.member.Bottom - w.Bottom))};
+    });
+  };
   double s = spacing(), under = below();
+  std::pair<double, double> ends = along();
   std::pair<double, double> sides = beside();
   for (int round = 0; round < 10; ++round) {
     TVeskRectF m = CompDiagramMargins(s, e, column, printing);
-    m.Bottom = std::max(m.Bottom, float(under));
+    m.Bottom = std::max({m.Bottom, float(under), float(ends.second)});
+    // What a column's top takes past the plain margin its foot takes as
+    // well: the column then shrinks about its middle rather than moving its
+    // foot's texts (its bearings') past the box.
+    const float extra = std::max(0.0f, float(ends.first) - m.Top);
+    m.Top += extra;
+    m.Bottom += extra;
     m.Left = std::max(m.Left, float(sides.first));
     m.Right = std::max(m.Right, float(sides.second));
     box.setUserMargine(m);
     const double next = spacing(), nextUnder = below();
-    const std::pair<double, double> nextSides = beside();
+    const std::pair<double, double> nextSides = beside(), nextEnds = along();
     const bool settled = std::fabs(next - s) <= 0.01 && std::fabs(nextUnder - under) <= 0.01 &&
                          std::fabs(nextSides.first - sides.first) <= 0.01 &&
-                         std::fabs(nextSides.second - sides.second) <= 0.01;
+                         std::fabs(nextSides.second - sides.second) <= 0.01 &&
+                         std::fabs(nextEnds.first - ends.first) <= 0.01 && std::fabs(nextEnds.second - ends.second) <= 0.01;
     s = next;
     under = nextUnder;
     sides = nextSides;
+    ends = nextEnds;
     if (settled || !std::isfinite(s)) break;
   }
 }
@@ -532,6 +552,11 @@ CompDiagramWorld GatherCompDiagramWorld(const QFont& reportFont, TVeskPaintBox& 
     const double bottom = double(node->Y()) + member.GetScaledDepth(box, &settings, edge);
     if (std::isfinite(bottom)) world.member.Bottom = std::min(world.member.Bottom, float(bottom));
   }
+  if (member.isColumn())
+    world.drawnAlong = [&member, &settings](TVeskPaintBox& b) {
+      const VeskCompMemberClass::ElevationColumnReach reach = member.ElevationReachAlong(b, &settings);
+      return std::pair{reach.above, reach.below};
+    };
   if (!member.isColumn()) {
     // Measured from the member's axis at its lower end node down, less what
     // the lowered bottom already takes.

@@ -99,6 +99,9 @@ struct CompDiagramWorld {
   // Likewise how far the supports' and bearings' texts reach past the
   // member's left and right edges; none: nothing past the plain margins.
   std::function<std::pair<double, double>(TVeskPaintBox&)> drawnBeside;
+  // How far a column's texts reach above its top, with the caption over
+  // them, and below its bottom; none: nothing past the plain margins.
+  std::function<std::pair<double, double>(TVeskPaintBox&)> drawnAlong;
 };
 
 // The world rectangle of all result diagrams of the axis: over the applied

@@ -59,6 +59,29 @@ void DrawReportLine(TReportCursor& rc, const QString& text, const QString& align
 
 void DrawBlankReportLine(TReportCursor& rc) { DrawReportLine(rc, QString()); }
 
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, int width, const QString& alternateFont) {
+  const auto measured = [&](const QString& line) {
+    VeskDrawTextClass item(nullptr);
+    item.SetData(line, QString(), alternateFont);
+    return MeasureDrawTextWidth(rc.canvas, item);
+  };
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (width > 0 && !line.isEmpty() && measured(longer) > width) {
+      DrawReportLine(rc, line, QString(), alternateFont);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) DrawReportLine(rc, line, QString(), alternateFont);
+}
+
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, const QString& widest) {
+  DrawWrappedReportLines(rc, text, std::max(ReportTextWidth(rc.canvas, widest), 1));
+}
+
 QString WholeNumberText(double value) { return FormatFloatDecimals(0, 0, value, 0); }
 
 QString DecimalsText(int decimals, double value) {
@@ -171,7 +194,9 @@ void DrawCheckResultLine(TReportCursor& rc, double allowableStress, double ratio
                         : prefix + report_text_primitives::StressRatioText(settings, ratio, L) + QStringLiteral(" > ") + limit;
     else
       text = prefix;
-    text += QStringLiteral(" Failed ") + capacityName + QStringLiteral(" capacity");
+    // A limit (deflection, vibration) is named as itself, a capacity as one.
+    text += QStringLiteral(" Failed ") + capacityName +
+            (capacityName.endsWith(QStringLiteral(" limit")) ? QString() : QStringLiteral(" capacity"));
   } else if (percentage) {
     text = prefix + WholeNumberText(ratio * 100 / L) + QStringLiteral("%  OK");
   } else if (ratio < 0.001) {
@@ -217,7 +242,8 @@ void DrawCheckRatioLine(TReportCursor& rc, const VeskSystemDataClass& settings, 
       text = showPercentage ? prefix + P + QStringLiteral("%") : prefix + R + QStringLiteral(" < ") + A;
     else
       text = prefix;
-    text += QStringLiteral(" Failed section capacity");
+    // A span over deflection ratio is a deflection limit, not a capacity.
+    text += QStringLiteral(" Failed deflection limit");
   }
   report_text_primitives::DrawVerdictLine(rc, settings, text, passed);
 }

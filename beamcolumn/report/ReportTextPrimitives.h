@@ -74,6 +74,13 @@ void DrawReportLine(TReportCursor& rc, const QString& text, const QString& align
                     const QString& alternateFont = QString());
 // A blank line of the height of "H" in the canvas font.
 void DrawBlankReportLine(TReportCursor& rc);
+// A sentence on as many lines as it takes, broken between words, none
+// wider than width (or than one word), measured as drawn with the
+// alternate font; width 0 breaks nothing.
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, int width, const QString& alternateFont = QString());
+// The same no wider than the given line of its block: a block's own width
+// keeps the sentence inside the page.
+void DrawWrappedReportLines(TReportCursor& rc, const QString& text, const QString& widest);
 
 // Numbers: a whole number, and n decimals; a value that is not a number
 // reads "not a number".

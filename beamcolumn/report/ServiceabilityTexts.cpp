@@ -112,6 +112,10 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
       [&](const QStringList& t) {
         const double shown = t[0].toDouble(), limitShown = t[1].toDouble();
         if (limitShown > 0 && ratioText(shown / limitShown) != ratioText(ratio)) return false;
+        // A limit of span / ratio reads as the division its line prints.
+        if (!governingIsSet && !d.cantilever && d.allowableRatio > 0 &&
+            !WorkedValueReads(WholeNumberText(d.designSpan).toDouble() / WholeNumberText(d.allowableRatio).toDouble(), t[1]))
+          return false;
         return !ratioLines || appliedText.startsWith(QLatin1Char('>')) ||
                (shown > 0 && WorkedValueReads(d.spanLength / shown, appliedText));
       });
@@ -130,10 +134,13 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   if (d.deflectionSpanLimit > 0 && d.spanLength > d.deflectionSpanLimit)
     limitLine += QStringLiteral(" (Adjusted as Span > ") + D(settings, d.deflectionSpanLimit) + QStringLiteral("mm)");
   QString governingLine = QStringLiteral("Combination limit = ") + governingText + QStringLiteral(" mm");
+  const QString spanOverRatio = WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio);
+  // Where span / ratio governs the line works it to the limit it prints.
   if (!d.cantilever && d.allowableRatio > 0)
-    governingLine += QStringLiteral(" (lesser of ") + limitText + QStringLiteral(" and ") +
-                     WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio) +
-                     QStringLiteral(")");
+    governingLine = governingIsSet ? governingLine + QStringLiteral(" (lesser of ") + limitText + QStringLiteral(" and ") +
+                                         spanOverRatio + QStringLiteral(")")
+                                   : QStringLiteral("Combination limit = lesser of ") + limitText + QStringLiteral(" and ") +
+                                         spanOverRatio + QStringLiteral(" = ") + governingText + QStringLiteral(" mm");
   const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + closing[0] + "/" +
                             governingText + ") = " + ratioText(ratio);
   const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
@@ -161,7 +168,7 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   DrawReportLine(rc, governingLine, eq);
   if (deflects) {
     DrawReportLine(rc, ratioLine, eq, QStringLiteral("Symbol"));
-    DrawCheckResultLine(rc, d.allowableStress, ratio, QStringLiteral("section"),
+    DrawCheckResultLine(rc, d.allowableStress, ratio, QStringLiteral("deflection limit"),
                         kTherefore + " Ratio = ", settings);
     if (ratioLines) {
       DrawReportLine(rc, allowableLine, eq);
@@ -225,7 +232,7 @@ void DrawStaticPointLoadCheck(TReportCursor& rc, const VeskSystemDataClass& sett
   DrawReportLine(rc, QStringLiteral("Allowable deflection = ") + D(settings, r.allowed) + QStringLiteral(" mm"));
   // An allowance the engine could not find passes no deflection: the
   // engine's ratio over its least allowance stands.
-  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kTherefore + " Deflection ratio = ",
+  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("deflection limit"), kTherefore + " Deflection ratio = ",
                       settings);
 }
 
@@ -292,7 +299,7 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   DrawReportLine(rc, QStringLiteral("Check Log\u00C810\u00C8V\u00C8max\u00C8 <= ") + DecimalsText(1, f.Dyna14) + " + " +
                          DecimalsText(1, f.Dyna15) + QStringLiteral(" x f\u00C81\u00C8 x ") + DecimalsText(1, f.Dyna16) +
                          "%");
-  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kTherefore + QStringLiteral(" Stress ratio = "),
+  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("vibration limit"), kTherefore + QStringLiteral(" Stress ratio = "),
                       settings);
 }
 
@@ -315,7 +322,7 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
     DrawReportLine(rc, QStringLiteral("Allowable deflection = ") + D(settings, allowable) + QStringLiteral(" mm"));
     // Without an allowance a deflection passes nothing (the engine's rule).
     const double ratio = allowable > 0 ? r.staticDeflection / allowable : r.staticDeflection > 0 ? 999.0 : 0.0;
-    DrawCheckResultLine(rc, r.allowableStress, ratio, QStringLiteral("section"), kTherefore + QStringLiteral(" Deflection ratio = "),
+    DrawCheckResultLine(rc, r.allowableStress, ratio, QStringLiteral("deflection limit"), kTherefore + QStringLiteral(" Deflection ratio = "),
                         settings);
   }
   if (r.checkFrequency) {
@@ -339,7 +346,7 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
                                  : QStringLiteral(" > f\u00C81\u00C8 (") + DecimalsText(1, r.naturalFrequency) +
                                        QStringLiteral(" Hz)")),
                          ok);
-    DrawCheckResultLine(rc, r.allowableStress, r.frequencyRatio, QStringLiteral("section"),
+    DrawCheckResultLine(rc, r.allowableStress, r.frequencyRatio, QStringLiteral("vibration limit"),
                         kTherefore + QStringLiteral(" Stress ratio = "), settings);
   }
 }

@@ -747,6 +747,10 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
       // (the grade data's own column holds the shear modulus for the
       // glued-laminated rows, E / 15).
       grade->SetDefaults(kind);
+      // Bearing parallel to the grain where the data gives it (the built-in
+      // tables do not): the end grain bears on it.
+      if (grades.header.contains(QStringLiteral("f_l")))
+        if (const double fl = grades.Number(row, QStringLiteral("f_l"), 0); fl > 0) grade->setFl(fl);
       const DefaultTimberDensity density = DefaultTimberDensityOf(densities, material->name(), gradeName);
       grade->setDensity(density.density);
       gradeDensities.push_back({gradeName, density});

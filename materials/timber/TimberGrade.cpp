@@ -36,6 +36,7 @@ VESK_VALUE_SETTER(TimberGradeClass, setStrengthGroupLSHW, StrengthGroupTypeSet, 
 VESK_VALUE_SETTER(TimberGradeClass, setJointGroupWS, JointGroupTypeSet, gradeData, JointGroupWS, CALC)
 VESK_VALUE_SETTER(TimberGradeClass, setJointGroupLSSW, JointGroupTypeSet, gradeData, JointGroupLSSW, CALC)
 VESK_VALUE_SETTER(TimberGradeClass, setJointGroupLSHW, JointGroupTypeSet, gradeData, JointGroupLSHW, CALC)
+VESK_REAL_SETTER(TimberGradeClass, setFl, gradeData, Fl, CALC)
 
 // ---- lists ----
 
@@ -549,6 +550,7 @@ void TimberGradeClass::PastePropertiesTo(VeskObjectClass* target, bool copyName)
   grade->setJointGroupWS(jointGroupWS());
   grade->setJointGroupLSSW(jointGroupLSSW());
   grade->setJointGroupLSHW(jointGroupLSHW());
+  grade->setFl(Fl());
   const auto* material = GetParent<TimberMaterialClass>();
   if (!useInGrade() || !material || !material->useInGrade() || !material->dimensionsCollection()) return;
   // The copy's factors belong to its own material's dimension of the same

@@ -27,7 +27,8 @@ class QObject;
   X(StrengthGroupTypeSet, StrengthGroupLSHW, sgt_SD3, "StrengthGroupLSHW", IfChanged)  \
   X(JointGroupTypeSet, JointGroupWS, jgt_JD4, "JointGroupWS", IfChanged)               \
   X(JointGroupTypeSet, JointGroupLSSW, jgt_JD4, "JointGroupLSSW", IfChanged)           \
-  X(JointGroupTypeSet, JointGroupLSHW, jgt_JD4, "JointGroupLSHW", IfChanged)
+  X(JointGroupTypeSet, JointGroupLSHW, jgt_JD4, "JointGroupLSHW", IfChanged)          \
+  X(double, Fl, 0.0, "Fl", IfChanged)
 VESK_RECORD(TimberGradeSaveDataType, VESK_FIELDS_TimberGrade)
 
 class TimberGradeClass : public VeskObjectClass {
@@ -70,6 +71,10 @@ class TimberGradeClass : public VeskObjectClass {
   void setJointGroupLSSW(JointGroupTypeSet v);
   JointGroupTypeSet jointGroupLSHW() const { return gradeData.JointGroupLSHW; }
   void setJointGroupLSHW(JointGroupTypeSet v);
+  // The limit-state characteristic strength in bearing parallel to the
+  // grain f'l (MPa, AS 1720.1), 0 where the grade gives none.
+  double Fl() const { return gradeData.Fl; }
+  void setFl(double v);
 
   // ---- the six property sets, always present ----
   GradePropertiesClass* workingStress() const { return p_Sets[0].get(); }

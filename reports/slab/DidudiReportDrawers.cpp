@@ -63,6 +63,22 @@ class DidudiReportText {
   QString Inertia(double v) const { return RoundedText(st, VeskRoundingRule::Inertia, v); }
   QString Stress(double v) const { return RoundedText(st, VeskRoundingRule::Stress, v); }
 
+  // The loading parameters as every working line takes them, each with
+  // the places that keep it.
+  QString PsiS() const { return KeptDecimalsText(m.lambdaS(), 2, 4); }
+  QString PsiL() const { return KeptDecimalsText(m.lambdaL(), 1, 4); }
+  QString Kcs() const { return KeptDecimalsText(m.Kcs(), 2, 4); }
+  QString G() const { return KeptDecimalsText(d.TotalDL, 2, 4); }
+  QString Q() const { return KeptDecimalsText(m.liveLoad(), 2, 4); }
+  // The long-term loads with the places that keep them, so the service
+  // moments and deflections work from them.
+  QString Imm() const { return KeptDecimalsText(d.DefImm, 2, 4); }
+  QString Tot() const { return KeptDecimalsText(d.DefTotF, 2, 4); }
+  QString Inc() const { return KeptDecimalsText(d.DefIncF, 2, 4); }
+  // The effective span of the case in metres, as the service moments and
+  // deflections take it.
+  QString Lef(int t) const { return KeptDecimalsText(GetEffectiveSpan(m, ClearSpan(m, t)) / 1000.0, 1, 4); }
+
   void Line(const QString& text) { DrawReportLine(rc, text, QString(), kSymbol); }
   // The width a line of the text takes as Line draws it.
   int LineWidth(const QString& text) const {
@@ -71,19 +87,7 @@ class DidudiReportText {
     return MeasureDrawTextWidth(rc.canvas, item);
   }
   // A text broken between words into lines of at most wrapWidth.
-  void WrappedLines(const QString& text) {
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (wrapWidth > 0 && !line.isEmpty() && LineWidth(longer) > wrapWidth) {
-        Line(line);
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    if (!line.isEmpty()) Line(line);
-  }
+  void WrappedLines(const QString& text) { DrawWrappedReportLines(rc, text, wrapWidth, kSymbol); }
   void Blank() { DrawBlankReportLine(rc); }
   void Indented(const QString& text) {
     rc.rect.p_Tab = -2;
@@ -138,8 +142,7 @@ void DidudiReportText::InputBlock() {
            Stress(m.liveLoad()) + QStringLiteral(" kPa"));
   Line(QStringLiteral("Loading Parameters"));
   rc.rect.p_Tab = -2;  // stays for the next heading
-  Line(QStringLiteral("ÞyÞÈsÈ = ") + D(2, m.lambdaS()) + QStringLiteral(",  ÞyÞÈlÈ = ") + D10(m.lambdaL()) +
-       QStringLiteral(", kÈcsÈ = ") + D(2, m.Kcs()));
+  Line(QStringLiteral("ÞyÞÈsÈ = ") + PsiS() + QStringLiteral(",  ÞyÞÈlÈ = ") + PsiL() + QStringLiteral(", kÈcsÈ = ") + Kcs());
   Line(QStringLiteral("Slab Details"));
   Indented(QStringLiteral("Slab thickness = ") + QString::number(m.thickness()) + QStringLiteral(" mm, span = ") +
            QString::number(m.spanLength()) + QStringLiteral(" mm, Number of spans = ") + QString::number(m.numberOf()) +
@@ -169,7 +172,7 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
   if (t != 3) {
     // The loads in kPa with the places that keep them, so each combination
     // works from them.
-    const QString g = KeptDecimalsText(d.TotalDL, 2, 4), q = KeptDecimalsText(m.liveLoad(), 2, 4);
+    const QString g = G(), q = Q();
     Line(QStringLiteral("UDL's : with a total DL of g = ") + g + QStringLiteral(" kPa and Live Load of q = ") + q +
          QStringLiteral(" kPa"));
     Line(QStringLiteral("            (FÈdÈ)ÈlsÈ = g+q = ") + g + QStringLiteral("+") + q + QStringLiteral(" = ") + D(2, d.Dls) +
@@ -188,11 +191,14 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
     if (t > 1) Line(QStringLiteral("            (FÈdÈ)ÈvsÈ = (FÈdÈ)ÈfÈ = ") + D(2, d.Dvs) + QStringLiteral(" kPa"));
     Line(QStringLiteral("            (1.25G+1.5Q: the decking maker's tables' loading, above AS/NZS 1170.0's 1.2G+1.5Q, "
                         "never below its 1.35G)"));
-    Line(QStringLiteral("            (FÈd.efÈ)ÈimmÈ = g+ÞyÞÈsÈq = ") + Stress(d.DefImm) + QStringLiteral(" kPa"));
-    Line(QStringLiteral("            (FÈd.efÈ)ÈtotÈ = (1.0+kÈcsÈ)g+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Stress(d.DefTotF) +
-         QStringLiteral(" kPa"));
-    Line(QStringLiteral("            (FÈd.efÈ)ÈincÈ = kÈcsÈg+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Stress(d.DefIncF) +
-         QStringLiteral(" kPa"));
+    const QString longTerm = QStringLiteral("(") + PsiS() + QStringLiteral("+") + Kcs() + QStringLiteral("x") + PsiL() +
+                             QStringLiteral(")x") + q;
+    Line(QStringLiteral("            (FÈd.efÈ)ÈimmÈ = g+ÞyÞÈsÈq = ") + g + QStringLiteral("+") + PsiS() + QStringLiteral("x") + q +
+         QStringLiteral(" = ") + Imm() + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈd.efÈ)ÈtotÈ = (1.0+kÈcsÈ)g+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = (1.0+") + Kcs() + QStringLiteral(")x") + g +
+         QStringLiteral("+") + longTerm + QStringLiteral(" = ") + Tot() + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈd.efÈ)ÈincÈ = kÈcsÈg+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Kcs() + QStringLiteral("x") + g +
+         QStringLiteral("+") + longTerm + QStringLiteral(" = ") + Inc() + QStringLiteral(" kPa"));
   }
   if (t > 1) {
     Blank();
@@ -212,8 +218,10 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
                            QString::number(m.internalBearing());
   Line(QStringLiteral("Design length L = ") + clearWorking + QStringLiteral(" = ") + QString::number(clear) +
        QStringLiteral(" mm (clear span)"));
-  Line(QStringLiteral("Effective span LÈefÈ = lesser of span and L + DÈcsÈ = lesser of ") + span + QStringLiteral(" and ") +
-       QString::number(clear) + QStringLiteral(" + ") + KeptDecimalsText(m.thickness() + m.Tbm(), 0, 2) + QStringLiteral(" = ") +
+  const QString clearAndDepth = KeptDecimalsText(clear + m.thickness() + m.Tbm(), 0, 2);
+  Line(QStringLiteral("Effective span LÈefÈ = lesser of span and L + DÈcsÈ, L + DÈcsÈ = ") + QString::number(clear) +
+       QStringLiteral(" + ") + KeptDecimalsText(m.thickness() + m.Tbm(), 0, 2) + QStringLiteral(" = ") + clearAndDepth +
+       QStringLiteral(": lesser of ") + span + QStringLiteral(" and ") + clearAndDepth + QStringLiteral(" = ") +
        KeptDecimalsText(GetEffectiveSpan(m, clear), 0, 2) + QStringLiteral(" mm"));
   const QString Lm = KeptDecimalsText(clear / 1000.0, 1, 3);
   Line(QStringLiteral("Check Longitudinal Slip"));
@@ -232,16 +240,22 @@ void DidudiReportText::PositiveSection(int t, const QString& title) {
   rc.rect.p_Tab = -2;
   const QString divisor = t == 1 ? QStringLiteral("8") : t == 2 ? QStringLiteral("11") : QStringLiteral("16");
   Line(QStringLiteral("M^*+^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + D(2, d.Df) + QStringLiteral(" x ") + Lm +
-       QStringLiteral("^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesPos) + QStringLiteral(" kNm/m"));
+       QStringLiteral(" x ") + Lm + QStringLiteral("/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesPos) +
+       QStringLiteral(" kNm/m"));
   Line(QStringLiteral("ÞFÞM^*^ÈuoÈ = ") + Moment(r.MomPos) + QStringLiteral(" kNm/m"));
   Check(QStringLiteral("M^* ^"), QStringLiteral(" ÞFÞM^*^ÈuoÈ"), r.MomDesPos, r.MomPos);
   rc.rect.p_Tab = 0;
   Line(QStringLiteral("Check Minimum Strength in Bending"));
   rc.rect.p_Tab = -2;
   const double as = 1678 * m.Tbm();
-  Line(QStringLiteral("AÈst.BIIÈ = 1678tÈbmÈ = ") + Area(as) + QStringLiteral(" mm^2^/m"));
-  const QString cText = t == 2 ? QStringLiteral("x0.8528x") : t == 3 ? QStringLiteral("x0.7071x") : QString();
-  Line(QStringLiteral("(AÈst.BIIÈ)ÈefÈ = {[0.7") + cText + QStringLiteral("L/(6000tÈbmÈ)]+0.3}AÈst.BIIÈ = ") + Area(r.AstBIIeff) +
+  const QString asText = KeptDecimalsText(as, 0, 2);
+  Line(QStringLiteral("AÈst.BIIÈ = 1678tÈbmÈ = 1678 x ") + KeptDecimalsText(m.Tbm(), 2, 4) + QStringLiteral(" = ") + asText +
+       QStringLiteral(" mm^2^/m"));
+  // Over the span, as the decking's rule takes it (not the clear span L).
+  const QString cText = t == 2 ? QStringLiteral("x0.8528x") : t == 3 ? QStringLiteral("x0.7071x") : QStringLiteral("x");
+  Line(QStringLiteral("(AÈst.BIIÈ)ÈefÈ = {[0.7") + cText + QStringLiteral("span/(6000tÈbmÈ)]+0.3}AÈst.BIIÈ = (0.7") +
+       cText.chopped(1).replace(QStringLiteral("x"), QStringLiteral(" x ")) + QStringLiteral(" x ") + span + QStringLiteral("/(6000 x ") +
+       KeptDecimalsText(m.Tbm(), 2, 4) + QStringLiteral(") + 0.3) x ") + asText + QStringLiteral(" = ") + Area(r.AstBIIeff) +
        QStringLiteral(" mm^2^/m"));
   const bool fullyEffective = r.AstBIIeff > as;
   Line(QStringLiteral("(AÈst.BIIÈ)ÈefÈ ") + Op(fullyEffective) + QStringLiteral(" AÈst.BIIÈ  ") +
@@ -302,7 +316,8 @@ void DidudiReportText::NegativeSection(int t) {
   rc.rect.p_Tab = -2;
   const QString divisor = t == 3 ? QStringLiteral("11") : m.numberOf() == 2 ? QStringLiteral("9") : QStringLiteral("10");
   Line(QStringLiteral("M^*-^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + D(2, d.Df) + QStringLiteral(" x ") + Lm +
-       QStringLiteral("^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesNeg) + QStringLiteral(" kNm/m"));
+       QStringLiteral(" x ") + Lm + QStringLiteral("/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesNeg) +
+       QStringLiteral(" kNm/m"));
   Line(QStringLiteral("ÞgÞ = [0.85-0.007(f'ÈcÈ-28)], >0.65 and <0.85 = ") + D(2, d.Gamma));
   Line(QStringLiteral("k^-^ÈuÈ = (1/0.85ÞgÞ)(A^-^ÈstÈ/bd)fÈsyÈ/f'c = ") + D(3, r.KuNeg));
   const bool kuFail = r.KuNeg > 0.4;
@@ -334,8 +349,14 @@ void DidudiReportText::DeflectionSection(int t) {
   Line(QStringLiteral("Total"));
   rc.rect.p_Tab = -2;
   if (t > 1) Line(QStringLiteral("Positive Moment Region"));
-  Line(QStringLiteral("M^+^ÈsÈ = kÈ2È(FÈd.efÈ)ÈimmÈL^2^/1000 = ") + Moment(r.MsPos) + QStringLiteral(" kNm/m  (kÈ2È = ") +
-       QString::number(r.K2) + QStringLiteral(")"));
+  // The service moments and deflections over the effective span Lef (m).
+  const QString lef = Lef(t);
+  const auto service = [&](const QString& name, const QString& k, double kValue, double moment) {
+    Line(name + QStringLiteral(" = k") + k + QStringLiteral("(FÈd.efÈ)ÈimmÈ(LÈefÈ)^2^/1000 = ") + KeptDecimalsText(kValue, 0, 2) +
+         QStringLiteral(" x ") + Imm() + QStringLiteral(" x ") + lef + QStringLiteral(" x ") + lef + QStringLiteral("/1000 = ") +
+         Moment(moment) + QStringLiteral(" kNm/m  (LÈefÈ = ") + lef + QStringLiteral(" m)"));
+  };
+  service(QStringLiteral("M^+^ÈsÈ"), QStringLiteral("È2È"), r.K2, r.MsPos);
   Line(QStringLiteral("now with IÈcrÈ =") + Inertia(d.IcrPos) + QStringLiteral("x10^6^ mm^4^/m, IÈgÈ = ") + Inertia(d.IgPos) +
        QStringLiteral("x10^6^ mm^4^/m and MÈcrÈ = ") + Moment(d.McrPos) + QStringLiteral(" kNm/m"));
   Line(QStringLiteral("I^+^ÈefÈ = IÈcrÈ+(IÈgÈ-IÈcrÈ)(MÈcrÈ/M^+^ÈsÈ)^3^ = ") + Inertia(r.IefPos) + QStringLiteral("x10^6^ mm^4^/m"));
@@ -348,13 +369,11 @@ void DidudiReportText::DeflectionSection(int t) {
     Line(QStringLiteral("IÈcrÈ = [(bdÈnÈ^3^)/3]+nA^-^ÈstÈ(d-dÈnÈ)^2^ = ") + Inertia(d.IcrNeg) + QStringLiteral("x10^6^ mm^4^/m"));
     Line(QStringLiteral("IÈgÈ = bDÈcsÈ^3^/12 = ") + Inertia(d.IgNeg) + QStringLiteral("x10^6^ mm^4^/m"));
     Line(QStringLiteral("MÈcrÈ = 0.6(f'ÈcÈ)^0.5^(bDÈcsÈ^2^/6) = ") + Moment(d.McrNeg) + QStringLiteral(" kNm/m"));
-    Line(QStringLiteral("M^-^ÈsaÈ = kÈlaÈ(FÈd.efÈ)ÈimmÈL^2^/1000 = ") + Moment(r.MsaNeg) + QStringLiteral(" kNm/m (kÈlaÈ = ") +
-         QString::number(r.Kla) + QStringLiteral(")"));
+    service(QStringLiteral("M^-^ÈsaÈ"), QStringLiteral("ÈlaÈ"), r.Kla, r.MsaNeg);
     Line(QStringLiteral("I^-^ÈefaÈ = IÈcrÈ+(IÈgÈ-IÈcrÈ)(MÈcrÈ/M^-^ÈsaÈ)^3^ = ") + Inertia(r.IefaNeg) + QStringLiteral("x10^6^ mm^4^/m"));
     StatusLine(QStringLiteral("I^-^ÈefaÈ ") + Op(r.IefaNeg > d.IgNeg) + QStringLiteral(" IÈgÈ"), r.IefaNeg > d.IgNeg);
     if (t == 3) {
-      Line(QStringLiteral("M^-^ÈsbÈ = kÈlbÈ(FÈd.efÈ)ÈimmÈL^2^/1000 = ") + Moment(r.MsbNeg) + QStringLiteral(" kNm/m (kÈlbÈ = ") +
-           QString::number(r.Klb) + QStringLiteral(")"));
+      service(QStringLiteral("M^-^ÈsbÈ"), QStringLiteral("ÈlbÈ"), r.Klb, r.MsbNeg);
       Line(QStringLiteral("I^-^ÈefbÈ = IÈcrÈ+(IÈgÈ-IÈcrÈ)(MÈcrÈ/M^-^ÈsbÈ)^3^ = ") + Inertia(r.IefbNeg) +
            QStringLiteral("x10^6^ mm^4^/m"));
       StatusLine(QStringLiteral("I^-^ÈefbÈ ") + Op(r.IefbNeg > d.IgNeg) + QStringLiteral(" IÈgÈ"), r.IefbNeg > d.IgNeg);
@@ -363,15 +382,32 @@ void DidudiReportText::DeflectionSection(int t) {
       Line(QStringLiteral("Þ\\Þ IÈefÈ = [I^-^ÈefaÈ+I^+^ÈefÈ]/2 = ") + Inertia(r.Ief) + QStringLiteral("x10^6^ mm^4^/m"));
     }
   }
-  Line(QStringLiteral("ÞDÞÈtotÈ = kÈ3È(FÈd.efÈ)ÈtotÈL^4^/(1000EÈcÈIÈefÈ) = ") + Distance(r.DefTot) +
-       QStringLiteral(" mm   (kÈ3È = ") + D(1, r.K3) + QStringLiteral(")"));
-  Check(QStringLiteral("ÞDÞÈtotÈ "), QStringLiteral(" L/") + QString::number(m.DLTotal()), r.DefTot,
+  // Lef in m and Ief in 10^6 mm^4/m: Lef^4 x 10^12 / (1000 Ec Ief x 10^6)
+  // = Lef^4 / (Ec Ief / 1000); Ec and Ief with the places that close both.
+  const auto worked = [&](const QString& load, const QStringList& v) {
+    const double l = lef.toDouble(), den = v[0].toDouble() * v[1].toDouble() / 1000;
+    return den > 0 ? r.K3 * load.toDouble() * l * l * l * l / den : 0.0;
+  };
+  const QStringList ecIef = ClosingOperandTexts(
+      {{d.Ec, RulePlaces(st, VeskRoundingRule::Inertia, d.Ec)}, {r.Ief, RulePlaces(st, VeskRoundingRule::Inertia, r.Ief)}},
+      [&](const QStringList& v) {
+        return WorkedValueReads(worked(Tot(), v), Distance(r.DefTot)) && WorkedValueReads(worked(Inc(), v), Distance(r.DefInc));
+      });
+  const auto deflection = [&](const QString& name, const QString& load, double value) {
+    Line(name + QStringLiteral(" = kÈ3È(FÈd.efÈ)") + (load == Tot() ? QStringLiteral("ÈtotÈ") : QStringLiteral("ÈincÈ")) +
+         QStringLiteral("LÈefÈ^4^/(1000EÈcÈIÈefÈ) = ") + D(1, r.K3) + QStringLiteral(" x ") + load + QStringLiteral(" x ") + lef +
+         QStringLiteral(" x ") + lef + QStringLiteral(" x ") + lef + QStringLiteral(" x ") + lef + QStringLiteral("/(") + ecIef[0] +
+         QStringLiteral(" x ") + ecIef[1] + QStringLiteral("/1000) = ") + Distance(value) + QStringLiteral(" mm"));
+  };
+  deflection(QStringLiteral("ÞDÞÈtotÈ"), Tot(), r.DefTot);
+  Line(QStringLiteral("   (kÈ3È = ") + D(1, r.K3) + QStringLiteral(", LÈefÈ = ") + lef + QStringLiteral(" m, IÈefÈ in 10^6^ mm^4^/m)"));
+  Check(QStringLiteral("ÞDÞÈtotÈ "), QStringLiteral(" span/") + QString::number(m.DLTotal()), r.DefTot,
         m.spanLength() / double(std::max(1, m.DLTotal())));
   rc.rect.p_Tab = 0;
   Line(QStringLiteral("Incremental"));
   rc.rect.p_Tab = -2;
-  Line(QStringLiteral("ÞDÞÈincÈ = kÈ3È(FÈd.efÈ)ÈincÈL^4^/(1000EÈcÈIÈefÈ) = ") + Distance(r.DefInc) + QStringLiteral(" mm"));
-  Check(QStringLiteral("ÞDÞÈincÈ "), QStringLiteral(" L/") + QString::number(m.DLIncremental()), r.DefInc,
+  deflection(QStringLiteral("ÞDÞÈincÈ"), Inc(), r.DefInc);
+  Check(QStringLiteral("ÞDÞÈincÈ "), QStringLiteral(" span/") + QString::number(m.DLIncremental()), r.DefInc,
         m.spanLength() / double(std::max(1, m.DLIncremental())));
   Line(QStringLiteral("Min Transverse Reinforcement = ") + Area(d.AstCrack) + QStringLiteral(" mm^2^/m"));
   if (d.MeshBottom == 0) {

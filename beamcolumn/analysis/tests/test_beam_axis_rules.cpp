@@ -123,7 +123,7 @@ TEST(BeamAxisRules, LoadRatioOfLongAndShortTermParts) {
     bool atReaction;
     double ratio;
   } cases[] = {
-      {40, 10, false, 1},      // long 10, short 30: the long-term share 0.25 is the smaller: 1
+      {40, 10, false, 0.75},   // long 10, short 30: 30 / 40 (AS 1720.1 E2), never 1
       {40, 30, false, 0.25},   // long 30, short 10: 10 / 40
       {40, 20, false, 0.5},    // 20 and 20
       {30, 0, false, 1},       // short-term only

@@ -460,6 +460,9 @@ std::optional<FrameSpanEnds> FrameSpanEndsOf(const VeskCompMemberClass& member, 
                        static_cast<const VeskCompFrameNodeClass*>(same ? fs->JNode() : fs->INode())};
 }
 
+// The chord between the span's moved end nodes at the point.
+double Chord(const FrameDeflectionPoint& p);
+
 // A node's movement across the span under load case lCase of combination
 // lComb (the combination with 0), times the creep factor; none where the
 // member checks its own deflection alone.
@@ -514,6 +517,21 @@ std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member
   p.d1 = storedAt(1);
   p.dn = storedAt(data.numberOfCheckPoints());
   return lCase > 0 ? FrameLoadCaseDeflection(p) : FrameCombinationDeflection(p);
+}
+
+std::optional<FrameSupportMovement> FrameSupportMovementAt(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                          int spanIndex, double distance, int lComb) {
+  using namespace axis_combination_actions;
+  if (member.compData.CheckLocalDeflection) return std::nullopt;
+  const std::optional<FrameSpanEnds> ends = FrameSpanEndsOf(member, axis == lat_XAxis, spanIndex);
+  if (!ends) return std::nullopt;
+  FrameDeflectionPoint p;
+  p.x = distance;
+  p.spanStart = ends->memberSpan->IOnLength();
+  p.spanLength = ends->memberSpan->spanLength();
+  p.hs = FrameNodeMovement(member, *ends, axis, lComb, 0, ends->start, 1.0);
+  p.he = FrameNodeMovement(member, *ends, axis, lComb, 0, ends->end, 1.0);
+  return FrameSupportMovement{Chord(p), lComb == 1 ? FrameCreepFactor(member) : 1.0};
 }
 
 double GetCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,

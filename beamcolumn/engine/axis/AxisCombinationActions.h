@@ -124,6 +124,18 @@ std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member
                                                const VeskCompCheckPointClass& point, int lComb, int lCase,
                                                double value, const std::function<double(int)>& storedAt);
 
+// What a frame member's frame span's end nodes moving across it give at a
+// point of its span under combination lComb: the chord between them (mm,
+// signed as deflections are stored) and the creep factor the deflection
+// took it with. Nothing for other members or where the member checks its
+// own deflection alone.
+struct FrameSupportMovement {
+  double chord = 0;
+  double creep = 1;
+};
+std::optional<FrameSupportMovement> FrameSupportMovementAt(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                          int spanIndex, double distance, int lComb);
+
 // ---- limits and critical values ----
 bool GetDeflectionLimits(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                          int lComb, double spanLength, const QString& designType, DeflectionLimitValues& out);

@@ -51,6 +51,31 @@ double HermiteMoment(double x0, double m0, double v0, double x1, double m1, doub
          (t3 - t2) * h * v1 / 1000;
 }
 
+// Where that cubic over a length h turns (its slope zero), as fractions of
+// h strictly between 0 and 1: none, one or two.
+std::vector<double> HermiteTurns(double m0, double v0, double m1, double v1, double h) {
+  const double s0 = h * v0 / 1000, s1 = h * v1 / 1000;
+  // dM/dt = A t^2 + B t + C
+  const double A = 6 * m0 + 3 * s0 - 6 * m1 + 3 * s1, B = -6 * m0 - 4 * s0 + 6 * m1 - 2 * s1, C = s0;
+  std::vector<double> roots;
+  const double scale = std::max({std::abs(A), std::abs(B), std::abs(C)});
+  if (scale <= 1e-15) return roots;
+  if (std::abs(A) <= 1e-12 * scale) {
+    if (std::abs(B) > 1e-12 * scale) roots.push_back(-C / B);
+  } else {
+    const double d = B * B - 4 * A * C;
+    if (d >= 0) {
+      const double r = std::sqrt(d);
+      roots.push_back((-B - r) / (2 * A));
+      roots.push_back((-B + r) / (2 * A));
+    }
+  }
+  std::vector<double> inside;
+  for (double t : roots)
+    if (std::isfinite(t) && t > 0 && t < 1) inside.push_back(t);
+  return inside;
+}
+
 }  // namespace restraint_segments
 
 double InterpolateSegmentMoment(const SegmentMomentLine& line, int index, double x, double current) {
@@ -98,6 +123,29 @@ SegmentMoments GetSegmentMoments(const SegmentMomentLine& line, const RestraintS
   m[3] = InterpolateSegmentMoment(line, 3, a + 3 * (b - a) / 4, m[3]);
   for (int i = 0; i < 5; ++i)
     if (std::abs(m[size_t(i)]) > std::abs(m[5])) m[5] = m[size_t(i)];
+  // AS 4100 Eq 5.6.1.1(2) takes the segment's largest moment, which a load
+  // between the quarter points puts between the samples: the line's own
+  // points inside the segment, and where its cubic turns between two of
+  // them.
+  const auto keep = [&](double v) {
+    if (std::abs(v) > std::abs(m[5])) m[5] = v;
+  };
+  const size_t n = std::min(line.positions.size(), line.moments.size());
+  const bool cubic = line.shears.size() == n;
+  for (size_t i = 0; i < n; ++i) {
+    const double x = line.positions[i];
+    if (x > a && x < b) keep(std::abs(line.moments[i]) > 0.01 ? line.moments[i] : 0);
+    if (!cubic || i == 0) continue;
+    const double x0 = line.positions[i - 1], x1 = x, h = x1 - x0;
+    if (h <= 1e-12 || x1 <= a || x0 >= b) continue;
+    for (double t : restraint_segments::HermiteTurns(line.moments[i - 1], line.shears[i - 1], line.moments[i],
+                                                     line.shears[i], h)) {
+      const double xt = x0 + t * h;
+      if (xt > a && xt < b)
+        keep(restraint_segments::HermiteMoment(x0, line.moments[i - 1], line.shears[i - 1], x1, line.moments[i],
+                                               line.shears[i], xt));
+    }
+  }
   return m;
 }
 

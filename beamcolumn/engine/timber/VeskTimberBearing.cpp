@@ -428,12 +428,18 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
       CheckTimberSupportCrushing(member, data, c, point, *reaction, *axialBearing,
                                  -axial, true);
   }
-  // End grain under the axial force at the supports after the first.
+  // End grain under the axial force at the supports after the first: the
+  // whole section bears on it, about either axis, so the axis's depth times
+  // the area's width over it; on f'l where the grade gives it (AS 1720.1
+  // Cl 3.2.6, bearing parallel to the grain), else on the lower f'c.
   if (member.hasAxialLoad() && reactionIndex > 1 && std::fabs(axial) > 0.001) {
     const double length = r->spanData.EffectiveDepth;
+    const double area = std::max(b.NumberOf, 1) * b.CSA;
+    const double across = length > 1e-6 ? area / length : 0.0;
+    const double strength = f->F_l > 0 ? f->F_l : f->F_c;
     const TimberBearingStress s =
-        TimberBearingStressCheck(member, lc, *r, c, axial, k7Length, length, width, phi->F_c, f->F_c, true);
-    if (rc && rc->axialBearing()) StoreBearingRecord(rc->axialBearing()->bearingData, s, axial, length, width);
+        TimberBearingStressCheck(member, lc, *r, c, axial, k7Length, length, across, phi->F_c, strength, true);
+    if (rc && rc->axialBearing()) StoreBearingRecord(rc->axialBearing()->bearingData, s, axial, length, across);
     UpdateCombinationBearingRatio(data, c, at_SupportBearing, s.ratio, point, axial);
   }
 }

@@ -47,6 +47,8 @@ bool UpdateTimberSpanStresses(const TimberGradeClass& grade, const TimberMateria
   const GradePropertiesClass* set = grade.workingStress();
   if (in.limitState) set = in.inGrade || in.softwood ? grade.limitStateSW() : grade.limitStateHW();
   CopyGradeStresses(stresses, *set);
+  // f'l is a limit-state strength, the same at every size.
+  stresses.F_l = in.limitState ? grade.Fl() : 0;
   stresses.Y_mod = grade.E();
   stresses.G_mod = grade.G();
   if (in.limitState) {

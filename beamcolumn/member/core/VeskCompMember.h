@@ -1081,6 +1081,14 @@ class VeskCompMemberClass : public VeskMemberClass,
     double left = 0, right = 0;
   };
   ElevationReach ElevationReachBeside(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
+  // How far a column's texts, turned along it, reach above its top (its
+  // axial support's and its supports', with the caption's line over them)
+  // and below its bottom at the box's scale (world units, 0: not past it;
+  // both 0 for a beam).
+  struct ElevationColumnReach {
+    double above = 0, below = 0;
+  };
+  ElevationColumnReach ElevationReachAlong(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
   // The member in a 3D view; the plain override shows what the default
   // module settings show.
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;

@@ -313,6 +313,40 @@ double VeskCompMemberClass::ElevationDepthBelow(TVeskPaintBox& pb, const VeskSys
   return std::isfinite(lowest) ? lowest : 0;
 }
 
+VeskCompMemberClass::ElevationColumnReach VeskCompMemberClass::ElevationReachAlong(
+    TVeskPaintBox& pb, const VeskSystemDataClass* settings) const {
+  using namespace member_elevation;
+  static const VeskSystemDataClass fallback(nullptr);
+  const VeskSystemDataClass& s = settings ? *settings : fallback;
+  ElevationColumnReach out;
+  if (!isColumn() || numberOfMemberSpans() == 0 || !INode() || !JNode()) return out;
+  const double top = std::max(INode()->Y(), JNode()->Y()), bottom = std::min(INode()->Y(), JNode()->Y());
+  const auto along = [&](const QString& text) { return std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextWidth(text))); };
+  double high = top, low = bottom;
+  const QFont was = pb.canvas().font();
+  // The supports' texts are centred on their places, turned along the column.
+  const ElevationSupportTexts texts =
+      LayOutSupportTexts(pb, s, [&](const TPointF& at, const QString& text, bool bold, bool) {
+        QFont f = was;
+        f.setBold(bold);
+        pb.canvas().setFont(f);
+        const double half = along(text) / 2;
+        pb.canvas().setFont(was);
+        high = std::max(high, at.Y + half);
+        low = std::min(low, at.Y - half);
+      });
+  // The axial support's text ends an arrow's depth past the start.
+  const VeskCompAxialMemberSupportClass* axial = axialMemberSupport();
+  if (axial && !axial->isActualFree() && !texts.lastAxialText.isEmpty())
+    high = std::max(high, top + TextLinesToWorldDistance(pb, s.arrowDepthCoefficient()) + along(texts.lastAxialText));
+  // The caption's line over them.
+  out.above = high - top + 1.5 * GetTextHeightWorld(pb, 1);
+  out.below = bottom - low;
+  if (!std::isfinite(out.above)) out.above = 0;
+  if (!std::isfinite(out.below)) out.below = 0;
+  return out;
+}
+
 VeskCompMemberClass::ElevationReach VeskCompMemberClass::ElevationReachBeside(
     TVeskPaintBox& pb, const VeskSystemDataClass* settings) const {
   static const VeskSystemDataClass fallback(nullptr);

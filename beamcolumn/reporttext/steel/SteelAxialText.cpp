@@ -6,6 +6,7 @@
 #include "CheckPointCombinationData.h"
 #include "SpanMaterialData.h"
 #include "SteelReportText.h"
+#include "SteelSectionCapacity.h"  // SteelFlangeYield
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
@@ -66,12 +67,27 @@ void HotRolledLines(TReportCursor& rc, const CalcTextContext& ctx, double N) {
     DrawFactoredSteelCapacity(rc, ctx, s.Phicomp, P.Nc, QStringLiteral("Force"), st_Comp);
   } else if (N > 0) {
     DrawReportLine(rc, QStringLiteral("Assuming k\u00C8t\u00C8 = 1 and A\u00C8n\u00C8 = A\u00C8g\u00C8"));
+    // Cl 7.2: the lesser of Ag fy and 0.85 kt An fu (An = Ag), worked from
+    // the area printed with the places that close it.
+    const QString nt = F(P.Nt);
+    const double fy = SteelFlangeYield(span);
+    const bool yield = fy > 0 && std::fabs(P.Atens * fy / 1000 - P.Nt) <= 1e-6 * std::max(1.0, std::fabs(P.Nt));
+    const double f = yield ? fy : P.Atens > 0 ? P.Nt * 1000 / (0.85 * P.Atens) : 0;
+    const QString fText = KeptDecimalsText(f, 0, 2);
+    const QString area = ClosingOperandTexts({{P.Atens, RulePlaces(ctx.settings, RR::Area, P.Atens)}}, [&](const QStringList& t) {
+                           return WorkedValueReads((yield ? 1 : 0.85) * t[0].toDouble() * fText.toDouble() / 1000, nt);
+                         }).value(0);
     if (P.Atens > 0) {
-      QString area = QStringLiteral("Calculated tension area of material = ") + ctx.Rule(RR::Area, P.Atens) + QStringLiteral(" sq.mm");
-      if (span.basicData.NumberOf > 1) area += QStringLiteral("  (") + QString::number(span.basicData.NumberOf) + QStringLiteral(" off)");
-      DrawReportLine(rc, area);
+      QString line = QStringLiteral("Calculated tension area of material = ") + area + QStringLiteral(" sq.mm");
+      if (span.basicData.NumberOf > 1) line += QStringLiteral("  (") + QString::number(span.basicData.NumberOf) + QStringLiteral(" off)");
+      DrawReportLine(rc, line);
     }
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" according to Cl. 7.2, N\u00C8t\u00C8 = ") + F(P.Nt) + QStringLiteral(" kN"),
+    const QString working = P.Atens <= 0 ? QString()
+                            : yield      ? QStringLiteral("A\u00C8g\u00C8 f\u00C8y\u00C8 = ") + area + QStringLiteral(" x ") + fText +
+                                          QStringLiteral("/1000 = ")
+                                         : QStringLiteral("0.85 A\u00C8n\u00C8 f\u00C8u\u00C8 = 0.85 x ") + area + QStringLiteral(" x ") +
+                                          fText + QStringLiteral("/1000 = ");
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" according to Cl. 7.2, N\u00C8t\u00C8 = ") + working + nt + QStringLiteral(" kN"),
                    QString(), kSymbolFont);
     // Tension capacity takes its own capacity factor (AS 4100 Table 3.4).
     DrawFactoredSteelCapacity(rc, ctx, s.PhiTens, P.Nt, QStringLiteral("force"), st_Tens);

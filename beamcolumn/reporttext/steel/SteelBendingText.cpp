@@ -166,40 +166,59 @@ void SegmentLines(TReportCursor& rc, const CalcTextContext& ctx, const Combinati
                          QStringLiteral(" | ") + M(C.M3) + QStringLiteral(" | ") + M(C.M4) + QStringLiteral(" | ") + M(C.Mr) +
                          QStringLiteral("] & Max = ") + M(R.Mm) + QStringLiteral(" kN.m"));
   const bool free = upper.contains(u'U');
-  DrawReportLine(rc, kSteelTherefore + QStringLiteral(" moment modification factor \u00DEa\u00DE\u00C8m\u00C8 = ") + Dp(2, C.Om) +
+  // alpha_m, alpha_s and Ms with the places that make Mb = alpha_m alpha_s
+  // Ms close (alpha_s to three places at least: two lose a per cent of Mb),
+  // and alpha_s of a free end with those that close Mb' = alpha_s Ms.
+  const double Ms = yAxis ? C.Ms_y : C.Ms_x;
+  const bool capped = std::fabs(C.Om * C.Os * Ms - C.Mb_oh1) > 1e-6 * std::max(1.0, std::fabs(C.Mb_oh1));
+  const bool freeCapped = std::fabs(C.Osoh * Ms - C.Mb_oh2) > 1e-6 * std::max(1.0, std::fabs(C.Mb_oh2));
+  const QString mbText = M(C.Mb_oh1), mbFreeText = M(C.Mb_oh2);
+  const QStringList f = ClosingOperandTexts(
+      {{C.Om, 2}, {C.Os, 3}, {C.Osoh, 3}, {Ms, RulePlaces(ctx.settings, RR::Moment, Ms), 2}}, [&](const QStringList& t) {
+        const double ms = t[3].toDouble();
+        return (capped || WorkedValueReads(t[0].toDouble() * t[1].toDouble() * ms, mbText)) &&
+               (!free || freeCapped || WorkedValueReads(t[2].toDouble() * ms, mbFreeText));
+      });
+  const QString msText = f[3];
+  DrawReportLine(rc, kSteelTherefore + QStringLiteral(" moment modification factor \u00DEa\u00DE\u00C8m\u00C8 = ") + f[0] +
                          (free ? QStringLiteral(" (Table 5.6.2)") : QStringLiteral(" (Cl. 5.6.1.1 (a) (iii))")),
                  QString(), kSymbolFont);
   DrawReportLine(rc, QStringLiteral("Solving eqn. 5.6.1.1(3), gives M\u00C8oa\u00C8 = ") + M(C.Moa) + QStringLiteral(" kN.m"));
-  // alpha_s to three places: two lose a per cent of Mb to a checker.
-  DrawReportLine(rc, kSteelTherefore + QStringLiteral(" slenderness reduction factor \u00DEa\u00DE\u00C8s\u00C8 = ") + Dp(3, C.Os) +
+  DrawReportLine(rc, kSteelTherefore + QStringLiteral(" slenderness reduction factor \u00DEa\u00DE\u00C8s\u00C8 = ") + f[1] +
                          QStringLiteral(" (eqn. 5.6.1.1(2))"),
                  QString(), kSymbolFont);
   DrawReportLine(rc,
                  QStringLiteral("Now solving eqn. 5.6.1.1(1), minimum(\u00DEa\u00DE\u00C8m\u00C8 \u00DEa\u00DE\u00C8s\u00C8 M\u00C8s\u00C8 , "
                                 "M\u00C8s\u00C8) gives M\u00C8b\u00C8 = ") +
-                     M(C.Mb_oh1) + QStringLiteral(" kN.m"),
+                     (capped ? QString() : f[0] + QStringLiteral(" x ") + f[1] + QStringLiteral(" x ") + msText + QStringLiteral(" = ")) +
+                     mbText + QStringLiteral(" kN.m"),
                  QString(), kSymbolFont);
   // The cap at Ms of Cl 5.6.1.1: printed when the product was cut to Ms. The
   // free-end rule below lowers Mb on its own line.
-  const double Ms = yAxis ? C.Ms_y : C.Ms_x;
-  const double c = std::fabs(C.Mb_oh1) > 0 ? C.Om * C.Os * Ms / C.Mb_oh1 : 0;
-  if (std::fabs(c - 1) > 1e-6)
+  if (capped)
     DrawReportLine(rc, QStringLiteral("but M\u00C8b\u00C8 <= M\u00C8s\u00C8, ") + kSteelTherefore +
-                           (yAxis ? QStringLiteral(" M\u00C8by\u00C8 = ") : QStringLiteral(" M\u00C8bx\u00C8 = ")) + M(C.Mb_oh1) +
+                           (yAxis ? QStringLiteral(" M\u00C8by\u00C8 = ") : QStringLiteral(" M\u00C8bx\u00C8 = ")) + mbText +
                            QStringLiteral(" kN.m"),
                    QString(), kSymbolFont);
   if (free) {
     DrawReportLine(rc, QStringLiteral("Since segment is unrestrained at one end, check M\u00C8b\u00C8 according to cl. 5.6.2 (ii)"));
     // Mob takes the table's alpha_m, which may differ from the one used above.
+    const QStringList mo = ClosingOperandTexts({{C.Om1, 2}, {C.Moa, RulePlaces(ctx.settings, RR::Moment, C.Moa)}},
+                                               [&](const QStringList& t) {
+                                                 return WorkedValueReads(t[0].toDouble() * t[1].toDouble(), M(C.Mob));
+                                               });
     DrawReportLine(rc, QStringLiteral("Taking \u00DEa\u00DE\u00C8m\u00C8 into the buckling moment, M\u00C8ob\u00C8 = "
                                       "\u00DEa\u00DE\u00C8m\u00C8 M\u00C8oa\u00C8 = ") +
-                           Dp(2, C.Om1) +
-                           QStringLiteral(" x ") + M(C.Moa) + QStringLiteral(" kN.m"),
+                           mo[0] + QStringLiteral(" x ") + mo[1] + QStringLiteral(" = ") + M(C.Mob) + QStringLiteral(" kN.m"),
                    QString(), kSymbolFont);
     DrawReportLine(rc, QStringLiteral("With M\u00C8ob\u00C8 = ") + M(C.Mob) + QStringLiteral(" kN.m gives \u00DEa\u00DE\u00C8s\u00C8 = ") +
-                           Dp(3, C.Osoh),
+                           f[2],
                    QString(), kSymbolFont);
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" M\u00C8b\u00C8' = ") + M(C.Mb_oh2) + QStringLiteral(" kN.m ") +
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" M\u00C8b\u00C8' = ") +
+                           (freeCapped ? QStringLiteral("M\u00C8s\u00C8 = ")
+                                       : QStringLiteral("\u00DEa\u00DE\u00C8s\u00C8 M\u00C8s\u00C8 = ") + f[2] + QStringLiteral(" x ") +
+                                             msText + QStringLiteral(" = ")) +
+                           mbFreeText + QStringLiteral(" kN.m ") +
                            (C.Mb_oh2 >= C.Mb_oh1 ? QStringLiteral(" >  M\u00C8b\u00C8")
                                                  : QStringLiteral(" <  M\u00C8b\u00C8 \u00DE\\\u00DE ADOPT")),
                    QString(), kSymbolFont);

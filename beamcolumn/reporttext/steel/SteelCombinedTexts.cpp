@@ -187,8 +187,9 @@ void ColdFormedCompression(TReportCursor& rc, const CalcTextContext& ctx, const 
   ctx.Verdict(rc, t);
 }
 
-// Bending with tension: the section capacity of Cl 8.3.2 and the out-of-plane
-// capacity of Cl 8.4.4.2, both as the engine formed them.
+// Bending with tension: the section capacity of Cl 8.3.2 (about x) or
+// 8.3.3 (about y) and the out-of-plane capacity of Cl 8.4.4.2, both as the
+// engine formed them, each line with the places that make it close.
 void TensionLines(TReportCursor& rc, const CalcTextContext& ctx, double N, const QString& standard, bool hasVerdict) {
   const auto& s = ctx.span()->spanData;
   const auto& C = ctx.comb()->steelData4100()->steelData;
@@ -198,17 +199,34 @@ void TensionLines(TReportCursor& rc, const CalcTextContext& ctx, double N, const
   const double Ms = y ? C.Ms_y : C.Ms_x, Mr = y ? C.Mry : C.Mrx, Mo = y ? C.Moy : C.Mox;
   const double Mb = y ? ctx.comb()->combData.Mby : ctx.comb()->combData.Mbx;
   const auto M = [&](double v) { return ctx.Rule(RR::Moment, v); };
-  const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
-  const QString r = y ? QStringLiteral("M\u00C8ry\u00C8 = ") : QStringLiteral("M\u00C8rx\u00C8 = ");
+  const auto places = [&](RR rule, double v) { return RulePlaces(ctx.settings, rule, v); };
+  const double n = std::fabs(N), phiNt = s.PhiTens * Nt;
+  // Cl 8.4.4.2 before it is held to Mr.
+  const double unheld = phiNt > 0 ? Mb * (1 + n / phiNt) : 0;
+  const QString mrText = M(Mr), unheldText = M(unheld);
+  const QStringList t = ClosingOperandTexts(
+      {{Ms, places(RR::Moment, Ms)}, {n, places(RR::Force, n)}, {phiNt, places(RR::Force, phiNt)}, {Mb, places(RR::Moment, Mb)}},
+      [&](const QStringList& v) {
+        const double nt = v[2].toDouble();
+        if (!(nt > 0)) return false;
+        return WorkedValueReads(v[0].toDouble() * (1 - v[1].toDouble() / nt), mrText) &&
+               (Mo == 0 || WorkedValueReads(v[3].toDouble() * (1 + v[1].toDouble() / nt), unheldText));
+      });
+  const QString r = y ? QStringLiteral("M\u00C8ry\u00C8") : QStringLiteral("M\u00C8rx\u00C8");
+  const QString o = y ? QStringLiteral("M\u00C8oy\u00C8") : QStringLiteral("M\u00C8ox\u00C8");
   DrawReportLine(rc, QStringLiteral("For combined Bending and Axial tension, In plane capacity, according to ") + standard);
-  DrawReportLine(rc, r + M(Ms) + QStringLiteral(" x (1 - ") + F(std::fabs(N)) + QStringLiteral("/") + F(s.PhiTens * Nt) +
-                         QStringLiteral(") = ") + M(Mr) + QStringLiteral(" kN.m"), kColumn);
+  DrawReportLine(rc, r + QStringLiteral(" = ") + t[0] + QStringLiteral(" x (1 - ") + t[1] + QStringLiteral("/") + t[2] +
+                         QStringLiteral(") = ") + mrText + QStringLiteral(" kN.m"), kColumn);
   if (Mo != 0) {
-    DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4"), kAligned);
-    DrawReportLine(rc, (y ? QStringLiteral("M\u00C8oy\u00C8 = ") : QStringLiteral("M\u00C8ox\u00C8 = ")) + M(Mb) + QStringLiteral(" x (1 +") +
-                           F(std::fabs(N)) + QStringLiteral("/") + F(s.PhiTens * Nt) + QStringLiteral(") < ") + r.left(r.size() - 3),
+    DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4.2"), kAligned);
+    DrawReportLine(rc, o + QStringLiteral(" = ") + t[3] + QStringLiteral(" x (1 + ") + t[1] + QStringLiteral("/") + t[2] +
+                           QStringLiteral(") = ") + unheldText + QStringLiteral(" kN.m"),
                    kAligned);
-    DrawReportLine(rc, QStringLiteral(" = ") + M(Mo) + QStringLiteral(" kN.m"), kAligned);
+    // Held to the section's reduced capacity.
+    if (unheld > Mr + 1e-9)
+      DrawReportLine(rc, QStringLiteral("not more than ") + r + QStringLiteral(": ") + o + QStringLiteral(" = ") + M(Mo) +
+                             QStringLiteral(" kN.m"),
+                     kAligned);
   }
   // The capacity judged: the lesser of both, with the bending capacity factor.
   const double judged = Mo != 0 ? std::min(Mr, Mo) : Mr;
@@ -311,11 +329,17 @@ bool WriteSteelCombinedText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   // and still states the capacities it worked.
   const VeskCompCalculationDataClass* data = ctx.data();
   const double M = data ? GetCombinationAction(ctx.member, at_Moment, *data, ctx.point, ctx.combination) : 0;
+  // Cl 8.3.2 reduces the capacity about x, Cl 8.3.3 about y.
+  const QString standard = coldFormed ? QStringLiteral("AS/NZS 4600 Cl. 3.5")
+                           : ctx.axis == lat_YAxis ? QStringLiteral("Cl. 8.3.3")
+                                                   : QStringLiteral("Cl. 8.3.2");
   if (std::fabs(M) <= 1e-6)
-    DrawReportLine(rc, QStringLiteral("No moment at this location: the axial force is checked alone, the combined check "
-                                      "is not needed"));
+    DrawWrappedReportLines(rc,
+                           QStringLiteral("No moment at this location: the axial force is checked alone, the combined "
+                                          "check is not needed"),
+                           QStringLiteral("For combined Bending and Axial tension, In plane capacity"));
   if (N > 0)
-    TensionLines(rc, ctx, N, coldFormed ? QStringLiteral("AS/NZS 4600 Cl. 3.5") : QStringLiteral("Cl. 8.3.2"), true);
+    TensionLines(rc, ctx, N, standard, true);
   else if (coldFormed)
     ColdFormedCompression(rc, ctx, other);
   else

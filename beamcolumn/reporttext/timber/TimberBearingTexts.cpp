@@ -108,9 +108,15 @@ void BearingCapacityLines(TReportCursor& rc, const CalcTextContext& ctx, bool en
                           double allowableStress, double area, double ratio) {
   const VeskCompCalculationDataClass* data = ctx.data();
   const WorkStressClass* ws = data ? data->GetBasicWS(ctx.point.spanIndex()) : nullptr;
-  const double f = ws ? (endGrain ? ws->workStressData.F_c : ws->workStressData.F_p) : 0;
-  const QString strength = endGrain ? QStringLiteral("F'\u00C8c\u00C8") : QStringLiteral("F'\u00C8p\u00C8");
-  const QString stress = endGrain ? QStringLiteral("F\u00C8c\u00C8") : QStringLiteral("F\u00C8p\u00C8");
+  // The end grain bears on f'l where the grade gives it, else on f'c.
+  const bool parallel = endGrain && ws && ws->workStressData.F_l > 0;
+  const double f = !ws         ? 0
+                   : parallel  ? ws->workStressData.F_l
+                   : endGrain  ? ws->workStressData.F_c
+                               : ws->workStressData.F_p;
+  const QString sub = parallel ? QStringLiteral("l") : endGrain ? QStringLiteral("c") : QStringLiteral("p");
+  const QString strength = QStringLiteral("F'\u00C8") + sub + QStringLiteral("\u00C8");
+  const QString stress = QStringLiteral("F\u00C8") + sub + QStringLiteral("\u00C8");
   const QString eq = QStringLiteral("=");
   DrawReportLine(rc, strength + QStringLiteral(" = ") + KeptDecimalsText(f, 0, 2) + QStringLiteral(" MPa"), eq);
   const QString k = TimberBearingDesignFactorText(designK);

@@ -280,6 +280,9 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
   };
   const QString eq = QStringLiteral("=");
   for (const TakenFactor& f : TimberListedFactors(member, axis, point, action, lComb, fastener, k7)) {
+    // Bearing on the end grain takes no length factor k7 (AS 1720.1 Cl
+    // 3.2.6): it is not one of its factors.
+    if (endGrain && f.code == 7) continue;
     if (f.code == kSystemFactorCode || f.code == kDeflectionSystemFactorCode) {
       if (f.code == kDeflectionSystemFactorCode) ksysD = f.value;
       draw(QStringLiteral("k \u00C8") + f.label + QStringLiteral("\u00C8 = ") + number(f.value),

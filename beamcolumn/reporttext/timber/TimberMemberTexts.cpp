@@ -429,7 +429,28 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
     return true;
   }
   DrawBlankReportLine(rc);
-  DrawReportLine(rc, QStringLiteral("From analysis, Applied moment 'M' = ") + R(RR::Moment, M) + QStringLiteral(" kN.m"),
+  // Limit state: M, phi k-product, the modulus the capacity took (from its
+  // result) and Mallow with the places that make Mallow = k x F'b x Z and
+  // the ratio M/Mallow close.
+  const QString fbText = DecimalsText(2, f.F_b);
+  const double kFb = designK * fbText.toDouble();
+  const double Zc = std::fabs(kFb) > 1e-12 ? c.Fbx * 1e6 / kFb : 0;
+  const QString ratioText = ctx.Ratio(std::fabs(c.Fbx) <= 1e-6 ? 999.0 : std::fabs(M / c.Fbx));
+  // A capacity that is no number is worked from nothing.
+  const bool worked = std::isfinite(Zc) && Zc > 1e-12 && std::isfinite(c.Fbx) && std::isfinite(designK);
+  const QStringList shown = !worked ? QStringList{R(RR::Moment, M), DecimalsText(2, designK), QString(), R(RR::Moment, c.Fbx)}
+                                    : ClosingOperandTexts(
+      {{M, RulePlaces(ctx.settings, RR::Moment, M)},
+       {designK, 2},
+       {Zc / 1000, RulePlaces(ctx.settings, RR::Inertia, Zc / 1000)},
+       {c.Fbx, RulePlaces(ctx.settings, RR::Moment, c.Fbx)}},
+      [&](const QStringList& t) {
+        const double mallow = t[3].toDouble();
+        return WorkedValueReads(t[1].toDouble() * fbText.toDouble() * t[2].toDouble() / 1000, t[3]) &&
+               (std::fabs(mallow) <= 1e-12 || ctx.Ratio(std::fabs(t[0].toDouble() / mallow)) == ratioText);
+      });
+  DrawReportLine(rc, QStringLiteral("From analysis, Applied moment 'M' = ") + (ls ? shown[0] : R(RR::Moment, M)) +
+                         QStringLiteral(" kN.m"),
                  QStringLiteral("|="));
   if (pd.HasHole) WriteHoleDescription(rc, ctx);
   if (pd.HasHole || pd.HasNotch || pd.HasCope)
@@ -552,9 +573,18 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
                        QStringLiteral(" MPa") +
                        (f.Normalised ? QStringLiteral(" (with Normalisation Factors Applied)") : QString()),
                    eq);
-    DrawReportLine(rc, QStringLiteral("with \u00D8k\u00C8prod\u00C8 of ") + DecimalsText(2, designK) +
-                           QStringLiteral(" gives M\u00C8allow\u00C8 = ") + R(RR::Moment, c.Fbx) + QStringLiteral(" kN.m"),
-                   eq);
+    if (!worked) {
+      DrawReportLine(rc, QStringLiteral("with \u00D8k\u00C8prod\u00C8 of ") + shown[1] + QStringLiteral(" gives M\u00C8allow\u00C8 = ") +
+                             shown[3] + QStringLiteral(" kN.m"),
+                     eq);
+    } else {
+      DrawReportLine(rc, QStringLiteral("with \u00D8k\u00C8prod\u00C8 of ") + shown[1] + QStringLiteral(" gives M\u00C8allow\u00C8 = ") +
+                             QStringLiteral("\u00D8k\u00C8prod\u00C8 x F'\u00C8b\u00C8 x Z"),
+                     eq);
+      DrawReportLine(rc, QStringLiteral("= ") + shown[1] + QStringLiteral(" x ") + fbText + QStringLiteral(" x ") + shown[2] +
+                             QStringLiteral("/1000 = ") + shown[3] + QStringLiteral(" kN.m"),
+                     eq);
+    }
   } else {
     DrawReportLine(rc, QStringLiteral("with Basic working stress  F'\u00C8b\u00C8 = ") + DecimalsText(2, f.F_b) +
                            QStringLiteral(" MPa"),

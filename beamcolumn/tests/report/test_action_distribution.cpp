@@ -161,3 +161,35 @@ TEST_F(ActionDistributionTest, NothingOrTheNoActionHeading) {
   EXPECT_EQ(LoadHeightTypeText(8), QString());
   EXPECT_EQ(LoadHeightTypeText(-1), QString());
 }
+
+// The rows of a total add up to it as printed: 2.5174 and 3.1466 kN print
+// 2.52 and 3.15, which give 5.67 beside the total 5.664 = 5.66; with the
+// places that close the column they read 2.517 + 3.147 = 5.664, and each
+// row's product closes with its own value (2.5174 / 1.2 = 2.09783: 2.0978 x
+// 1.20 = 2.517, where 2.098 would give 2.518). Rows that add up as they are
+// keep their places.
+TEST_F(ActionDistributionTest, TheRowsAddUpToTheirTotal) {
+  struct Case {
+    const char* name;
+    double first, second;
+    const char* rows[2];
+    const char* total;
+  };
+  const Case cases[] = {
+      {"rounding away", 2.5174, 3.1466, {"2.0978 x 1.20   = 2.517", "2.098 x 1.50   = 3.147"}, "Total  = 5.66 kN"},
+      {"adding up", 2.52, 3.15, {"2.10 x 1.20   = 2.52", "2.10 x 1.50   = 3.15"}, "Total  = 5.67 kN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device.engine.texts.clear();
+    ActionDistributionData d;
+    d.type = at_Shear;
+    d.hasActions = true;
+    d.rows = {DistributionCase(1, c.first), DistributionCase(2, c.second)};
+    d.rows[0].resultString = QStringLiteral("2.10 x 1.20");
+    d.rows[1].resultString = QStringLiteral("2.10 x 1.50");
+    EXPECT_NEAR(DrawActionDistribution(rc, d, false, true, settings), c.first + c.second, 1e-9);
+    for (const char* row : c.rows) EXPECT_TRUE(Has(QLatin1String(row))) << row;
+    EXPECT_TRUE(Has(QLatin1String(c.total))) << c.total;
+  }
+}

@@ -73,11 +73,11 @@ TEST_F(ReportTest, VerdictLinesOfASpanRatio) {
   } cases[] = {
       {250, 300, false, "300 > 250  OK", kReportGreen},
       {250, 250, false, "250 = 250  OK", kReportGreen},
-      {250, 200, false, "200 < 250 Failed section capacity", kReportRed},
+      {250, 200, false, "200 < 250 Failed deflection limit", kReportRed},
       {250, 500, true, "50%  OK", kReportGreen},                     // 250 x 100 / 500
-      {250, 200, true, "125% Failed section capacity", kReportRed},  // 250 x 100 / 200
-      {1000, 950, false, " Failed section capacity", kReportRed},
-      {250, 0, true, "0 < 250 Failed section capacity", kReportRed},  // no percentage of a zero ratio
+      {250, 200, true, "125% Failed deflection limit", kReportRed},  // 250 x 100 / 200
+      {1000, 950, false, " Failed deflection limit", kReportRed},
+      {250, 0, true, "0 < 250 Failed deflection limit", kReportRed},  // no percentage of a zero ratio
   };
   for (const auto& c : cases) {
     device.engine.Clear();

@@ -175,7 +175,8 @@ TEST_F(ServiceabilityTextTest, StaticPointLoadCheckRestatesTheLoadReductionFacto
   // c = L^3 g41 / (48 E I) x 1000 = 1e9 x 0.29846 / 4.8e10 x 1000 = 6.2 mm against 2 mm.
   EXPECT_TRUE(Has(QStringLiteral("Calculated deflection = 6 mm")));
   EXPECT_TRUE(Has(QStringLiteral("Allowable deflection = 2 mm")));
-  EXPECT_TRUE(Has(QStringLiteral("Deflection ratio = 3.11 > 1.00 Failed section capacity")));
+  // A deflection failure names its limit, not a section capacity.
+  EXPECT_TRUE(Has(QStringLiteral("Deflection ratio = 3.11 > 1.00 Failed deflection limit")));
   EXPECT_FALSE(Has(QStringLiteral("natural frequency")));
 }
 
@@ -190,7 +191,7 @@ TEST_F(ServiceabilityTextTest, AllowablePointLoadDeflectionOfZero) {
   d = VibrationFloor();
   d.material.DynamicFactor5 = 0;
   DrawVibrationChecks(rc, settings, d);
-  EXPECT_TRUE(Has(QStringLiteral("Deflection ratio =  Failed section capacity")));
+  EXPECT_TRUE(Has(QStringLiteral("Deflection ratio =  Failed deflection limit")));
 }
 
 TEST_F(ServiceabilityTextTest, NaturalFrequencyCheckFollowsTheStaticCheck) {

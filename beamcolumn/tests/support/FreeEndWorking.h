@@ -40,6 +40,18 @@ inline std::optional<Number> NumberAfter(const QString& flat, const QString& anc
   return std::nullopt;
 }
 
+// The result a line after the first anchor gives: the number just before
+// the first "kN.m" after it (a line may work its product first).
+inline std::optional<Number> ResultAfter(const QString& flat, const QString& anchor) {
+  const int at = flat.indexOf(anchor);
+  const int unit = at < 0 ? -1 : flat.indexOf(QStringLiteral("kN.m"), at);
+  if (unit < 0) return std::nullopt;
+  static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?$"));
+  const QRegularExpressionMatch m = number.match(flat.mid(at, unit - at));
+  if (!m.hasMatch()) return std::nullopt;
+  return Number{m.captured(0).toDouble(), 0.5 * std::pow(10.0, -int(m.captured(1).size()))};
+}
+
 // Cl 5.6.1.1(a), eqn 5.6.1.1(2).
 inline double AlphaS(double Ms, double Mo) {
   const double q = Mo > 0 ? Ms / Mo : 0;
@@ -69,12 +81,12 @@ inline std::optional<Working> Read(const QString& text) {
       {&w.am, get("momentmodificationfactor")},
       {&w.Mo, get("5.6.1.1(3),gives")},
       {&w.as, get("slendernessreductionfactor")},
-      {&w.Mb, get("5.6.1.1(1),minimum")},
+      {&w.Mb, ResultAfter(flat, QStringLiteral("5.6.1.1(1),minimum"))},
       {&w.am1, get("intothebucklingmoment,")},
       {&w.MoFree, get("intothebucklingmoment,", 1)},
       {&w.Mob, get("WithM")},
       {&w.asFree, get("WithM", 1)},
-      {&w.MbFree, get("'=")},
+      {&w.MbFree, ResultAfter(flat, QStringLiteral("'="))},
       {&w.phiMb, get("FactoredAllowablemoment=")},
       {&w.ratio, get("Stressratio=")},
   };

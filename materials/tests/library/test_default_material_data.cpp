@@ -480,6 +480,11 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   ASSERT_TRUE(mgp10);
   EXPECT_EQ(mgp10->density(), 500);
   EXPECT_EQ(mgp10->limitStateSW()->Fb(), 17);
+  // Bearing parallel to the grain where the data gives it (MGP 30 MPa, the
+  // characteristic f'l of AS 1720.1), none where it does not (F and GL
+  // grades: their end grain bears on f'c).
+  EXPECT_EQ(mgp10->Fl(), 30);
+  EXPECT_EQ(f17->Fl(), 0);
   // MGP12: E 12 700 and G 850 MPa, as its limit-state row and the data give.
   TimberGradeClass* mgp12 = mgp->GetGradeByName(QStringLiteral("MGP12"));
   ASSERT_TRUE(mgp12);
@@ -502,6 +507,7 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   ASSERT_TRUE(gl18);
   EXPECT_EQ(gl18->limitStateSW()->Fb(), 45);
   EXPECT_LT(gl18->density(), 1000);
+  EXPECT_EQ(gl18->Fl(), 0);
 }
 
 // Each default timber takes the density of its source, named in the

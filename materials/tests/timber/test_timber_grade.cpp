@@ -441,8 +441,13 @@ TEST_F(Grades, XmlWritesGroupsByNameAndKeepsSixSets) {
   EXPECT_EQ(AttributeValue(*grade, QStringLiteral("StrengthGroupWS")), QStringLiteral("sgt_SD8"));
   EXPECT_EQ(AttributeValue(*grade, QStringLiteral("JointGroupWS")), QStringLiteral("jgt_JD6"));
 
+  // f'l is written only where the grade gives one, and read back.
+  EXPECT_EQ(AttributeValue(*grade, QStringLiteral("Fl")), QString());
+  grade->setFl(30);
+  EXPECT_EQ(AttributeValue(*grade, QStringLiteral("Fl")), QStringLiteral("30"));
   auto read = ReadBack<TimberGradeClass>(*grade);
   ASSERT_TRUE(read);
+  EXPECT_EQ(read->Fl(), 30);
   EXPECT_EQ(read->strengthGroupWS(), sgt_SD8);
   EXPECT_EQ(read->Gr(), 508);
   EXPECT_EQ(read->numberOfTimberSizes(), 1);

@@ -24,6 +24,7 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
@@ -120,6 +121,79 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
       root->setBottomType(mrt_Full);
     }
     return m;
+  }
+  // Lateral restraints of both flanges at each distance, as the restraint
+  // dialog leaves them.
+  static void RestrainAt(VeskCompMemberClass& m, std::initializer_list<double> at) {
+    for (double x : at) {
+      VeskCompMemberRestraintClass* r = m.CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+      r->setTopType(mrt_Full);
+      r->setBottomType(mrt_Full);
+    }
+    m.restraintData()->setIsDefined(true);
+  }
+  // A carport portal read from a frame text file (posts 2400 high, the beam
+  // B1 over 3600 between nodes 2 and 3) whose DEAD case puts 2.0 kN/m on
+  // B1 and moves node 3 settleY mm along global Y, the frame's creep factor
+  // creep; its frame mark and B1 designed from it as the mark, 391 x 82
+  // GL18, as the frame member editor makes it. The file is written to the
+  // test's folder, which a new process of the test shares.
+  VeskCompMemberClass* AddFrameBeam(const QString& frameMark, const QString& mark, double settleY, double creep) {
+    const QString file = dir.path() + u'/' + frameMark + QStringLiteral(".txt");
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return nullptr;
+    f.write("Carport portal\n"
+            "JOINTS\n3\n     1       0.000       0.000       0.000\n     2       0.000       2.400       0.000\n"
+            "     3       3.600       2.400       0.000\n"
+            "MEMBERS\n2\n    C1     1     2           0       90.00               391x82\n"
+            "    B1     2     3           0        0.00               391x82\n"
+            "SECTIONS\n1\n1\n391x82                 1 2 3 4 5 6 7 8 9\n"
+            "RESTRAINTS\n2\n     1     1     1     1     1     1     1     1\n     2     3     1     1     1     0     0     0\n"
+            "LOADS\n1\nLOAD CASE\nDEAD\nJOINT LOAD\n0\nMEMBER LOAD\n1\n     1    B1 14 0.000 0.000 -2.0 -2.0\n"
+            "RESULTS\nDEAD (Linear)\nDISPLACEMENTS AND REACTIONS\n"
+            "1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n2 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n");
+    f.write(QStringLiteral("3 0.0 %1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n").arg(settleY, 0, 'f', 1).toLatin1());
+    f.write("MEMBER ACTIONS\nC1 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+            "B1 0.0 3.6 0.0 0.0 0.0 0.0 0.0 -3.6 0.0 0.0 0.0 0.0\n");
+    f.close();
+    VeskCompFrameModelClass* fm = Comp().CreateAndAddFrameModel(fmt_MultiFrame);
+    fm->setSourceFile(file);
+    if (!fm->LoadDataFromFile(nullptr) || !fm->GetLoadCombination(1) || !fm->GetLoadCombination(1)->GetFrameLoad(1) ||
+        !fm->GetMemberSpanByName(QStringLiteral("B1")))
+      return nullptr;
+    fm->GetLoadCombination(1)->GetFrameLoad(1)->setApply(true);
+    fm->setFrameCreepFactor(creep);
+    Comp().setCurrentFrameModel(fm);
+    fm->SetSpansSelected(false);
+    fm->GetMemberSpanByName(QStringLiteral("B1"))->setSelected(true);
+    fm->UpdateSelectedItems();
+    VeskCompMemberClass* frame = Comp().CreateAndAddCompMember(false);
+    frame->setMarkName(frameMark);
+    frame->setMemberType(mt_CompFrame);
+    frame->CreateDefaultLoad();
+    frame->UpdateDefaultData(&settings);
+    frame->setFrameModel(fm);
+    VeskCompMemberClass* beam = Comp().CreateAndAddCompMember(false);
+    beam->setMarkName(mark);
+    beam->setMemberType(mt_CompFrameAltGeo);
+    beam->UpdateDefaultData(&settings);
+    beam->setFrameModel(fm);
+    beam->setSourceMember(frame);
+    fm->UpdateMemberData(beam, true);
+    fm->UpdateMemberLoadData(*beam, &settings);
+    beam->UpdateDefaultSupportMaterialData(true, &settings);
+    beam->UpdateDefaultRestraintsData(true, &settings);
+    beam->UpdateDefaultRigidData(true, &settings);
+    VeskCompMaterialDataClass* d = beam->materialData();
+    d->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(QStringLiteral("Glulam"));
+    t->timberData.TimberGradeName.Assign(QStringLiteral("GL18"));
+    t->timberData.DepthDimensionName.Assign(QStringLiteral("391"));
+    t->timberData.WidthDimensionName.Assign(QStringLiteral("82"));
+    t->FixUp();
+    beam->restraintData()->setIsDefined(true);
+    return beam;
   }
   // Saved, closed and opened again; every mark to be calculated and printed.
   bool Reopen() {

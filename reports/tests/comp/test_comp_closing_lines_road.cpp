@@ -69,13 +69,14 @@ class ClosingLinesRoad : public JobRoadPrintFixture {
   }
 };
 
-// The column's end grain bears its axial load: the check is compression
-// parallel to the grain (AS 1720.1 Cl 3.2.6 on f'c), phi 0.9 of compression,
-// not the 0.85 of bearing across the grain, k of joints 0.57, k4 = k6 = k7 =
-// 1. DL: Design k = 0.9 x 0.57 = 0.513, Fc = 0.513 x 18 = 9.23 MPa, phi N =
-// 9.23 x 90 x 45 / 1000 = 37.4 kN and 1.35 x 6 = 8.10 / 37.4 = 0.22 (the
-// printed factors of before gave 35.0 kN). The block names the direction,
-// phi and k it took, and each line gives its own result.
+// The column's end grain bears its axial load: the check is bearing
+// parallel to the grain (AS 1720.1 Cl 3.2.6) on f'l, 30 MPa for MGP10 (not
+// f'c 18), phi 0.9 of compression, not the 0.85 of bearing across the
+// grain, k of joints 0.57, k4 = k6 = 1 and no k7, which the standard does
+// not apply to end grain. DL: Design k = 0.9 x 0.57 = 0.513, Fl = 0.513 x
+// 30 = 15.39 MPa, phi N = 15.39 x 90 x 45 / 1000 = 62.3 kN and 1.35 x 6 =
+// 8.10 / 62.3 = 0.13. The block names the direction, phi, k and strength it
+// took, and each line gives its own result.
 TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
   if (!InNewProcess()) AddTimberColumn();
   QMap<QString, QString> told;
@@ -93,17 +94,18 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
     const QString k = Capture(block, QStringLiteral("Design k = ") + kNumber);
     EXPECT_EQ(phi, QStringLiteral("0.90")) << block.toStdString();
     // Design k is phi times the factors listed: k1 of joints 0.57 and k4,
-    // k6, k7 of 1 (the column beside it may list its own factors too).
+    // k6 of 1 (the column beside it may list its own factors too), no k7.
     const QString k1 = Capture(block, QStringLiteral("k 1 = ") + kNumber);
     EXPECT_EQ(k1, QStringLiteral("0.57")) << block.toStdString();
-    for (const char* unit : {"k 4 = 1.00", "k 6 = 1.00", "k 7 = 1.00"})
+    for (const char* unit : {"k 4 = 1.00", "k 6 = 1.00"})
       EXPECT_TRUE(block.contains(QLatin1String(unit))) << unit << "\n" << block.toStdString();
+    EXPECT_FALSE(block.contains(QStringLiteral("k 7"))) << block.toStdString();
     EXPECT_TRUE(Reads(phi.toDouble() * k1.toDouble(), k)) << k.toStdString() << "\n" << block.toStdString();
     EXPECT_EQ(k, QStringLiteral("0.513")) << block.toStdString();
-    // F'c, then Fc = k x F'c, phi N = Fc x A / 1000, the reaction over it.
-    const QString fc = Capture(block, QStringLiteral("F' ?c = ") + kNumber + QStringLiteral(" MPa"));
-    EXPECT_EQ(fc, QStringLiteral("18")) << block.toStdString();
-    const QRegularExpressionMatch stress = QRegularExpression(QStringLiteral("F ?c = Design k x F'c = ") + kNumber +
+    // F'l, then Fl = k x F'l, phi N = Fl x A / 1000, the reaction over it.
+    const QString fc = Capture(block, QStringLiteral("F' ?l = ") + kNumber + QStringLiteral(" MPa"));
+    EXPECT_EQ(fc, QStringLiteral("30")) << block.toStdString();
+    const QRegularExpressionMatch stress = QRegularExpression(QStringLiteral("F ?l = Design k x F'l = ") + kNumber +
                                                               QStringLiteral(" x ") + kNumber + QStringLiteral(" = ") + kNumber)
                                                .match(block);
     ASSERT_TRUE(stress.hasMatch()) << block.toStdString();
@@ -111,14 +113,14 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
     EXPECT_EQ(stress.captured(2), fc);
     EXPECT_TRUE(Reads(k.toDouble() * fc.toDouble(), stress.captured(3))) << block.toStdString();
     const QRegularExpressionMatch force =
-        QRegularExpression(QStringLiteral("= Fc x A = ") + kNumber + QStringLiteral(" x ") + kNumber + QStringLiteral("/1000 = ") +
+        QRegularExpression(QStringLiteral("= Fl x A = ") + kNumber + QStringLiteral(" x ") + kNumber + QStringLiteral("/1000 = ") +
                            kNumber + QStringLiteral(" kN"))
             .match(block);
     ASSERT_TRUE(force.hasMatch()) << block.toStdString();
     EXPECT_EQ(force.captured(1), stress.captured(3));
     EXPECT_EQ(force.captured(2), QStringLiteral("4050"));
     EXPECT_TRUE(Reads(force.captured(1).toDouble() * 4050 / 1000, force.captured(3))) << block.toStdString();
-    EXPECT_NEAR(force.captured(3).toDouble(), 0.9 * 0.57 * 18 * 4050 / 1000, 0.05);
+    EXPECT_NEAR(force.captured(3).toDouble(), 0.9 * 0.57 * 30 * 4050 / 1000, 0.05);
     const QRegularExpressionMatch ratio = QRegularExpression(QStringLiteral("Reaction / \u03C6N = ") + kNumber +
                                                              QStringLiteral(" / ") + kNumber + QStringLiteral(" = ") + kNumber)
                                               .match(block);
@@ -128,6 +130,181 @@ TEST_F(ClosingLinesRoad, AColumnsEndGrainBearingNamesTheCheckItMade) {
     EXPECT_TRUE(block.contains(QStringLiteral("Stress ratio = ") + ratio.captured(3))) << block.toStdString();
     EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
   }
+}
+
+// Every block of the text that opens with start, each to its verdict line.
+QStringList BlocksFrom(const QString& text, const QString& start) {
+  QStringList blocks;
+  for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) blocks << BlockFrom(text.mid(at), start);
+  return blocks;
+}
+
+// A column's foot bears on its whole end grain about either axis (AS 1720.1
+// Cl 3.2.6): the X-X page and the Y-Y page work the same area and ratio.
+// Design k = 0.9 x 0.57 = 0.513, Fl = 0.513 x 30 = 15.39 MPa under 1.35G
+// (on f'c 18 it would be 9.234).
+//   C1, 90 x 45 over 2700, 6 kN G: 4050 mm2, phi N = 15.39 x 4050 / 1000 =
+//   62.3 kN, 8.10 / 62.3 = 0.13 (on f'c 0.22; about Y-Y 45 x 45 = 2025 mm2
+//   gave 0.43).
+//   P1, 190 x 45 over 600, 20 kN G: 8550 mm2, phi N = 131.6 kN, 27.0 /
+//   131.6 = 0.21 (on f'c 0.34), adopted (about Y-Y 2025 mm2 gave 1.44, a
+//   false failure).
+TEST_F(ClosingLinesRoad, AColumnsEndGrainIsItsWholeSectionAboutEitherAxis) {
+  struct Case {
+    const char* mark;
+    int depth, height;
+    const char* G;
+    const char* area;
+    const char* ratio;
+    const char* verdict;  // the mark's, when it passes every check
+  };
+  const Case cases[] = {{"C1", 90, 2700, "6", "4050", "0.13", nullptr},
+                        {"P1", 190, 600, "20", "8550", "0.21", "ADOPT : 190x45 MGP10 MGP Pine for P1"}};
+  if (!InNewProcess())
+    for (const Case& c : cases) {
+      VeskCompMemberClass* m = AddTimberMark(QLatin1String(c.mark), QString::number(c.height), QStringLiteral("MGP Pine"),
+                                             QStringLiteral("MGP10"), c.depth, 45);
+      m->setIsColumn(true);
+      concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("A"), QLatin1String(c.G), QStringLiteral("0"));
+    }
+  QMap<QString, QString> told;
+  const PdfPages pdf = PagesInNewProcess({rt_CompCalculation, rt_CompAllCalculation}, &told);
+  if (InNewProcess()) return;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    ASSERT_EQ(told.value(QStringLiteral("designed ") + QLatin1String(c.mark)), QStringLiteral("1"));
+    const QString page = worked_checks::CombinationPages(pdf, QLatin1String(c.mark), QStringLiteral("DL"));
+    const QStringList blocks = BlocksFrom(page, QStringLiteral("Support bearing check"));
+    // The X-X page and the Y-Y page.
+    ASSERT_EQ(blocks.size(), 2) << page.toStdString();
+    for (const QString& block : blocks) {
+      EXPECT_TRUE(block.contains(QStringLiteral("Bearing area = ") + QLatin1String(c.area) + QStringLiteral(" mm2")))
+          << block.toStdString();
+      EXPECT_TRUE(block.contains(QStringLiteral("Stress ratio = ") + QLatin1String(c.ratio) + QStringLiteral(" < 1.00 OK")))
+          << block.toStdString();
+      EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
+    }
+    const QString mark = worked_checks::MarkText(pdf, QLatin1String(c.mark));
+    if (c.verdict) EXPECT_TRUE(mark.contains(QLatin1String(c.verdict))) << mark.toStdString();
+    EXPECT_FALSE(mark.contains(QStringLiteral("Support Bearing about Y-Y"))) << mark.toStdString();
+  }
+}
+
+// The same 190 x 45 post's pages as printed: the caption over each load
+// diagram ("DL about the Y-Y Axis") stands clear of the axial force's text,
+// turned along the column above its top, and of every other text there.
+TEST_F(ClosingLinesRoad, AColumnsCaptionIsClearOfItsTurnedLoadText) {
+  if (!InNewProcess()) {
+    VeskCompMemberClass* m = AddTimberMark(QStringLiteral("P1"), QStringLiteral("600"), QStringLiteral("MGP Pine"),
+                                           QStringLiteral("MGP10"), 190, 45);
+    m->setIsColumn(true);
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("20"), QStringLiteral("0"));
+  }
+  const PdfPages pdf = PagesInNewProcess({rt_CompCalculation, rt_CompCriticalCalculation});
+  if (InNewProcess()) return;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(NewProcessPdfPath());
+  ASSERT_TRUE(doc);
+  int captions = 0;
+  for (int i = 0; i < doc->numPages(); ++i) {
+    const std::vector<std::unique_ptr<Poppler::TextBox>> words = doc->page(i)->textList();
+    // The caption's words: its heading, then "about the X-X Axis" or "Y-Y".
+    QList<QRectF> caption;
+    for (size_t w = 0; w + 3 < words.size(); ++w)
+      if (words[w]->text() == QStringLiteral("about") && words[w + 1]->text() == QStringLiteral("the") &&
+          words[w + 3]->text() == QStringLiteral("Axis")) {
+        for (size_t k = w > 0 ? w - 1 : w; k <= w + 3; ++k) caption << words[k]->boundingBox();
+        ++captions;
+      }
+    for (const QRectF& c : caption)
+      for (const std::unique_ptr<Poppler::TextBox>& other : words) {
+        const QRectF b = other->boundingBox();
+        if (caption.contains(b)) continue;
+        EXPECT_FALSE(c.intersects(b)) << "page " << i + 1 << ": the caption over \"" << other->text().toStdString() << "\"";
+      }
+  }
+  // The summary's and the critical page's diagrams, about both axes.
+  EXPECT_GE(captions, 4) << pdf.texts.join(QString()).toStdString();
+}
+
+// A 391 x 82 GL18 beam over 3600 taken from a frame whose node 3 (the
+// beam's far end) settles 2.0 mm under DEAD, 2.0 kN/m on it: its deflection
+// is its own plus the chord between its nodes, times the frame's creep
+// factor on combination 1, against the lesser of 12.5 mm and 3600/300 = 12
+// mm. Its own at x: w x (L^3 - 2 L x^2 + x^3) / (24 E I) x j2 2 (a
+// permanent load), 0.41 x 2 = 0.82 mm at 2700 (E I = 18500 x 408.5e6).
+//   Creep 2.00: at 3600, 0 + 2.0 x 2.00 = 4.0 mm, 0.33 (at 2700 0.8 + 3.0).
+//   Creep 1.00: at 2700, 0.8 + 1.5 x 1.00 = 2.3 mm, 0.19 (at 3600 2.0).
+// The deflection block works that sum where it said "No deflection at this
+// location".
+TEST_F(ClosingLinesRoad, AFrameBeamWorksTheDeflectionItsNodesMovingGaveIt) {
+  struct Case {
+    const char* frame;
+    double creep;
+    const char* at;
+    const char* nodes;
+    const char* ratio;
+  };
+  const Case cases[] = {{"P1", 2, "3600", "2.0 x 2.00 = 4.0", ":(4.0/12) = 0.33"},
+                        {"P2", 1, "2700", "1.5 x 1.00 = 1.5", ":(2.3/12) = 0.19"}};
+  if (!InNewProcess())
+    for (const Case& c : cases)
+      ASSERT_TRUE(AddFrameBeam(QLatin1String(c.frame), QLatin1String(c.frame) + QStringLiteral("B1"), -2.0, c.creep));
+  const PdfPages pdf = PagesInNewProcess({rt_CompCriticalCalculation});
+  if (InNewProcess()) return;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    const QString page = worked_checks::CombinationPages(pdf, QLatin1String(c.frame) + QStringLiteral(" (Case 0)"),
+                                                         QStringLiteral("DL"));
+    QString block;
+    for (const worked_checks::Block& b : worked_checks::Blocks(page))
+      if (b.kinds.contains(QStringLiteral("Deflection"))) block += b.text;
+    ASSERT_FALSE(block.isEmpty()) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("No deflection at this location"))) << page.toStdString();
+    EXPECT_TRUE(block.contains(QRegularExpression(QStringLiteral("Nodes :\\s+") + QLatin1String(c.nodes))))
+        << block.toStdString();
+    EXPECT_TRUE(block.contains(QStringLiteral("Critical location at ") + QLatin1String(c.at) + QStringLiteral("mm")))
+        << block.toStdString();
+    EXPECT_TRUE(block.contains(QLatin1String(c.ratio))) << block.toStdString();
+    EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
+  }
+}
+
+// A 140 x 45 MGP10 column 2700 high under 8 kN of G and 5 kN of Q at 50 mm
+// eccentricity, its foot on the default bearing. DL+BC2: N* = 1.2 x 8 +
+// 1.5 x 5 = 17.1 kN, M* = 17.1 x 0.050 = 0.855 kNm about x; k1 0.57, phi
+// 0.9: Mx = 0.9 x 0.57 x 17 x 147.0e3 / 1e6 = 1.282 kNm (k12 1), Ncx =
+// 0.9 x 0.57 x 0.5743 x 18 x 6300 / 1000 = 33.4 kN (S3 = 2700/140 = 19.29,
+// rho_c 0.96), Ncy = 0.9 x 0.57 x 0.06028 x 18 x 6300 / 1000 = 3.507 kN
+// (S4 = 2700/45 = 60: 200 / 57.6^2). AS 1720.1 Eq 3.5(2): 0.855/1.282 +
+// 17.1/3.507 = 0.667 + 4.876 = 5.54, a buckling failure of the member; Eq
+// 3.5(1): 0.667^2 + 17.1/33.4 = 0.445 + 0.512 = 0.96. About y no moment
+// acts: its block says so and prints no ratio of 0.00 beside 17.1 kN.
+TEST_F(ClosingLinesRoad, ATimberColumnsCombinedBlocksCloseFromTheirPrintedNumbers) {
+  if (!InNewProcess()) {
+    VeskCompMemberClass* c = AddTimberMark(QStringLiteral("E1"), QStringLiteral("2700"), QStringLiteral("MGP Pine"),
+                                           QStringLiteral("MGP10"), 140, 45);
+    c->setIsColumn(true);
+    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("8@50"), QStringLiteral("0"));
+    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("5@50"), QStringLiteral("0"));
+  }
+  const PdfPages pdf = PagesInNewProcess({rt_CompAllCalculation});
+  if (InNewProcess()) return;
+  const QString page = worked_checks::CombinationPages(pdf, QStringLiteral("E1"), QStringLiteral("DL+BC2"));
+  QStringList blocks;
+  for (const worked_checks::Block& b : worked_checks::Blocks(page))
+    if (b.kinds.contains(QStringLiteral("Axial & Bending"))) blocks << b.text;
+  // The X-X page's and the Y-Y page's.
+  ASSERT_EQ(blocks.size(), 2) << page.toStdString();
+  const QString &x = blocks[0], &y = blocks[1];
+  for (const char* line : {"Applied axial force, N * c = 17.1 kN", "M* x = 0.855 kN.m", "Mx = 1.282 kN.m", "Ncx = 33.4 kN",
+                           "Ncy = 3.507 kN", "= 0.855/1.282 + 17.1/3.507 = 0.667 + 4.876 = 5.54",
+                           "Stress ratio = 5.54 > 1.00 Failed member capacity", "= (0.855/1.282)2 + 17.1/33.4 = 0.445 + 0.512 = 0.96",
+                           "Stress ratio = 0.96 < 1.00 OK"})
+    EXPECT_TRUE(x.contains(QLatin1String(line))) << line << "\n" << x.toStdString();
+  EXPECT_EQ(worked_checks::closing_lines::Unclosed(x), QStringList());
+  EXPECT_TRUE(y.contains(QStringLiteral("No moment at this location"))) << y.toStdString();
+  EXPECT_TRUE(y.contains(QStringLiteral("Applied axial force, N * c = 17.1 kN"))) << y.toStdString();
+  for (const char* absent : {"= 0.00", "Negligible"}) EXPECT_FALSE(y.contains(QLatin1String(absent))) << y.toStdString();
 }
 
 // The same column's compression capacity: k12 about x is 0.2411 (S3 = 2700 /
@@ -277,9 +454,11 @@ TEST_F(ClosingLinesRoad, EqualReactionsPrintAlike) {
 
 // A 200UC46.2 column 4000 high under 4.1 kN of uplift (G, tension 1.35 x
 // 4.1 = 5.54 kN) and 2 kN/m across its x axis: no moment about y. Its Y-Y
-// page at the top, where no moment acts, says so and prints the capacity it
-// worked: Mry = 67.0 x (1 - 5.54/1593.5) = 66.8 kNm (AS 4100 Cl 8.3.2; phi
-// Nt = 0.9 x 5902 x 300 / 1000 = 1593.5 kN), phi Mry = 0.9 x 66.8 = 60.1
+// page at the top, where no moment acts, says so on lines inside the page
+// (its last word kept) and prints the capacity it worked: Mry = 67.0 x (1 -
+// 5.54/1593.5) = 66.8 kNm (AS 4100 Cl 8.3.3, about y; phi Nt = 0.9 x 5902 x
+// 300 / 1000 = 1593.5 kN), out of plane Moy = 67.0 x (1 + 5.54/1593.5) =
+// 67.2 kNm (Cl 8.4.4.2), held to Mry = 66.8; phi Mry = 0.9 x 66.8 = 60.1
 // kNm, never 0.00; its table lists the axial load the page works.
 TEST_F(ClosingLinesRoad, AColumnsTensionCapacityWithoutMomentIsWhatItsLineGives) {
   if (!InNewProcess()) {
@@ -312,6 +491,11 @@ TEST_F(ClosingLinesRoad, AColumnsTensionCapacityWithoutMomentIsWhatItsLineGives)
   EXPECT_EQ(mr.captured(4), QStringLiteral("66.8"));
   EXPECT_TRUE(block.contains(QStringLiteral("Allowable moment = 60.1 kN.m"))) << block.toStdString();
   EXPECT_FALSE(block.contains(QStringLiteral("= 0.00 kN.m"))) << block.toStdString();
+  for (const char* line : {"according to Cl. 8.3.3", "Moy = 67.0 x (1 + 5.54/1593.5) = 67.2 kN.m",
+                           "not more than Mry: Moy = 66.8 kN.m", "the combined check is not needed"})
+    EXPECT_TRUE(block.contains(QLatin1String(line))) << line << "\n" << block.toStdString();
+  EXPECT_FALSE(block.contains(QStringLiteral("Cl. 8.3.2"))) << block.toStdString();
+  EXPECT_EQ(worked_checks::closing_lines::Unclosed(block), QStringList());
   EXPECT_TRUE(free_end_working::Flat(page).contains(QStringLiteral("LCTYPEMAGNITUDEANGLELHG/LLOCATIONLAAA-4.1"))) << page.toStdString();
 }
 
@@ -415,7 +599,15 @@ class SlabClosingLinesRoad : public ClosingLinesRoad {
 // tables' 1.25G + 1.5Q = 1.25 x 5.704 + 1.5 x 5.00 = 14.63 kPa (not "15"),
 // above AS/NZS 1170.0's 1.2G + 1.5Q and named so, beside 1.35G = 7.70 kPa.
 // Its design length, the end span's clear span 3000 - 50 - 100/2 = 2900 mm,
-// is printed, and M*+ = 14.63 x 2.9^2 / 11 = 11.2 kNm/m works from it.
+// is printed, and M*+ = 14.63 x 2.9^2 / 11 = 11.2 kNm/m works from it. The
+// lines of other lengths name them: the sheet's (Ast.BII)ef takes the span,
+// (0.7 x 0.8528 x 3000/(6000 x 0.75) + 0.3) x 1258.5 = 878 (the clear span
+// would give 862); the service moments and deflections the effective span
+// Lef = lesser of 3000 and 2900 + 200.75 = 3000 (AS 3600 Cl 8.5); the
+// long-term load (Fd.ef)tot = 3 x 5.704 + (0.70 + 2 x 0.4) x 5 = 24.612 kPa
+// prints with the places that close Delta tot = 6.3 x 24.612 x 3.0^4 /
+// (25278.7 x 691.1 / 1000) = 0.72 mm, where 25 would give 0.73. Every line
+// that works numbers closes with them.
 TEST_F(SlabClosingLinesRoad, TheSlabPagePrintsTheLoadsAndTheLengthItsFormulasTake) {
   if (!InNewProcess()) {
     auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(made->didudiModel());
@@ -453,15 +645,24 @@ TEST_F(SlabClosingLinesRoad, TheSlabPagePrintsTheLoadsAndTheLengthItsFormulasTak
   ASSERT_TRUE(L.hasMatch()) << text.toStdString();
   EXPECT_TRUE(Reads(L.captured(1).toDouble() - L.captured(2).toDouble() - L.captured(3).toDouble(), L.captured(4)));
   EXPECT_EQ(L.captured(4), QStringLiteral("2900"));
-  // The moment from the printed load and length: L^2 prints as "2.92".
+  // The moment from the printed load and length, L^2 as L x L.
   const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("M\\*\\+ = \\(Fd\\)fL2/11 = ") + kNumber + QStringLiteral(" x ") +
-                                                       kNumber + QStringLiteral("2/11 = ") + kNumber)
+                                                       kNumber + QStringLiteral(" x ") + kNumber + QStringLiteral("/11 = ") + kNumber)
                                         .match(text);
   ASSERT_TRUE(m.hasMatch()) << text.toStdString();
   EXPECT_EQ(m.captured(1), f.captured(3));
   EXPECT_TRUE(Reads(L.captured(4).toDouble() / 1000, m.captured(2)));
+  EXPECT_EQ(m.captured(3), m.captured(2));
   const double L2 = m.captured(2).toDouble();
-  EXPECT_TRUE(Reads(m.captured(1).toDouble() * L2 * L2 / 11, m.captured(3))) << m.captured(0).toStdString();
+  EXPECT_TRUE(Reads(m.captured(1).toDouble() * L2 * L2 / 11, m.captured(4))) << m.captured(0).toStdString();
+  for (const char* line :
+       {"Ast.BII)ef = {[0.7x0.8528xspan/(6000tbm)]+0.3}Ast.BII = (0.7 x 0.8528 x 3000/(6000 x 0.75) + 0.3) x 1258.5 = 878",
+        "L + Dcs = 2900 + 200.75 = 3100.75: lesser of 3000 and 3100.75 = 3000 mm",
+        "= (1.0+2.00)x5.704+(0.70+2.00x0.4)x5.00 = 24.612 kPa", "75 x 9.204 x 3.0 x 3.0/1000 = 6.21 kNm/m (Lef = 3.0 m)",
+        "= 6.3 x 24.612 x 3.0 x 3.0 x 3.0 x 3.0/(25278.7 x 691.1/1000) = 0.7 mm", "tot <= span/250 OK"})
+    EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("= 25 kPa"))) << text.toStdString();
+  EXPECT_EQ(worked_checks::closing_lines::Unclosed(text), QStringList());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 // Ms/Mo) = 0.414 (eqn 5.6.1.1(2)); alpha_m 1.25 (Table 5.6.2, a point load
 // at the free end); Mb = min(1.25 x 0.414 x 202.45, Ms) = 104.8 kNm
 // (eqn 5.6.1.1(1)). The free end's rule (Cl 5.6.2): Mob = alpha_m Mo =
-// 138.43, alpha_s 0.483, Mb' = 0.4826 x 202.45 = 97.71 kNm < 104.8: adopted;
+// 138.43, alpha_s 0.4826, Mb' = 0.4826 x 202.45 = 97.71 kNm < 104.8: adopted;
 // phi Mb = 87.9 kNm and 36.45 / 87.9 = 0.41.
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST_F(JobRoadPagesTest, TheFreeEndWorkingOnThePageAddsUp) {
     double hand;
   } rows[] = {{"Ms", w->Ms, 202.45},  {"Mo", w->Mo, 110.74},     {"alpha_s", w->as, 0.414},
               {"alpha_m", w->am, 1.25}, {"Mb", w->Mb, 104.8},       {"Mob", w->Mob, 138.43},
-              {"alpha_s free", w->asFree, 0.483}, {"Mb'", w->MbFree, 97.71}, {"phi Mb", w->phiMb, 87.94},
+              {"alpha_s free", w->asFree, 0.4826}, {"Mb'", w->MbFree, 97.71}, {"phi Mb", w->phiMb, 87.94},
               {"M*", w->Mm, -36.45},  {"ratio", w->ratio, 0.41}};
   for (const auto& r : rows)
     EXPECT_NEAR(r.printed.value, r.hand, r.printed.half + 1e-9 + 0.0005 * std::fabs(r.hand)) << r.name;

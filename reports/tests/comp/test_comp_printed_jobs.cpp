@@ -185,12 +185,13 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   // Appendix E, h2 3.6, h3 1.4, load on the top edge) gives Mcr = 16.1 kNm,
   // S1 = 28.236, rho S1 = 1.08 x 28.236 = 30.49 (S1 to the places that
   // close the line: 1.08 x 28.24 would give 30.50), k12 = 200 / 30.49^2 =
-  // 0.215 and phi Md = 32.1 x 0.215 = 6.91 kNm.
+  // 0.215 and phi Md = 32.1 x 0.215 = 6.91 kNm, worked on the page from phi
+  // k-product 0.95 x 0.8 x 0.215 = 0.1635, F'b 67 and Z 630.8e3 mm3.
   const qsizetype critical = all.indexOf(QStringLiteral("Mark:B1"), at3);
   ASSERT_GT(critical, 0);
   const QString c1 = all.mid(critical, all.indexOf(QStringLiteral("Mark:B2"), critical) - critical);
   for (const char* line : {"h2=3.60,h3=1.40", "Mcr=16.1kN.m", "S1=28.24", "\u03c1S1=1.08*28.236=30.49",
-                           "Mallow=6.91kN.m", "Stressratio=1.35>1.00Failed"})
+                           "Mallow=ØkprodxF'bxZ=0.1635x67.00x630.8/1000=6.91kN.m", "Stressratio=1.35>1.00Failed"})
     EXPECT_TRUE(c1.contains(QString::fromUtf8(line))) << line << "\n" << c1.toStdString();
 }
 
@@ -452,7 +453,7 @@ TEST_F(PrintedExampleJob, TheScheduleSaysWhenTheLargestDeflectionExceedsItsLimit
 //   5 mm:   6 mm against 16.7 mm, 6 mm governs:  7.32 / 6.0   = 1.22.
 // The working, the summary's limit and the summary's diagram use that one
 // limit, never 7.32 / 30 = 0.24 nor 7.32 x 360 / 6000 = 0.44 when 6 mm
-// governs.
+// governs; a limit of span / ratio is worked on its line.
 TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
   const struct {
     double limit;
@@ -461,7 +462,7 @@ TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
     const char* working;
     const char* verdict;
   } cases[] = {
-      {25, "Deflect.Limit(mm)1516.7", "Combination limit = 16.67 mm (lesser of 30 and 6000/360)",
+      {25, "Deflect.Limit(mm)1516.7", "Combination limit = lesser of 30 and 6000/360 = 16.67 mm",
        "\u03B4/\u0394:(7.322/16.67)=0.44", "Ratio=0.44<1.00OK"},
       {5, "Deflect.Limit(mm)156.0", "Combination limit = 6.0 mm (lesser of 6.0 and 6000/360)",
        "\u03B4/\u0394:(7.322/6.0)=1.22", "Ratio=1.22>1.00"},

@@ -87,10 +87,10 @@ TEST_F(AxisCombinationActionsTest, LoadRatioOfLongAndShortTermLoads) {
   struct Row {
     double dead, live, ratio;
   };
-  // The dead case creeps (factor 2): its share is long-term. 10/30 -> the
-  // long-term share 0.25 is below 0.75, so 1; 30/10 -> 10/40 = 0.25; 20/20
-  // -> 0.5.
-  const Row rows[] = {{1, 3, 1}, {3, 1, 0.25}, {2, 2, 0.5}};
+  // The dead case creeps (factor 2): its share is long-term. 10/30 -> 30/40
+  // = 0.75 (AS 1720.1 Appendix E2, not 1); 30/10 -> 10/40 = 0.25; 20/20 ->
+  // 0.5.
+  const Row rows[] = {{1, 3, 0.75}, {3, 1, 0.25}, {2, 2, 0.5}};
   for (const Row& row : rows) {
     TwoCaseBeam b(&job, smt_Timber, row.dead, row.live);
     b.f.SetFactor(1, 1, 1);
@@ -435,6 +435,26 @@ TEST_F(AxisCombinationActionsTest, AMemberTakenFromAFrameMovesWithItsFrameNodes)
   b.f.member->compData.CheckLocalDeflection = false;
   b.f.member->compData.SpanList.Assign(QStringLiteral("S9"));
   EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), v, 1e-9);
+}
+
+// What the pages work the frame's share from: the chord between the nodes
+// moving 2 and 4 mm down, -2 at 0, -3 at midspan, -4 at 6000, before the
+// creep factor combination 1 takes it with; nothing before the member is
+// taken from the frame or checked locally.
+TEST_F(AxisCombinationActionsTest, AFrameMembersSupportMovementIsTheChordAndItsCreepFactor) {
+  FrameTakenBeam b(&job);
+  const VeskCompMemberClass& m = *b.f.member;
+  EXPECT_FALSE(FrameSupportMovementAt(m, lat_XAxis, 1, 3000, 1));
+  b.TakeFromFrame();
+  b.frame.setFrameCreepFactor(2);
+  for (auto [x, chord] : {std::pair{0.0, -2.0}, {3000.0, -3.0}, {6000.0, -4.0}}) {
+    const std::optional<FrameSupportMovement> moved = FrameSupportMovementAt(m, lat_XAxis, 1, x, 1);
+    ASSERT_TRUE(moved) << x;
+    EXPECT_NEAR(moved->chord, chord, 1e-9) << x;
+    EXPECT_DOUBLE_EQ(moved->creep, 2);
+  }
+  b.f.member->compData.CheckLocalDeflection = true;
+  EXPECT_FALSE(FrameSupportMovementAt(m, lat_XAxis, 1, 3000, 1));
 }
 
 // The frame's creep factor moves a member only where its frame span's

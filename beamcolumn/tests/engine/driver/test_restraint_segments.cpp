@@ -164,6 +164,49 @@ TEST(RestraintSegmentsTest, ShearsMakeTheLineExactBetweenPoints) {
   EXPECT_NEAR(InterpolateSegmentMoment(straight, 2, 1500), 3.0, 1e-12);
 }
 
+// A segment's largest moment is the largest along it, not of its five
+// samples (AS 4100 Eq 5.6.1.1(2)): 18.6 kN at 2400 of a 6000 mm span, the
+// segment between restraints at 1500 and 3000. M = 0.6 x 18.6 x = 11.16 x
+// kNm/m left of the load, 0.4 x 18.6 (6000 - x) right of it: 26.784 under
+// the load, where the samples at 1500, 1875, 2250, 2625 and 3000 reach
+// 25.11 at most. 10 kN/m over 4000 with points at 0, 1500, 3000 and 4000
+// only: M = 5 x (4000 - x) N mm, 20 kNm at 2000, which the cubic between
+// 1500 and 3000 holds and the samples of 1600..2900 miss (19.97 at 1925).
+// A segment wholly on one straight piece keeps its end's moment.
+TEST(RestraintSegmentsTest, TheLargestMomentIsTheSegmentsNotTheSamples) {
+  struct Case {
+    const char* name;
+    SegmentMomentLine line;
+    RestraintSegment segment;
+    double samplesLargest, largest;
+  };
+  const auto point = [](double x) { return x <= 2400 ? 11.16 * x / 1000 : 7.44 * (6000 - x) / 1000; };
+  const auto uniform = [](double x) { return 5 * x * (4000 - x) / 1e6; };
+  SegmentMomentLine kinked, cubic;
+  for (double x : {0.0, 1500.0, 2400.0, 3000.0, 4500.0, 6000.0}) {
+    kinked.positions.push_back(x);
+    kinked.moments.push_back(point(x));
+  }
+  for (double x : {0.0, 1500.0, 3000.0, 4000.0}) {
+    cubic.positions.push_back(x);
+    cubic.moments.push_back(uniform(x));
+    cubic.shears.push_back(10 * (2000 - x) / 1e3);
+  }
+  const Case cases[] = {
+      {"point load between the quarter points", kinked, {1500, 3000}, 25.11, 26.784},
+      {"uniform load turning between two points", cubic, {1600, 2900}, uniform(1925), 20.0},
+      {"straight between its ends", kinked, {3000, 4500}, point(3000.001), point(3000.001)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SegmentMoments m = GetSegmentMoments(c.line, c.segment);
+    double samples = 0;
+    for (int i = 0; i < 5; ++i) samples = std::max(samples, std::abs(m[size_t(i)]));
+    EXPECT_NEAR(samples, c.samplesLargest, 1e-6);
+    EXPECT_NEAR(m[5], c.largest, 1e-6);
+  }
+}
+
 // A line known to run in order is looked up by halving; every reading must
 // be the one the walk from the start gives, at the points, a thousandth of a
 // millimetre either side of them and between them, straight and cubic.

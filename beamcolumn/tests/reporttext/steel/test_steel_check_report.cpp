@@ -63,10 +63,13 @@ TEST_F(SteelCheckReportTest, BendingBlockOfTheMidspanPoint) {
   EXPECT_TRUE(Holds(QStringLiteral("Member section capacity, Ms = 202.6 kN.m (Cl. 5.2.1)"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("modification condition [FF]"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("Segment Qtr Pt Moments => [0.00 | 15.0 | 20.0 | 15.0 | 0.00] & Max = 20.0 kN.m"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("= 1.17 (Cl. 5.6.1.1 (a) (iii))"))) << all;
+  // alpha_m = 1.7 x 20 / (15^2 + 20^2 + 15^2)^0.5 = 1.1662 and alpha_s with
+  // the places that close Mb: 1.166 x 0.5576 x 202.6 = 131.7, where 1.17 x
+  // 0.558 x 202.6 would give 132.3.
+  EXPECT_TRUE(Holds(QStringLiteral("= 1.166 (Cl. 5.6.1.1 (a) (iii))"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("gives Moa = 176.3 kN.m"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("= 0.558 (eqn. 5.6.1.1(2))"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 131.7 kN.m"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("= 0.5576 (eqn. 5.6.1.1(2))"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 1.166 x 0.5576 x 202.6 = 131.7 kN.m"))) << all;
   // alpha_m alpha_s Ms is Mb itself: no cap line.
   EXPECT_FALSE(Holds(QStringLiteral("but Mb <= Ms"))) << all;
   EXPECT_FALSE(Holds(QStringLiteral("cl. 5.6.2 (ii)"))) << all;
@@ -119,10 +122,10 @@ TEST_F(SteelCheckReportTest, CriticalPointsReadBackFromAPdfPage) {
   has("Member section capacity, M");                 // Ms = 202.56 kNm
   has("= 202.6 kN.m (Cl. 5.2.1)");
   has("[FF]");
-  has("= 1.17 (Cl. 5.6.1.1 (a) (iii))");             // alpha_m
+  has("= 1.166 (Cl. 5.6.1.1 (a) (iii))");            // alpha_m
   has("= 176.3 kN.m");                               // Moa
-  has("= 0.558 (eqn. 5.6.1.1(2))");                   // alpha_s
-  has("= 131.7 kN.m");                               // Mb
+  has("= 0.5576 (eqn. 5.6.1.1(2))");                 // alpha_s
+  has("= 1.166 x 0.5576 x 202.6 = 131.7 kN.m");      // Mb
   has("Factored Allowable moment = 118.6 kN.m");     // 0.9 x 131.73
   has("Stress ratio = 0.17 < 1.00 OK");              // 20 / 118.56; the reader folds double blanks
   has("= 356.0 kN");                                 // Vw

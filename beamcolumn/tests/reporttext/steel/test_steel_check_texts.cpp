@@ -99,11 +99,14 @@ TEST_F(SteelCheckTextsTest, UnrestrainedEndAddsTheCantileverCheck) {
   const std::string all = All();
   EXPECT_TRUE(Holds(QStringLiteral("With left restraint location = 0.0 and no restraint at the RHE"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("\u03B1m = 1.25 (Table 5.6.2)"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 104.9 kN.m"))) << all;
+  // Each product worked on its line with the places that close it: 1.25 x
+  // 110.9 = 138.6, and alpha_s of the free end 0.4828, where 0.483 x 202.6
+  // would give 97.9.
+  EXPECT_TRUE(Holds(QStringLiteral("gives Mb = 1.25 x 0.4143 x 202.6 = 104.9 kN.m"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("check Mb according to cl. 5.6.2 (ii)"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Mob = \u03B1m Moa = 1.25 x 110.9 kN.m"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("With Mob = 138.6 kN.m gives \u03B1s = 0.483"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Mb' = 97.8 kN.m  <  Mb \u2234 ADOPT"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Mob = \u03B1m Moa = 1.25 x 110.9 = 138.6 kN.m"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("With Mob = 138.6 kN.m gives \u03B1s = 0.4828"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Mb' = \u03B1s Ms = 0.4828 x 202.6 = 97.8 kN.m  <  Mb \u2234 ADOPT"))) << all;
   // Not the cap at Ms: Mb is below Ms by the free-end rule alone.
   EXPECT_FALSE(Holds(QStringLiteral("but Mb <= Ms"))) << all;
   QString text;

@@ -98,7 +98,10 @@ TEST_F(TimberCheckReportTest, BendingBlockOfTheCriticalPoint) {
   const std::string all = All();
   EXPECT_NE(all.find("From analysis, Applied moment 'M' = 9.72 kN.m"), std::string::npos) << all;
   EXPECT_NE(all.find("with Characteristic strength for bending F'b = 42.00 MPa"), std::string::npos) << all;
-  EXPECT_NE(all.find("with \u00D8kprod of 0.56 gives Mallow = 10.1 kN.m"), std::string::npos) << all;
+  // Mallow = phi k-product x F'b x Z to the places that close it: 0.555 x
+  // 42.00 x 432.0 / 1000 = 10.07 (0.56 would give 10.16).
+  EXPECT_NE(all.find("with \u00D8kprod of 0.555 gives Mallow = \u00D8kprod x F'b x Z"), std::string::npos) << all;
+  EXPECT_NE(all.find("= 0.555 x 42.00 x 432.0/1000 = 10.1 kN.m"), std::string::npos) << all;
   // S1 by Eqn E6(1) from the segment's critical moment, rho S1 = 0.98 x 13.95.
   EXPECT_NE(all.find("Using Eqn. E6(1) gives S1 = 13.95"), std::string::npos) << all;
   EXPECT_NE(all.find("then k12bend = (1.5-0.05*0.98*13.95) = 0.82"), std::string::npos) << all;
@@ -138,8 +141,8 @@ TEST_F(TimberCheckReportTest, CriticalMomentPointReadsBackFromAPdfPage) {
   has("0.85");                  // phi, category 2
   has("(1.5-0.05*0.98*13.95) = 0.82");
   has("= 42.00 MPa");           // f'b of F17
-  has("prod of 0.56 gives M");  // phi k1 k12 = 0.85 x 0.8 x 0.8165
-  has("= 10.1 kN.m");           // phi Md = 10.07 kNm
+  has("prod of 0.555 gives M");  // phi k1 k12 = 0.85 x 0.8 x 0.8165
+  has("= 0.555 x 42.00 x 432.0/1000 = 10.1 kN.m");  // phi Md = 10.07 kNm
   has("Stress ratio = 0.96 < 1.00 OK");  // 9.72 / 10.07; the reader folds double blanks
   // For a look: the page as an image ($ZURI_REPORT_PNG).
   ASSERT_FALSE(pdf.Render().isNull());
