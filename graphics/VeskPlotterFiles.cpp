@@ -3,7 +3,19 @@
 // side, so that a circle stays a circle (CI, CIRCLE) and an arc an arc (AA,
 // CIRCULAR ARC CENTRE), and their texts in the plotter's own fonts (the PCL
 // fonts of HP-GL/2, the PostScript fonts of CGM), never drawn as strokes.
+//
+// libplot's HP-GL/2 scales its plotting area to 10,000 units (SC0,10000),
+// which keeps a coordinate to a ten-thousandth of the page's side (1.2 mm
+// of 12 m, 10 mm of 100 m). Its device units are made plotter units (0.025
+// mm) instead: the page is given to it as 250 of its units across, which it
+// writes 40 to a millimetre, and its scaling is made the plotting area's
+// own, a user unit to a plotter unit. The sizes it writes relative to the
+// area (character sizes, pen widths, dashes) go to it as fractions of that
+// span, so they come out as before. It writes a label left of the point it
+// was drawn at by an amount of its first glyph's: each label's position is
+// written again at the point it was drawn at.
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryFile>
 
 #include <clocale>
@@ -13,6 +25,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include <plot.h>
 
@@ -125,15 +138,21 @@ QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
 
 int Channel(int c) { return c * 257; }
 
+// HP-GL/2 plotter units to a millimetre, and the span libplot's 10,000
+// units are given so that one of them is a plotter unit.
+constexpr double kPlotterUnitsPerMm = 40;
+constexpr double kHPGLSpan = 10000 / kPlotterUnitsPerMm;
+
 struct Plotter {
   plPlotter* p;
   double k, height;  // millimetres per page unit; the page's height
+  double sizeK;      // a page unit's size to the plotter: k, or k times the HP-GL/2 span over the page's side
   double X(const QPointF& q) const { return q.x() * k; }
   double Y(const QPointF& q) const { return (height - q.y()) * k; }
 
   void Pen(const TVeskVectorShape& s) const {
     pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
-    pl_flinewidth_r(p, s.width * k);
+    pl_flinewidth_r(p, s.width * sizeK);
     const char* mode = "solid";
     switch (s.style) {
       case Qt::DashLine: mode = "shortdashed"; break;
@@ -203,12 +222,44 @@ struct Plotter {
   void Text(const TVeskVectorShape& s, bool cgm) const {
     pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
     pl_fontname_r(p, PlotterFont(s, cgm).constData());
-    pl_ffontsize_r(p, s.height / 0.7 * k);  // the font's size, of which capitals are 0.7
+    pl_ffontsize_r(p, s.height / 0.7 * sizeK);  // the font's size, of which capitals are 0.7
     pl_ftextangle_r(p, s.angle);
     pl_fmove_r(p, X(s.points[0]), Y(s.points[0]));
     pl_alabel_r(p, 'l', 'x', PlotterLabel(s.text).constData());
   }
 };
+
+// The HP-GL/2 plotting area's own scaling, a user unit to a plotter unit:
+// libplot's "SC0,10000,0,10000" becomes "SC" of its "IP" corners.
+QByteArray PlotterUnitScaling(const QByteArray& file) {
+  const QByteArray libplots = "SC0,10000,0,10000;";
+  const qsizetype ip = file.indexOf("IP"), sc = file.indexOf(libplots);
+  if (ip < 0 || sc < 0) return file;
+  const QList<QByteArray> corners = file.mid(ip + 2, file.indexOf(';', ip) - ip - 2).split(',');
+  if (corners.size() != 4) return file;
+  QByteArray out = file;
+  return out.replace(sc, libplots.size(),
+                     "SC" + corners[0] + ',' + corners[2] + ',' + corners[1] + ',' + corners[3] + ';');
+}
+
+// Each label's "PA" before its "LB" written at the point it was drawn at,
+// in plotter units, the labels in the order they were drawn.
+QByteArray LabelsWhereDrawn(const QByteArray& file, const std::vector<QPoint>& origins) {
+  QByteArray out;
+  qsizetype at = 0;
+  size_t next = 0;
+  for (qsizetype label; next < origins.size() && (label = file.indexOf("LB", at)) >= 0; ++next) {
+    const qsizetype end = file.indexOf('\x03', label);
+    const qsizetype move = file.lastIndexOf(';', label - 2) + 1;
+    if (end < 0 || label < 1 || file[label - 1] != ';' || file.mid(move, 2) != "PA") break;
+    const QPoint& o = origins[next];
+    out += file.mid(at, move - at) + "PA" + QByteArray::number(o.x()) + ',' + QByteArray::number(o.y()) + ';';
+    at = label;
+    out += file.mid(at, end - at);
+    at = end;
+  }
+  return out + file.mid(at);
+}
 
 }  // namespace
 
@@ -236,19 +287,26 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
   pl_setplparam(params.get(), "HPGL_ASSIGN_COLORS", const_cast<char*>("yes"));
   plPlotter* p = pl_newpl_r(cgm ? "cgm" : "hpgl", nullptr, out.get(), nullptr, params.get());
   if (!p) refuse(QStringLiteral("the plotter cannot be made"));
-  const Plotter plotter{p, k, page.size.height()};
+  const double span = cgm ? side : kHPGLSpan;
+  const Plotter plotter{p, k, page.size.height(), k * span / side};
   if (pl_openpl_r(p) < 0) {
     pl_deletepl_r(p);
     refuse(QStringLiteral("the plotter cannot be opened"));
   }
-  pl_fspace_r(p, 0, 0, side, side);
+  pl_fspace_r(p, 0, 0, span, span);
   pl_filltype_r(p, 0);
+  std::vector<QPoint> labels;
   for (const TVeskVectorShape& s : page.shapes) {
     switch (s.kind) {
       case TVeskVectorShape::Line: plotter.Line(s); break;
       case TVeskVectorShape::Fill: plotter.Fill(s); break;
       case TVeskVectorShape::Arc: plotter.Arc(s); break;
-      case TVeskVectorShape::Text: plotter.Text(s, cgm); break;
+      case TVeskVectorShape::Text:
+        plotter.Text(s, cgm);
+        if (!PlotterLabel(s.text).isEmpty())
+          labels.emplace_back(int(std::lround(plotter.X(s.points[0]) * kPlotterUnitsPerMm)),
+                              int(std::lround(plotter.Y(s.points[0]) * kPlotterUnitsPerMm)));
+        break;
     }
   }
   const bool closed = pl_closepl_r(p) >= 0;
@@ -259,6 +317,7 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;) bytes.append(buffer, qsizetype(n));
   bytes = SingleBackslashes(bytes, cgm);
+  if (!cgm) bytes = LabelsWhereDrawn(PlotterUnitScaling(bytes), labels);
   // A plot drawn at another scale than a unit to a millimetre says so.
   if (!cgm && k != 1) {
     const qsizetype at = bytes.indexOf("IN;");
