@@ -17,11 +17,18 @@ const QString kDXFEzdxfModule = QStringLiteral("/usr/lib/python3/dist-packages/e
 
 // The converter: the source, the target and the version come as its
 // arguments, never as code.
+// The drawing is audited before it is saved (dxflib's owner handles are
+// not the later versions' own, and its root dictionary lacks entries they
+// need), so that the file saved needs no fix when it is read again; what
+// the audit cannot mend refuses the conversion, its first error named.
 const char* const kDXFConvertScript = R"(import sys
 import ezdxf
 source, target, version = sys.argv[1:4]
 doc = ezdxf.readfile(source)
 doc.dxfversion = version
+auditor = doc.audit()
+if auditor.has_errors:
+    sys.exit("the drawing has an error the converter cannot mend: " + auditor.errors[0].message)
 doc.saveas(target)
 )";
 

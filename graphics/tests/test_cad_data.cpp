@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EzdxfReadBack.h"
 #include "FifoReadWatch.h"
 #include "VeskCADData.h"
 #include "VeskLibraryFile.h"
@@ -383,26 +384,6 @@ TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   }
 }
 
-// What ezdxf (Debian's python3-ezdxf, a reader not written here) reads of a
-// DXF file: its version, the kind and layer of each model-space entity and
-// each text (its \U+ escapes read), a line each; an error's last line when
-// it cannot.
-QStringList EzdxfRead(const QString& file) {
-  QProcess python;
-  python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-I"), QStringLiteral("-c"),
-                QStringLiteral("import sys, ezdxf\n"
-                               "from ezdxf.lldxf.encoding import decode_dxf_unicode\n"
-                               "d = ezdxf.readfile(sys.argv[1])\n"
-                               "print(d.dxfversion)\n"
-                               "for e in d.modelspace(): print(e.dxftype(), e.dxf.layer)\n"
-                               "for e in d.modelspace().query('TEXT'): print(decode_dxf_unicode(e.dxf.text))\n"),
-                QFileInfo(file).absoluteFilePath()});
-  if (!python.waitForFinished(60000) || python.exitCode() != 0)
-    return {QStringLiteral("failed: ") + QString::fromUtf8(python.readAllStandardError()).trimmed().split(u'\n').last()};
-  return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(u'\n');
-}
-
 // The $ACADVER a DXF file's header names.
 QByteArray ACADVer(const QByteArray& dxf) {
   const QList<QByteArray> lines = dxf.split('\n');
@@ -431,11 +412,18 @@ TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(ACADVer(f.readAll()), DXFVersionCode(version));
-    const QStringList ezdxf = EzdxfRead(file);
-    ASSERT_EQ(ezdxf.size(), 6) << ezdxf.join(u'|').toStdString();
-    EXPECT_EQ(ezdxf[0], QString::fromLatin1(DXFVersionCode(version)));
-    EXPECT_EQ(ezdxf.mid(1, 4), entities);
-    EXPECT_EQ(ezdxf[5], QStringLiteral("Span 1 \u00B0"));
+    const ezdxf_readback::Read ezdxf = ezdxf_readback::EzdxfRead(file);
+    ASSERT_TRUE(ezdxf.failure.isEmpty()) << ezdxf.failure.toStdString();
+    EXPECT_EQ(ezdxf.version, QString::fromLatin1(DXFVersionCode(version)));
+    EXPECT_EQ(ezdxf.entities, entities);
+    EXPECT_EQ(ezdxf.texts, QStringList{QStringLiteral("Span 1 \u00B0")});
+    // The later versions were audited before they were saved: ezdxf's audit
+    // of the file read again mends nothing (dxflib's 2000 file, read as it
+    // is, needs its owner handles mended).
+    if (version != TVeskDXFVersion::R2000) {
+      EXPECT_EQ(ezdxf.fixes, 0) << ezdxf.fixed.join(u'|').toStdString();
+      EXPECT_EQ(ezdxf.errors, 0);
+    }
     const DxfReadBack r = Read(file);
     EXPECT_TRUE(r.layers.count("Beam_B1"));
     ASSERT_TRUE(r.Find("circle"));
