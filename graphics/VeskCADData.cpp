@@ -41,6 +41,7 @@
 
 #include "VeskDXFGroupGuard.h"
 #include "VeskDXFViewports.h"
+#include "VeskFileWriter.h"
 #include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 #include "VeskPlotDrawingBuilder.h"
@@ -1978,33 +1979,34 @@ void CheckAvailable(CADExportTypeSet format) {
             .arg(GetExportFileExtension(format).mid(1).toUpper()));
 }
 
-void WriteWhole(const QByteArray& bytes, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
-  file.write(bytes);
-  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
-}
+// Beside the old file and over it only when written whole (the road every
+// model and library file takes), so a failure leaves the old file.
+void WriteWhole(const QByteArray& bytes, const QString& fileName) { VeskWriteWholeFile(fileName, bytes); }
 
 }  // namespace
 
 void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName, p_Title); }
 
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                          const QString& title, TVeskDXFVersion dxfVersion) {
+                          const QString& title, TVeskDXFVersion dxfVersion, const TVeskDXFConvertCancel& cancelled) {
   CheckAvailable(format);
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
-      format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName)
+      format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName, cancelled)
       : IsVectorPageFormat(format)
           ? VectorBytes(drawing.Frame(), draw, format, fileName)
           : PictureBytes(drawing.Frame(), draw, format, fileName,
                          title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
+  // A cancel that came as the conversion ended still leaves the file.
+  if (cancelled && cancelled())
+    throw EDXFConversionCancelled(QStringLiteral("The file \"%1\" was not saved: its conversion was cancelled.").arg(fileName));
   WriteWhole(bytes, fileName);
 }
 
 void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName,
-                        TVeskDXFVersion dxfVersion) {
-  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName, QString(), dxfVersion);
+                        TVeskDXFVersion dxfVersion, const TVeskDXFConvertCancel& cancelled) {
+  if (image.isDrawing())
+    return SaveCADDrawingToFile(image.drawing(), format, fileName, QString(), dxfVersion, cancelled);
   CheckAvailable(format);
   if (format == cet_DXF)
     throw ECADExportError(

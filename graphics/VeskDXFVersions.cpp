@@ -1,6 +1,7 @@
 #include "VeskDXFVersions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -67,7 +68,8 @@ bool DXFLaterVersionsAvailable(QString* whyNot) {
   return why.isEmpty();
 }
 
-QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version, const QString& fileName) {
+QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version, const QString& fileName,
+                             const TVeskDXFConvertCancel& cancelled) {
   if (version == TVeskDXFVersion::R2000) return dxf2000;
   const QString name = QStringLiteral("DXF ") + DXFVersionName(version);
   QString whyNot;
@@ -92,10 +94,23 @@ QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version,
                          QString::fromLatin1(DXFVersionCode(version))});
   if (!python.waitForStarted(kDXFConvertLimitMs))
     RefuseDXFVersion(fileName, QStringLiteral("the converter to %1 cannot be started: %2").arg(name, python.errorString()));
-  if (!python.waitForFinished(kDXFConvertLimitMs)) {
+  const auto stop = [&] {
     python.kill();
     python.waitForFinished(3000);
-    RefuseDXFVersion(fileName, QStringLiteral("the converter to %1 did not finish within %2 s").arg(name).arg(kDXFConvertLimitMs / 1000));
+  };
+  QElapsedTimer running;
+  running.start();
+  while (python.state() != QProcess::NotRunning && !python.waitForFinished(50)) {
+    if (cancelled && cancelled()) {
+      stop();
+      throw EDXFConversionCancelled(
+          QStringLiteral("The file \"%1\" was not saved: its conversion to %2 was cancelled.").arg(fileName, name));
+    }
+    if (running.elapsed() > kDXFConvertLimitMs) {
+      stop();
+      RefuseDXFVersion(fileName,
+                       QStringLiteral("the converter to %1 did not finish within %2 s").arg(name).arg(kDXFConvertLimitMs / 1000));
+    }
   }
   if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
     // Its last line names the error.

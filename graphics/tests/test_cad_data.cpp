@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "EzdxfReadBack.h"
+#include "VeskDXFVersions.h"
+#include "VeskFileWriter.h"
 #include "FifoReadWatch.h"
 #include "VeskCADData.h"
 #include "VeskLibraryFile.h"
@@ -447,6 +449,43 @@ TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
         QStringLiteral("Cannot save file \"%1\": the converter to DXF 2004 failed: ").arg(Path("refused.dxf"))))
         << e.message().toStdString();
   }
+}
+
+// A conversion its caller cancels stops the converter and leaves the file
+// as it was, byte for byte; one left to run saves it. A save that fails
+// as the file is written leaves it too.
+TEST_F(CADData, ACancelledOrFailedConversionKeepsTheOldFile) {
+  StartDrawing();
+  cad.AddLine(canvas, QPointF(10, 20), QPointF(30, 20));
+  const QString file = Path("plan.dxf");
+  const QByteArray old = "the plan saved before";
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+  }
+  const auto bytes = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  int asked = 0;
+  EXPECT_THROW(SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), TVeskDXFVersion::R2004,
+                                    [&] { return ++asked > 0; }),
+               EDXFConversionCancelled);
+  EXPECT_GE(asked, 1);
+  EXPECT_EQ(bytes(), old);
+  {
+    VeskFileWriterInUse failing([](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+    try {
+      SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), TVeskDXFVersion::R2007);
+      ADD_FAILURE() << "saved";
+    } catch (const EFileWriteError& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\": No space left on device").arg(file));
+    }
+  }
+  EXPECT_EQ(bytes(), old);
+  SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), TVeskDXFVersion::R2004, [] { return false; });
+  EXPECT_EQ(ACADVer(bytes()), "AC1018");
 }
 
 TEST_F(CADData, FailedWriteIsReported) {
