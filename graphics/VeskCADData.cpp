@@ -1207,9 +1207,23 @@ QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format)
         if (!kinds.contains(QStringLiteral("IMAGE"))) kinds << QStringLiteral("IMAGE");
       }
   };
-  for (const auto& layout : drawing.layouts) note(layout->Entities);
-  for (const TVeskCADBlock* b : drawing.blockTable) note(b->Entities);
-  return kinds.isEmpty() ? QString() : QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
+  // An HP-GL/2 label holds so many characters.
+  bool cut = false;
+  const auto cutTexts = [&](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
+    for (const auto& e : entities) cut = cut || (e->Kind == cek_Text && e->Text.size() > kHPGLLabelLimit);
+  };
+  for (const auto& layout : drawing.layouts) {
+    note(layout->Entities);
+    if (format == cet_HPGL) cutTexts(layout->Entities);
+  }
+  for (const TVeskCADBlock* b : drawing.blockTable) {
+    note(b->Entities);
+    if (format == cet_HPGL) cutTexts(b->Entities);
+  }
+  QStringList said;
+  if (!kinds.isEmpty()) said << QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
+  if (cut) said << QStringLiteral("A text longer than %1 characters keeps its first %1.").arg(kHPGLLabelLimit);
+  return said.join(u' ');
 }
 
 QString CADPlotScaleNote(const QSizeF& size, CADExportTypeSet format) {

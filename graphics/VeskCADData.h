@@ -334,8 +334,9 @@ QString CADTooMuchWorkReason();
 // empty when everything it holds is drawn.
 QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
 // "Not saved here: IMAGE." when a file of the format would leave out what
-// the drawing holds (the vector formats but DXF keep no pictures); empty
-// when it keeps everything.
+// the drawing holds (the vector formats but DXF keep no pictures), and for
+// HP-GL/2 a text cut to its label's most characters (kHPGLLabelLimit);
+// empty when it keeps everything.
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format);
 // The scale a drawing or picture of that size (its units) is plotted at
 // when the format cannot hold it at a unit to a millimetre (an HP-GL/2 plot

@@ -74,6 +74,24 @@ QByteArray PlotterFont(const TVeskVectorShape& s, bool cgm) {
   return name;
 }
 
+// The height of a font's capitals as a fraction of its size, which the
+// plotter writes as the text's height. HP-GL/2's PCL fonts are sized by
+// their capitals at 0.7; a CGM's PostScript fonts by their own capitals,
+// the CapHeight of Adobe's metrics of the core fonts (Helvetica 718,
+// Times-Roman 662, Times-Bold 676, Times-Italic 653, Times-BoldItalic 669,
+// Courier 562 in every weight and slant, of 1000), which libplot writes as
+// its CHARACTER HEIGHT: taken as 0.7, every text read back 2.6 % large in
+// Helvetica.
+double CapitalsOfSize(const QByteArray& font, bool cgm) {
+  if (!cgm) return 0.7;
+  if (font.startsWith("Courier")) return 0.562;
+  if (font == "Times-Roman") return 0.662;
+  if (font == "Times-Bold") return 0.676;
+  if (font == "Times-Italic") return 0.653;
+  if (font == "Times-BoldItalic") return 0.669;
+  return 0.718;  // Helvetica, in every weight and slant
+}
+
 // A text in the plotter's 8-bit set (ISO Latin-1): other characters read
 // "?". A backslash starts libplot's escapes (sub- and superscripts, font
 // changes, symbols: "\te" is one), but a doubled one is none: libplot writes
@@ -91,10 +109,51 @@ QByteArray PlotterLabel(const QString& text) {
 
 QByteArray Halved(const QByteArray& text) { return QByteArray(text).replace("\\\\", "\\"); }
 
+// A string of a CGM element's parameters (ISO/IEC 8632-3): a length byte
+// under 255 before it, or 255 and then partitions, each after a word of its
+// length (15 bits) whose top bit says another follows.
+struct CGMString {
+  QByteArray text;
+  qsizetype end = 0;
+};
+std::optional<CGMString> ReadCGMString(const QByteArray& data, qsizetype at) {
+  if (at >= data.size()) return std::nullopt;
+  const int first = uchar(data[at++]);
+  CGMString s;
+  if (first < 255) {
+    if (at + first > data.size()) return std::nullopt;
+    s.text = data.mid(at, first);
+    s.end = at + first;
+    return s;
+  }
+  for (bool more = true; more;) {
+    if (at + 2 > data.size()) return std::nullopt;
+    const int word = uchar(data[at]) << 8 | uchar(data[at + 1]);
+    at += 2;
+    more = word & 0x8000;
+    const int length = word & 0x7FFF;
+    if (at + length > data.size()) return std::nullopt;
+    s.text += data.mid(at, length);
+    at += length;
+  }
+  s.end = at;
+  return s;
+}
+QByteArray CGMStringBytes(const QByteArray& text) {
+  if (text.size() < 255) return char(text.size()) + text;
+  QByteArray out(1, char(255));
+  for (qsizetype from = 0; from < text.size(); from += 0x7FFF) {
+    const qsizetype part = std::min<qsizetype>(0x7FFF, text.size() - from);
+    const int word = int(part) | (from + part < text.size() ? 0x8000 : 0);
+    out.append(char(word >> 8)).append(char(word & 0xFF)).append(text.mid(from, part));
+  }
+  return out;
+}
+
 // The labels' doubled backslashes halved: HP-GL/2's between LB and the
 // label's terminator (libplot's ETX), a CGM's in the string of each TEXT and
 // RESTRICTED TEXT element (ISO 8632-3; libplot's VDC are 16-bit integers),
-// the element's length written anew.
+// of any length, the element's length written anew.
 QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
   if (!file.contains("\\\\")) return file;
   QByteArray out;
@@ -114,23 +173,27 @@ QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
     QByteArray& data = e->data;
     const int cls = e->cls, id = e->id, header = cls << 12 | id << 5;
     // The string after a TEXT's point and flag, a RESTRICTED TEXT's extent
-    // besides; one of a length byte alone (under 255).
+    // besides, ending the element.
     const qsizetype string = cls == 4 && id == 4 ? 6 : cls == 4 && id == 5 ? 10 : -1;
-    if (string < 0 || string >= data.size() || uchar(data[string]) + string + 1 != data.size() ||
-        !data.contains("\\\\")) {
+    const std::optional<CGMString> read = string < 0 ? std::nullopt : ReadCGMString(data, string);
+    if (!read || read->end != data.size() || !read->text.contains("\\\\")) {
       out += file.mid(at, e->next - at);
       continue;
     }
-    const QByteArray text = Halved(data.mid(string + 1, uchar(data[string])));
-    data = data.left(string) + char(text.size()) + text;
+    data = data.left(string) + CGMStringBytes(Halved(read->text));
     const qsizetype n = data.size();
     if (n < 31) {
       put(header | int(n));
+      out += data;
     } else {
+      // A long form, in partitions of at most 32766 bytes past 32767.
       put(header | 31);
-      put(int(n));
+      for (qsizetype from = 0; from < n; from += 32766) {
+        const qsizetype part = std::min<qsizetype>(32766, n - from);
+        put(int(part) | (from + part < n ? 0x8000 : 0));
+        out += data.mid(from, part);
+      }
     }
-    out += data;
     if (n % 2) out.append('\0');
   }
   return out + file.mid(at);
@@ -221,8 +284,9 @@ struct Plotter {
   }
   void Text(const TVeskVectorShape& s, bool cgm) const {
     pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
-    pl_fontname_r(p, PlotterFont(s, cgm).constData());
-    pl_ffontsize_r(p, s.height / 0.7 * sizeK);  // the font's size, of which capitals are 0.7
+    const QByteArray font = PlotterFont(s, cgm);
+    pl_fontname_r(p, font.constData());
+    pl_ffontsize_r(p, s.height / CapitalsOfSize(font, cgm) * sizeK);
     pl_ftextangle_r(p, s.angle);
     pl_fmove_r(p, X(s.points[0]), Y(s.points[0]));
     pl_alabel_r(p, 'l', 'x', PlotterLabel(s.text).constData());
@@ -302,7 +366,13 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
       case TVeskVectorShape::Fill: plotter.Fill(s); break;
       case TVeskVectorShape::Arc: plotter.Arc(s); break;
       case TVeskVectorShape::Text:
-        plotter.Text(s, cgm);
+        if (!cgm && s.text.size() > kHPGLLabelLimit) {
+          TVeskVectorShape cut = s;
+          cut.text.truncate(kHPGLLabelLimit);
+          plotter.Text(cut, cgm);
+        } else {
+          plotter.Text(s, cgm);
+        }
         if (!PlotterLabel(s.text).isEmpty())
           labels.emplace_back(int(std::lround(plotter.X(s.points[0]) * kPlotterUnitsPerMm)),
                               int(std::lround(plotter.Y(s.points[0]) * kPlotterUnitsPerMm)));

@@ -446,32 +446,120 @@ TEST_F(VectorFiles, TextsKeepTheirCharactersAsFarAsEachFormatCan) {
 
 // A backslash starts libplot's escapes ("\te" is a symbol): a text holding
 // one was written as two labels end to end. It is one label, read back as
-// it went, in HP-GL/2 and in CGM (its TEXT element's string).
+// it went, in HP-GL/2 and in CGM (its TEXT element's string), however long:
+// a CGM string of 255 bytes or more has a length of its own (255, then its
+// partitions), and its backslashes were left doubled.
 TEST_F(VectorFiles, ATextHoldingABackslashIsOneLabel) {
-  const QString text = QStringLiteral("C:\\temp\\x \\\\ 1\\");
-  const TVeskVectorPage page = geometry_test::OneTextPage(text);
-  ASSERT_EQ(page.shapes.size(), 1u);
-  for (TVeskVectorFormat format : {TVeskVectorFormat::HPGL, TVeskVectorFormat::CGM}) {
-    const bool cgm = format == TVeskVectorFormat::CGM;
-    SCOPED_TRACE(cgm ? "CGM" : "HP-GL/2");
-    const QString file = Path(cgm ? "path.cgm" : "path.plt");
-    SaveVectorPageToFile(page, format, 1, file);
-    const QByteArray bytes = ReadBytes(file);
-    if (cgm) {
-      QList<QByteArray> strings;
-      for (const vector_readback::CgmElement& e : vector_readback::CgmElementData(bytes))
-        if (e.cls == 4 && (e.id == 4 || e.id == 5)) strings << e.data.mid(e.id == 4 ? 7 : 11);
-      EXPECT_EQ(strings, QList<QByteArray>{text.toLatin1()});
-    } else {
-      EXPECT_EQ(bytes.count("LB"), 1);
-      EXPECT_TRUE(bytes.contains("LB" + text.toLatin1() + "\x03"));
+  const QString path = QStringLiteral("C:\\temp\\x \\\\ 1\\");
+  for (const QString& text : {path, path.repeated(20)}) {
+    SCOPED_TRACE(text.size());
+    const TVeskVectorPage page = geometry_test::OneTextPage(text);
+    ASSERT_EQ(page.shapes.size(), 1u);
+    for (TVeskVectorFormat format : {TVeskVectorFormat::HPGL, TVeskVectorFormat::CGM}) {
+      const bool cgm = format == TVeskVectorFormat::CGM;
+      SCOPED_TRACE(cgm ? "CGM" : "HP-GL/2");
+      const QString file = Path(cgm ? "path.cgm" : "path.plt");
+      SaveVectorPageToFile(page, format, 1, file);
+      const QByteArray bytes = ReadBytes(file);
+      if (cgm) {
+        QList<QByteArray> strings;
+        for (const vector_readback::CgmElement& e : vector_readback::CgmElementData(bytes))
+          if (e.cls == 4 && (e.id == 4 || e.id == 5)) strings << vector_readback::CgmText(e);
+        EXPECT_EQ(strings, QList<QByteArray>{text.toLatin1()});
+      } else {
+        EXPECT_EQ(bytes.count("LB"), 1);
+        EXPECT_TRUE(bytes.contains("LB" + text.toLatin1() + "\x03"));
+      }
+      auto image = LoadCADImageFile(file);
+      ASSERT_TRUE(image && image->LoadFromFile(file));
+      QStringList texts;
+      for (const auto& e : image->drawing().layouts.front()->Entities)
+        if (e->Kind == cek_Text) texts << e->Text;
+      EXPECT_EQ(texts, QStringList{text});
     }
-    auto image = LoadCADImageFile(file);
-    ASSERT_TRUE(image && image->LoadFromFile(file));
+  }
+}
+
+// A text of 40,000 characters: libplot ended the whole process on an
+// HP-GL/2 label past its output buffer (8,000 letters). CGM keeps it whole;
+// HP-GL/2 keeps its first 2,000 characters, and the save's note says so.
+TEST_F(VectorFiles, AVeryLongTextIsWholeInCGMAndCutInHPGL) {
+  QString text;
+  for (int i = 0; text.size() < 40000; ++i) text += i % 3 ? QStringLiteral("\u00e9\\") : QStringLiteral("Wall ");
+  text.truncate(40000);
+  VeskCADDataClass one(nullptr);
+  one.setLayer(one.CreateAndAddLayer(QStringLiteral("Plan")));
+  one.AddLine(canvas, QPointF(0, 0), QPointF(100, 0));
+  one.AddText(canvas, text, 20, 20, 0);
+  for (const auto& [format, name, kept] : {std::tuple{cet_CGM, "long.cgm", 40000}, std::tuple{cet_HPGL, "long.plt", 2000}}) {
+    SCOPED_TRACE(name);
+    one.setExportClass(format);
+    one.setFileName(Path(name));
+    one.SaveToFile();
+    auto image = LoadCADImageFile(Path(name));
+    ASSERT_TRUE(image && image->LoadFromFile(Path(name)));
     QStringList texts;
     for (const auto& e : image->drawing().layouts.front()->Entities)
       if (e->Kind == cek_Text) texts << e->Text;
-    EXPECT_EQ(texts, QStringList{text});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].size(), kept);
+    EXPECT_TRUE(texts[0] == text.left(kept));
+    if (format == cet_HPGL) {
+      const vector_readback::Hp2xxPlot plot = vector_readback::Hp2xxStrokes(Path(name), dir.path());
+      EXPECT_TRUE(plot.error.isEmpty()) << plot.error.toStdString();
+    }
+    EXPECT_EQ(CADNotSavedNote(one.CADImage(), format),
+              format == cet_HPGL ? QStringLiteral("A text longer than 2000 characters keeps its first 2000.") : QString());
+  }
+}
+
+// A CGM comes back where and as high as it was drawn. libplot centres its
+// VDC on the origin (-8191 to 8191 across the page's 1000 mm, 0.061 mm
+// each), and the reader measured from the origin: a line drawn from (100,
+// 100) read from (-400, -400). Its CHARACTER HEIGHT is a PostScript font's
+// capitals, not 0.7 of its size: a 50 mm text read back 51.28 mm high in
+// Helvetica (0.718 / 0.7 = 1.026), 47.29 in Times (0.662 / 0.7).
+TEST_F(VectorFiles, ACGMReadsBackWhereAndHowHighItWasDrawn) {
+  const double vdc = 1000.0 / 16382;
+  const struct {
+    const char* family;
+    bool bold, italic;
+  } fonts[] = {{"Liberation Sans", false, false}, {"Liberation Sans", true, true}, {"Times New Roman", false, false},
+               {"Times New Roman", true, false},  {"Times New Roman", false, true}, {"Times New Roman", true, true},
+               {"Courier New", false, false},     {"Courier New", true, true}};
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(std::string(f.family) + (f.bold ? " bold" : "") + (f.italic ? " italic" : ""));
+    TVeskVectorPage page;
+    page.size = QSizeF(1000, 500);
+    TVeskVectorShape line;
+    line.kind = TVeskVectorShape::Line;
+    line.colour = Qt::black;
+    line.points = {QPointF(100, 400), QPointF(900, 400)};
+    page.shapes.push_back(line);
+    TVeskVectorShape text;
+    text.kind = TVeskVectorShape::Text;
+    text.colour = Qt::black;
+    text.text = QStringLiteral("Wall W1");
+    text.family = QLatin1String(f.family);
+    text.bold = f.bold;
+    text.italic = f.italic;
+    text.points = {QPointF(100, 300)};
+    text.height = 50;
+    page.shapes.push_back(text);
+    SaveVectorPageToFile(page, TVeskVectorFormat::CGM, 1, Path("placed.cgm"));
+    auto image = LoadCADImageFile(Path("placed.cgm"));
+    ASSERT_TRUE(image && image->LoadFromFile(Path("placed.cgm")));
+    const auto& entities = image->drawing().layouts.front()->Entities;
+    ASSERT_EQ(entities.size(), 2u);
+    const TVeskCADEntity& l = *entities[0];
+    const TVeskCADEntity& t = *entities[1];
+    ASSERT_EQ(l.Points.size(), 2);
+    EXPECT_NEAR(l.Points[0].x(), 100, vdc);
+    EXPECT_NEAR(l.Points[0].y(), 100, vdc);
+    EXPECT_NEAR(l.Points[1].x(), 900, vdc);
+    EXPECT_NEAR(t.Points[0].x(), 100, vdc);
+    EXPECT_NEAR(t.Points[0].y(), 200, vdc);
+    EXPECT_NEAR(t.Height, 50, vdc);
   }
 }
 
