@@ -28,15 +28,8 @@
 
 namespace export_read_back {
 
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using geometry_test::ReadFileBytes;
+using geometry_test::WriteFileBytes;
 
 // A DXF of one paragraph text, its raw string in chunks of 250.
 QByteArray MTextDxf(const QByteArray& raw) {
@@ -91,21 +84,21 @@ TEST_F(CADExportReadBack, EveryFormatIsReadBackFromFillsLongTextsAndASubnormalDr
   const std::vector<Drawing> drawings = {
       {"a filled SOLID",
        [](const QString& p) {
-         return Write(p, "0\nSECTION\n2\nENTITIES\n0\nSOLID\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n10\n13\n10\n23\n"
+         return WriteFileBytes(p, "0\nSECTION\n2\nENTITIES\n0\nSOLID\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n10\n13\n10\n23\n"
                          "10\n0\nENDSEC\n0\nEOF\n");
        },
        "fill.dxf", QString(), true},
-      {"an MTEXT of 1250 letters", [&](const QString& p) { return Write(p, MTextDxf(letters1250.toLatin1())); },
+      {"an MTEXT of 1250 letters", [&](const QString& p) { return WriteFileBytes(p, MTextDxf(letters1250.toLatin1())); },
        "mtext.dxf", letters1250},
-      {"an MTEXT of escapes", [&](const QString& p) { return Write(p, MTextDxf(escapedRaw)); }, "escapes.dxf", escaped},
+      {"an MTEXT of escapes", [&](const QString& p) { return WriteFileBytes(p, MTextDxf(escapedRaw)); }, "escapes.dxf", escaped},
       {"a TEXT of 250 letters",
        [&](const QString& p) {
-         return Write(p, "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n5\n20\n5\n40\n2.5\n1\n" + text250.toLatin1() +
+         return WriteFileBytes(p, "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n5\n20\n5\n40\n2.5\n1\n" + text250.toLatin1() +
                              "\n0\nENDSEC\n0\nEOF\n");
        },
        "text250.dxf", text250},
       {"an HP-GL/2 label of 2000 letters",
-       [&](const QString& p) { return Write(p, "IN;SP1;PA0,0;LB" + label2000.toLatin1() + "\x03"); }, "label.plt",
+       [&](const QString& p) { return WriteFileBytes(p, "IN;SP1;PA0,0;LB" + label2000.toLatin1() + "\x03"); }, "label.plt",
        label2000},
       {"a CGM text of 1500 letters",
        [&](const QString& p) {
@@ -115,7 +108,7 @@ TEST_F(CADExportReadBack, EveryFormatIsReadBackFromFillsLongTextsAndASubnormalDr
        "text.cgm", text1500},
       {"a line to (1e-310, 0)",
        [](const QString& p) {
-         return Write(p, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e-310\n21\n0\n0\nENDSEC\n0\nEOF\n");
+         return WriteFileBytes(p, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e-310\n21\n0\n0\nENDSEC\n0\nEOF\n");
        },
        "tiny.dxf", QString()},
   };
@@ -139,7 +132,7 @@ TEST_F(CADExportReadBack, EveryFormatIsReadBackFromFillsLongTextsAndASubnormalDr
       const QString file = Path(QLatin1String(f.name));
       QFile::remove(file);
       ASSERT_NO_THROW(SaveCADImageToFile(*image, f.format, file, f.version));
-      const QByteArray bytes = Bytes(file);
+      const QByteArray bytes = ReadFileBytes(file);
       ASSERT_FALSE(bytes.isEmpty());
       if (f.format == cet_DXF || f.format == cet_HPGL || f.format == cet_CGM) {
         auto back = LoadCADImageFile(file);

@@ -26,10 +26,7 @@
 namespace {
 
 
-QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadBytes(const QString& path) { return geometry_test::ReadFileBytes(path); }
 
 double PolylineLength(const QList<QPointF>& line) {
   double l = 0;
