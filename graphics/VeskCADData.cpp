@@ -41,6 +41,7 @@
 
 #include "VeskDXFGroupGuard.h"
 #include "VeskDXFViewports.h"
+#include "VeskFileWriter.h"
 #include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 #include "VeskPlotDrawingBuilder.h"
@@ -603,10 +604,16 @@ struct ExtentBuilder {
 // The scale that fits a frame into a rectangle, its proportions kept; a
 // frame of no width or height is fitted by its other side.
 double FitScale(const QRectF& frame, const QRectF& target) {
-  const double w = frame.width(), h = frame.height();
-  if (w > 0 && h > 0) return std::min(target.width() / w, target.height() / h);
-  if (w > 0) return target.width() / w;
-  if (h > 0) return target.height() / h;
+  // An extent too small to divide by (a subnormal one: the quotient
+  // overflows) is taken as none, as a point's.
+  const auto fit = [](double to, double from) {
+    const double s = from > 0 ? to / from : 0;
+    return std::isfinite(s) && s > 0 ? s : 0.0;
+  };
+  const double x = fit(target.width(), frame.width()), y = fit(target.height(), frame.height());
+  if (x > 0 && y > 0) return std::min(x, y);
+  if (x > 0) return x;
+  if (y > 0) return y;
   return 1;
 }
 
@@ -1200,9 +1207,23 @@ QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format)
         if (!kinds.contains(QStringLiteral("IMAGE"))) kinds << QStringLiteral("IMAGE");
       }
   };
-  for (const auto& layout : drawing.layouts) note(layout->Entities);
-  for (const TVeskCADBlock* b : drawing.blockTable) note(b->Entities);
-  return kinds.isEmpty() ? QString() : QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
+  // An HP-GL/2 label holds so many characters.
+  bool cut = false;
+  const auto cutTexts = [&](const std::vector<std::unique_ptr<TVeskCADEntity>>& entities) {
+    for (const auto& e : entities) cut = cut || (e->Kind == cek_Text && e->Text.size() > kHPGLLabelLimit);
+  };
+  for (const auto& layout : drawing.layouts) {
+    note(layout->Entities);
+    if (format == cet_HPGL) cutTexts(layout->Entities);
+  }
+  for (const TVeskCADBlock* b : drawing.blockTable) {
+    note(b->Entities);
+    if (format == cet_HPGL) cutTexts(b->Entities);
+  }
+  QStringList said;
+  if (!kinds.isEmpty()) said << QStringLiteral("Not saved here: %1.").arg(kinds.join(QStringLiteral(", ")));
+  if (cut) said << QStringLiteral("A text longer than %1 characters keeps its first %1.").arg(kHPGLLabelLimit);
+  return said.join(u' ');
 }
 
 QString CADPlotScaleNote(const QSizeF& size, CADExportTypeSet format) {
@@ -1534,6 +1555,16 @@ bool Planar(const TVeskCADEntity& e) {
   return std::all_of(e.Z.begin(), e.Z.end(), [&](double z) { return z == e.Z.first(); });
 }
 
+// The head of an entity written here rather than by dxflib, as dxflib
+// writes its own: the name and handle, the entity's subclass marker and its
+// layer, colour and line type. A head without "100 AcDbEntity" is refused
+// by readers of the later versions (ezdxf's conversion among them).
+void EntityHead(DL_WriterA& dw, const char* name, const TVeskCADEntity& e) {
+  dw.entity(name);
+  dw.dxfString(100, "AcDbEntity");
+  dw.entityAttributes(EntityAttributes(e));
+}
+
 // The extrusion of an entity in a plane, when it is not the drawing's z.
 void WriteNormal(DL_WriterA& dw, const TVeskCADEntity& e) {
   if (e.HasDefaultNormal()) return;
@@ -1542,27 +1573,59 @@ void WriteNormal(DL_WriterA& dw, const TVeskCADEntity& e) {
   dw.dxfReal(230, e.Normal[2]);
 }
 
+// A string group's most characters: a TEXT's own, and each chunk of a
+// paragraph text (MTEXT's groups 3, then 1). A DXF line holds 1021 here
+// (dxflib's reader) and 255 in some of the programs that read these files.
+constexpr size_t kDXFTextChunk = 250;
+
+// A text too long for one TEXT line: a paragraph text of one paragraph, its
+// chunks of at most kDXFTextChunk characters, none ending inside an escape
+// (a backslash or brace of the text escaped as paragraph texts take them, a
+// character beyond ASCII as \U+XXXX), placed by its bottom row (attachment
+// 7, 8, 9 for a left, centred or right text) at the TEXT's point, with the
+// TEXT's height and turn.
+void WriteLongText(DL_WriterA& dw, const TVeskCADEntity& e) {
+  std::vector<std::string> chunks(1);
+  for (const QChar ch : e.Text) {
+    const std::string escaped = (ch == u'\\' || ch == u'{' || ch == u'}' ? "\\" : "") + CADText(QString(ch));
+    if (chunks.back().size() + escaped.size() > kDXFTextChunk) chunks.emplace_back();
+    chunks.back() += escaped;
+  }
+  EntityHead(dw, "MTEXT", e);
+  dw.dxfString(100, "AcDbMText");
+  const QPointF p = e.Points.first();
+  dw.coord(10, p.x(), p.y(), e.ZAt(0));
+  dw.dxfReal(40, e.Height);
+  dw.dxfReal(41, 0);  // no width to wrap the line in
+  dw.dxfInt(71, 7 + std::clamp(int(e.TextAlign), 0, 2));
+  dw.dxfInt(72, 1);  // left to right
+  for (size_t i = 0; i + 1 < chunks.size(); ++i) dw.dxfString(3, chunks[i]);
+  dw.dxfString(1, chunks.back());
+  dw.dxfString(7, CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style));
+  dw.dxfReal(50, e.Angle);
+  dw.dxfInt(73, 1);
+  dw.dxfReal(44, 1.0);
+  WriteNormal(dw, e);
+}
+
 void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFImages& images) {
   switch (e.Kind) {
     case cek_Polyline:
       if (!Planar(e)) {
         // Points in space: a 3D polyline, its vertices flagged as its own.
-        dw.entity("POLYLINE");
-        dw.entityAttributes(EntityAttributes(e));
+        EntityHead(dw, "POLYLINE", e);
         dw.dxfString(100, "AcDb3dPolyline");
         dw.dxfInt(66, 1);
         dw.coord(10, 0, 0, 0);
         dw.dxfInt(70, 8 | (e.Closed ? 1 : 0));
         for (qsizetype i = 0; i < e.Points.size(); ++i) {
-          dw.entity("VERTEX");
-          dw.entityAttributes(EntityAttributes(e));
+          EntityHead(dw, "VERTEX", e);
           dw.dxfString(100, "AcDbVertex");
           dw.dxfString(100, "AcDb3dPolylineVertex");
           dw.coord(10, e.Points[i].x(), e.Points[i].y(), e.ZAt(i));
           dw.dxfInt(70, 32);
         }
-        dw.entity("SEQEND");
-        dw.entityAttributes(EntityAttributes(e));
+        EntityHead(dw, "SEQEND", e);
         break;
       }
       dxf.writePolyline(dw, DL_PolylineData(int(e.Points.size()), 0, 0, e.Closed ? 1 : 0), EntityAttributes(e));
@@ -1575,8 +1638,7 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
     case cek_Hatch: {
       const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
       // The head dxflib writes, with the plane's elevation and extrusion.
-      dw.entity("HATCH");
-      dw.entityAttributes(EntityAttributes(e));
+      EntityHead(dw, "HATCH", e);
       dw.dxfString(100, "AcDbHatch");
       dw.coord(10, 0, 0, e.ZAt(0));
       dw.coord(210, e.Normal[0], e.Normal[1], e.Normal[2]);
@@ -1606,7 +1668,9 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
       }
       break;
     case cek_Text:
-      if (!e.Points.isEmpty()) {
+      if (!e.Points.isEmpty() && CADText(e.Text).size() > kDXFTextChunk) {
+        WriteLongText(dw, e);
+      } else if (!e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeText(dw,
                       DL_TextData(p.x(), p.y(), e.ZAt(0), p.x(), p.y(), e.ZAt(0), e.Height, 1.0, 0,
@@ -1637,8 +1701,7 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e, DXFIma
       if (e.Block && !e.Points.isEmpty() && e.ScaleZ != 1) {
         // dxflib writes no z scale: the reference as it writes one, with it.
         const QPointF p = e.Points.first();
-        dw.entity("INSERT");
-        dw.entityAttributes(EntityAttributes(e));
+        EntityHead(dw, "INSERT", e);
         dw.dxfString(100, "AcDbBlockReference");
         dw.dxfString(2, CADText(e.Block->Name));
         dw.coord(10, p.x(), p.y(), e.ZAt(0));
@@ -1843,11 +1906,14 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
 // millimetre on a PDF page), within sensible page sizes.
 QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
   double w = extents.width(), h = extents.height();
+  if (!std::isfinite(w) || !std::isfinite(h)) return QSizeF(minimum, minimum);
   const double longest = std::max(w, h);
   double scale = 1;
   if (longest > maximum) scale = maximum / longest;
   if (longest > 0 && longest * scale < minimum) scale = minimum / longest;
-  return QSizeF(std::max(minimum, w * scale), std::max(minimum, h * scale));
+  // A subnormal extent overflows the scale: the picture of a point.
+  if (!std::isfinite(scale)) return QSizeF(minimum, minimum);
+  return QSizeF(std::clamp(w * scale, minimum, maximum), std::clamp(h * scale, minimum, maximum));
 }
 
 // Draws a picture into a rectangle of a painter.
@@ -1927,33 +1993,34 @@ void CheckAvailable(CADExportTypeSet format) {
             .arg(GetExportFileExtension(format).mid(1).toUpper()));
 }
 
-void WriteWhole(const QByteArray& bytes, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
-  file.write(bytes);
-  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
-}
+// Beside the old file and over it only when written whole (the road every
+// model and library file takes), so a failure leaves the old file.
+void WriteWhole(const QByteArray& bytes, const QString& fileName) { VeskWriteWholeFile(fileName, bytes); }
 
 }  // namespace
 
 void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName, p_Title); }
 
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                          const QString& title, TVeskDXFVersion dxfVersion) {
+                          const QString& title, TVeskDXFVersion dxfVersion, const TVeskDXFConvertCancel& cancelled) {
   CheckAvailable(format);
   const PictureDraw draw = [&](QPainter& painter, const QRectF& target) { drawing.Render(painter, target); };
   const QByteArray bytes =
-      format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName)
+      format == cet_DXF ? ConvertDXFVersion(DXFBytes(drawing, fileName), dxfVersion, fileName, cancelled)
       : IsVectorPageFormat(format)
           ? VectorBytes(drawing.Frame(), draw, format, fileName)
           : PictureBytes(drawing.Frame(), draw, format, fileName,
                          title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
+  // A cancel that came as the conversion ended still leaves the file.
+  if (cancelled && cancelled())
+    throw EDXFConversionCancelled(QStringLiteral("The file \"%1\" was not saved: its conversion was cancelled.").arg(fileName));
   WriteWhole(bytes, fileName);
 }
 
 void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName,
-                        TVeskDXFVersion dxfVersion) {
-  if (image.isDrawing()) return SaveCADDrawingToFile(image.drawing(), format, fileName, QString(), dxfVersion);
+                        TVeskDXFVersion dxfVersion, const TVeskDXFConvertCancel& cancelled) {
+  if (image.isDrawing())
+    return SaveCADDrawingToFile(image.drawing(), format, fileName, QString(), dxfVersion, cancelled);
   CheckAvailable(format);
   if (format == cet_DXF)
     throw ECADExportError(
@@ -2487,9 +2554,11 @@ class DXFReader : public DL_CreationAdapter {
   // the attachment point (1 to 9: the top, middle and bottom rows of left,
   // centre and right) at 5/3 of the height a line times the spacing.
   using DL_CreationAdapter::addMTextChunk;
-  void addMTextChunk(const std::string& text) override { p_MTextChunks += FromCAD(text); }
+  // The chunks joined before their escapes are read: one may end inside
+  // an escape the next finishes.
+  void addMTextChunk(const std::string& text) override { p_MTextChunks += text; }
   void addMText(const DL_MTextData& d) override {
-    const QString whole = std::exchange(p_MTextChunks, QString()) + FromCAD(d.text);
+    const QString whole = FromCAD(std::exchange(p_MTextChunks, std::string()) + d.text);
     if (!Numbers({d.ipx, d.ipy, d.ipz, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0))
       return;
     const double angle = d.dirx != 0 || d.diry != 0 ? std::atan2(d.diry, d.dirx) : d.angle;
@@ -3028,7 +3097,7 @@ class DXFReader : public DL_CreationAdapter {
   double p_Elevation = 0;  // of the plane of the entity read last
   bool p_Polyline3D = false;
   QPointF p_Corners[4];  // of the limits, as the header gives them
-  QString p_MTextChunks;  // the paragraph text read so far
+  std::string p_MTextChunks;  // the paragraph text read so far
   TVeskCADBlock* p_Block = nullptr;
   int p_SpaceLayout = -1;
   TVeskCADEntity* p_Last = nullptr;

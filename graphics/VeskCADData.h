@@ -334,8 +334,9 @@ QString CADTooMuchWorkReason();
 // empty when everything it holds is drawn.
 QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
 // "Not saved here: IMAGE." when a file of the format would leave out what
-// the drawing holds (the vector formats but DXF keep no pictures); empty
-// when it keeps everything.
+// the drawing holds (the vector formats but DXF keep no pictures), and for
+// HP-GL/2 a text cut to its label's most characters (kHPGLLabelLimit);
+// empty when it keeps everything.
 QString CADNotSavedNote(const TVeskCADDrawing& drawing, CADExportTypeSet format);
 // The scale a drawing or picture of that size (its units) is plotted at
 // when the format cannot hold it at a unit to a millimetre (an HP-GL/2 plot
@@ -405,13 +406,17 @@ const QStringList& CADReadableExtensions();
 // collector's SaveToFile does (the same errors; the file left as it was).
 // An SVG or PDF file carries the title, else the file's base name; a DXF
 // file is of the version given (VeskDXFVersions.h).
+// A conversion to a later DXF version may be cancelled (cancelled, asked
+// from the thread that saves; EDXFConversionCancelled, the file left as it
+// was).
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
-                          const QString& title = QString(), TVeskDXFVersion dxfVersion = TVeskDXFVersion::R2000);
+                          const QString& title = QString(), TVeskDXFVersion dxfVersion = TVeskDXFVersion::R2000,
+                          const TVeskDXFConvertCancel& cancelled = {});
 // Writes a CAD file read in a format of CADExportAvailable: a drawing as
 // SaveCADDrawingToFile does; an SVG picture in every format but DXF, which
 // needs a drawing's entities (ECADExportError).
 void SaveCADImageToFile(const TVeskCADImage& image, CADExportTypeSet format, const QString& fileName,
-                        TVeskDXFVersion dxfVersion = TVeskDXFVersion::R2000);
+                        TVeskDXFVersion dxfVersion = TVeskDXFVersion::R2000, const TVeskDXFConvertCancel& cancelled = {});
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // A drawing a library or a page names, read whole, with its first layout that

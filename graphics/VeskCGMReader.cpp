@@ -207,9 +207,12 @@ class CGMReader {
 
   // ---- VDC to the drawing ----
   double Scale() const { return p_Metric ? p_MetricFactor : 1; }
+  // A point of the picture from its extent's first corner, as a plot's
+  // from its lower left: a picture whose extent is centred on the origin
+  // (libplot's) keeps where it was drawn instead of being centred.
   QPointF At(const QPointF& v) const {
-    return QPointF(v.x() * Scale() * (p_Extent[1].x() < p_Extent[0].x() ? -1 : 1),
-                   v.y() * Scale() * (p_Extent[1].y() < p_Extent[0].y() ? -1 : 1));
+    return QPointF((v.x() - p_Extent[0].x()) * Scale() * (p_Extent[1].x() < p_Extent[0].x() ? -1 : 1),
+                   (v.y() - p_Extent[0].y()) * Scale() * (p_Extent[1].y() < p_Extent[0].y() ? -1 : 1));
   }
   double Length(double v) const { return std::fabs(v * Scale()); }
   bool Points(Parameters& prm, QList<QPointF>& out) {

@@ -1,6 +1,7 @@
 #include "VeskDXFVersions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,11 +18,18 @@ const QString kDXFEzdxfModule = QStringLiteral("/usr/lib/python3/dist-packages/e
 
 // The converter: the source, the target and the version come as its
 // arguments, never as code.
+// The drawing is audited before it is saved (dxflib's owner handles are
+// not the later versions' own, and its root dictionary lacks entries they
+// need), so that the file saved needs no fix when it is read again; what
+// the audit cannot mend refuses the conversion, its first error named.
 const char* const kDXFConvertScript = R"(import sys
 import ezdxf
 source, target, version = sys.argv[1:4]
 doc = ezdxf.readfile(source)
 doc.dxfversion = version
+auditor = doc.audit()
+if auditor.has_errors:
+    sys.exit("the drawing has an error the converter cannot mend: " + auditor.errors[0].message)
 doc.saveas(target)
 )";
 
@@ -60,7 +68,8 @@ bool DXFLaterVersionsAvailable(QString* whyNot) {
   return why.isEmpty();
 }
 
-QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version, const QString& fileName) {
+QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version, const QString& fileName,
+                             const TVeskDXFConvertCancel& cancelled) {
   if (version == TVeskDXFVersion::R2000) return dxf2000;
   const QString name = QStringLiteral("DXF ") + DXFVersionName(version);
   QString whyNot;
@@ -85,10 +94,23 @@ QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version,
                          QString::fromLatin1(DXFVersionCode(version))});
   if (!python.waitForStarted(kDXFConvertLimitMs))
     RefuseDXFVersion(fileName, QStringLiteral("the converter to %1 cannot be started: %2").arg(name, python.errorString()));
-  if (!python.waitForFinished(kDXFConvertLimitMs)) {
+  const auto stop = [&] {
     python.kill();
     python.waitForFinished(3000);
-    RefuseDXFVersion(fileName, QStringLiteral("the converter to %1 did not finish within %2 s").arg(name).arg(kDXFConvertLimitMs / 1000));
+  };
+  QElapsedTimer running;
+  running.start();
+  while (python.state() != QProcess::NotRunning && !python.waitForFinished(50)) {
+    if (cancelled && cancelled()) {
+      stop();
+      throw EDXFConversionCancelled(
+          QStringLiteral("The file \"%1\" was not saved: its conversion to %2 was cancelled.").arg(fileName, name));
+    }
+    if (running.elapsed() > kDXFConvertLimitMs) {
+      stop();
+      RefuseDXFVersion(fileName,
+                       QStringLiteral("the converter to %1 did not finish within %2 s").arg(name).arg(kDXFConvertLimitMs / 1000));
+    }
   }
   if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
     // Its last line names the error.

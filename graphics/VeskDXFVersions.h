@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+
+#include "VeskExceptions.h"
 
 enum class TVeskDXFVersion : std::uint8_t { R2000, R2004, R2007 };
 
@@ -25,7 +28,18 @@ bool DXFLaterVersionsAvailable(QString* whyNot = nullptr);
 // in under a minute.
 constexpr int kDXFConvertLimitMs = 300000;
 
+// A conversion its caller cancelled (the child process stopped).
+class EDXFConversionCancelled : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// Asked about every 50 ms while the converter runs, from the thread that
+// converts: true stops it.
+using TVeskDXFConvertCancel = std::function<bool()>;
+
 // dxflib's DXF 2000 bytes as a file of the version (the same bytes for
 // 2000). A conversion that cannot run or fails raises EFileWriteError
-// naming the file and why.
-QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version, const QString& fileName);
+// naming the file and why; one cancelled raises EDXFConversionCancelled.
+QByteArray ConvertDXFVersion(const QByteArray& dxf2000, TVeskDXFVersion version, const QString& fileName,
+                             const TVeskDXFConvertCancel& cancelled = {});

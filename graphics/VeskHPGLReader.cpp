@@ -250,7 +250,7 @@ class HPGLReader {
     return p_P1 + QPointF((u.x() - p_UserMin.x()) * p_Factor.x(), (u.y() - p_UserMin.y()) * p_Factor.y()) + p_Offset;
   }
   QPointF Delta(const QPointF& u) const { return QPointF(u.x() * Scale().x(), u.y() * Scale().y()); }
-  static QPointF Mm(const QPointF& pu) { return pu * kMillimetresPerUnit; }
+  QPointF Mm(const QPointF& pu) const { return pu * p_UnitMm; }
   bool SetScaling(const std::vector<double>& v) {
     p_Scaled = false;
     p_Offset = QPointF();
@@ -327,7 +327,7 @@ class HPGLReader {
       if (p_Polygon) {
         if (p_Loops.empty()) p_Loops.push_back(PolygonLoop::At(Mm(p_At)));
         TVeskCADEntity scratch;
-        b.AppendArc(&scratch, Mm(centre), radius * kMillimetresPerUnit, start, turn);
+        b.AppendArc(&scratch, Mm(centre), radius * p_UnitMm, start, turn);
         // An arc with the pen up bounds a fill but is no edge.
         for (const QPointF& q : scratch.Points) p_Loops.back().Append(q, p_Down);
       } else {
@@ -335,7 +335,7 @@ class HPGLReader {
           p_Line = NewEntity(cek_Polyline);
           b.Append(p_Line, Mm(p_At));
         }
-        b.AppendArc(p_Line, Mm(centre), radius * kMillimetresPerUnit, start, turn);
+        b.AppendArc(p_Line, Mm(centre), radius * p_UnitMm, start, turn);
       }
     }
     p_At = end;
@@ -394,7 +394,7 @@ class HPGLReader {
   QList<QPointF> Wedge(double radius, double start, double sweep) {
     QList<QPointF> points = {Mm(p_At)};
     TVeskCADEntity scratch;
-    const double r = radius * kMillimetresPerUnit, a = start * kDegree;
+    const double r = radius * p_UnitMm, a = start * kDegree;
     scratch.Points = {Mm(p_At) + QPointF(std::cos(a), std::sin(a)) * r};
     b.AppendArc(&scratch, Mm(p_At), r, a, std::clamp(sweep, -360.0, 360.0) * kDegree);
     points.append(scratch.Points);
@@ -457,12 +457,12 @@ class HPGLReader {
   // ---- labels ----
   double TextHeight() const {
     switch (p_Sizing) {
-      case Sizing::Relative: return std::fabs(p_Size.y() / 100 * (p_P2.y() - p_P1.y())) * kMillimetresPerUnit;
+      case Sizing::Relative: return std::fabs(p_Size.y() / 100 * (p_P2.y() - p_P1.y())) * p_UnitMm;
       // A font's points are its size, of which capitals are 0.7.
-      case Sizing::Points: return 0.7 * p_Size.y() * 25.4 / 72;
+      case Sizing::Points: return 0.7 * p_Size.y() * 25.4 / 72 * p_DrawnAt;
       case Sizing::Absolute: break;
     }
-    return std::fabs(p_Size.y()) * 10;  // centimetres
+    return std::fabs(p_Size.y()) * 10 * p_DrawnAt;  // centimetres
   }
   // The symbol set of the font labels are drawn in; a set read here only
   // as its ASCII half and Latin 1 beyond is named once.
@@ -525,7 +525,7 @@ class HPGLReader {
       }
     }
     put();
-    p_At = at / kMillimetresPerUnit;
+    p_At = at / p_UnitMm;
   }
 
   // ---- the encoded polyline ----
@@ -617,6 +617,21 @@ class HPGLReader {
     SelectPenSlot(pen);
   }
 
+  // The scale note this program's writer puts before a plot drawn at 1:N
+  // (VeskPlotterFiles.cpp): CO"Drawn at 1:N, a unit of the drawing to ...".
+  void ReadScaleNote() {
+    static const QByteArray note = "\"Drawn at 1:";
+    if (p_End - p < note.size() || QByteArray(p, note.size()) != note) return;
+    const char* at = p + note.size();
+    const char* end = at;
+    while (end < p_End && *end >= '0' && *end <= '9') ++end;
+    bool ok = false;
+    const double n = QByteArray(at, end - at).toDouble(&ok);
+    if (!ok || end >= p_End || *end != ',' || !(n >= 1 && n <= CADMaxScale)) return;
+    p_DrawnAt = n;
+    p_UnitMm = kMillimetresPerUnit * n;
+  }
+
   // ---- commands ----
   void Command(const QByteArray& m) {
     std::vector<double>& v = p_Values;
@@ -632,6 +647,7 @@ class HPGLReader {
       SkipParameters();
       return;
     }
+    if (m == "CO" && p_Drawn == 0) ReadScaleNote();
     if (m == "CO" || m == "BP" || m == "MG" || m == "WD" || m == "BL" || m == "DL" || m == "SM") {
       // Comments, titles, messages, buffered labels, downloads, symbols.
       if (m == "WD" || m == "BL") {
@@ -679,7 +695,7 @@ class HPGLReader {
       Moves(v);
     } else if (m == "CI") {
       if (v.empty()) return;
-      const double r = std::fabs(v[0] * Scale().x()) * kMillimetresPerUnit;
+      const double r = std::fabs(v[0] * Scale().x()) * p_UnitMm;
       if (!b.Number(r)) return;
       if (p_Polygon) return Shape(b.CirclePoints(Mm(p_At), r), false);
       EndLine();
@@ -750,8 +766,10 @@ class HPGLReader {
     } else if (m == "PW") {
       EndLine();
       double width = at(0, p_RelativeWidth ? 0.1 : kDefaultWidth);
-      // A relative width is a percentage of the diagonal from P1 to P2.
-      if (p_RelativeWidth) width = width / 100 * std::hypot(p_P2.x() - p_P1.x(), p_P2.y() - p_P1.y()) * kMillimetresPerUnit;
+      // A relative width is a percentage of the diagonal from P1 to P2; an
+      // absolute one millimetres of paper.
+      width = p_RelativeWidth ? width / 100 * std::hypot(p_P2.x() - p_P1.x(), p_P2.y() - p_P1.y()) * p_UnitMm
+                              : width * p_DrawnAt;
       if (!b.Number(width)) return;
       if (v.size() >= 2) {
         SelectPenSlot(int(v[1]));
@@ -794,7 +812,7 @@ class HPGLReader {
       const double h = TextHeight(), angle = TextAngle();
       const QPointF along(std::cos(angle), std::sin(angle)), up(-along.y(), along.x());
       const QPointF move = along * (at(0, 0) * CADLetterWidth * h) - up * (at(1, 0) * kLineSpacing * h);
-      if (b.Point(Mm(p_At) + move)) p_At += move / kMillimetresPerUnit;
+      if (b.Point(Mm(p_At) + move)) p_At += move / p_UnitMm;
     } else if (m == "BZ" || m == "BR") {
       Beziers(v, m == "BR");
     } else if (m == "RO") {
@@ -865,6 +883,10 @@ class HPGLReader {
   const char* p_LastDrawing = nullptr;
   // The state of the plotter.
   QPointF p_P1, p_P2, p_At;
+  // A plot this program drew at 1:N (its comment "Drawn at 1:N, ..." before
+  // anything drawn) reads back at the drawing's own size: a plotter unit is
+  // N times 0.025 mm of it.
+  double p_DrawnAt = 1, p_UnitMm = kMillimetresPerUnit;
   bool p_Scaled = false;
   QPointF p_UserMin, p_Factor{1, 1}, p_Offset;
   bool p_Down = false, p_Relative = false;

@@ -3,7 +3,19 @@
 // side, so that a circle stays a circle (CI, CIRCLE) and an arc an arc (AA,
 // CIRCULAR ARC CENTRE), and their texts in the plotter's own fonts (the PCL
 // fonts of HP-GL/2, the PostScript fonts of CGM), never drawn as strokes.
+//
+// libplot's HP-GL/2 scales its plotting area to 10,000 units (SC0,10000),
+// which keeps a coordinate to a ten-thousandth of the page's side (1.2 mm
+// of 12 m, 10 mm of 100 m). Its device units are made plotter units (0.025
+// mm) instead: the page is given to it as 250 of its units across, which it
+// writes 40 to a millimetre, and its scaling is made the plotting area's
+// own, a user unit to a plotter unit. The sizes it writes relative to the
+// area (character sizes, pen widths, dashes) go to it as fractions of that
+// span, so they come out as before. It writes a label left of the point it
+// was drawn at by an amount of its first glyph's: each label's position is
+// written again at the point it was drawn at.
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryFile>
 
 #include <clocale>
@@ -13,6 +25,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include <plot.h>
 
@@ -61,6 +74,24 @@ QByteArray PlotterFont(const TVeskVectorShape& s, bool cgm) {
   return name;
 }
 
+// The height of a font's capitals as a fraction of its size, which the
+// plotter writes as the text's height. HP-GL/2's PCL fonts are sized by
+// their capitals at 0.7; a CGM's PostScript fonts by their own capitals,
+// the CapHeight of Adobe's metrics of the core fonts (Helvetica 718,
+// Times-Roman 662, Times-Bold 676, Times-Italic 653, Times-BoldItalic 669,
+// Courier 562 in every weight and slant, of 1000), which libplot writes as
+// its CHARACTER HEIGHT: taken as 0.7, every text read back 2.6 % large in
+// Helvetica.
+double CapitalsOfSize(const QByteArray& font, bool cgm) {
+  if (!cgm) return 0.7;
+  if (font.startsWith("Courier")) return 0.562;
+  if (font == "Times-Roman") return 0.662;
+  if (font == "Times-Bold") return 0.676;
+  if (font == "Times-Italic") return 0.653;
+  if (font == "Times-BoldItalic") return 0.669;
+  return 0.718;  // Helvetica, in every weight and slant
+}
+
 // A text in the plotter's 8-bit set (ISO Latin-1): other characters read
 // "?". A backslash starts libplot's escapes (sub- and superscripts, font
 // changes, symbols: "\te" is one), but a doubled one is none: libplot writes
@@ -78,10 +109,51 @@ QByteArray PlotterLabel(const QString& text) {
 
 QByteArray Halved(const QByteArray& text) { return QByteArray(text).replace("\\\\", "\\"); }
 
+// A string of a CGM element's parameters (ISO/IEC 8632-3): a length byte
+// under 255 before it, or 255 and then partitions, each after a word of its
+// length (15 bits) whose top bit says another follows.
+struct CGMString {
+  QByteArray text;
+  qsizetype end = 0;
+};
+std::optional<CGMString> ReadCGMString(const QByteArray& data, qsizetype at) {
+  if (at >= data.size()) return std::nullopt;
+  const int first = uchar(data[at++]);
+  CGMString s;
+  if (first < 255) {
+    if (at + first > data.size()) return std::nullopt;
+    s.text = data.mid(at, first);
+    s.end = at + first;
+    return s;
+  }
+  for (bool more = true; more;) {
+    if (at + 2 > data.size()) return std::nullopt;
+    const int word = uchar(data[at]) << 8 | uchar(data[at + 1]);
+    at += 2;
+    more = word & 0x8000;
+    const int length = word & 0x7FFF;
+    if (at + length > data.size()) return std::nullopt;
+    s.text += data.mid(at, length);
+    at += length;
+  }
+  s.end = at;
+  return s;
+}
+QByteArray CGMStringBytes(const QByteArray& text) {
+  if (text.size() < 255) return char(text.size()) + text;
+  QByteArray out(1, char(255));
+  for (qsizetype from = 0; from < text.size(); from += 0x7FFF) {
+    const qsizetype part = std::min<qsizetype>(0x7FFF, text.size() - from);
+    const int word = int(part) | (from + part < text.size() ? 0x8000 : 0);
+    out.append(char(word >> 8)).append(char(word & 0xFF)).append(text.mid(from, part));
+  }
+  return out;
+}
+
 // The labels' doubled backslashes halved: HP-GL/2's between LB and the
 // label's terminator (libplot's ETX), a CGM's in the string of each TEXT and
 // RESTRICTED TEXT element (ISO 8632-3; libplot's VDC are 16-bit integers),
-// the element's length written anew.
+// of any length, the element's length written anew.
 QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
   if (!file.contains("\\\\")) return file;
   QByteArray out;
@@ -101,23 +173,27 @@ QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
     QByteArray& data = e->data;
     const int cls = e->cls, id = e->id, header = cls << 12 | id << 5;
     // The string after a TEXT's point and flag, a RESTRICTED TEXT's extent
-    // besides; one of a length byte alone (under 255).
+    // besides, ending the element.
     const qsizetype string = cls == 4 && id == 4 ? 6 : cls == 4 && id == 5 ? 10 : -1;
-    if (string < 0 || string >= data.size() || uchar(data[string]) + string + 1 != data.size() ||
-        !data.contains("\\\\")) {
+    const std::optional<CGMString> read = string < 0 ? std::nullopt : ReadCGMString(data, string);
+    if (!read || read->end != data.size() || !read->text.contains("\\\\")) {
       out += file.mid(at, e->next - at);
       continue;
     }
-    const QByteArray text = Halved(data.mid(string + 1, uchar(data[string])));
-    data = data.left(string) + char(text.size()) + text;
+    data = data.left(string) + CGMStringBytes(Halved(read->text));
     const qsizetype n = data.size();
     if (n < 31) {
       put(header | int(n));
+      out += data;
     } else {
+      // A long form, in partitions of at most 32766 bytes past 32767.
       put(header | 31);
-      put(int(n));
+      for (qsizetype from = 0; from < n; from += 32766) {
+        const qsizetype part = std::min<qsizetype>(32766, n - from);
+        put(int(part) | (from + part < n ? 0x8000 : 0));
+        out += data.mid(from, part);
+      }
     }
-    out += data;
     if (n % 2) out.append('\0');
   }
   return out + file.mid(at);
@@ -125,15 +201,21 @@ QByteArray SingleBackslashes(const QByteArray& file, bool cgm) {
 
 int Channel(int c) { return c * 257; }
 
+// HP-GL/2 plotter units to a millimetre, and the span libplot's 10,000
+// units are given so that one of them is a plotter unit.
+constexpr double kPlotterUnitsPerMm = 40;
+constexpr double kHPGLSpan = 10000 / kPlotterUnitsPerMm;
+
 struct Plotter {
   plPlotter* p;
   double k, height;  // millimetres per page unit; the page's height
+  double sizeK;      // a page unit's size to the plotter: k, or k times the HP-GL/2 span over the page's side
   double X(const QPointF& q) const { return q.x() * k; }
   double Y(const QPointF& q) const { return (height - q.y()) * k; }
 
   void Pen(const TVeskVectorShape& s) const {
     pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
-    pl_flinewidth_r(p, s.width * k);
+    pl_flinewidth_r(p, s.width * sizeK);
     const char* mode = "solid";
     switch (s.style) {
       case Qt::DashLine: mode = "shortdashed"; break;
@@ -202,13 +284,46 @@ struct Plotter {
   }
   void Text(const TVeskVectorShape& s, bool cgm) const {
     pl_pencolor_r(p, Channel(s.colour.red()), Channel(s.colour.green()), Channel(s.colour.blue()));
-    pl_fontname_r(p, PlotterFont(s, cgm).constData());
-    pl_ffontsize_r(p, s.height / 0.7 * k);  // the font's size, of which capitals are 0.7
+    const QByteArray font = PlotterFont(s, cgm);
+    pl_fontname_r(p, font.constData());
+    pl_ffontsize_r(p, s.height / CapitalsOfSize(font, cgm) * sizeK);
     pl_ftextangle_r(p, s.angle);
     pl_fmove_r(p, X(s.points[0]), Y(s.points[0]));
     pl_alabel_r(p, 'l', 'x', PlotterLabel(s.text).constData());
   }
 };
+
+// The HP-GL/2 plotting area's own scaling, a user unit to a plotter unit:
+// libplot's "SC0,10000,0,10000" becomes "SC" of its "IP" corners.
+QByteArray PlotterUnitScaling(const QByteArray& file) {
+  const QByteArray libplots = "SC0,10000,0,10000;";
+  const qsizetype ip = file.indexOf("IP"), sc = file.indexOf(libplots);
+  if (ip < 0 || sc < 0) return file;
+  const QList<QByteArray> corners = file.mid(ip + 2, file.indexOf(';', ip) - ip - 2).split(',');
+  if (corners.size() != 4) return file;
+  QByteArray out = file;
+  return out.replace(sc, libplots.size(),
+                     "SC" + corners[0] + ',' + corners[2] + ',' + corners[1] + ',' + corners[3] + ';');
+}
+
+// Each label's "PA" before its "LB" written at the point it was drawn at,
+// in plotter units, the labels in the order they were drawn.
+QByteArray LabelsWhereDrawn(const QByteArray& file, const std::vector<QPoint>& origins) {
+  QByteArray out;
+  qsizetype at = 0;
+  size_t next = 0;
+  for (qsizetype label; next < origins.size() && (label = file.indexOf("LB", at)) >= 0; ++next) {
+    const qsizetype end = file.indexOf('\x03', label);
+    const qsizetype move = file.lastIndexOf(';', label - 2) + 1;
+    if (end < 0 || label < 1 || file[label - 1] != ';' || file.mid(move, 2) != "PA") break;
+    const QPoint& o = origins[next];
+    out += file.mid(at, move - at) + "PA" + QByteArray::number(o.x()) + ',' + QByteArray::number(o.y()) + ';';
+    at = label;
+    out += file.mid(at, end - at);
+    at = end;
+  }
+  return out + file.mid(at);
+}
 
 }  // namespace
 
@@ -236,19 +351,32 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
   pl_setplparam(params.get(), "HPGL_ASSIGN_COLORS", const_cast<char*>("yes"));
   plPlotter* p = pl_newpl_r(cgm ? "cgm" : "hpgl", nullptr, out.get(), nullptr, params.get());
   if (!p) refuse(QStringLiteral("the plotter cannot be made"));
-  const Plotter plotter{p, k, page.size.height()};
+  const double span = cgm ? side : kHPGLSpan;
+  const Plotter plotter{p, k, page.size.height(), k * span / side};
   if (pl_openpl_r(p) < 0) {
     pl_deletepl_r(p);
     refuse(QStringLiteral("the plotter cannot be opened"));
   }
-  pl_fspace_r(p, 0, 0, side, side);
+  pl_fspace_r(p, 0, 0, span, span);
   pl_filltype_r(p, 0);
+  std::vector<QPoint> labels;
   for (const TVeskVectorShape& s : page.shapes) {
     switch (s.kind) {
       case TVeskVectorShape::Line: plotter.Line(s); break;
       case TVeskVectorShape::Fill: plotter.Fill(s); break;
       case TVeskVectorShape::Arc: plotter.Arc(s); break;
-      case TVeskVectorShape::Text: plotter.Text(s, cgm); break;
+      case TVeskVectorShape::Text:
+        if (!cgm && s.text.size() > kHPGLLabelLimit) {
+          TVeskVectorShape cut = s;
+          cut.text.truncate(kHPGLLabelLimit);
+          plotter.Text(cut, cgm);
+        } else {
+          plotter.Text(s, cgm);
+        }
+        if (!PlotterLabel(s.text).isEmpty())
+          labels.emplace_back(int(std::lround(plotter.X(s.points[0]) * kPlotterUnitsPerMm)),
+                              int(std::lround(plotter.Y(s.points[0]) * kPlotterUnitsPerMm)));
+        break;
     }
   }
   const bool closed = pl_closepl_r(p) >= 0;
@@ -259,6 +387,7 @@ QByteArray PlotterFileBytes(const TVeskVectorPage& page, bool cgm, double millim
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;) bytes.append(buffer, qsizetype(n));
   bytes = SingleBackslashes(bytes, cgm);
+  if (!cgm) bytes = LabelsWhereDrawn(PlotterUnitScaling(bytes), labels);
   // A plot drawn at another scale than a unit to a millimetre says so.
   if (!cgm && k != 1) {
     const qsizetype at = bytes.indexOf("IN;");

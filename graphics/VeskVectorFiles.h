@@ -29,6 +29,11 @@ void SaveVectorPageToFile(const TVeskVectorPage& page, TVeskVectorFormat format,
 // HP-GL/2 page is drawn at the least scale 1:2, 1:5, 1:10, 1:20 ... that
 // fits, named in the file (a CO comment) and by CADPlotScaleNote.
 double PlotterLargestPage(TVeskVectorFormat format);
+// The most characters of an HP-GL/2 label: libplot ends the process when a
+// label's bytes outrun its output buffer (8,000 plain letters, 4,000 beyond
+// ASCII, each with its shift), so a longer text is cut to its first ones,
+// which CADNotSavedNote names.
+inline constexpr qsizetype kHPGLLabelLimit = 2000;
 // N of the scale 1:N a page of the longer side (units) is drawn at; 1 when
 // it fits at a unit to a millimetre, and for the formats that never scale.
 double PlotterScaleDenominator(double longestSide, TVeskVectorFormat format);

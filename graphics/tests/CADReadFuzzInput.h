@@ -2,7 +2,7 @@
 // One input of the CAD file fuzz targets, run as a damaged or hostile
 // drawing picked for a front page would be: read, measured and drawn,
 // imported into a schedule's drawing and written out again, and, read as
-// it is, written in each vector format. The corpus test runs every seed
+// it is, written in each vector format and as SVG and PDF. The corpus test runs every seed
 // the same way under the sanitizers.
 #include <QByteArray>
 #include <QFile>
@@ -44,7 +44,8 @@ inline void LoadInput(const QByteArray& bytes, const char* suffix) {
   try {
     const auto image = ReadNamedDrawing(path, true);
     if (!image) return;
-    for (CADExportTypeSet format : {cet_HPGL, cet_CGM, cet_SWF})
+    // The vector formats (a PNG's picture is too large a cost a run).
+    for (CADExportTypeSet format : {cet_HPGL, cet_CGM, cet_SWF, cet_SVG, cet_PDF})
       SaveCADImageToFile(*image, format, dir.filePath(QStringLiteral("out")) + GetExportFileExtension(format));
   } catch (const EVeskException&) {
   }

@@ -1,9 +1,10 @@
 #pragma once
 // What the geometry tests share: the classes registered, XML written to text
-// and read back, the attribute names an object writes, and a 3D view that
-// records what it is asked to do.
+// and read back, the attribute names an object writes, a 3D view that
+// records what it is asked to do, and a file's bytes read and written.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -22,6 +23,16 @@
 #include "VeskXMLWriter.h"
 
 namespace geometry_test {
+
+// A file's bytes; none when it cannot be read.
+inline QByteArray ReadFileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+inline bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 inline TPoint3D P(double x, double y, double z = 0) { return MakePoint3D(x, y, z); }
 

@@ -353,6 +353,25 @@ inline std::vector<CgmElement> CgmElementData(const QByteArray& b) {
   return out;
 }
 
+// The string of a TEXT (4, 4) or RESTRICTED TEXT (4, 5) element of 16-bit
+// VDC: after its point and flag (and extent), a length byte under 255, or
+// 255 and partitions of a 15-bit length, the top bit set on all but the
+// last.
+inline QByteArray CgmText(const CgmElement& e) {
+  qsizetype at = e.id == 4 ? 6 : 10;
+  if (at >= e.data.size()) return {};
+  const int first = uchar(e.data[at++]);
+  if (first < 255) return e.data.mid(at, first);
+  QByteArray text;
+  for (bool more = true; more && at + 2 <= e.data.size();) {
+    const int word = uchar(e.data[at]) << 8 | uchar(e.data[at + 1]);
+    more = word & 0x8000;
+    text += e.data.mid(at + 2, word & 0x7FFF);
+    at += 2 + (word & 0x7FFF);
+  }
+  return text;
+}
+
 // The class and id of each element of a binary CGM.
 inline std::vector<std::pair<int, int>> CgmElements(const QByteArray& b) {
   std::vector<std::pair<int, int>> out;

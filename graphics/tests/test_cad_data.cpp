@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "EzdxfReadBack.h"
+#include "VeskDXFVersions.h"
+#include "VeskFileWriter.h"
 #include "FifoReadWatch.h"
 #include "VeskCADData.h"
 #include "VeskLibraryFile.h"
@@ -383,26 +386,6 @@ TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
   }
 }
 
-// What ezdxf (Debian's python3-ezdxf, a reader not written here) reads of a
-// DXF file: its version, the kind and layer of each model-space entity and
-// each text (its \U+ escapes read), a line each; an error's last line when
-// it cannot.
-QStringList EzdxfRead(const QString& file) {
-  QProcess python;
-  python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-I"), QStringLiteral("-c"),
-                QStringLiteral("import sys, ezdxf\n"
-                               "from ezdxf.lldxf.encoding import decode_dxf_unicode\n"
-                               "d = ezdxf.readfile(sys.argv[1])\n"
-                               "print(d.dxfversion)\n"
-                               "for e in d.modelspace(): print(e.dxftype(), e.dxf.layer)\n"
-                               "for e in d.modelspace().query('TEXT'): print(decode_dxf_unicode(e.dxf.text))\n"),
-                QFileInfo(file).absoluteFilePath()});
-  if (!python.waitForFinished(60000) || python.exitCode() != 0)
-    return {QStringLiteral("failed: ") + QString::fromUtf8(python.readAllStandardError()).trimmed().split(u'\n').last()};
-  return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(u'\n');
-}
-
 // The $ACADVER a DXF file's header names.
 QByteArray ACADVer(const QByteArray& dxf) {
   const QList<QByteArray> lines = dxf.split('\n');
@@ -431,11 +414,18 @@ TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(ACADVer(f.readAll()), DXFVersionCode(version));
-    const QStringList ezdxf = EzdxfRead(file);
-    ASSERT_EQ(ezdxf.size(), 6) << ezdxf.join(u'|').toStdString();
-    EXPECT_EQ(ezdxf[0], QString::fromLatin1(DXFVersionCode(version)));
-    EXPECT_EQ(ezdxf.mid(1, 4), entities);
-    EXPECT_EQ(ezdxf[5], QStringLiteral("Span 1 \u00B0"));
+    const ezdxf_readback::Read ezdxf = ezdxf_readback::EzdxfRead(file);
+    ASSERT_TRUE(ezdxf.failure.isEmpty()) << ezdxf.failure.toStdString();
+    EXPECT_EQ(ezdxf.version, QString::fromLatin1(DXFVersionCode(version)));
+    EXPECT_EQ(ezdxf.entities, entities);
+    EXPECT_EQ(ezdxf.texts, QStringList{QStringLiteral("Span 1 \u00B0")});
+    // The later versions were audited before they were saved: ezdxf's audit
+    // of the file read again mends nothing (dxflib's 2000 file, read as it
+    // is, needs its owner handles mended).
+    if (version != TVeskDXFVersion::R2000) {
+      EXPECT_EQ(ezdxf.fixes, 0) << ezdxf.fixed.join(u'|').toStdString();
+      EXPECT_EQ(ezdxf.errors, 0);
+    }
     const DxfReadBack r = Read(file);
     EXPECT_TRUE(r.layers.count("Beam_B1"));
     ASSERT_TRUE(r.Find("circle"));
@@ -459,6 +449,43 @@ TEST_F(CADData, DXFIsWrittenInTheVersionAsked) {
         QStringLiteral("Cannot save file \"%1\": the converter to DXF 2004 failed: ").arg(Path("refused.dxf"))))
         << e.message().toStdString();
   }
+}
+
+// A conversion its caller cancels stops the converter and leaves the file
+// as it was, byte for byte; one left to run saves it. A save that fails
+// as the file is written leaves it too.
+TEST_F(CADData, ACancelledOrFailedConversionKeepsTheOldFile) {
+  StartDrawing();
+  cad.AddLine(canvas, QPointF(10, 20), QPointF(30, 20));
+  const QString file = Path("plan.dxf");
+  const QByteArray old = "the plan saved before";
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+  }
+  const auto bytes = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  int asked = 0;
+  EXPECT_THROW(SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), TVeskDXFVersion::R2004,
+                                    [&] { return ++asked > 0; }),
+               EDXFConversionCancelled);
+  EXPECT_GE(asked, 1);
+  EXPECT_EQ(bytes(), old);
+  {
+    VeskFileWriterInUse failing([](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+    try {
+      SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), TVeskDXFVersion::R2007);
+      ADD_FAILURE() << "saved";
+    } catch (const EFileWriteError& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\": No space left on device").arg(file));
+    }
+  }
+  EXPECT_EQ(bytes(), old);
+  SaveCADDrawingToFile(cad.CADImage(), cet_DXF, file, QString(), TVeskDXFVersion::R2004, [] { return false; });
+  EXPECT_EQ(ACADVer(bytes()), "AC1018");
 }
 
 TEST_F(CADData, FailedWriteIsReported) {

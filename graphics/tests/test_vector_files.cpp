@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <tuple>
 
 #include "VectorFileReadBack.h"
 #include "GeometryTestSupport.h"
@@ -25,10 +26,7 @@
 namespace {
 
 
-QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadBytes(const QString& path) { return geometry_test::ReadFileBytes(path); }
 
 double PolylineLength(const QList<QPointF>& line) {
   double l = 0;
@@ -249,9 +247,11 @@ TEST_F(VectorFiles, AClosedRoomReachesThePlotterFilesWithAllItsSidesAndAnOpenLin
 // millimetre, whatever its size: a 12 m wall came back 5000 mm long (the
 // page was fitted into 5000 mm) and a 4 mm detail 10 mm. Past the 2^30 - 1
 // plotter units of 0.025 mm HP-GL/2 holds (26,843,545 mm), a 30 km road is
-// plotted at 1:2 and the file and the save's note say so; CGM holds it as
-// drawn. libplot keeps a coordinate to 1/10,000 of the page's side (1.2 mm
-// of 12 m, 3 m of 30 km).
+// plotted at 1:2 and the file and the save's note say so, and the program
+// reads it back 30 km long again (it read the plot's 15 km); CGM holds it
+// as drawn. HP-GL/2 keeps a coordinate to its plotter unit (0.025 mm of
+// paper, 0.05 mm of the road at 1:2; hp2xx reads single precision, 1 in
+// 2^23), CGM libplot's 1/16,383 of the page's side (taken as 1/10,000).
 TEST_F(VectorFiles, PlotsAreDrawnAtTheDrawingsOwnScaleAsFarAsTheFormatHolds) {
   const struct {
     const char* name;
@@ -278,14 +278,15 @@ TEST_F(VectorFiles, PlotsAreDrawnAtTheDrawingsOwnScaleAsFarAsTheFormatHolds) {
     one.setFileName(Path(c.name));
     one.SaveToFile();
     EXPECT_EQ(CADPlotScaleNote(one.CADImage().Frame().size(), c.format), QLatin1String(c.note));
-    const double tolerance = c.length / 10000;
+    const double tolerance = c.format == cet_HPGL ? 0.025 * c.length / c.plotted : c.length / 10000;
     const QByteArray bytes = ReadBytes(Path(c.name));
     if (c.format == cet_HPGL) {
       EXPECT_EQ(bytes.contains("CO\"Drawn at 1:2, a unit of the drawing to 0.5 mm\""), *c.note != 0);
       const vector_readback::Hp2xxPlot plot = vector_readback::Hp2xxStrokes(Path(c.name), dir.path());
       ASSERT_TRUE(plot.error.isEmpty()) << plot.error.toStdString();
       ASSERT_EQ(plot.strokes.size(), 1u);
-      EXPECT_NEAR(plot.strokes[0].length() / 40, c.plotted, tolerance) << "hp2xx's plotter units of 0.025 mm";
+      EXPECT_NEAR(plot.strokes[0].length() / 40, c.plotted, std::max(0.025, c.plotted / 8388608 * 2))
+          << "hp2xx's plotter units of 0.025 mm";
     }
     auto image = LoadCADImageFile(Path(c.name));
     ASSERT_TRUE(image && image->LoadFromFile(Path(c.name)));
@@ -293,8 +294,132 @@ TEST_F(VectorFiles, PlotsAreDrawnAtTheDrawingsOwnScaleAsFarAsTheFormatHolds) {
     for (const auto& e : image->drawing().layouts.front()->Entities)
       if (e->Kind == cek_Polyline) lines.push_back(e.get());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(PolylineLength(lines[0]->Points), c.plotted, tolerance);
+    EXPECT_NEAR(PolylineLength(lines[0]->Points), c.length, tolerance);
   }
+}
+
+// An HP-GL/2 page of labels, each 250 mm high: libplot wrote each to the
+// right of where it was drawn by an amount of its first glyph ("-2" drawn
+// at x = 0 went to "PA20,356", 84.3 mm, on a 12 m page; "M-x" 29.5 mm).
+TVeskVectorPage LabelPage(double side, const std::vector<std::tuple<QString, QPointF, double>>& labels) {
+  TVeskVectorPage page;
+  page.size = QSizeF(side, side);
+  for (const auto& [text, at, angle] : labels) {
+    TVeskVectorShape s;
+    s.kind = TVeskVectorShape::Text;
+    s.colour = Qt::black;
+    s.text = text;
+    s.family = QStringLiteral("Liberation Sans");
+    s.points = {at};
+    s.height = 250;
+    s.angle = angle;
+    page.shapes.push_back(s);
+  }
+  return page;
+}
+
+// The box of the strokes hp2xx draws, in plotter units.
+QRectF StrokeBox(const vector_readback::Hp2xxPlot& plot) {
+  QRectF box;
+  for (const QLineF& l : plot.strokes) box |= QRectF(l.p1(), l.p2()).normalized().adjusted(0, 0, 1e-9, 1e-9);
+  return box;
+}
+
+// Each HP-GL/2 label is written at the point it was drawn at, baseline
+// left, as SVG and CGM keep it: its "PA" is that point in plotter units (a
+// 12 m page: (0, 12000 - 6000) mm is PA0,240000), and hp2xx draws its
+// strokes where it draws the same label set at that point in a plot of its
+// own, within 0.5 % of the 250 mm height (50 plotter units), turned or
+// not; the program's reader puts it there too.
+TEST_F(VectorFiles, HPGLLabelsAreWrittenWhereTheyWereDrawn) {
+  const struct {
+    const char* text;
+    QPointF at;  // page units, y down
+    double angle;
+    const char* move;  // the file's position before the label
+  } cases[] = {
+      {"-2", QPointF(0, 6000), 0, "PA0,240000;LB"},
+      {"M-x", QPointF(0, 9000), 0, "PA0,120000;LB"},
+      {"Wall W1", QPointF(3000.5, 2000.25), 30, "PA120020,399990;LB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString file = Path("label.plt");
+    SaveVectorPageToFile(LabelPage(12000, {{QLatin1String(c.text), c.at, c.angle}}), TVeskVectorFormat::HPGL, 1, file);
+    const QByteArray bytes = ReadBytes(file);
+    EXPECT_TRUE(bytes.contains(c.move)) << bytes.toStdString();
+    // hp2xx's own plot of the label at the point: the file's plot size
+    // (which holds hp2xx to the plot's own frame), scaling, symbol sets,
+    // sizes and direction, a bare move and the label.
+    QByteArray own = "IN;";
+    const qsizetype labelAt = bytes.indexOf("LB");
+    ASSERT_GE(labelAt, 0);
+    for (const QByteArray& command : bytes.left(labelAt).split(';'))
+      for (const char* kept : {"PS", "IP", "SC", "SD", "AD", "SR", "SI", "DR", "DI", "SS", "SA"})
+        if (command.startsWith(kept)) own += command + ';';
+    const QPointF origin(std::lround(c.at.x() * 40), std::lround((12000 - c.at.y()) * 40));
+    own += "SP1;PA" + QByteArray::number(origin.x(), 'f', 0) + ',' + QByteArray::number(origin.y(), 'f', 0) + ';';
+    own += bytes.mid(labelAt, bytes.indexOf('\x03', labelAt) - labelAt + 1) + "PU;SP0;";
+    const QString ownFile = Path("own.plt");
+    {
+      QFile f(ownFile);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(own);
+    }
+    const vector_readback::Hp2xxPlot written = vector_readback::Hp2xxStrokes(file, dir.path());
+    const vector_readback::Hp2xxPlot reference = vector_readback::Hp2xxStrokes(ownFile, dir.path());
+    ASSERT_TRUE(written.error.isEmpty() && reference.error.isEmpty()) << written.error.toStdString();
+    ASSERT_FALSE(written.strokes.empty());
+    const QRectF a = StrokeBox(written), b = StrokeBox(reference);
+    const double tolerance = 0.005 * 250 * 40;
+    EXPECT_NEAR(a.left(), b.left(), tolerance);
+    EXPECT_NEAR(a.bottom(), b.bottom(), tolerance);
+    EXPECT_NEAR(a.right(), b.right(), tolerance);
+    EXPECT_NEAR(a.top(), b.top(), tolerance);
+    // The program's reader: the label's point in millimetres, y up.
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+    const auto& entities = image->drawing().layouts.front()->Entities;
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_NEAR(entities[0]->Points[0].x(), c.at.x(), 0.005 * 250);
+    EXPECT_NEAR(entities[0]->Points[0].y(), 12000 - c.at.y(), 0.005 * 250);
+  }
+}
+
+// HP-GL/2 keeps a coordinate to its plotter unit, 0.025 mm, on a drawing of
+// any size it holds: lines of 6001.0 mm and 99,999.9 mm on a 100 m site
+// plan come back from hp2xx (plotter units / 40) and from the program's
+// reader within 0.05 mm, where libplot's 10,000 steps of the page's side
+// kept 10 mm.
+TEST_F(VectorFiles, HPGLCoordinatesKeepATenthOfAMillimetreOnA100MPlan) {
+  TVeskVectorPage page;
+  page.size = QSizeF(100000, 100000);
+  for (const auto& [from, to] : {std::pair{QPointF(0.0, 50000), QPointF(6001.0, 50000)},
+                                 std::pair{QPointF(0.05, 100000), QPointF(99999.95, 100000)}}) {
+    TVeskVectorShape s;
+    s.kind = TVeskVectorShape::Line;
+    s.colour = Qt::black;
+    s.points = {from, to};
+    page.shapes.push_back(s);
+  }
+  const QString file = Path("site.plt");
+  SaveVectorPageToFile(page, TVeskVectorFormat::HPGL, 1, file);
+  const vector_readback::Hp2xxPlot plot = vector_readback::Hp2xxStrokes(file, dir.path());
+  ASSERT_TRUE(plot.error.isEmpty()) << plot.error.toStdString();
+  ASSERT_EQ(plot.strokes.size(), 2u);
+  std::vector<double> lengths;
+  for (const QLineF& l : plot.strokes) lengths.push_back(l.length() / 40);
+  std::sort(lengths.begin(), lengths.end());
+  EXPECT_NEAR(lengths[0], 6001.0, 0.05);
+  EXPECT_NEAR(lengths[1], 99999.9, 0.05);
+  auto image = LoadCADImageFile(file);
+  ASSERT_TRUE(image && image->LoadFromFile(file));
+  lengths.clear();
+  for (const auto& e : image->drawing().layouts.front()->Entities) lengths.push_back(PolylineLength(e->Points));
+  std::sort(lengths.begin(), lengths.end());
+  ASSERT_EQ(lengths.size(), 2u);
+  EXPECT_NEAR(lengths[0], 6001.0, 0.05);
+  EXPECT_NEAR(lengths[1], 99999.9, 0.05);
 }
 
 // Texts beyond one code page: EMF and SWF keep every character, WMF those
@@ -318,32 +443,120 @@ TEST_F(VectorFiles, TextsKeepTheirCharactersAsFarAsEachFormatCan) {
 
 // A backslash starts libplot's escapes ("\te" is a symbol): a text holding
 // one was written as two labels end to end. It is one label, read back as
-// it went, in HP-GL/2 and in CGM (its TEXT element's string).
+// it went, in HP-GL/2 and in CGM (its TEXT element's string), however long:
+// a CGM string of 255 bytes or more has a length of its own (255, then its
+// partitions), and its backslashes were left doubled.
 TEST_F(VectorFiles, ATextHoldingABackslashIsOneLabel) {
-  const QString text = QStringLiteral("C:\\temp\\x \\\\ 1\\");
-  const TVeskVectorPage page = geometry_test::OneTextPage(text);
-  ASSERT_EQ(page.shapes.size(), 1u);
-  for (TVeskVectorFormat format : {TVeskVectorFormat::HPGL, TVeskVectorFormat::CGM}) {
-    const bool cgm = format == TVeskVectorFormat::CGM;
-    SCOPED_TRACE(cgm ? "CGM" : "HP-GL/2");
-    const QString file = Path(cgm ? "path.cgm" : "path.plt");
-    SaveVectorPageToFile(page, format, 1, file);
-    const QByteArray bytes = ReadBytes(file);
-    if (cgm) {
-      QList<QByteArray> strings;
-      for (const vector_readback::CgmElement& e : vector_readback::CgmElementData(bytes))
-        if (e.cls == 4 && (e.id == 4 || e.id == 5)) strings << e.data.mid(e.id == 4 ? 7 : 11);
-      EXPECT_EQ(strings, QList<QByteArray>{text.toLatin1()});
-    } else {
-      EXPECT_EQ(bytes.count("LB"), 1);
-      EXPECT_TRUE(bytes.contains("LB" + text.toLatin1() + "\x03"));
+  const QString path = QStringLiteral("C:\\temp\\x \\\\ 1\\");
+  for (const QString& text : {path, path.repeated(20)}) {
+    SCOPED_TRACE(text.size());
+    const TVeskVectorPage page = geometry_test::OneTextPage(text);
+    ASSERT_EQ(page.shapes.size(), 1u);
+    for (TVeskVectorFormat format : {TVeskVectorFormat::HPGL, TVeskVectorFormat::CGM}) {
+      const bool cgm = format == TVeskVectorFormat::CGM;
+      SCOPED_TRACE(cgm ? "CGM" : "HP-GL/2");
+      const QString file = Path(cgm ? "path.cgm" : "path.plt");
+      SaveVectorPageToFile(page, format, 1, file);
+      const QByteArray bytes = ReadBytes(file);
+      if (cgm) {
+        QList<QByteArray> strings;
+        for (const vector_readback::CgmElement& e : vector_readback::CgmElementData(bytes))
+          if (e.cls == 4 && (e.id == 4 || e.id == 5)) strings << vector_readback::CgmText(e);
+        EXPECT_EQ(strings, QList<QByteArray>{text.toLatin1()});
+      } else {
+        EXPECT_EQ(bytes.count("LB"), 1);
+        EXPECT_TRUE(bytes.contains("LB" + text.toLatin1() + "\x03"));
+      }
+      auto image = LoadCADImageFile(file);
+      ASSERT_TRUE(image && image->LoadFromFile(file));
+      QStringList texts;
+      for (const auto& e : image->drawing().layouts.front()->Entities)
+        if (e->Kind == cek_Text) texts << e->Text;
+      EXPECT_EQ(texts, QStringList{text});
     }
-    auto image = LoadCADImageFile(file);
-    ASSERT_TRUE(image && image->LoadFromFile(file));
+  }
+}
+
+// A text of 40,000 characters: libplot ended the whole process on an
+// HP-GL/2 label past its output buffer (8,000 letters). CGM keeps it whole;
+// HP-GL/2 keeps its first 2,000 characters, and the save's note says so.
+TEST_F(VectorFiles, AVeryLongTextIsWholeInCGMAndCutInHPGL) {
+  QString text;
+  for (int i = 0; text.size() < 40000; ++i) text += i % 3 ? QStringLiteral("\u00e9\\") : QStringLiteral("Wall ");
+  text.truncate(40000);
+  VeskCADDataClass one(nullptr);
+  one.setLayer(one.CreateAndAddLayer(QStringLiteral("Plan")));
+  one.AddLine(canvas, QPointF(0, 0), QPointF(100, 0));
+  one.AddText(canvas, text, 20, 20, 0);
+  for (const auto& [format, name, kept] : {std::tuple{cet_CGM, "long.cgm", 40000}, std::tuple{cet_HPGL, "long.plt", 2000}}) {
+    SCOPED_TRACE(name);
+    one.setExportClass(format);
+    one.setFileName(Path(name));
+    one.SaveToFile();
+    auto image = LoadCADImageFile(Path(name));
+    ASSERT_TRUE(image && image->LoadFromFile(Path(name)));
     QStringList texts;
     for (const auto& e : image->drawing().layouts.front()->Entities)
       if (e->Kind == cek_Text) texts << e->Text;
-    EXPECT_EQ(texts, QStringList{text});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].size(), kept);
+    EXPECT_TRUE(texts[0] == text.left(kept));
+    if (format == cet_HPGL) {
+      const vector_readback::Hp2xxPlot plot = vector_readback::Hp2xxStrokes(Path(name), dir.path());
+      EXPECT_TRUE(plot.error.isEmpty()) << plot.error.toStdString();
+    }
+    EXPECT_EQ(CADNotSavedNote(one.CADImage(), format),
+              format == cet_HPGL ? QStringLiteral("A text longer than 2000 characters keeps its first 2000.") : QString());
+  }
+}
+
+// A CGM comes back where and as high as it was drawn. libplot centres its
+// VDC on the origin (-8191 to 8191 across the page's 1000 mm, 0.061 mm
+// each), and the reader measured from the origin: a line drawn from (100,
+// 100) read from (-400, -400). Its CHARACTER HEIGHT is a PostScript font's
+// capitals, not 0.7 of its size: a 50 mm text read back 51.28 mm high in
+// Helvetica (0.718 / 0.7 = 1.026), 47.29 in Times (0.662 / 0.7).
+TEST_F(VectorFiles, ACGMReadsBackWhereAndHowHighItWasDrawn) {
+  const double vdc = 1000.0 / 16382;
+  const struct {
+    const char* family;
+    bool bold, italic;
+  } fonts[] = {{"Liberation Sans", false, false}, {"Liberation Sans", true, true}, {"Times New Roman", false, false},
+               {"Times New Roman", true, false},  {"Times New Roman", false, true}, {"Times New Roman", true, true},
+               {"Courier New", false, false},     {"Courier New", true, true}};
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(std::string(f.family) + (f.bold ? " bold" : "") + (f.italic ? " italic" : ""));
+    TVeskVectorPage page;
+    page.size = QSizeF(1000, 500);
+    TVeskVectorShape line;
+    line.kind = TVeskVectorShape::Line;
+    line.colour = Qt::black;
+    line.points = {QPointF(100, 400), QPointF(900, 400)};
+    page.shapes.push_back(line);
+    TVeskVectorShape text;
+    text.kind = TVeskVectorShape::Text;
+    text.colour = Qt::black;
+    text.text = QStringLiteral("Wall W1");
+    text.family = QLatin1String(f.family);
+    text.bold = f.bold;
+    text.italic = f.italic;
+    text.points = {QPointF(100, 300)};
+    text.height = 50;
+    page.shapes.push_back(text);
+    SaveVectorPageToFile(page, TVeskVectorFormat::CGM, 1, Path("placed.cgm"));
+    auto image = LoadCADImageFile(Path("placed.cgm"));
+    ASSERT_TRUE(image && image->LoadFromFile(Path("placed.cgm")));
+    const auto& entities = image->drawing().layouts.front()->Entities;
+    ASSERT_EQ(entities.size(), 2u);
+    const TVeskCADEntity& l = *entities[0];
+    const TVeskCADEntity& t = *entities[1];
+    ASSERT_EQ(l.Points.size(), 2);
+    EXPECT_NEAR(l.Points[0].x(), 100, vdc);
+    EXPECT_NEAR(l.Points[0].y(), 100, vdc);
+    EXPECT_NEAR(l.Points[1].x(), 900, vdc);
+    EXPECT_NEAR(t.Points[0].x(), 100, vdc);
+    EXPECT_NEAR(t.Points[0].y(), 200, vdc);
+    EXPECT_NEAR(t.Height, 50, vdc);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "DeadLoadCollection.h"
+#include "DefaultMaterialData.h"
 #include "VeskBaseModel.h"
 #include "VeskFileUtils.h"
 #include "VeskLoadCommonDataCollection.h"
@@ -31,7 +32,6 @@ const DefaultDeadLoad kDeadLoads[] = {
     {lt_Wall, "Plasterboard lining, 10 mm (AS/NZS 1170.1 App. A)", 0.08, false},
     {lt_Wall, "Fibre-cement sheet, 6 mm (AS/NZS 1170.1 App. A)", 0.09, false},
     {lt_Wall, "Fibre-cement sheet, 9 mm (AS/NZS 1170.1 App. A)", 0.14, false},
-    {lt_Floor, "Hardwood flooring, 19 mm (AS/NZS 1170.1 App. A)", 0.20, false},
     {lt_Floor, "Particleboard flooring, 19 mm (AS/NZS 1170.1 App. A)", 0.14, false},
     {lt_Floor, "Particleboard flooring, 22 mm (AS/NZS 1170.1 App. A)", 0.16, false},
     {lt_Floor, "Concrete slab, 100 mm at 25 kN/m3 (AS/NZS 1170.1 Table A1)", 2.50, false},
@@ -50,6 +50,16 @@ std::unique_ptr<VeskLoadCommonDataCollectionClass> BuildDefaultLoadLibrary(VeskO
     load->setMagnitude(d.kPa);
     load->setModifyByPitch(d.byPitch);
     load->setLocationType(d.where);
+  }
+  // Timber flooring weighs its thickness at the density data's figure for
+  // the self weight of seasoned hardwood, as every timber weight offered.
+  for (const DefaultTimberDensity& d : DefaultTimberDensities()) {
+    if (d.material != QLatin1String("Seasoned Hardwood") || !d.grade.isEmpty()) continue;
+    DeadLoadClass* load = library->weightData()->CreateAndAddDeadLoad();
+    load->setDescription(QStringLiteral("Hardwood flooring, 19 mm at %1 kg/m3 (seasoned hardwood: %2)").arg(d.density).arg(d.source));
+    load->setMagnitude(DefaultTimberUnitWeight(d.density) * 0.019);
+    load->setModifyByPitch(false);
+    load->setLocationType(lt_Floor);
   }
   library->SetModelGroupDefaults();
   library->RenumberComponents();

@@ -648,34 +648,21 @@ const DefaultTimberLine kDefaultTimberLines[] = {
     {"Glulam", GLB, true, false, "GL", 1, "", "glulam"},
 };
 
-// The density of a grade of the material and its source, from the density
-// data: the grade's own row, else the material's row for every grade (a
-// blank grade). Raises when neither is there or the row names no source.
-struct DefaultTimberDensity {
-  int density = 0;  // kg/m3
-  QString source;
-};
-DefaultTimberDensity DefaultTimberDensityOf(const DefaultDataTable& densities, const QString& material,
-                                            const QString& grade) {
-  const DefaultDataRow* found = nullptr;
-  for (const DefaultDataRow& row : densities.rows) {
-    if (densities.Text(row, QStringLiteral("material")) != material) continue;
-    const QString rowGrade = densities.Text(row, QStringLiteral("grade"));
-    if (rowGrade == grade) found = &row;
-    if (rowGrade.isEmpty() && !found) found = &row;
+// The density row of a grade of the material: the grade's own row, else
+// the material's row for every grade (a blank grade). Raises when neither
+// is there.
+const DefaultTimberDensity& DefaultTimberDensityOf(const std::vector<DefaultTimberDensity>& densities,
+                                                   const QString& fileName, const QString& material,
+                                                   const QString& grade) {
+  const DefaultTimberDensity* found = nullptr;
+  for (const DefaultTimberDensity& row : densities) {
+    if (row.material != material) continue;
+    if (row.grade == grade) found = &row;
+    if (row.grade.isEmpty() && !found) found = &row;
   }
   if (!found)
-    throw EDefaultDataError(QStringLiteral("The data file \"%1\" has no density for %2 %3.")
-                                .arg(densities.fileName, material, grade));
-  DefaultTimberDensity d;
-  const double density = densities.Number(*found, QStringLiteral("density"));
-  // Timber lies between balsa and the densest ironbark.
-  if (!(density >= 100 && density <= 1400))
-    densities.Fail(*found, QStringLiteral("the density %1 kg/m3 is not a timber's.").arg(density));
-  d.density = int(std::lround(density));
-  d.source = densities.Text(*found, QStringLiteral("source"));
-  if (d.source.isEmpty()) densities.Fail(*found, QStringLiteral("the density of %1 names no source.").arg(material));
-  return d;
+    throw EDefaultDataError(QStringLiteral("The data file \"%1\" has no density for %2 %3.").arg(fileName, material, grade));
+  return *found;
 }
 
 // Moisture content given to unseasoned grades: above 15 % the calculations
@@ -702,13 +689,54 @@ void AddDefaultDimensions(TimberMaterialClass& material, const DefaultDataTable&
 
 }  // namespace
 
+std::vector<DefaultTimberDensity> ReadDefaultTimberDensities(const QByteArray& bytes, const QString& fileName) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
+  std::vector<DefaultTimberDensity> rows;
+  for (const DefaultDataRow& row : table.rows) {
+    DefaultTimberDensity d;
+    d.material = table.Text(row, QStringLiteral("material"));
+    d.grade = table.Text(row, QStringLiteral("grade"));
+    d.line = row.line;
+    // Timber lies between balsa and the densest ironbark.
+    const auto figure = [&](const char* column, bool blankAllowed) {
+      const double v = table.Number(row, QLatin1String(column), blankAllowed ? 0 : qQNaN());
+      if (blankAllowed && v == 0 && table.Text(row, QLatin1String(column)).isEmpty()) return 0;
+      if (!(v >= 100 && v <= 1400)) table.Fail(row, QStringLiteral("the density %1 kg/m3 is not a timber's.").arg(v));
+      return int(std::lround(v));
+    };
+    d.density = figure("density", false);
+    d.lighter = figure("lighter", true);
+    d.heavier = figure("heavier", true);
+    if ((d.lighter > 0) != (d.heavier > 0))
+      table.Fail(row, QStringLiteral("the density of %1 gives a lighter or a heavier figure without the other.").arg(d.material));
+    if (d.spread() && !(d.lighter < d.heavier && d.density == d.heavier))
+      table.Fail(row, QStringLiteral("the density of %1 is not the heavier of its figures %2 and %3 kg/m3, with the "
+                                     "lighter below it.")
+                          .arg(d.material)
+                          .arg(d.lighter)
+                          .arg(d.heavier));
+    d.source = table.Text(row, QStringLiteral("source"));
+    if (d.source.isEmpty()) table.Fail(row, QStringLiteral("the density of %1 names no source.").arg(d.material));
+    rows.push_back(std::move(d));
+  }
+  return rows;
+}
+
+const std::vector<DefaultTimberDensity>& DefaultTimberDensities() {
+  static const std::vector<DefaultTimberDensity> rows =
+      ReadDefaultTimberDensities(DefaultDataFile(QStringLiteral("timber/density_library.csv")),
+                                 QStringLiteral("density_library.csv"));
+  return rows;
+}
+
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(const QByteArray& gradeBytes,
                                                                             const QByteArray& sectionBytes,
                                                                             const QByteArray& densityBytes,
                                                                             VeskObjectClass* parent) {
   const DefaultDataTable grades = DefaultDataTable::Parse(gradeBytes, QStringLiteral("material_library.csv"));
   const DefaultDataTable sections = DefaultDataTable::Parse(sectionBytes, QStringLiteral("section_library.csv"));
-  const DefaultDataTable densities = DefaultDataTable::Parse(densityBytes, QStringLiteral("density_library.csv"));
+  const QString densityFile = QStringLiteral("density_library.csv");
+  const std::vector<DefaultTimberDensity> densities = ReadDefaultTimberDensities(densityBytes, densityFile);
   std::vector<std::unique_ptr<TimberMaterialClass>> result;
   for (const DefaultTimberLine& line : kDefaultTimberLines) {
     auto material = std::make_unique<TimberMaterialClass>(parent);
@@ -726,7 +754,7 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
     // source of each density.
     struct GradeDensity {
       QString grade;
-      DefaultTimberDensity density;
+      const DefaultTimberDensity& density;
     };
     std::vector<GradeDensity> gradeDensities;
     for (const DefaultDataRow& row : grades.rows) {
@@ -751,7 +779,7 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
       // tables do not): the end grain bears on it.
       if (grades.header.contains(QStringLiteral("f_l")))
         if (const double fl = grades.Number(row, QStringLiteral("f_l"), 0); fl > 0) grade->setFl(fl);
-      const DefaultTimberDensity density = DefaultTimberDensityOf(densities, material->name(), gradeName);
+      const DefaultTimberDensity& density = DefaultTimberDensityOf(densities, densityFile, material->name(), gradeName);
       grade->setDensity(density.density);
       gradeDensities.push_back({gradeName, density});
       if (!seasoned) grade->setMoisture(kDefaultUnseasonedMoisture);
@@ -788,29 +816,40 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
         }
       }
     }
-    // The note: one density for every grade, or each grade's, by source.
-    QStringList sources;
+    // The note: one density for every grade, or each grade's, by source;
+    // where the species spread wide, the heavier figure the grades take for
+    // self weight and the lighter one for uplift.
+    const auto sameGroup = [](const DefaultTimberDensity& a, const DefaultTimberDensity& b) {
+      return a.source == b.source && a.lighter == b.lighter && a.heavier == b.heavier;
+    };
+    const auto uses = [](const DefaultTimberDensity& d) {
+      return d.spread() ? QStringLiteral(" kg/m3 for self weight; where uplift governs, give the grade %1 kg/m3 (").arg(d.lighter)
+                        : QStringLiteral(" kg/m3 (");
+    };
+    std::vector<const DefaultTimberDensity*> groups;
     bool oneDensity = true;
     for (const GradeDensity& g : gradeDensities) {
-      if (!sources.contains(g.density.source)) sources << g.density.source;
+      if (std::none_of(groups.begin(), groups.end(), [&](const DefaultTimberDensity* d) { return sameGroup(*d, g.density); }))
+        groups.push_back(&g.density);
       oneDensity = oneDensity && g.density.density == gradeDensities.front().density.density;
     }
     QString note;
-    if (oneDensity && sources.size() == 1) {
-      note = QStringLiteral("Density %1 kg/m3 (%2)").arg(gradeDensities.front().density.density).arg(sources.first());
+    if (oneDensity && groups.size() == 1) {
+      const DefaultTimberDensity& d = *groups.front();
+      note = QStringLiteral("Density %1").arg(d.density) + uses(d) + d.source + QLatin1Char(')');
     } else {
-      QStringList bySource;
-      for (const QString& source : sources) {
+      QStringList byGroup;
+      for (const DefaultTimberDensity* group : groups) {
         QStringList listed;
         for (const GradeDensity& g : gradeDensities)
-          if (g.density.source == source) listed << g.grade + QLatin1Char(' ') + QString::number(g.density.density);
-        bySource << listed.join(QStringLiteral(", ")) + QStringLiteral(" kg/m3 (") + source + QLatin1Char(')');
+          if (sameGroup(g.density, *group)) listed << g.grade + QLatin1Char(' ') + QString::number(g.density.density);
+        byGroup << listed.join(QStringLiteral(", ")) + uses(*group) + group->source + QLatin1Char(')');
       }
-      note = QStringLiteral("Densities ") + bySource.join(QStringLiteral("; "));
+      note = QStringLiteral("Densities ") + byGroup.join(QStringLiteral("; "));
     }
     if (note.size() > 255)
       throw EDefaultDataError(QStringLiteral("The data file \"%1\": the density sources of %2 do not fit its note.")
-                                  .arg(densities.fileName, material->name()));
+                                  .arg(densityFile, material->name()));
     material->setNote(note);
     material->UpdateTimberSizes();
     if (material->numberOfGrades() > 0) result.push_back(std::move(material));

@@ -146,6 +146,32 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
                                                                           VeskObjectClass* parent);
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent);
 
+// A row of the density data (timber/density_library.csv): the density
+// (kg/m3) the grades of a default timber material take, for every grade (a
+// blank grade) or for one, and its source, which names where a checker
+// finds the figure or says it is a typical value to confirm for the
+// species. Where the material's species spread wide, the row gives the
+// lighter and the heavier figure besides (0 where one figure serves): the
+// heavier for a check its self weight governs, which the grades take, the
+// lighter for one it resists (uplift).
+struct DefaultTimberDensity {
+  QString material, grade;
+  int density = 0, lighter = 0, heavier = 0;
+  QString source;
+  int line = 0;
+  bool spread() const { return lighter > 0; }
+};
+// The rows of a density data file, each checked: a density no timber has
+// (outside 100 to 1400 kg/m3), a row without a source, a lighter figure
+// without a heavier one or the grades' density not the heavier figure is
+// refused (EDefaultDataError naming the file and line).
+std::vector<DefaultTimberDensity> ReadDefaultTimberDensities(const QByteArray& bytes, const QString& fileName);
+// The program's own density data.
+const std::vector<DefaultTimberDensity>& DefaultTimberDensities();
+// kN/m3 of a density in kg/m3 (g = 9.8 m/s2, as the load module's weight
+// calculator takes it).
+inline constexpr double DefaultTimberUnitWeight(int density) { return density * 0.0098; }
+
 // The default timber materials: seasoned and unseasoned softwood and
 // hardwood with the F-grades, machine-graded pine with the MGP grades and
 // glued-laminated timber with the GL grades, each with the depths and widths

@@ -23,16 +23,25 @@ inline constexpr double kDeckingSheetYield = 550;          // MPa
 inline constexpr double kDeckingConcreteDensity = 2400;    // kg/m3 of the maker's tables
 
 // A value a decking table gives stands within these fractions of the value
-// the mechanics give at its depth, tray and f'c. Above them it is unsafe (a
-// capacity or a stiffness too high): the published rows stand at most
-// 0.33 % above, the program's own computed rows never, and 5 % is the
-// tolerance the mechanics are held to. Below them the program's own rows
-// between the published depths stand down to 0.89 times (the lesser of the
-// straight line and the mechanics), so a maker's may too. A value further
-// off is a value typed wrong (928, 98.2 or 9.28 for 92.8) or a table of
-// another decking, and is refused.
-inline constexpr double kDeckingTableAbove = 0.05;
+// the mechanics give at its depth, tray and f'c. Above is unsafe for every
+// table (a capacity or a stiffness too high): no value may stand further
+// above than the maker's published rows do, 0.33 % (the cracking moment of
+// the 1.0 mm tray at 200 mm, f'c 25: 22.7 for 22.626); the program's own
+// computed rows never stand above. Below is unsafe for the cracking moment
+// too (the 1.2 Mcr minimum strength is then easier to pass): no further
+// below than the published rows, 1.08 % (4.8 for 4.852 at 90 mm, 1.0 mm
+// tray, f'c 20). For the other tables a low value is on the safe side; the
+// program's own rows between the published depths stand down to 0.89 times
+// (the lesser of the straight line and the mechanics), so a maker's may go
+// down to 0.8. A value further off is a value typed wrong (928, 98.0 or 9.28
+// for 92.8) or a table of another decking, and is refused.
+inline constexpr double kDeckingTableAbove = 0.0033;
 inline constexpr double kDeckingTableBelow = 0.20;
+inline constexpr double kDeckingCrackingBelow = 0.0108;
+// The fraction a value of the table may stand below the mechanics.
+inline constexpr double DeckingTableBelow(DeckingTableKind kind) {
+  return kind == dtk_CrackingMoment ? kDeckingCrackingBelow : kDeckingTableBelow;
+}
 
 // The base-metal thickness (mm) a table set is for: 0.75, then 1.0.
 double DeckingSetTray(int set);

@@ -40,6 +40,21 @@ std::shared_ptr<const DeckingSectionTables>& FolderTables() {
 
 constexpr double kFcOfColumn[DeckingFcColumns] = {20, 25, 32, 40};
 
+// A bound as a percentage: 0.33, 1.08, 20.
+QString BoundPercentText(double fraction) { return QString::number(100 * fraction, 'g', 4); }
+
+// How far beyond its bound a value stands, in percent, with the decimals it
+// takes to read beyond the bound as printed: 5.1 % above beside "no more
+// than 5 %" reads 5.10, and 0.334 % beside 0.33 reads 0.334.
+QString PercentBeyondText(double percent, double boundPercent) {
+  const double printedBound = BoundPercentText(boundPercent / 100).toDouble();
+  for (int decimals = 2; decimals <= 9; ++decimals) {
+    const QString text = QString::number(percent, 'f', decimals);
+    if (text.toDouble() > printedBound) return text;
+  }
+  return QString::number(percent, 'g', 17);
+}
+
 }  // namespace
 
 QString DeckingTableName(DeckingTableKind kind) {
@@ -194,8 +209,8 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
                                       .arg(DeckingTableKeys()[size_t(r)])
                                       .arg(QLatin1String(kTableNames[k]), SetName(set)));
   const auto& keys = DeckingTableKeys();
-  // Each given value within the bound of the section's mechanics
-  // (kDeckingTableAbove, kDeckingTableBelow).
+  // Each given value within the bounds of the section's mechanics
+  // (kDeckingTableAbove, DeckingTableBelow).
   for (int k = 0; k < DeckingTableKinds; ++k)
     for (int set = 0; set < 2; ++set)
       for (int r = 0; r < DeckingTableDepths; ++r)
@@ -205,17 +220,20 @@ DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const 
           if (!value) continue;
           const double mechanics = DeckingMechanicsValue(kind, keys[size_t(r)], DeckingSetTray(set), kFcOfColumn[c]);
           const double ratio = *value / mechanics;
-          if (ratio <= 1 + kDeckingTableAbove && ratio >= 1 - kDeckingTableBelow) continue;
+          const double below = DeckingTableBelow(kind);
+          if (ratio <= 1 + kDeckingTableAbove && ratio >= 1 - below) continue;
           const DefaultDataRow& row = *rowOf[size_t((k * 2 + set) * DeckingTableDepths + r)];
           const QString heading = QString::fromLatin1(kFcHeadings[c]);
-          table.Fail(row, QStringLiteral("the value %1 for %2 of the %3 table (%4) at depth %5 is %6 times the %7 "
-                                         "the decking's mechanics give; a value must lie between %8 % below and %9 % above them.")
+          const bool above = ratio > 1;
+          table.Fail(row, QStringLiteral("the value %1 for %2 of the %3 table (%4) at depth %5 is %6 % %7 the %8 "
+                                         "the decking's mechanics give; a value of this table must lie no more than "
+                                         "%9 % above and %10 % below them.")
                               .arg(table.Text(row, heading), heading, QLatin1String(kTableNames[k]), SetName(set))
                               .arg(keys[size_t(r)])
-                              .arg(ratio, 0, 'f', 2)
+                              .arg(PercentBeyondText(100 * std::fabs(ratio - 1), 100 * (above ? kDeckingTableAbove : below)),
+                                   above ? QStringLiteral("above") : QStringLiteral("below"))
                               .arg(mechanics, 0, 'f', 2)
-                              .arg(kDeckingTableBelow * 100, 0, 'f', 0)
-                              .arg(kDeckingTableAbove * 100, 0, 'f', 0));
+                              .arg(BoundPercentText(kDeckingTableAbove), BoundPercentText(below)));
         }
   // The computed values, each between the values the file gives around it.
   for (int k = 0; k < DeckingTableKinds; ++k)

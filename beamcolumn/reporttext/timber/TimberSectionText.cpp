@@ -249,6 +249,10 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
     std::vector<TableColumn> props;
     for (int i = 0; i < 8; ++i) props.push_back({GetGradePropertyLabel(i), {property(GetGradePropertyValue(i, set, grade))}});
     DrawTable(text, text.rect, props, {});
+    // The figure the self weight took: the library may offer a lighter one
+    // for a member whose uplift governs.
+    DrawReportLine(text, QStringLiteral("Density for the self weight = ") + QString::number(grade->density()) +
+                             QStringLiteral(" kg/m^3^"));
     {
       TReportCanvasState bold(rc.canvas);
       rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));

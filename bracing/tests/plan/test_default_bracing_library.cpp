@@ -2,6 +2,8 @@
 // source each entry names, its file round trip and the folders it leaves alone.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BracingPlanEditFixture.h"
 #include "BracingTestSupport.h"
 #include "DefaultBracingLibrary.h"
@@ -77,12 +79,29 @@ TEST_F(DefaultBracingLibrary, HoldsSourcedDefinitionsBracingTypesDoorsAndATieDow
       EXPECT_TRUE(t->notes().contains(QStringLiteral("at least %1 long").arg(b.minimum)));
     }
   }
-  // The plywood row names the fixings its rating assumes: the nails and
-  // their spacing.
-  const QString plywood = library->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"))->notes();
-  for (const char* fixing : {"30 x 2.8 mm galvanised flat-head nails", "50 mm centres to the plates",
-                             "150 mm to the sheet edges", "300 mm to the studs between"})
-    EXPECT_TRUE(plywood.contains(QLatin1String(fixing))) << fixing << "\n" << plywood.toStdString();
+  // Each structural row names the fixings its rating assumes: the
+  // plywood's nails and their spacing; the braces and straps how they are
+  // fixed, their sizes and nails left to the row they name (not copied
+  // here), which the note says to confirm. The nominal lining needs none.
+  const struct {
+    const char* name;
+    std::vector<const char*> fixings;
+  } fixed[] = {
+      {"Structural plywood, 3.4 kN/m",
+       {"30 x 2.8 mm galvanised flat-head nails", "50 mm centres to the plates", "150 mm to the sheet edges",
+        "300 mm to the studs between"}},
+      {"Timber braces", {"fixings: each brace let into the studs and nailed to every stud and to both plates",
+                         "confirm them from the table"}},
+      {"Metal angle braces", {"fixings: each angle let into the studs and nailed to every stud and to both plates",
+                              "confirm them from the table"}},
+      {"Metal straps, tensioned", {"fixings: each strap tensioned and nailed to every stud and to both plates",
+                                   "nails and tensioner as the row gives them", "confirm them from the table"}},
+  };
+  for (const auto& f : fixed) {
+    const QString notes = library->GetWallBracingByName(QLatin1String(f.name))->notes();
+    for (const char* fixing : f.fixings)
+      EXPECT_TRUE(notes.contains(QLatin1String(fixing))) << f.name << ": " << fixing << "\n" << notes.toStdString();
+  }
   // Doors of the standard 2040 leaf.
   ASSERT_EQ(library->numberOfWallOpenings(), 4);
   for (int i = 1; i <= 4; ++i) {
@@ -107,6 +126,9 @@ TEST_F(DefaultBracingLibrary, ANewFolderGetsTheFileWhichReadsBackByteForByte) {
   auto read = LoadBracingCommonData(nullptr, dir.path(), nullptr, true);
   ASSERT_TRUE(read->loaded());
   EXPECT_EQ(read->numberOfWallBracings(), 6);
+  // The rows' fixings come back with their notes.
+  for (const char* name : {"Timber braces", "Metal angle braces", "Metal straps, tensioned"})
+    EXPECT_TRUE(read->GetWallBracingByName(QLatin1String(name))->notes().contains(QStringLiteral("fixings: "))) << name;
   read->FixUp();
   EXPECT_TRUE(read->SaveToBytes() == first);
   EXPECT_TRUE(RecordedMessages().isEmpty());

@@ -33,7 +33,9 @@ TEST_F(DefaultLoadLibraryTest, RoofWallAndFloorMaterialsEachNameTheirSource) {
   for (int i = 1; i <= weights->numberOfDeadLoads(); ++i) {
     const DeadLoadClass* d = weights->GetDeadLoad(i);
     SCOPED_TRACE(d->description().toStdString());
-    EXPECT_TRUE(d->description().contains(QStringLiteral("(AS/NZS 1170.1 "))) << "no source";
+    EXPECT_TRUE(d->description().contains(QStringLiteral("(AS/NZS 1170.1 ")) ||
+                d->description().contains(QStringLiteral("confirm for the species)")))
+        << "no source";
     EXPECT_GT(d->magnitude(), 0);
     EXPECT_TRUE(std::isfinite(d->magnitude()));
     EXPECT_EQ(weights->GetDeadLoadByDescription(d->description()), d) << "described twice";
@@ -46,6 +48,14 @@ TEST_F(DefaultLoadLibraryTest, RoofWallAndFloorMaterialsEachNameTheirSource) {
   ASSERT_TRUE(slab);
   EXPECT_DOUBLE_EQ(slab->magnitude(), 25 * 0.150);
   EXPECT_EQ(slab->locationType(), lt_Floor);
+  // Hardwood flooring weighs its 19 mm at the timber density data's seasoned
+  // hardwood for self weight: 1150 x 9.8 / 1000 x 0.019 = 0.2141 kPa (it
+  // was 0.20, of no timber's figure).
+  const DeadLoadClass* flooring = weights->GetDeadLoadByDescription(
+      QStringLiteral("Hardwood flooring, 19 mm at 1150 kg/m3 (seasoned hardwood: typical values, confirm for the species)"));
+  ASSERT_TRUE(flooring);
+  EXPECT_NEAR(flooring->magnitude(), 0.21413, 1e-5);
+  EXPECT_EQ(flooring->locationType(), lt_Floor);
 }
 
 TEST_F(DefaultLoadLibraryTest, ANewFolderGetsTheFileAndAMarkTakesARoofLoadFromIt) {

@@ -510,26 +510,37 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   EXPECT_EQ(gl18->Fl(), 0);
 }
 
-// Each default timber takes the density of its source, named in the
-// density data and in the material's note: seasoned softwood 550 kg/m3 and
-// glued-laminated softwood 600 (AS 1720.1, AS/NZS 1170.1 Appendix A),
-// hardwood by its seasoning, 1000 seasoned and 1120 unseasoned (11.0 kN/m3),
-// unseasoned softwood 800 (7.8 kN/m3), machine-graded pine its grade data's
-// (MGP10 500, MGP12 540, MGP15 570). A 391x82 GL beam 3.6 m long then weighs
-// 600 x 0.391 x 0.082 x 3.6 = 69.3 kg, not the 91.8 of 795 kg/m3; 290x45
-// F17 seasoned hardwood 1000 x 0.01305 = 13.05 kg/m, 0.128 kN/m.
+// Each default timber takes the density the density data gives it, and the
+// material's note names the figure and its source, a typical value to
+// confirm for the species; where the species spread wide the grades take
+// the heavier figure (self weight) and the note offers the lighter for a
+// member whose uplift governs: seasoned hardwood 1150 and 620 kg/m3
+// (ironbark and spotted gum against the ash species), unseasoned softwood
+// 1100 and 800 (green radiata pine), glulam GL17 and GL18 650 and 600
+// (hardwood or softwood laminations). A 391x82 GL17 beam 3.6 m long then
+// weighs 650 x 0.391 x 0.082 x 3.6 = 75.03 kg; 290x45 F17 seasoned hardwood
+// 1150 x 0.01305 = 15.01 kg/m, 0.1472 kN/m.
 TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
   const auto timber = BuildDefaultTimberMaterials(nullptr);
+  const QString typical = QStringLiteral("(typical value, confirm for the species)");
+  const QString typicals = QStringLiteral("(typical values, confirm for the species)");
+  const QString uplift = QStringLiteral(" kg/m3 for self weight; where uplift governs, give the grade ");
   const struct {
     const char* material;
-    int density;  // of every grade, 0 for each grade's own
-    const char* source;
-  } expected[] = {{"Seasoned Softwood", 550, "AS/NZS 1170.1 Appendix A"},
-                  {"Seasoned Hardwood", 1000, "AS/NZS 1170.1 Appendix A"},
-                  {"Unseasoned Softwood", 800, "AS/NZS 1170.1 Appendix A"},
-                  {"Unseasoned Hardwood", 1120, "AS/NZS 1170.1 Appendix A"},
-                  {"Glulam", 600, "AS 1720.1 and AS/NZS 1170.1 Appendix A"},
-                  {"MGP Pine", 0, "material_library.csv"}};
+    const char* grades;  // each grade and its density
+    QString note;
+  } expected[] = {
+      {"Seasoned Softwood", "F5 550, F17 550", QStringLiteral("Density 550 kg/m3 ") + typical},
+      {"Seasoned Hardwood", "F17 1150, F27 1150", QStringLiteral("Density 1150") + uplift + QStringLiteral("620 kg/m3 ") + typicals},
+      {"Unseasoned Softwood", "F8 1100", QStringLiteral("Density 1100") + uplift + QStringLiteral("800 kg/m3 ") + typicals},
+      {"Unseasoned Hardwood", "F17 1120", QStringLiteral("Density 1120 kg/m3 ") + typical},
+      {"MGP Pine", "MGP10 500, MGP12 540, MGP15 570",
+       QStringLiteral("Densities MGP10 500, MGP12 540, MGP15 570 kg/m3 (the machine-graded pine grade data "
+                      "(material_library.csv); typical value, confirm for the species)")},
+      {"Glulam", "GL8 600, GL13 600, GL17 650, GL18 650",
+       QStringLiteral("Densities GL18 650, GL17 650") + uplift + QStringLiteral("600 kg/m3 ") + typicals +
+           QStringLiteral("; GL13 600, GL12 600, GL10 600, GL8 600 kg/m3 ") + typical},
+  };
   ASSERT_EQ(timber.size(), std::size(expected));
   for (const auto& e : expected) {
     SCOPED_TRACE(e.material);
@@ -537,18 +548,11 @@ TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
     for (const auto& t : timber)
       if (t->name() == QLatin1String(e.material)) m = t.get();
     ASSERT_TRUE(m);
-    ASSERT_GT(m->numberOfGrades(), 0);
-    EXPECT_TRUE(m->note().contains(QLatin1String(e.source))) << m->note().toStdString();
-    for (int i = 1; i <= m->numberOfGrades(); ++i) {
-      const TimberGradeClass* g = m->GetGrade(i);
-      const int density = e.density > 0                           ? e.density
-                          : g->name() == QLatin1String("MGP10") ? 500
-                          : g->name() == QLatin1String("MGP12") ? 540
-                                                                : 570;
-      EXPECT_EQ(g->density(), density) << g->name().toStdString();
-      const QString told = e.density > 0 ? QStringLiteral("Density %1 kg/m3 (").arg(density)
-                                         : g->name() + QLatin1Char(' ') + QString::number(density);
-      EXPECT_TRUE(m->note().contains(told)) << m->note().toStdString();
+    EXPECT_EQ(m->note(), e.note);
+    for (const QString& pair : QString::fromLatin1(e.grades).split(QStringLiteral(", "))) {
+      const TimberGradeClass* g = m->GetGradeByName(pair.section(u' ', 0, 0));
+      ASSERT_TRUE(g) << pair.toStdString();
+      EXPECT_EQ(g->density(), pair.section(u' ', 1, 1).toInt()) << pair.toStdString();
     }
   }
   const TimberGradeClass* f17 = nullptr;
@@ -558,12 +562,14 @@ TEST_F(DefaultMaterialData, EachDefaultTimberTakesTheDensityOfItsSource) {
     if (t->name() == QLatin1String("Glulam")) gl17 = t->GetGradeByName(QStringLiteral("GL17"));
   }
   ASSERT_TRUE(f17 && gl17);
-  EXPECT_NEAR(f17->density() * 0.290 * 0.045 * 9.80665 / 1000, 0.128, 0.0005);
-  EXPECT_NEAR(gl17->density() * 0.391 * 0.082 * 3.6, 69.3, 0.05);
+  EXPECT_NEAR(f17->density() * 0.290 * 0.045 * 9.80665 / 1000, 0.1472, 0.00005);
+  EXPECT_NEAR(gl17->density() * 0.391 * 0.082 * 3.6, 75.03, 0.005);
 }
 
-// A grade the density data gives no density, a density no timber has and
-// a density without its source are refused naming the file and the line.
+// A grade the density data gives no density, a density no timber has, a
+// density without its source and a spread of figures that does not hold
+// the grades' density as its heavier are refused naming the file and the
+// line.
 TEST_F(DefaultMaterialData, ADensityWithoutItsSourceIsRefused) {
   const QByteArray grades = DefaultDataFile(QStringLiteral("timber/material_library.csv"));
   const QByteArray sections = DefaultDataFile(QStringLiteral("timber/section_library.csv"));
@@ -573,10 +579,14 @@ TEST_F(DefaultMaterialData, ADensityWithoutItsSourceIsRefused) {
     QByteArray from, to;
     const char* says;
   } cases[] = {
-      {"Glulam,,600,", "Glulam,GL18,600,", "has no density for Glulam GL17."},
+      {"Glulam,,600,", "Glulam,GL13,600,", "has no density for Glulam GL12."},
       {"Glulam,,600,", "Glulam,,6000,", "the density 6000 kg/m3 is not a timber's."},
-      {"Glulam,,600,AS 1720.1 and AS/NZS 1170.1 Appendix A: glued-laminated softwood", "Glulam,,600,",
-       "the density of Glulam names no source."},
+      {"Glulam,,600,,,\"typical value, confirm for the species\"", "Glulam,,600,,,", "the density of Glulam names no source."},
+      {"Glulam,GL17,650,600,650,", "Glulam,GL17,650,600,,",
+       "the density of Glulam gives a lighter or a heavier figure without the other."},
+      {"Glulam,GL17,650,600,650,", "Glulam,GL17,600,600,650,",
+       "the density of Glulam is not the heavier of its figures 600 and 650 kg/m3, with the lighter below it."},
+      {"Glulam,GL17,650,600,650,", "Glulam,GL17,650,90,650,", "the density 90 kg/m3 is not a timber's."},
   };
   for (const auto& c : cases) {
     QByteArray densities = shipped;
@@ -869,11 +879,13 @@ TEST_F(DefaultMaterialData, AFolderThatCannotBeWrittenRaisesAndWritesNothing) {
 }
 
 // The timber library a first start writes, read back from disk in a new
-// process: every grade within 10 % of the published density of its timber
-// (hand values beside EachDefaultTimberTakesTheDensityOfItsSource: seasoned
-// softwood 550, glulam 600, seasoned hardwood 1000, unseasoned hardwood
-// 1120, unseasoned softwood 800 kg/m3, machine-graded pine its grade
-// data's), and each material's note naming the source.
+// process: every grade takes its density data's figure (hand values beside
+// EachDefaultTimberTakesTheDensityOfItsSource: seasoned softwood 550,
+// seasoned hardwood 1150 with 620 offered for uplift, unseasoned softwood
+// 1100 with 800, unseasoned hardwood 1120, glulam 600 and GL17, GL18 650
+// with 600, machine-graded pine its grade data's), and each material's
+// note names the figure, the one for uplift where one is offered, and
+// that it is a typical value to confirm for the species.
 TEST_F(DefaultMaterialData, AFirstStartsTimberDensitiesReadBackInANewProcessWithTheirSources) {
   if (const QString folder = new_process::InNewProcess(); !folder.isEmpty()) {
     LoadMaterialCollectionRecord record;
@@ -896,25 +908,26 @@ TEST_F(DefaultMaterialData, AFirstStartsTimberDensitiesReadBackInANewProcessWith
   const struct {
     const char* material;
     const char* grade;
-    double published;  // kg/m3
-    const char* source;
+    int density;      // kg/m3
+    const char* told;  // in the material's note
   } cases[] = {
-      {"Seasoned Softwood", "F17", 550, "AS/NZS 1170.1 Appendix A"},
-      {"Seasoned Softwood", "F5", 550, "AS/NZS 1170.1 Appendix A"},
-      {"Unseasoned Softwood", "F8", 800, "AS/NZS 1170.1 Appendix A"},
-      {"Seasoned Hardwood", "F27", 1000, "AS/NZS 1170.1 Appendix A"},
-      {"Unseasoned Hardwood", "F17", 1120, "AS/NZS 1170.1 Appendix A"},
-      {"Glulam", "GL8", 600, "AS 1720.1"},
-      {"Glulam", "GL18", 600, "AS 1720.1"},
-      {"MGP Pine", "MGP10", 500, "material_library.csv"},
-      {"MGP Pine", "MGP15", 570, "material_library.csv"},
+      {"Seasoned Softwood", "F17", 550, "Density 550 kg/m3 (typical value, confirm for the species)"},
+      {"Seasoned Softwood", "F5", 550, "Density 550 kg/m3 (typical value"},
+      {"Unseasoned Softwood", "F8", 1100, "Density 1100 kg/m3 for self weight; where uplift governs, give the grade 800 kg/m3"},
+      {"Seasoned Hardwood", "F27", 1150, "Density 1150 kg/m3 for self weight; where uplift governs, give the grade 620 kg/m3"},
+      {"Unseasoned Hardwood", "F17", 1120, "Density 1120 kg/m3 (typical value, confirm for the species)"},
+      {"Glulam", "GL8", 600, "GL8 600 kg/m3 (typical value, confirm for the species)"},
+      {"Glulam", "GL18", 650, "GL18 650, GL17 650 kg/m3 for self weight; where uplift governs, give the grade 600 kg/m3"},
+      {"MGP Pine", "MGP10", 500, "MGP10 500, MGP12 540, MGP15 570 kg/m3 (the machine-graded pine grade data"},
+      {"MGP Pine", "MGP15", 570, "confirm for the species"},
   };
   for (const auto& c : cases) {
     const QString key = QLatin1String(c.material) + QLatin1Char(' ') + QLatin1String(c.grade);
     ASSERT_TRUE(told.contains(key)) << key.toStdString();
-    EXPECT_NEAR(told.value(key).toDouble(), c.published, 0.1 * c.published) << key.toStdString();
-    EXPECT_TRUE(told.value(QLatin1String(c.material) + QStringLiteral(" note")).contains(QLatin1String(c.source)))
-        << told.value(QLatin1String(c.material) + QStringLiteral(" note")).toStdString();
+    EXPECT_EQ(told.value(key).toInt(), c.density) << key.toStdString();
+    const QString note = told.value(QLatin1String(c.material) + QStringLiteral(" note"));
+    EXPECT_TRUE(note.contains(QLatin1String(c.told))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QLatin1String("AS 1720.1"))) << note.toStdString();
   }
 }
 

@@ -222,13 +222,43 @@ TEST(DeckingTables, ABadDataFileIsRefusedWithItsLine) {
   }
 }
 
+// The bounds a maker's value is held to are the published rows' own: no
+// published value stands further above the mechanics than
+// kDeckingTableAbove (the cracking moment of the 1.0 mm tray at 200 mm, f'c
+// 25: 22.7 / 22.626 = 1.00326) nor a published cracking moment further below
+// than kDeckingCrackingBelow (4.8 / 4.8521 = 0.98926 at 90 mm, 1.0 mm tray,
+// f'c 20), and neither bound is wider than that rounded up to 0.01 %.
+TEST(DeckingTables, TheBoundsAreThePublishedRowsOwnLargestDifferences) {
+  const DeckingSectionTables t = Shipped();
+  double above = 0, crackingBelow = 0;
+  for (int kind = 0; kind < DeckingTableKinds; ++kind)
+    for (int set = 0; set < 2; ++set)
+      for (int row : kPublishedRows)
+        for (int c = 0; c < Columns(kind); ++c) {
+          const auto k = DeckingTableKind(kind);
+          const double ratio = *t.Value(k, set, row, c) /
+                               DeckingMechanicsValue(k, DeckingTableKeys()[size_t(row)], DeckingSetTray(set), kFc[c]);
+          above = std::max(above, ratio - 1);
+          if (k == dtk_CrackingMoment) crackingBelow = std::max(crackingBelow, 1 - ratio);
+        }
+  EXPECT_NEAR(above, 22.7 / 22.626 - 1, 2e-5);
+  EXPECT_NEAR(crackingBelow, 1 - 4.8 / 4.8521, 2e-5);
+  EXPECT_EQ(kDeckingTableAbove, std::ceil(above * 1e4) / 1e4);
+  EXPECT_EQ(kDeckingCrackingBelow, std::ceil(crackingBelow * 1e4) / 1e4);
+  EXPECT_EQ(DeckingTableBelow(dtk_CrackingMoment), kDeckingCrackingBelow);
+  EXPECT_EQ(DeckingTableBelow(dtk_PositiveMoment), kDeckingTableBelow);
+}
+
 // A maker's table is held to the decking's mechanics before any slab
-// stands on it: a given value more than 5 % above or 20 % below the
-// mechanics' value at its depth, tray and f'c is refused, and every column
-// rises with the depth. phi Muo at f'c 25 on the 0.75 mm tray given at 520 mm as
-// 1.04 times the mechanics and at 540 mm as 0.97 times: both within the
-// bound, but 540 mm reads less than 520 mm (the mechanics' 540 / 520 is
-// below 1.04 / 0.97 = 1.072), so the row 540 is named.
+// stands on it: a given value more than 0.33 % above the mechanics' value
+// at its depth, tray and f'c is refused, as is one more than 20 % below (a
+// cracking moment more than 1.08 % below), and every column rises with the
+// depth. The refusal reads its figure beyond the bound it names: 1.051
+// times is "5.10 % above", 1.0034 times "0.34 % above" beside "no more than
+// 0.33 %". phi Muo at f'c 25 on the 0.75 mm tray given at 520 mm as 1.003
+// times the mechanics and at 540 mm as 0.95 times: both within the bounds,
+// but 540 mm reads less than 520 mm (the mechanics' 540 / 520 is below
+// 1.003 / 0.95 = 1.056), so the row 540 is named.
 TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused) {
   RegisterSlabTestClasses();
   const QByteArray shipped = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
@@ -244,36 +274,55 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
     }
     return QString();
   };
-  // The bounds: 1.06 and 0.79 times are refused, 1.04 and 0.81 taken.
-  const double m90 = DeckingMechanicsValue(dtk_CrackedInertia, 90, 0.75, 32);
-  for (const double factor : {1.06, 0.79, 1.04, 0.81}) {
+  const struct {
+    DeckingTableKind kind;
+    const char* row;  // the row's start; its fc32 cell is given
+    int depth;
+    double factor;    // of the mechanics
+    const char* says;  // empty: taken
+  } cases[] = {
+      {dtk_CrackedInertia, "cracked second moment of area,0.75,90,", 90, 1.051, "5.10 % above"},
+      {dtk_CrackedInertia, "cracked second moment of area,0.75,90,", 90, 1.0034, "0.34 % above"},
+      {dtk_CrackedInertia, "cracked second moment of area,0.75,90,", 90, 1.003, ""},
+      {dtk_CrackedInertia, "cracked second moment of area,0.75,90,", 90, 0.79, "21.00 % below"},
+      {dtk_CrackedInertia, "cracked second moment of area,0.75,90,", 90, 0.81, ""},
+      {dtk_CrackingMoment, "cracking moment,0.75,200,", 200, 0.985, "1.50 % below"},
+      {dtk_CrackingMoment, "cracking moment,0.75,200,", 200, 0.99, ""},
+      {dtk_CrackingMoment, "cracking moment,0.75,200,", 200, 1.01, "1.00 % above"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " x " + std::to_string(c.factor));
+    const double mechanics = DeckingMechanicsValue(c.kind, c.depth, 0.75, 32);
     QByteArray file = shipped;
-    const QByteArray row = "cracked second moment of area,0.75,90,";
-    const qsizetype at = file.indexOf(row);
+    const qsizetype at = file.indexOf(c.row);
     ASSERT_GE(at, 0);
     const qsizetype end = file.indexOf('\n', at);
     QList<QByteArray> cells = file.mid(at, end - at).split(',');
-    cells[5] = QByteArray::number(m90 * factor, 'f', 3);
+    cells[5] = QByteArray::number(mechanics * c.factor, 'f', 4);
     file.replace(at, end - at, cells.join(','));
     const QString said = refusal(file);
-    if (factor < 1.05 && factor > 0.8) {
-      EXPECT_TRUE(said.isEmpty()) << factor << said.toStdString();
+    if (!*c.says) {
+      EXPECT_TRUE(said.isEmpty()) << said.toStdString();
       continue;
     }
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Line %1 of the data file \"decking_sections.csv\": the value ")
-                                    .arg(lineOf(shipped, row.constData()))))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("for fc32 of the cracked second moment of area table (0.75 mm tray) at "
-                                             "depth 90 is %1 times")
-                                  .arg(factor, 0, 'f', 2)))
-        << said.toStdString();
+    const QString bounds = c.kind == dtk_CrackingMoment ? QStringLiteral("0.33 % above and 1.08 % below")
+                                                        : QStringLiteral("0.33 % above and 20 % below");
+    EXPECT_EQ(said, QStringLiteral("Line %1 of the data file \"decking_sections.csv\": the value %2 for fc32 of the %3 "
+                                   "table (0.75 mm tray) at depth %4 is %5 the %6 the decking's mechanics give; a value "
+                                   "of this table must lie no more than %7 them.")
+                        .arg(lineOf(shipped, c.row))
+                        .arg(QString::fromLatin1(cells[5]), DeckingTableName(c.kind))
+                        .arg(c.depth)
+                        .arg(QLatin1String(c.says))
+                        .arg(mechanics, 0, 'f', 2)
+                        .arg(bounds));
   }
   const double m520 = DeckingMechanicsValue(dtk_PositiveMoment, 520, 0.75, 25);
   const double m540 = DeckingMechanicsValue(dtk_PositiveMoment, 540, 0.75, 25);
-  ASSERT_LT(m540 / m520, 1.04 / 0.97);
+  ASSERT_LT(m540 / m520, 1.003 / 0.95);
   QByteArray falling = shipped;
-  const QByteArray given520 = "positive moment capacity,0.75,520,computed," + QByteArray::number(1.04 * m520, 'f', 2);
-  const QByteArray given540 = "positive moment capacity,0.75,540,277.9," + QByteArray::number(0.97 * m540, 'f', 2);
+  const QByteArray given520 = "positive moment capacity,0.75,520,computed," + QByteArray::number(1.003 * m520, 'f', 2);
+  const QByteArray given540 = "positive moment capacity,0.75,540,277.9," + QByteArray::number(0.95 * m540, 'f', 2);
   for (const auto& [from, to] : {std::pair{QByteArray("positive moment capacity,0.75,520,computed,computed"), given520},
                                  std::pair{QByteArray("positive moment capacity,0.75,540,277.9,280.2"), given540}}) {
     ASSERT_TRUE(falling.contains(from));
@@ -285,7 +334,7 @@ TEST(DeckingTables, AMakersValueOutsideTheMechanicsOrNotRisingWithDepthIsRefused
       << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("for fc25 of the positive moment capacity table (0.75 mm tray) at depth "
                                            "540 is not above the %1 at depth 520; every value rises with the depth.")
-                                .arg(1.04 * m520, 0, 'f', 2)))
+                                .arg(1.003 * m520, 0, 'f', 2)))
       << said.toStdString();
 }
 

@@ -1,13 +1,14 @@
-// A maker's decking table in the database folder, read in a new process
-// that opens a job as the job road opens it: its values design the job's
-// slabs instead of the program's; a damaged one is refused naming its line
-// and the program's tables design them.
+// A maker's decking table in the database folder a first start writes,
+// read in a new process that opens a job as the job road opens it: its
+// values design the job's slabs instead of the program's; a damaged one is
+// refused naming its line and the program's tables design them.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "../../../model/tests/NewProcess.h"
+#include "DefaultMaterialData.h"
 #include "SlabTestSupport.h"
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
@@ -45,6 +46,8 @@ class DeckingDatabaseTable : public ::testing::Test {
   void WriteJob() {
     QDir().mkpath(db);
     QDir().mkpath(job);
+    // The libraries of a first start; the decking table is the maker's to add.
+    ASSERT_FALSE(CreateDefaultLibraryFiles(db).isEmpty());
     ZudoVevezoModelClass model(nullptr);
     model.CreateDefaultSchedules(nullptr);
     for (int thickness : {200, 150}) {
@@ -105,36 +108,58 @@ TEST_F(DeckingDatabaseTable, ADamagedTableIsRefusedByItsLineAndTheProgramsDesign
                 .arg(db + DeckingTableFileName()));
 }
 
-// A value typed wrong, 928 for the maker's 92.8 (phi Muo at 200 mm, 0.75 mm
-// tray, f'c 25), reads as a number but lies ten times above what the
-// section's mechanics give (As = 1678 x 0.75 = 1258.5 mm2/m, T = 550 As =
-// 692.2 kN/m, a = T / (0.85 x 25 x 1000) = 32.57 mm, d = 185 mm: phi Muo =
-// 0.8 x 692.2 x (185 - 16.29) / 1000 = 93.42 kNm/m, 928 / 93.42 = 9.93;
-// the bound is 5 % above): the table is
-// refused naming the file, its line and the column, and no slab is designed
-// on it. Taken, the 150 mm slab would have stood on 386 kNm/m; the program's
-// tables give it 26.9 + 65.9 x 60 / 110 = 62.845.
+// A value typed wrong reads as a number but lies beyond the section's
+// mechanics: the table is refused naming the file, its line and the
+// column, and no slab is designed on it; the program's tables give the
+// 150 mm slab 26.9 + 65.9 x 60 / 110 = 62.845 kNm/m. The mechanics at
+// 200 mm, 0.75 mm tray, f'c 25: As = 1678 x 0.75 = 1258.5 mm2/m, T = 550 As
+// = 692.2 kN/m, a = T / (0.85 x 25 x 1000) = 32.57 mm, d = 185 mm: phi Muo =
+// 0.8 x 692.2 x (185 - 16.29) / 1000 = 93.42 kNm/m; Mcr = 21.72 kNm/m.
+// - 928 for 92.8: 928 / 93.42 = 9.9333, 893.33 % above; taken, the 150 mm
+//   slab would have stood on 386 kNm/m;
+// - 98.0 for 92.8: 98.0 / 93.42 = 1.0490, 4.90 % above (within the 5 % once
+//   taken); taken, the 150 mm slab would have stood on 26.9 + 71.1 x 60 /
+//   110 = 65.68 kNm/m;
+// - 17.6 for the cracking moment 21.7: 17.6 / 21.717 = 0.8104, 18.96 %
+//   below (within the 20 % once taken), which eases the 1.2 Mcr minimum.
 TEST_F(DeckingDatabaseTable, AValueBeyondTheSectionsMechanicsIsRefusedByItsLineAndColumn) {
   if (!new_process::InNewProcess().isEmpty()) return OpenTheJobAndDesign();
   WriteJob();
-  QByteArray typo = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
-  ASSERT_TRUE(typo.contains("positive moment capacity,0.75,200,90.6,92.8,"));
-  typo.replace("positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,928,");
-  const int line = int(typo.left(typo.indexOf("positive moment capacity,0.75,200,")).count('\n')) + 1;
-  ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), typo));
-  const QMap<QString, QString> told = new_process::RunInNewProcess(folder);
-  EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
-  EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
-  const QString errors = told.value(QStringLiteral("errors"));
-  EXPECT_TRUE(errors.startsWith(QStringLiteral("Line %1 of the data file \"%2\": the value 928 for fc25 of the positive "
-                                               "moment capacity table (0.75 mm tray) at depth 200 is ")
-                                    .arg(line)
-                                    .arg(db + DeckingTableFileName())))
-      << errors.toStdString();
-  EXPECT_TRUE(errors.contains(QStringLiteral("is 9.93 times the 93.42 the decking's mechanics give; a value must lie "
-                                             "between 20 % below and 5 % above them.")))
-      << errors.toStdString();
-  EXPECT_TRUE(errors.endsWith(QStringLiteral("The decking tables of the program are used instead.")));
+  const struct {
+    const char* from;
+    const char* to;
+    const char* says;
+  } cases[] = {
+      {"positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,928,",
+       "the value 928 for fc25 of the positive moment capacity table (0.75 mm tray) at depth 200 is 893.33 % above "
+       "the 93.42 the decking's mechanics give; a value of this table must lie no more than 0.33 % above and 20 % "
+       "below them."},
+      {"positive moment capacity,0.75,200,90.6,92.8,", "positive moment capacity,0.75,200,90.6,98.0,",
+       "the value 98.0 for fc25 of the positive moment capacity table (0.75 mm tray) at depth 200 is 4.90 % above "
+       "the 93.42 the decking's mechanics give; a value of this table must lie no more than 0.33 % above and 20 % "
+       "below them."},
+      {"cracking moment,0.75,200,19.7,21.7,", "cracking moment,0.75,200,19.7,17.6,",
+       "the value 17.6 for fc25 of the cracking moment table (0.75 mm tray) at depth 200 is 18.96 % below the 21.72 "
+       "the decking's mechanics give; a value of this table must lie no more than 0.33 % above and 1.08 % below "
+       "them."},
+  };
+  const QByteArray shipped = ReadFileBytes(QStringLiteral(":/slab/data/decking_sections.csv"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    QByteArray typo = shipped;
+    ASSERT_TRUE(typo.contains(c.from));
+    typo.replace(c.from, c.to);
+    const int line = int(typo.left(typo.indexOf(c.to)).count('\n')) + 1;
+    ASSERT_TRUE(WriteFileBytes(db + DeckingTableFileName(), typo));
+    const QMap<QString, QString> told = new_process::RunInNewProcess(folder);
+    EXPECT_EQ(told.value(QStringLiteral("S1")).toDouble(), 92.8);
+    EXPECT_NEAR(told.value(QStringLiteral("S2")).toDouble(), 26.9 + 65.9 * 60 / 110, 1e-4);
+    EXPECT_EQ(told.value(QStringLiteral("errors")).toStdString(),
+              QStringLiteral("Line %1 of the data file \"%2\": %3 The decking tables of the program are used instead.")
+                  .arg(line)
+                  .arg(db + DeckingTableFileName(), QLatin1String(c.says))
+                  .toStdString());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +37,7 @@
 
 #include "VeskCADData.h"
 #include "VeskCADNavigator.h"
+#include "VeskDXFVersions.h"
 #include "VeskExceptions.h"
 #include "VeskMessages.h"
 #include "VeskVectorFiles.h"
@@ -194,6 +197,30 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   connect(btnBreakLoading, &QPushButton::clicked, this, [this] { p_Break = true; });
   // Closing the box breaks the load as well.
   connect(breakBox, &QDialog::rejected, this, [this] { p_Break = p_LoadingNow; });
+
+  convertBox = new QDialog(this);
+  convertBox->setObjectName(QStringLiteral("fmConvertForm"));
+  convertBox->setWindowTitle(QStringLiteral("Saving..."));
+  convertBox->setModal(true);
+  {
+    auto* column = new QVBoxLayout(convertBox);
+    lblConversion = new QLabel(convertBox);
+    auto* busy = new QProgressBar(convertBox);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    btnCancelConversion = new QPushButton(QStringLiteral("Cancel"), convertBox);
+    column->addWidget(lblConversion);
+    column->addWidget(busy);
+    column->addWidget(btnCancelConversion, 0, Qt::AlignRight);
+  }
+  const auto cancelConversion = [this] {
+    p_CancelConversion = true;
+    btnCancelConversion->setEnabled(false);
+    lblConversion->setText(QStringLiteral("Cancelling..."));
+  };
+  connect(btnCancelConversion, &QPushButton::clicked, this, cancelConversion);
+  // Closing the box cancels the conversion as well.
+  connect(convertBox, &QDialog::rejected, this, cancelConversion);
 
   connect(actExit, &QAction::triggered, this, &QDialog::accept);
   connect(actOpen, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::Open);
@@ -552,8 +579,22 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
       }
     } else {
       const CADExportTypeSet format = CADExportFormatOf(entry.format).value_or(cet_DXF);
-      SaveCADImageToFile(*p_Image, format, file, CADDXFVersionOf(entry.format).value_or(TVeskDXFVersion::R2000));
-      done = true;
+      const TVeskDXFVersion version = CADDXFVersionOf(entry.format).value_or(TVeskDXFVersion::R2000);
+      if (format == cet_DXF && version != TVeskDXFVersion::R2000) {
+        bool cancelled = false;
+        QApplication::restoreOverrideCursor();
+        done = SaveConverted(file, version, error, cancelled);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (cancelled) {
+          QApplication::restoreOverrideCursor();
+          ShowInformationMessage(error);
+          return false;
+        }
+        if (!done) throw EFileWriteError(error);
+      } else {
+        SaveCADImageToFile(*p_Image, format, file, version);
+        done = true;
+      }
       QStringList notes = {drawing ? CADNotSavedNote(p_Image->drawing(), format) : QString(),
                            CADPlotScaleNote(drawing ? p_Image->drawing().Frame().size() : p_Image->size(), format)};
       notes.removeAll(QString());
@@ -567,6 +608,44 @@ bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEnt
   // What the file could not keep is told, never lost unseen.
   if (done && !left.isEmpty()) ShowInformationMessage(QStringLiteral("%1 was saved. %2").arg(file, left));
   return done;
+}
+
+bool TFormZuviVeduvCADImageEditor::SaveConverted(const QString& file, TVeskDXFVersion version, QString& error,
+                                                 bool& cancelled) {
+  // The drawing is only read while it converts; the box keeps the window
+  // from changing it.
+  const TVeskCADImage& image = *p_Image;
+  p_CancelConversion = false;
+  bool stopped = false;
+  QString failure;
+  std::unique_ptr<QThread> worker(QThread::create([&] {
+    try {
+      SaveCADImageToFile(image, cet_DXF, file, version, [this] { return p_CancelConversion.load(); });
+    } catch (const EDXFConversionCancelled& e) {
+      stopped = true;
+      failure = e.message();
+    } catch (const EVeskException& e) {
+      failure = e.message();
+    } catch (const std::exception& e) {
+      failure = QStringLiteral("Cannot save file \"%1\": %2").arg(file, QString::fromLocal8Bit(e.what()));
+    }
+  }));
+  lblConversion->setText(
+      QStringLiteral("Converting %1 to DXF %2...").arg(QFileInfo(file).fileName(), DXFVersionName(version)));
+  btnCancelConversion->setEnabled(true);
+  // The window's events go on while the drawing converts; the box closes
+  // when the thread ends (closed before, it told the conversion to stop,
+  // which it does within a poll).
+  QEventLoop converting;
+  connect(worker.get(), &QThread::finished, &converting, &QEventLoop::quit);
+  worker->start();
+  convertBox->open();
+  converting.exec();
+  worker->wait();
+  convertBox->hide();
+  cancelled = stopped;
+  error = failure;
+  return failure.isEmpty();
 }
 
 void TFormZuviVeduvCADImageEditor::RunPrint(bool oneToOne) {

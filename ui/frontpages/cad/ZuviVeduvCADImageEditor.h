@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -97,6 +98,12 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   // "Loading...", shown over the window while a drawing loads.
   QDialog* breakBox = nullptr;
   QPushButton* btnBreakLoading = nullptr;
+  // "Saving...", shown over the window while a drawing is converted to a
+  // later DXF version off the window's thread: what it converts, a busy
+  // bar and Cancel.
+  QDialog* convertBox = nullptr;
+  QLabel* lblConversion = nullptr;
+  QPushButton* btnCancelConversion = nullptr;
 
  private:
   void ClearWindow();
@@ -115,6 +122,11 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   // The same, every outcome caught: false with the reason, or with none
   // when the user stopped it (told here).
   bool ReadDrawing(TVeskCADImage& image, const QString& file, QString& error);
+  // Saves the drawing as DXF of a later version on a thread of its own, the
+  // conversion box shown; the file is replaced only when it was written
+  // whole. False with the reason, or with cancelled set when the user
+  // cancelled it.
+  bool SaveConverted(const QString& file, TVeskDXFVersion version, QString& error, bool& cancelled);
 
   std::unique_ptr<TVeskCADImage> p_Image;
   bool p_StructureBuilt = false;
@@ -123,4 +135,5 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   QString p_SourceRefusal;
   QElapsedTimer p_Loading;
   bool p_LoadingNow = false, p_Break = false, p_CloseAfterLoad = false;
+  std::atomic<bool> p_CancelConversion{false};
 };

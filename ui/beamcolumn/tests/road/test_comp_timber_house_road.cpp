@@ -130,13 +130,15 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
   EXPECT_NEAR(bend->combData.Fbx, 4.05, 0.02);
   EXPECT_NEAR(ratio, 0.74, 0.01);
   // C1: N* = L1's reaction under 1.35G and 1.35 x its own weight, 2 x 0.090
-  // x 0.045 x 1000 kg/m3 (seasoned hardwood) x 9.807 x 2.4 = 0.191 kN.
+  // x 0.045 x 1150 kg/m3 (seasoned hardwood, the library's figure for self
+  // weight) x 9.807 x 2.4 = 0.2193 kN; L1's reaction 1.35 x (3.0 + 0.084) x
+  // 1.2 = 4.996 kN, N* = 4.996 + 1.35 x 0.2193 = 5.29 kN.
   // Whichever axis it is analysed about, each piece buckles about its own
   // minor axis: S = 2400/45 = 53.3, rho_c 1.08, k12 = 200/57.6^2 = 0.0603, phi Nc = 0.95 x 0.57 x 0.0603 x
   // 34 x 2 x 90 x 45 = 9.00 kN; about its major axis 2400/90 = 26.7, k12 =
   // 200/28.8^2 = 0.241.
-  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.191;
-  EXPECT_NEAR(nStar, 5.25, 0.02);
+  const double nStar = std::fabs(CompMemberEngine()->GetCombinationReaction(*l1, true, 1, 2)) + 1.35 * 0.2193;
+  EXPECT_NEAR(nStar, 5.29, 0.02);
   for (const bool aboutY : {false, true}) {
     SCOPED_TRACE(aboutY ? "about y" : "about x");
     const CheckPointCombinationDataClass* axial = Critical(*c1, at_Axial, 1, &ratio, aboutY);
@@ -180,6 +182,10 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
   for (const char* absent :
        {"Module ", "Vesk", "entered as 0", "Mcr = 0.00", "continuously restrained on the Compression"})
     EXPECT_FALSE(all.contains(QLatin1String(absent))) << absent << "\n" << all.toStdString();
+  // Each page names the density its self weight took: L1's MGP10 500 kg/m3,
+  // C1's seasoned hardwood 1150.
+  for (const char* density : {"Density for the self weight = 500 kg/m", "Density for the self weight = 1150 kg/m"})
+    EXPECT_TRUE(all.contains(QLatin1String(density))) << density << "\n" << all.toStdString();
 
   // Saved, reopened by a fresh road, calculated and printed again: the same.
   ASSERT_TRUE(road->SaveJob());

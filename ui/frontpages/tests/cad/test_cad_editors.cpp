@@ -33,6 +33,7 @@
 #include "VeskCADEditorRules.h"
 #include "VeskCADNavigator.h"
 #include "VeskColor.h"
+#include "VeskFileWriter.h"
 #include "VeskMessages.h"
 #include "WidgetTestApp.h"
 #include "ZuviVeduvCADImageEditor.h"
@@ -152,6 +153,72 @@ TEST_F(CADEditors, SavesDXFInTheVersionEachEntryNamesAndRefusesDWG) {
   ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("not available on this system")));
   EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".dwg")));
+}
+
+// DXF 2004 and 2007 are converted on a thread of their own, the window's
+// events going on under the "Saving..." box, which names the conversion:
+// when the box is up the file is still the old one. Left alone, the file is
+// the version named; cancelled (its Cancel, or the box closed) the
+// converter stops, the user is told, and the old file stays byte for byte;
+// a write that fails leaves it too, the reason told.
+TEST_F(CADEditors, ALaterDXFVersionConvertsOffTheWindowsThreadAndACancelKeepsTheOldFile) {
+  auto e = Open(plan);
+  ASSERT_TRUE(e->cadImage());
+  const QString typed = dir.filePath(QStringLiteral("plan2004")), saved = typed + QStringLiteral(".dxf");
+  const QByteArray old = "the plan saved before";
+  const auto bytes = [&] {
+    QFile f(saved);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  enum Ending { LeftAlone, CancelClicked, BoxClosed, WriteFails };
+  const struct {
+    Ending ending;
+    bool done;
+    const char* told;  // in the message, "" for none
+  } cases[] = {
+      {CancelClicked, false, "was not saved: its conversion to DXF 2004 was cancelled."},
+      {BoxClosed, false, "was not saved: its conversion to DXF 2004 was cancelled."},
+      {WriteFails, false, "No space left on device"},
+      {LeftAlone, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.ending));
+    {
+      QFile f(saved);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(old);
+    }
+    VeskHeadlessMessages().clear();
+    std::unique_ptr<VeskFileWriterInUse> failing;
+    if (c.ending == WriteFails)
+      failing = std::make_unique<VeskFileWriterInUse>(
+          [](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+    bool shown = false, stillOld = false;
+    QString said;
+    WhenDialogAppears<QDialog>([&](QDialog* d) {
+      shown = d == e->convertBox;
+      said = e->lblConversion->text();
+      stillOld = bytes() == old;
+      if (c.ending == LeftAlone) SaveReviewShot(d, "cad_editor_converting_dxf2004");
+      if (c.ending == CancelClicked) e->btnCancelConversion->click();
+      if (c.ending == BoxClosed) d->reject();
+    });
+    EXPECT_EQ(e->SaveTo(typed, *CADSaveEntryOf(CADSaveFormat::DXF2004)), c.done);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stillOld) << "the box was up while the drawing converted";
+    EXPECT_EQ(said, QStringLiteral("Converting plan2004.dxf to DXF 2004..."));
+    EXPECT_FALSE(e->convertBox->isVisible());
+    if (c.done) {
+      EXPECT_TRUE(bytes().contains("$ACADVER\n  1\nAC1018"));
+      EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+      continue;
+    }
+    EXPECT_EQ(bytes(), old);
+    const QStringList messages = c.ending == WriteFails ? VeskHeadlessMessages().errors() : VeskHeadlessMessages().informations();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String(c.told))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(saved)) << messages[0].toStdString();
+  }
 }
 
 // The status bar names the file as it lies on disk: paths here tell cases

@@ -104,6 +104,8 @@ TEST_F(CADPlotFiles, APlanSavedInEachVectorFormatReadsBack) {
 // A plot is drawn a drawing unit to a millimetre (a 12 m wall 12 m of
 // paper, once fitted into 5 m without a word); a 30 km road is longer than
 // an HP-GL/2 plot holds so, and the save says at what scale it is drawn.
+// Opened again, each is as long as it was drawn: the road's plot at 1:2 is
+// read at its scale (it read 15 km).
 TEST_F(CADPlotFiles, APlotIsSavedAtTheDrawingsScaleOrTheSaveNamesItsScale) {
   const struct {
     const char* what;
@@ -133,7 +135,7 @@ TEST_F(CADPlotFiles, APlotIsSavedAtTheDrawingsScaleOrTheSaveNamesItsScale) {
     auto again = Open(file);
     ASSERT_TRUE(again->cadImage());
     const QRectF extents = again->cadImage()->drawing().Extents();
-    EXPECT_NEAR(extents.width(), c.note ? c.length / 2 : c.length, c.length / 10000);
+    EXPECT_NEAR(extents.width(), c.length, c.length / 10000);
   }
 }
 

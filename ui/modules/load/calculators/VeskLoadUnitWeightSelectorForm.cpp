@@ -12,8 +12,9 @@ TFormVeskLoadUnitWeightSelector::TFormVeskLoadUnitWeightSelector(QWidget* parent
   layout->setContentsMargins(0, 0, 0, 0);
   StringGrid = new QTableWidget(PanelMain);
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->setColumnCount(3);
-  StringGrid->setHorizontalHeaderLabels({QString(), QStringLiteral("Material"), QStringLiteral(" W (kN/m3)")});
+  StringGrid->setColumnCount(4);
+  StringGrid->setHorizontalHeaderLabels(
+      {QString(), QStringLiteral("Material"), QStringLiteral(" W (kN/m3)"), QStringLiteral("Source")});
   StringGrid->verticalHeader()->hide();
   StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -23,7 +24,7 @@ TFormVeskLoadUnitWeightSelector::TFormVeskLoadUnitWeightSelector(QWidget* parent
   connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (row >= 0) accept();
   });
-  resize(460, 560);
+  resize(720, 560);
 }
 
 void TFormVeskLoadUnitWeightSelector::InitialiseControls() {
@@ -40,19 +41,25 @@ void TFormVeskLoadUnitWeightSelector::InitialiseControls() {
     w->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w->setData(Qt::UserRole, table[r].weight);
     StringGrid->setItem(r, 2, w);
+    auto* source = new QTableWidgetItem(table[r].source);
+    source->setToolTip(table[r].source);
+    StringGrid->setItem(r, 3, source);
   }
   StringGrid->setCurrentCell(0, 1);
   SetGridSize();
 }
 
 void TFormVeskLoadUnitWeightSelector::SetGridSize() {
-  // The material column takes the width the other two leave.
+  // The material column takes the width the others leave; a source is
+  // read whole in its tip.
   QHeaderView* header = StringGrid->horizontalHeader();
   header->setSectionResizeMode(0, QHeaderView::Fixed);
   header->setSectionResizeMode(1, QHeaderView::Stretch);
   header->setSectionResizeMode(2, QHeaderView::Fixed);
+  header->setSectionResizeMode(3, QHeaderView::Interactive);
   StringGrid->setColumnWidth(0, 25);
-  StringGrid->setColumnWidth(2, 120);
+  StringGrid->setColumnWidth(2, 90);
+  StringGrid->setColumnWidth(3, 220);
 }
 
 void TFormVeskLoadUnitWeightSelector::showEvent(QShowEvent* event) {

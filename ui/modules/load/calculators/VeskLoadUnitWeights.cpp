@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "DefaultMaterialData.h"
+
 const std::vector<VeskLoadUnitWeight>& VeskLoadUnitWeights() {
   static const std::vector<VeskLoadUnitWeight> table = [] {
     std::vector<VeskLoadUnitWeight> t = {
@@ -28,10 +30,17 @@ const std::vector<VeskLoadUnitWeight>& VeskLoadUnitWeights() {
         {QStringLiteral("Sand, dry"), 15.7},
         {QStringLiteral("Sandstone"), 22.5},
         {QStringLiteral("Steel"), 76.9},
-        {QStringLiteral("Timber, Australian hardwood"), 11.0},
-        {QStringLiteral("Timber, softwood"), 7.8},
         {QStringLiteral("Zinc"), 70.0},
     };
+    for (const DefaultTimberDensity& d : DefaultTimberDensities()) {
+      const QString name = QStringLiteral("Timber, ") + d.material + (d.grade.isEmpty() ? QString() : QLatin1Char(' ') + d.grade);
+      if (!d.spread()) {
+        t.push_back({name, DefaultTimberUnitWeight(d.density), d.source});
+        continue;
+      }
+      t.push_back({name + QStringLiteral(", for self weight"), DefaultTimberUnitWeight(d.heavier), d.source});
+      t.push_back({name + QStringLiteral(", for uplift"), DefaultTimberUnitWeight(d.lighter), d.source});
+    }
     std::stable_sort(t.begin(), t.end(), [](const VeskLoadUnitWeight& a, const VeskLoadUnitWeight& b) {
       return a.material.compare(b.material, Qt::CaseInsensitive) < 0;
     });

@@ -110,39 +110,57 @@ TEST_F(LoadCalculatorForms, NotANumberIsRefusedAndTheStoredValueComesBack) {
   EXPECT_EQ(point->ebResult->text(), QStringLiteral("0.0000"));
 }
 
-// The unit weight selector lists 26 rows, "Aluminium" first and "Zinc"
-// last; a double click on steel closes it with OK and the mass becomes
-// 76.9 × 1000 / 9.8 = 7846.94 kg/m³:
-//   w = 120 × 45 × 1e-6 × 7846.94 × 0.0098 / 0.6 = 0.6921 kPa
+// The unit weight selector lists 38 rows (24 materials and the timber
+// density data's 14), "Aluminium" first and "Zinc" last; a double click on
+// a row closes it with OK and the mass becomes the row's, steel 76.9 × 1000
+// / 9.8 = 7846.94 kg/m³ (w = 120 × 45 × 1e-6 × 7846.94 × 0.0098 / 0.6 =
+// 0.6921 kPa), then seasoned hardwood for uplift 620 kg/m³.
 TEST_F(LoadCalculatorForms, UnitWeightPickedByDoubleClickSetsTheMass) {
   auto weight = Open<TFormVeskLoadWeightCalculator>();
-  bool seen = false;
-  WhenDialogAppears<TFormVeskLoadUnitWeightSelector>([&](TFormVeskLoadUnitWeightSelector* selector) {
-    seen = true;
-    QTableWidget* grid = selector->StringGrid;
-    EXPECT_EQ(selector->windowTitle(), QStringLiteral("Unit weight selector"));
-    ASSERT_EQ(grid->rowCount(), 26);
-    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Aluminium"));
-    EXPECT_EQ(grid->item(25, 0)->text(), QStringLiteral("26"));
-    EXPECT_EQ(grid->item(25, 1)->text(), QStringLiteral("Zinc"));
-    SaveReviewShot(selector, "load_unit_weight_selector");
-    int steel = -1;
-    for (int r = 0; r < grid->rowCount(); ++r)
-      if (grid->item(r, 1)->text() == QStringLiteral("Steel")) steel = r;
-    ASSERT_GE(steel, 0);
-    EXPECT_EQ(grid->item(steel, 2)->text(), QStringLiteral("76.9"));
-    grid->scrollToItem(grid->item(steel, 1));
-    const QRect cell = grid->visualItemRect(grid->item(steel, 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    if (selector->isVisible()) selector->reject();
-  });
-  QTest::mouseClick(weight->btnWeightSelector, Qt::LeftButton);
-  EXPECT_TRUE(seen);
-  EXPECT_EQ(weight->ebMass->text(), QStringLiteral("7846.94"));
-  EXPECT_DOUBLE_EQ(calculation.mass(), 7846.94);
-  EXPECT_EQ(weight->ebResult->text(), QStringLiteral("0.6921"));
+  // Steel, 76.9 kN/m3: 76.9 / 0.0098 = 7846.94 kg/m3; seasoned hardwood for
+  // uplift, the density data's 620 kg/m3 (6.076 kN/m3), its source beside.
+  const struct {
+    const char* row;
+    const char* shown;
+    const char* source;
+    const char* mass;
+  } picks[] = {{"Steel", "76.9", "", "7846.94"},
+               {"Timber, Seasoned Hardwood, for uplift", "6.1", "typical values, confirm for the species", "620.00"}};
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.row);
+    bool seen = false;
+    WhenDialogAppears<TFormVeskLoadUnitWeightSelector>([&](TFormVeskLoadUnitWeightSelector* selector) {
+      seen = true;
+      QTableWidget* grid = selector->StringGrid;
+      EXPECT_EQ(selector->windowTitle(), QStringLiteral("Unit weight selector"));
+      EXPECT_EQ(grid->rowCount(), 38);
+      EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
+      EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Aluminium"));
+      EXPECT_EQ(grid->item(grid->rowCount() - 1, 0)->text(), QString::number(grid->rowCount()));
+      EXPECT_EQ(grid->item(grid->rowCount() - 1, 1)->text(), QStringLiteral("Zinc"));
+      int row = -1;
+      for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 1)->text() == QLatin1String(pick.row)) row = r;
+      EXPECT_GE(row, 0);
+      if (row >= 0) {
+        EXPECT_EQ(grid->item(row, 2)->text(), QLatin1String(pick.shown));
+        EXPECT_EQ(grid->item(row, 3)->text(), QLatin1String(pick.source));
+        grid->scrollToItem(grid->item(row, 1));
+        if (*pick.source) SaveReviewShot(selector, "load_unit_weight_selector");
+        const QRect cell = grid->visualItemRect(grid->item(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+      }
+      if (selector->isVisible()) selector->reject();
+    });
+    QTest::mouseClick(weight->btnWeightSelector, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(weight->ebMass->text(), QLatin1String(pick.mass));
+  }
+  // 620 kg/m3 of the 120 x 45 at 600 centres: 0.0054 x 620 x 0.0098 / 0.6
+  // = 0.0547 kPa.
+  EXPECT_DOUBLE_EQ(calculation.mass(), 620);
+  EXPECT_EQ(weight->ebResult->text(), QStringLiteral("0.0547"));
 }
 
 }  // namespace
