@@ -69,6 +69,13 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     LoadB4(editor);
     return ::testing::Test::HasFatalFailure() ? nullptr : editor;
   }
+  // The timber of the span material frame: 90 x 45 MGP Pine, MGP10.
+  static void Choose90x45MGP10(TFrameVeskCompMemberSpanMaterialEditor& material) {
+    span_material_test::Choose(material.cbMaterialList, QStringLiteral("MGP Pine"));
+    span_material_test::Choose(material.cbTimberDepth, QStringLiteral("90"));
+    span_material_test::Choose(material.cbTimberWidth, QStringLiteral("45"));
+    span_material_test::Choose(material.cbTimberGrade, QStringLiteral("MGP10"));
+  }
   void LoadB4(TFrameVeskCompComplexInputEditor* editor) {
     // The restraint editor, whenever the calculation's gate opens it: the top
     // flange at constant centres of 1200.
@@ -90,10 +97,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     // Two 90 x 45 MGP10 side by side.
     TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
     ASSERT_TRUE(material && material->isVisible());
-    span_material_test::Choose(material->cbMaterialList, QStringLiteral("MGP Pine"));
-    span_material_test::Choose(material->cbTimberDepth, QStringLiteral("90"));
-    span_material_test::Choose(material->cbTimberWidth, QStringLiteral("45"));
-    span_material_test::Choose(material->cbTimberGrade, QStringLiteral("MGP10"));
+    Choose90x45MGP10(*material);
     span_material_test::Enter(material->sebTimberNumberOf);
     material->sebTimberNumberOf->stepUp();
     span_material_test::LeaveFor(*material, material->sebTimberNumberOf);
@@ -321,10 +325,7 @@ TEST_F(CompFirstBeamRoadTest, CancelClosesTheRestraintEditorOfANewMarkAndAnEditB
   answerOK = true;
   TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
   ASSERT_TRUE(material && material->isVisible());
-  span_material_test::Choose(material->cbMaterialList, QStringLiteral("MGP Pine"));
-  span_material_test::Choose(material->cbTimberDepth, QStringLiteral("90"));
-  span_material_test::Choose(material->cbTimberWidth, QStringLiteral("45"));
-  span_material_test::Choose(material->cbTimberGrade, QStringLiteral("MGP10"));
+  Choose90x45MGP10(*material);
   if (shown < 2) editor->CalculateMember();
   ASSERT_TRUE(WaitUntil([&] { return shown >= 2; }));
   ASSERT_TRUE(WaitQuiet(window.get()));
