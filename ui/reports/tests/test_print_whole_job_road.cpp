@@ -357,6 +357,19 @@ TEST_F(WholeJobPrint, PrintingTheWholeJobWritesNoFile) {
   }
 }
 
+// Every printed page carries the version the suite's title gives (3.2,
+// build 5250 of 22/2/18), with its two decimals and build, never the day
+// this copy was compiled.
+TEST_F(WholeJobPrint, EveryPageCarriesTheSuitesOneVersion) {
+  PrintWithSelectAll();
+  ASSERT_FALSE(pages.isEmpty());
+  for (int i = 0; i < pages.size(); ++i) {
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Ver . 3.20.5250, 22/2/18"))) << "page " << i + 1 << "\n"
+                                                                             << pages[i].toStdString();
+    EXPECT_FALSE(pages[i].contains(QStringLiteral("1.00.1"))) << "page " << i + 1;
+  }
+}
+
 // Whichever report of each "Selected" group prints (the summaries two to a
 // page, the critical or every combination's pages), the pages run on from
 // C1 without a blank one and each mark's contents entry names the page its

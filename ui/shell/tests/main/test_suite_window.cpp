@@ -56,7 +56,8 @@ TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
   ASSERT_TRUE(finished);
   EXPECT_TRUE(running);
   EXPECT_TRUE(window.OpenNoJob);
-  EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("ZURIruvoz (V3.2")));
+  // The version every printed page and the about box give too.
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("ZURIruvoz (V3.2 Build 5250 22/2/18)"));
   EXPECT_EQ(window.dataBaseSystemPath, paths.DefaultDataBasePath);
   EXPECT_TRUE(QDir(paths.DefaultDataBasePath).exists());
 
