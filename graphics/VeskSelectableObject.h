@@ -59,6 +59,10 @@ struct TVeskDrawSettings {
 // What drawing reads of the settings record; defaults alone without one.
 TVeskDrawSettings VeskDrawSettingsFrom(const VeskSystemDataClass* systemData);
 
+// Whether a selected object is drawn as selected: on the screen, never on
+// paper or in a file drawn from it, which switch DrawSelected off.
+inline bool DrawnSelected(const TVeskDrawSettings& settings, bool selected) { return selected && settings.DrawSelected; }
+
 // The pen colour of a drawn face: a printed page takes the face colour only
 // when printing in colour, else black; the screen marks the selected object.
 TColor DrawPenColor(const TVeskDrawSettings& settings, bool selected, TColor faceColor);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskProgramVersion.h"
 #include "VeskClientData.h"
 #include "VeskDrawRoutines.h"
 #include "VeskDrawText.h"
@@ -150,8 +151,8 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
     w.SetFont(std::max({1, 8 - 4, int(sd.MinimumFontSize)}), true);
     // Kept inside the title block when it is wider than the column.
     text.Left = std::min(text.Right - widest,
-                         r.Right - w.WidthOf(TitleBlockVersionLine()) - w.WidthOfW() / 2 - cornerRadius);
-    w.Draw(text, TitleBlockVersionLine());
+                         r.Right - w.WidthOf(VeskPageVersionLine()) - w.WidthOfW() / 2 - cornerRadius);
+    w.Draw(text, VeskPageVersionLine());
     w.SetFont(8, false);
     referenceBottom = text.Bottom;
   }

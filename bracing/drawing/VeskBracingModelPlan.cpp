@@ -160,7 +160,8 @@ void VeskBracingModelClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataC
   if (floorPlane && bracingModelData.ShowLevelBelow) otherLevel(FindFloorDataBelowPlane(plane), true);
   if (show.ShowDraftSpan)
     for (int i = 1; i <= numberOfSpanGroups(); ++i)
-      if (GetSpanGroup(i)->selected()) GetSpanGroup(i)->DrawEdgesOnPlane(pb, bracing.SpanGroupColor, *plane);
+      if (DrawnSelected(VeskDrawSettingsFrom(systemData), GetSpanGroup(i)->selected()))
+        GetSpanGroup(i)->DrawEdgesOnPlane(pb, bracing.SpanGroupColor, *plane);
   if (VeskDrawSettingsFrom(systemData).ShowCoordinateSystem) DrawCoordinateSystemOnPlane(pb, systemData, CADData, plane);
   if (show.ShowWall) {
     const VeskBracingSystemDataClass* bracingSettings = systemData ? systemData->bracingSystemData() : nullptr;
@@ -168,7 +169,8 @@ void VeskBracingModelClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataC
     for (bool selectedPass : {false, true})
       for (int i = 1; i <= numberOfWallData(); ++i) {
         VeskBracingWallDataClass* wall = GetWallData(i);
-        if (wall->selected() != selectedPass) continue;
+        // The selected last, over the others, on the screen only.
+        if (DrawnSelected(settings, wall->selected()) != selectedPass) continue;
         const bool plan = floorPlane && (bracing.ShowWallAsType == swat_WallDetails ||
                                          bracing.ShowWallAsType == swat_WallLayout);
         if (plan) {

@@ -273,7 +273,7 @@ void VeskBracingVoidClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* 
     }
   }
 
-  if (selected()) {
+  if (DrawnSelected(settings, selected())) {
     canvas.setPen(TVeskPen{settings.SelectedColor, 1, psDot, pmCopy});
     DrawFaceOnPaintBox(pb, false, outline, 0, -1, nullptr);
   }
@@ -285,7 +285,7 @@ void VeskBracingVoidClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* 
                    p3 = outline.GetFacePoint(3)->point();
     const double cx = p1.X + (p2.X - p1.X) / 2.0, cy = p1.Y + (p3.Y - p1.Y) / 2.0;
     DrawRectangleOrCAD(pb, cadData, cx - 2 - w / 2 - g, cy - (h + g) / 2, cx + 2 + w / 2 + g, cy + (h + g) / 2);
-    canvas.setFontColor(labelSelected() ? settings.SelectedColor : kVoidBlack);
+    canvas.setFontColor(DrawnSelected(settings, labelSelected()) ? settings.SelectedColor : kVoidBlack);
     DrawTextAtPoint(pb, TPointF{float(cx), float(cy + h / 2)}, QString::number(number()), 0, 2, labelNumber(), 50,
                     cadData);
   }

@@ -86,8 +86,8 @@ void VeskBracingWallDataClass::DrawOutlineFace(TVeskPaintBox& pb, const VeskSyst
   CanvasKeeper keep(canvas);
   if (CADData) UseSystemFont(pb, systemData, CADData);
   TVeskPen pen{wallType() == wt_Inside ? bracing.InsideWallColor : bracing.WallColor, 2, psSolid, pmCopy};
-  if (selected()) {
-    pen.Color = VeskDrawSettingsFrom(systemData).SelectedColor;
+  if (const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData); DrawnSelected(settings, selected())) {
+    pen.Color = settings.SelectedColor;
     pen.Width = 3;
   }
   plan_drawing::GhostPen(bracing, pen);
@@ -104,6 +104,7 @@ void VeskBracingWallDataClass::DrawWallOnPlane(TVeskPaintBox& pb, const VeskSyst
   const VeskDrawingPlaneSystemDataSaveDataType defaults{};
   const VeskDrawingPlaneSystemDataSaveDataType& show = view ? view->planeData : defaults;
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  const bool marked = DrawnSelected(settings, selected());
   TVeskCanvas& canvas = pb.canvas();
   CanvasKeeper keep(canvas);
   UseSystemFont(pb, systemData, CADData);
@@ -132,21 +133,21 @@ void VeskBracingWallDataClass::DrawWallOnPlane(TVeskPaintBox& pb, const VeskSyst
       LeafFace(wallRectangleIn(), plane, in);
       if (!otherLevel && show.FillWallsColor) {
         if (hasOut && out.numberOfFacePoints() > 0)
-          fill(out, selected() ? settings.SelectedColor : definition ? definition->outColor() : bracing.WallFillColor);
+          fill(out, marked ? settings.SelectedColor : definition ? definition->outColor() : bracing.WallFillColor);
         if (hasIn && in.numberOfFacePoints() > 0)
-          fill(in, selected() ? settings.SelectedColor
+          fill(in, marked ? settings.SelectedColor
                    : definition ? definition->inColor()
                                 : bracing.InsideWallFillColor);
       }
       canvas.setBrush(TVeskBrush{kWhite, bsClear});
       if (hasOut && out.numberOfFacePoints() > 0)
         outline(out, otherLevel   ? levelColour
-                     : selected() ? settings.SelectedColor
+                     : marked ? settings.SelectedColor
                      : definition ? definition->outColor()
                                   : bracing.WallColor);
       if (hasIn && in.numberOfFacePoints() > 0)
         outline(in, otherLevel   ? levelColour
-                    : selected() ? settings.SelectedColor
+                    : marked ? settings.SelectedColor
                     : definition ? definition->inColor()
                                  : bracing.InsideWallColor);
       if (withOutline) DrawOutlineFace(pb, systemData, nullptr, plane);
@@ -165,10 +166,10 @@ void VeskBracingWallDataClass::DrawWallOnPlane(TVeskPaintBox& pb, const VeskSyst
                     {hasIn, in, bracing.InsideWallColor, bracing.InsideWallFillColor}};
       for (const auto& leaf : leaves) {
         if (!leaf.drawn || leaf.face.numberOfFacePoints() <= 2) continue;
-        const TColor line = otherLevel ? levelColour : selected() ? settings.SelectedColor : leaf.line;
+        const TColor line = otherLevel ? levelColour : marked ? settings.SelectedColor : leaf.line;
         canvas.setPen(TVeskPen{line, 1, otherLevel ? psDot : psSolid, pmCopy});
         if (!otherLevel && show.FillWallsColor) {
-          canvas.setBrush(TVeskBrush{selected() ? settings.SelectedColor : leaf.fillColour, bsSolid});
+          canvas.setBrush(TVeskBrush{marked ? settings.SelectedColor : leaf.fillColour, bsSolid});
           DrawFaceOutlineOnPlane(pb, false, leaf.face, 0, -1, nullptr);
         }
         canvas.setBrush(TVeskBrush{kWhite, bsClear});
@@ -198,7 +199,7 @@ void VeskBracingWallDataClass::DrawWallOnPlane(TVeskPaintBox& pb, const VeskSyst
   measure();
   auto label = [&](const TPointF& at, const QString& text, bool labelIsSelected, std::int32_t id, double dx,
                    double dy) {
-    canvas.setFontColor(labelIsSelected ? settings.SelectedColor : kBlack);
+    canvas.setFontColor(DrawnSelected(settings, labelIsSelected) ? settings.SelectedColor : kBlack);
     DrawTextAtPoint(pb, TPointF{float(at.X + dx), float(at.Y + dy)}, text, textAngle, 2, id, 50, CADData);
   };
   auto line = [&](double x1, double o1, double x2, double o2) {

@@ -39,7 +39,8 @@ bool GhostPen(const VeskBracingSystemDataSaveDataType& bracing, TVeskPen& pen) {
 }
 
 TColor ItemColour(bool selected, const VeskSystemDataClass* systemData, const VeskPenClass* settingsPen, TColor own) {
-  if (selected) return VeskDrawSettingsFrom(systemData).SelectedColor;
+  if (const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData); DrawnSelected(settings, selected))
+    return settings.SelectedColor;
   return settingsPen ? settingsPen->color() : own;
 }
 
@@ -165,7 +166,8 @@ void DrawMemberOnPlane(TVeskPaintBox& pb, VeskDraftCommonSpanClass& member, cons
   if (member.showLabel() && (!view || view->showDraftSpanLabel()))
     DrawSpanLabel(pb, pI, angle, member.labelPosition(), member.description(),
                   TPointF{float(member.labelHorizontalOffset()), float(member.labelVerticalOffset())},
-                  member.labelSelected() ? settings.SelectedColor : TColor(0), member.labelNumber(), cadData);
+                  DrawnSelected(settings, member.labelSelected()) ? settings.SelectedColor : TColor(0), member.labelNumber(),
+                  cadData);
   canvas.setPen(oldPen);
 }
 

@@ -407,11 +407,11 @@ void FixUpSpanEnds(VeskCommonSpanClass& span) {
 void VeskDraftCommonSpanClass::FixUpNodeReferences() { FixUpSpanEnds(*this); }
 
 TColor VeskDraftCommonSpanClass::GetDrawColor(const TVeskDrawSettings& settings) const {
-  return selected() ? settings.SelectedColor : color();
+  return DrawnSelected(settings, selected()) ? settings.SelectedColor : color();
 }
 
 TColor VeskDraftCommonSpanClass::GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const {
-  if (selected()) return settings.SelectedColor;
+  if (DrawnSelected(settings, selected())) return settings.SelectedColor;
   return materialData() ? VeskSpanClass::GetFaceColor(settings, face) : color();
 }
 

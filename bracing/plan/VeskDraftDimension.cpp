@@ -176,7 +176,7 @@ void VeskDraftDimensionClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDat
   TVeskCanvas& canvas = pb.canvas();
   const TVeskPen oldPen = canvas.pen();
   const QFont oldFont = canvas.font();
-  TVeskPen pen{selected() ? settings.SelectedColor : p_LinePen->color(), std::int32_t(p_LinePen->width()),
+  TVeskPen pen{DrawnSelected(settings, selected()) ? settings.SelectedColor : p_LinePen->color(), std::int32_t(p_LinePen->width()),
                p_LinePen->style(), pmCopy};
   canvas.setPen(pen);
   QFont font = canvas.font();

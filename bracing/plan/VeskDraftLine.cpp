@@ -49,7 +49,7 @@ void VeskDraftLineClass::DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings&
                                      VeskCoordinateSystemClass& plane) {
   TVeskCanvas& canvas = pb.canvas();
   const TVeskPen oldPen = canvas.pen();
-  canvas.setPen(selected() ? TVeskPen{settings.SelectedColor, 3, psDash, pmCopy} : TVeskPen{color(), 2, psDash, pmCopy});
+  canvas.setPen(DrawnSelected(settings, selected()) ? TVeskPen{settings.SelectedColor, 3, psDash, pmCopy} : TVeskPen{color(), 2, psDash, pmCopy});
   DrawClickableLine(pb, plane.GlobalToLocal(pc1), plane.GlobalToLocal(pc2), number(), kClickList, cadData);
   canvas.setPen(oldPen);
 }

@@ -41,7 +41,7 @@ TColor VeskDraftNodeClass::NodeColor(const TVeskDrawSettings& settings, const Ve
     case nst_JNode: return 0xFF0000;
     default: break;
   }
-  if (selected()) return settings.SelectedColor;
+  if (DrawnSelected(settings, selected())) return settings.SelectedColor;
   return bracing ? bracing->bracingData.NodeColor : VeskBracingSystemDataSaveDataType{}.NodeColor;
 }
 
@@ -122,7 +122,7 @@ TColor VeskDraftNodeClass::MarkerPenColor(const TVeskDrawSettings& settings, con
   const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
   return b.ShowFloorBelow ? b.FloorBelowColor
          : b.ShowFloorAbove ? b.FloorAboveColor
-         : selected         ? settings.SelectedColor
+         : DrawnSelected(settings, selected) ? settings.SelectedColor
                             : TColor(0);
 }
 
@@ -167,7 +167,7 @@ void VeskDraftNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSetti
     DrawWorldRectangle(pb, cadData, p.X - r, p.Y - r - d, p.X + r + d, p.Y - 1.5 * r - d);
   }
   if (showNumber) {
-    canvas.setFontColor(labelSelected() ? settings.SelectedColor : TColor(0));
+    canvas.setFontColor(DrawnSelected(settings, labelSelected()) ? settings.SelectedColor : TColor(0));
     DrawTextAtPoint(pb, TPointF{float(p.X + labelHorizontalOffset() + r), float(p.Y + labelVerticalOffset() - r / 2)},
                     QString::number(number()), 0, 1, labelNumber(), kLabelClickList, cadData);
   }

@@ -505,7 +505,7 @@ void VeskDraftLeaderLineClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDa
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   TVeskCanvas& canvas = pb.canvas();
   const TVeskPen oldPen = canvas.pen();
-  const bool marked = selected() || owner->selected();
+  const bool marked = DrawnSelected(settings, selected() || owner->selected());
   canvas.setPen(TVeskPen{marked ? settings.SelectedColor : p_LinePen->color(), std::int32_t(p_LinePen->width()),
                          p_LinePen->style(), pmCopy});
   const QList<TPointF> shape = LeaderEndShape(endType(), start, end, arrowSize(), leaderData.Diameter,
@@ -514,12 +514,12 @@ void VeskDraftLeaderLineClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDa
   for (int k = 0; cadData && k + 1 < shape.size(); ++k)
     DrawWorldLine(pb, cadData, shape[k].X, shape[k].Y, shape[k + 1].X, shape[k + 1].Y);
   TPointF to = end;
-  if (!selected()) FirstCrossing(start, end, shape, to);
+  if (!DrawnSelected(settings, selected())) FirstCrossing(start, end, shape, to);
   if (cadData)
     DrawWorldLine(pb, cadData, start.X, start.Y, to.X, to.Y);
   else
     DrawClickableLine(pb, start, to, ClickIdentifier(), GetClickListIndex(), nullptr);
-  if (selected()) {
+  if (DrawnSelected(settings, selected())) {
     p_EndHandle->setWorldPos({float(std::lround(end.X)), float(std::lround(end.Y))});
     const double w = std::lround(std::fabs(pb.CanvasToWorldDistanceX(p_EndHandle->handleData.Width))) / 2.0;
     const TPointF c = p_EndHandle->worldPos();
@@ -549,13 +549,13 @@ void VeskDraftNotesClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataCla
     return points;
   };
   if (drawBorder()) {
-    canvas.setPen(TVeskPen{selected() ? settings.SelectedColor : p_LinePen->color(), std::int32_t(p_LinePen->width()),
-                           p_LinePen->style(), pmCopy});
+    canvas.setPen(TVeskPen{DrawnSelected(settings, selected()) ? settings.SelectedColor : p_LinePen->color(),
+                           std::int32_t(p_LinePen->width()), p_LinePen->style(), pmCopy});
     pb.DPolyline(box(0));
     canvas.setPen(oldPen);
   }
   TVeskPen textPen = canvas.pen();
-  textPen.Color = selected() ? settings.SelectedColor : TColor(0);
+  textPen.Color = DrawnSelected(settings, selected()) ? settings.SelectedColor : TColor(0);
   canvas.setPen(textPen);
   UpdateHandlePositions(o);
   if (!cadData) {
@@ -563,7 +563,7 @@ void VeskDraftNotesClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataCla
     VeskFaceClass face(nullptr);
     for (const TPointF& p : box(m)) face.CreateAndAddFacePoint({p.X, p.Y, 0});
     RegisterFaceClick(pb, face, number(), GetClickListIndex());
-    if (selected())
+    if (DrawnSelected(settings, selected()))
       for (const auto& handle : p_Handles) {
         const TPointF c = handle->worldPos();
         const double hw = std::lround(std::fabs(pb.CanvasToWorldDistanceX(handle->handleData.Width))) / 2.0;

@@ -369,7 +369,7 @@ void VeskDraftSpanClass::UpdateFaceList(VeskFaceListClass& faceList) {
 }
 
 TColor VeskDraftSpanClass::GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const {
-  if (selected()) return settings.SelectedColor;
+  if (DrawnSelected(settings, selected())) return settings.SelectedColor;
   return compMember() || materialData() ? VeskSpanClass::GetFaceColor(settings, face) : color();
 }
 

@@ -34,7 +34,7 @@ constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000, kGrey = 0
 TColor VeskDraftSpanClass::PlanColor(const TVeskDrawSettings& settings) const {
   if (spanState() == sst_Red) return kRed;
   if (spanState() == sst_Blue) return kBlue;
-  if (selected()) return settings.SelectedColor;
+  if (DrawnSelected(settings, selected())) return settings.SelectedColor;
   if (!isDesigned()) return GetDrawColor(settings);
   return calculatedOk() ? kGreen : kRed;
 }

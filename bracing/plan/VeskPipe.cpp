@@ -131,7 +131,7 @@ void VeskPipeClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* sy
     const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
     plan_drawing::DrawSpanLabel(pb, pI, GetSpanAngleOnPlane(plane), spanLength() / 2, name(),
                                 TPointF{float(labelHorizontalOffset()), float(labelVerticalOffset())},
-                                labelSelected() ? settings.SelectedColor : TColor(0), number(), cadData);
+                                DrawnSelected(settings, labelSelected()) ? settings.SelectedColor : TColor(0), number(), cadData);
   }
   canvas.setPen(oldPen);
 }

@@ -202,7 +202,7 @@ TColor VeskBracingCommonWallDataClass::LeafColor(const TVeskDrawSettings& settin
                                                  const VeskBracingSystemDataClass* bracing) const {
   const VeskBracingWallDataClass* w = wall();
   const bool outer = leafFace() == wpt_FrontOut;
-  if (w && w->selected()) return settings.SelectedColor;
+  if (w && DrawnSelected(settings, w->selected())) return settings.SelectedColor;
   // A definition whose leaves are both black has no colours chosen (every
   // one was made so): black would show no shade, so it takes the plan's.
   if (const VeskBracingWallDefinitionClass* d = w ? w->wallDefinition() : nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskProgramVersion.h"
 #include "VeskClientData.h"
 #include "VeskJob.h"
 #include "VeskSystemData.h"
@@ -75,10 +76,6 @@ QStringList TitleBlockJobLines(const QString& jobName, const QStringList& addres
   }
   if (HasNonBlank(text)) lines << text;
   return lines;
-}
-
-QString TitleBlockVersionLine() {
-  return QStringLiteral("Ver . 1.00.1, ") + QStringLiteral(__DATE__).simplified();
 }
 
 ZuviVeduvPageBorderClass::ZuviVeduvPageBorderClass(VeskObjectClass* parent)
@@ -171,7 +168,7 @@ void ZuviVeduvPageBorderClass::DrawReferenceColumn(ZuviVeduvDeviceContextClass& 
     p_PageRefFont->setStyle(0);
   }
 
-  const QString version = TitleBlockVersionLine();
+  const QString version = VeskPageVersionLine();
   dc.MeasureString(box, version, x, br + 1, 0, 0, *p_VeskSysFont, &left);
   if (measuring)
     r = std::max(r, box.Width);

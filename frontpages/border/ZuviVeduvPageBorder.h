@@ -54,8 +54,6 @@ QString TitleBlockTelephoneLine(const QString& phone, const QString& fax, const 
 // The job's lines: "Job : " and the name, split once below 61 characters,
 // then the address parts, a new line whenever one would pass 60.
 QStringList TitleBlockJobLines(const QString& jobName, const QStringList& addressParts);
-// The program's own version and build date.
-QString TitleBlockVersionLine();
 
 class ZuviVeduvPageBorderClass : public VeskObjectClass {
   VESK_CLASS(ZuviVeduvPageBorderClass)

@@ -1,5 +1,6 @@
 #include "DefaultMaterialData.h"
 
+#include <tuple>
 #include <cmath>
 
 #include <QDir>
@@ -503,7 +504,13 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
                                                                           const QByteArray& flatSections,
                                                                           VeskObjectClass* parent) {
   QList<DefaultSteelSection> sections = ReadDefaultOpenSections(openSections, QStringLiteral("AUS_open_sections.csv"));
-  sections += ReadDefaultHollowSections(hollowSections, QStringLiteral("AUS_hollow_sections.csv"));
+  // The hollow data lists each grade's sizes in turn: in size order (outside
+  // dimensions, then wall), a size of two grades is one entry in the lists.
+  QList<DefaultSteelSection> hollow = ReadDefaultHollowSections(hollowSections, QStringLiteral("AUS_hollow_sections.csv"));
+  std::stable_sort(hollow.begin(), hollow.end(), [](const DefaultSteelSection& a, const DefaultSteelSection& b) {
+    return std::tie(a.d, a.b, a.tw) < std::tie(b.d, b.b, b.tw);
+  });
+  sections += hollow;
   if (!angleSections.isEmpty())
     sections += ReadDefaultAngleSections(angleSections, QStringLiteral("AUS_angle_sections.csv"));
   if (!flatSections.isEmpty())

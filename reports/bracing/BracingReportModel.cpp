@@ -24,6 +24,25 @@
 
 namespace bracing_report_model {
 
+// What is drawn here is paper, or a file drawn as paper: the screen's
+// selection is left out of it, whatever was last clicked in the window.
+class PaperDrawing {
+ public:
+  explicit PaperDrawing(VeskSystemDataClass* settings)
+      : p_Settings(settings), p_Was(settings && settings->systemData.DrawSelected) {
+    if (p_Settings) p_Settings->systemData.DrawSelected = false;
+  }
+  ~PaperDrawing() {
+    if (p_Settings) p_Settings->systemData.DrawSelected = p_Was;
+  }
+  PaperDrawing(const PaperDrawing&) = delete;
+  PaperDrawing& operator=(const PaperDrawing&) = delete;
+
+ private:
+  VeskSystemDataClass* p_Settings;
+  bool p_Was;
+};
+
 QRectF PlanRect(const TVeskRectF& r) {
   if (r.Right < r.Left || r.Top < r.Bottom) return QRectF();
   return QRectF(r.Left, r.Bottom, double(r.Right) - r.Left, double(r.Top) - r.Bottom);
@@ -32,8 +51,9 @@ QRectF PlanRect(const TVeskRectF& r) {
 // A paint box over the placement's rectangle in the canvas's font (the
 // settings' system font): fitted to the world with the box's margins, or at
 // the scale exactly, about the world's centre.
-void PaintPlan(TVeskCanvas& canvas, const BracingPlanPlacement& place, bool toFit, const VeskSystemDataClass& settings,
+void PaintPlan(TVeskCanvas& canvas, const BracingPlanPlacement& place, bool toFit, VeskSystemDataClass& settings,
                const std::function<void(TVeskPaintBox&)>& draw) {
+  const PaperDrawing paper(&settings);
   QPainter* painter = canvas.painter();
   const TVeskRect& r = place.rect;
   const int w = r.Right - r.Left, h = r.Bottom - r.Top;
@@ -70,7 +90,9 @@ void PaintPlan(TVeskCanvas& canvas, const BracingPlanPlacement& place, bool toFi
 
 // A 2000 x 2000 paint box over the world rectangle in the canvas's font and
 // resolution: CAD output goes to the CAD data in world millimetres.
-void PaintCAD(TVeskCanvas& canvas, const TVeskRectF& world, const std::function<void(TVeskPaintBox&)>& draw) {
+void PaintCAD(TVeskCanvas& canvas, VeskSystemDataClass* settings, const TVeskRectF& world,
+              const std::function<void(TVeskPaintBox&)>& draw) {
+  const PaperDrawing paper(settings);
   QImage image(2000, 2000, QImage::Format_ARGB32);
   QPainter painter(&image);
   TVeskPaintBox pb;
@@ -89,7 +111,7 @@ int FloorOfWall(const VeskBracingModelClass& model, const VeskBracingWallDataCla
   return 0;
 }
 
-BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass& wall, const VeskSystemDataClass* st) {
+BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass& wall, VeskSystemDataClass* st) {
   BracingWallView v;
   v.description = wall.description();
   v.name = wall.name();
@@ -164,10 +186,10 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
   v.picture = [fitted](TVeskCanvas& canvas, const TVeskRect& rect) { fitted(canvas, rect, false); };
   v.elevation = [fitted](TVeskCanvas& canvas, const TVeskRect& rect) { fitted(canvas, rect, true); };
   v.cadPicture = [w, st](VeskCADDataClass& cad, TVeskCanvas& canvas) {
-    PaintCAD(canvas, w->GetboundingRect(), [&](TVeskPaintBox& pb) { w->DrawTo(pb, st, &cad, nullptr); });
+    PaintCAD(canvas, st, w->GetboundingRect(), [&](TVeskPaintBox& pb) { w->DrawTo(pb, st, &cad, nullptr); });
   };
   v.cadElevation = [w, st](VeskCADDataClass& cad, TVeskCanvas& canvas) {
-    PaintCAD(canvas, w->GetboundingRect(), [&](TVeskPaintBox& pb) { w->DrawOnEditPlane1(pb, st, &cad); });
+    PaintCAD(canvas, st, w->GetboundingRect(), [&](TVeskPaintBox& pb) { w->DrawOnEditPlane1(pb, st, &cad); });
   };
   return v;
 }
@@ -217,7 +239,7 @@ BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystem
     f.cadPicture = [floor, m, st](VeskCADDataClass& cad, TVeskCanvas& canvas) {
       VeskDrawingPlaneClass* plane = m->FindDrawingPlaneOnHeight(dpt_FloorPlane, floor->floorLevel());
       if (!plane) return;
-      PaintCAD(canvas, m->FindBoundingRectOnPlane(plane, true), [&](TVeskPaintBox& pb) {
+      PaintCAD(canvas, st, m->FindBoundingRectOnPlane(plane, true), [&](TVeskPaintBox& pb) {
         if (st->systemData.ShowCoordinateSystem) m->DrawCoordinateSystemOnPlane(pb, st, &cad, plane);
         floor->DrawOutline(pb, st, &cad);
         floor->DrawOutlineFace(pb, st, &cad);
@@ -239,7 +261,7 @@ BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystem
                 [&](TVeskPaintBox& pb) { m->DrawOnPlane(pb, st, nullptr, plane); });
     };
     d.cadPicture = [plane, m, st](VeskCADDataClass& cad, TVeskCanvas& canvas) {
-      PaintCAD(canvas, m->FindBoundingRectOnPlane(plane, false),
+      PaintCAD(canvas, st, m->FindBoundingRectOnPlane(plane, false),
                [&](TVeskPaintBox& pb) { m->DrawOnPlane(pb, st, &cad, plane); });
     };
     view.planes.append(d);

@@ -1,5 +1,8 @@
 #include "VeskReportItemEditor.h"
 
+#include <algorithm>
+#include <QTreeWidgetItemIterator>
+#include <QStyle>
 #include <map>
 #include <utility>
 
@@ -14,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "VeskWindowPlacement.h"
 #include "BracingReportModel.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonModel.h"
@@ -319,6 +323,29 @@ void TFrameVeskReportItemEditor::BuildItemTree() {
   tvItemsToPrint->expandAll();
   p_Filling = false;
   RefreshCheckStates();
+  FitTreeToRows();
+}
+
+void TFrameVeskReportItemEditor::FitTreeToRows() {
+  // The tree asks for the height of all its rows (a mark and its bays), as
+  // far as its window, grown for it, stays inside the work area; past that
+  // it scrolls.
+  int rows = 0;
+  for (QTreeWidgetItemIterator it(tvItemsToPrint, QTreeWidgetItemIterator::NotHidden); *it; ++it) ++rows;
+  const int row = std::max(tvItemsToPrint->sizeHintForRow(0), tvItemsToPrint->fontMetrics().height());
+  const int need = rows * row + 2 * tvItemsToPrint->frameWidth();
+  QWidget* top = window();
+  const QRect work = VeskWorkAreaFor(top);
+  const int frame = top->isVisible() ? std::max(0, top->frameGeometry().height() - top->height())
+                                     : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const int others = std::max(0, top->minimumSizeHint().height() - std::max(tvItemsToPrint->minimumHeight(),
+                                                                             tvItemsToPrint->minimumSizeHint().height()));
+  const int room = work.isValid() ? work.height() - frame - others : need;
+  tvItemsToPrint->setMinimumHeight(std::clamp(std::min(need, room), 0, QWIDGETSIZE_MAX));
+  if (top->isVisible() && work.isValid()) {
+    if (QLayout* l = top->layout()) l->activate();
+    top->setGeometry(VeskFitIntoWorkArea(top->geometry(), work));
+  }
 }
 
 // The front-page library's pages by name, or each module with forms of its

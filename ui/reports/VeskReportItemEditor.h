@@ -52,6 +52,7 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   ReportTypeSet reportKind() const { return p_Kind; }
   void RefreshControls() override;
   void BuildItemTree();
+  void FitTreeToRows();
   // A tick changed on a node: the object and what follows it.
   void ApplyNodeState(QTreeWidgetItem* node);
   void RefreshCheckStates();

@@ -1,4 +1,5 @@
 // The default libraries built from the published data the suite carries.
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -763,6 +764,49 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
 // H6), each naming its source, to every material, none applied by default;
 // read back from disk it is the same. A timber library written without
 // treatments (every one before them) reads with none: reading adds nothing.
+// The hollow section data lists one grade's sizes after the other's; the
+// libraries a first start writes and a job reads list each family in size
+// order (outside dimensions, then wall), each size once with both grades:
+// 100x8SHS, of C450 only, comes before 150x9SHS, not after it.
+TEST_F(DefaultMaterialData, TheHollowSectionListsAreInSizeOrder) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  CreateDefaultLibraryFiles(folder);
+  for (MaterialCodeTypeSet code : {mct_Australia, mct_NewZealand}) {
+    SCOPED_TRACE(int(code));
+    LoadMaterialCollectionRecord record;
+    record.MaterialCodeType = code;
+    auto steel = LoadSteelMaterialCollection(nullptr, folder, record, nullptr);
+    steel->FixUp();
+    for (const char* family : {"Circular Hollow Sections", "Rectangular Hollow Sections", "Square Hollow Sections"}) {
+      SCOPED_TRACE(family);
+      const SteelMaterialClass* m = steel->GetMaterialByName(QLatin1String(family));
+      ASSERT_TRUE(m && m->numberOfSizes() > 1);
+      QStringList names;
+      for (int i = 1; i <= m->numberOfSizes(); ++i) {
+        const SteelMaterialSizeClass* s = m->GetSize(i);
+        EXPECT_FALSE(names.contains(s->name())) << s->name().toStdString();
+        names << s->name();
+        if (i == 1) continue;
+        const SteelMaterialSizeClass* p = m->GetSize(i - 1);
+        EXPECT_LT(std::make_tuple(p->depth(), p->Getwidth(), p->web_thk()), std::make_tuple(s->depth(), s->Getwidth(), s->web_thk()))
+            << p->name().toStdString() << " before " << s->name().toStdString();
+      }
+      if (QLatin1String(family) == QLatin1String("Square Hollow Sections")) {
+        ASSERT_TRUE(names.contains(QStringLiteral("100x8SHS")) && names.contains(QStringLiteral("150x9SHS")));
+        EXPECT_LT(names.indexOf(QStringLiteral("100x8SHS")), names.indexOf(QStringLiteral("150x9SHS")));
+        const SteelMaterialSizeClass* both = m->GetSizeByName(QStringLiteral("100x4SHS"));
+        ASSERT_TRUE(both);
+        QStringList grades;
+        for (int g = 1; g <= both->numberOfGrades(); ++g)
+          if (both->GetGrade(g) && !both->GetGrade(g)->name().trimmed().isEmpty()) grades << both->GetGrade(g)->name();
+        EXPECT_EQ(grades.filter(QStringLiteral("C350")).size(), 1) << grades.join(u',').toStdString();
+        EXPECT_EQ(grades.filter(QStringLiteral("C450")).size(), 1) << grades.join(u',').toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(DefaultMaterialData, TheDefaultTimberLibraryOffersTheHazardClassesOfAS1604) {
   QTemporaryDir dir;
   const QString folder = dir.path() + QLatin1Char('/');

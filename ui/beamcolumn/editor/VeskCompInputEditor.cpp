@@ -25,6 +25,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
 #include "VeskProgressWindow.h"
+#include "VeskStream.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -192,13 +193,15 @@ void TFrameVeskCompInputEditor::CalculateMember() {
       DoFreeProgress();
       CalculateMember();
       return;
-    } else if (HasCompDialog(VeskCompDialogSet::MemberRestraints) && p_RestraintDepth == 0) {
+    } else if (HasCompDialog(VeskCompDialogSet::MemberRestraints) && p_RestraintDepth == 0 &&
+               !RestraintsCancelledFor(*mark)) {
       DoFreeProgress();
       EditMemberRestraints(mark);
       return;
     } else {
-      // No restraint editor to define them with: the mark waits, held,
-      // rather than asking again on every refresh.
+      // No restraint editor to define them with, or the user cancelled it
+      // and changed nothing since: the mark waits, held, rather than asking
+      // again on every refresh.
       mark->ClearCalculationResults();
       RegisterInputError(icc_CalculationHalted, QString());
       mark->setCalculationStatus(cst_CalculationHeld);
@@ -339,20 +342,32 @@ bool TFrameVeskCompInputEditor::EditMemberRestraints(VeskCompMemberClass* mark) 
   if (!mark) return false;
   ++p_RestraintDepth;
   bool ok = false;
-  // The mark is not calculated until its restraints are confirmed once.
-  while (!ok && HasCompDialog(VeskCompDialogSet::MemberRestraints)) {
+  // The mark is not calculated until its restraints are confirmed once;
+  // Cancel closes the editor all the same, the mark then waits held.
+  if (HasCompDialog(VeskCompDialogSet::MemberRestraints)) {
     if (mark->hasPointLoad() && mark->hasApplyAtPointLoad())
       compModel()->CalculateMember(this, mark, false, false, settings(), nullptr);
     ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, *this, mark);
-    if (ok) {
-      ConfirmMemberRestraints(*mark);
-    } else if (!compSettings() || !compSettings()->compData.ShowRestraintEditor) {
-      break;
-    }
+    if (ok) ConfirmMemberRestraints(*mark);
   }
+  p_RestraintsCancelled = ok ? nullptr : mark;
+  p_CancelledSpans = ok ? QByteArray() : SpansAndRestraints(*mark);
   --p_RestraintDepth;
   CalculateMember();
   return ok;
+}
+
+QByteArray TFrameVeskCompInputEditor::SpansAndRestraints(const VeskCompMemberClass& mark) {
+  VeskMemoryStream stream;
+  for (bool x : {true, false})
+    for (int i = 1; i <= mark.GetNumberOfMemberXYSpans(x); ++i) mark.GetMemberXYSpan(x, i)->SaveIt(stream);
+  if (mark.materialData()) mark.materialData()->SaveIt(stream);
+  if (mark.restraintData()) mark.restraintData()->SaveIt(stream);
+  return stream.data();
+}
+
+bool TFrameVeskCompInputEditor::RestraintsCancelledFor(const VeskCompMemberClass& mark) const {
+  return p_RestraintsCancelled == &mark && p_CancelledSpans == SpansAndRestraints(mark);
 }
 
 void TFrameVeskCompInputEditor::ConfirmMemberRestraints(VeskCompMemberClass& mark) {

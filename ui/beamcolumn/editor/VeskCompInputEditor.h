@@ -5,6 +5,7 @@
 // calculated or held, and the mark list, its icons and hint are refreshed.
 // It owns the mark list and tree, the load-combination heading gate, the
 // calculation of all marks, mark conversions and printing the current mark.
+#include <QByteArray>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -228,6 +229,14 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool p_MarkListDeferred = false;
   // Guards the restraint gate against re-entering itself.
   int p_RestraintDepth = 0;
+  // The mark whose restraint editor was last closed with Cancel, and its
+  // spans, material and restraints then: until they change (a span typed,
+  // a section chosen, an undo), the mark waits held instead of asking again each time
+  // it is shown. Compared, never followed.
+  const VeskCompMemberClass* p_RestraintsCancelled = nullptr;
+  QByteArray p_CancelledSpans;
+  static QByteArray SpansAndRestraints(const VeskCompMemberClass& mark);
+  bool RestraintsCancelledFor(const VeskCompMemberClass& mark) const;
 };
 
 // Prints pages of a beam/column mark on the hard-copy or the PDF printer:

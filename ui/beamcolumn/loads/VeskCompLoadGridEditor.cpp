@@ -88,6 +88,7 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
   StringGrid->SetCellCheck([this](const TVeskCellEdit& edit) { return CellChanged(edit); });
   StringGrid->installEventFilter(this);
+  StringGrid->viewport()->installEventFilter(this);
   layout->addWidget(StringGrid, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -661,6 +662,12 @@ void TFrameVeskCompLoadGridEditor::UpdateActions() {
 }
 
 bool TFrameVeskCompLoadGridEditor::eventFilter(QObject* watched, QEvent* event) {
+  // A key typed on the grid, or a cell's editor opened, after the click
+  // that made the magnitude current: the user types the value, and no pad
+  // opens over it once the editor has closed again.
+  if (p_MagnitudeTimer && ((watched == StringGrid && event->type() == QEvent::KeyPress) ||
+                           (watched == StringGrid->viewport() && event->type() == QEvent::ChildAdded)))
+    p_MagnitudeTimer->stop();
   if (watched == StringGrid && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & Qt::AltModifier) {

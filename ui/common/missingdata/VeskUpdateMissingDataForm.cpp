@@ -10,7 +10,12 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "VeskCommonDataModule.h"
 #include "VeskCompMaterialData.h"
@@ -24,10 +29,12 @@
 #include "VeskJob.h"
 #include "VeskJobRoad.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessageForm.h"
 #include "VeskModel.h"
 #include "VeskModulePrinting.h"
 #include "VeskSystemData.h"
 #include "VeskUpdateFrameState.h"
+#include "VeskWindowPlacement.h"
 #include "ZoziRuvururUpdateMissingDataForm.h"
 
 namespace {
@@ -164,12 +171,14 @@ TFormVeskUpdateMissingData::TFormVeskUpdateMissingData(QWidget* parent) : TFormV
   auto* layout = new QVBoxLayout(PanelMain);
   rebNotes = new QTextEdit(PanelMain);
   rebNotes->setObjectName(QStringLiteral("rebNotes"));
+  // Read-only, not disabled: the marks named last scroll into view when the
+  // screen cannot hold them all, and the keys stay with the buttons.
   rebNotes->setReadOnly(true);
-  rebNotes->setEnabled(false);
+  rebNotes->setFocusPolicy(Qt::NoFocus);
+  rebNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   rebNotes->setFrameShape(QFrame::NoFrame);
   QPalette palette = rebNotes->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
   rebNotes->setPalette(palette);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
@@ -242,6 +251,27 @@ void TFormVeskUpdateMissingData::InitialiseControls() {
   if (!lines.isEmpty()) rebNotes->append(QStringLiteral("Data to update:"));
   for (const QString& line : lines) rebNotes->append(line);
   rebNotes->moveCursor(QTextCursor::Start);
+}
+
+void TFormVeskUpdateMissingData::showEvent(QShowEvent* event) {
+  FitToNotes();
+  TFormVeskBaseEditor::showEvent(event);
+}
+
+void TFormVeskUpdateMissingData::FitToNotes() {
+  // The dialog grows to the height of its notes, as far as the work area
+  // holds it; beyond that the notes scroll.
+  if (QLayout* l = layout()) l->activate();
+  QTextDocument* notes = rebNotes->document();
+  notes->setTextWidth(rebNotes->viewport()->width());
+  const int lacking = int(std::ceil(notes->size().height())) - rebNotes->viewport()->height();
+  if (lacking <= 0) return;
+  const QRect work = VeskWorkAreaFor(parentWidget() ? parentWidget() : VeskMainWindow());
+  const int frame = isVisible() ? std::max(0, frameGeometry().height() - height())
+                                : style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int room = work.isValid() ? work.height() - frame : height() + lacking;
+  resize(width(), std::max(height(), std::min(height() + lacking, room)));
 }
 
 void TFormVeskUpdateMissingData::ActionOKExecute() {

@@ -77,8 +77,10 @@ class TFormVeskUpdateMissingData : public TFormVeskBaseEditor {
  protected:
   void InitialiseControls() override;
   void ActionOKExecute() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void FitToNotes();
   void RunStep(const VeskMissingDataStep& step, VeskModelClass& model);
 };
 

@@ -40,3 +40,20 @@ void AddBracingFloor(VeskModelClass& job) {
   bracing->CreateAndAddDrawingPlane(dpt_FloorPlane);
   bracing->UpdateWallOutlines();
 }
+
+bool SelectBracingWall(VeskModelClass& job) {
+  auto* bracing = dynamic_cast<VeskBracingModelClass*>(job.bracingModel());
+  VeskBracingWallDataClass* wall = bracing && bracing->numberOfWallData() > 0 ? bracing->GetWallData(1) : nullptr;
+  if (!wall || wall->numberOfWallBracings() == 0) return false;
+  wall->SetSelectedState(true);
+  wall->SetLabelSelectedState(true);
+  wall->GetWallBracing(1)->setSelected(true);
+  wall->GetWallBracing(1)->SetLabelSelectedState(true);
+  bracing->setCurrentWallData(wall);
+  return true;
+}
+
+bool BracingWallSelected(const VeskModelClass& job) {
+  const auto* bracing = dynamic_cast<const VeskBracingModelClass*>(job.bracingModel());
+  return bracing && bracing->numberOfWallData() > 0 && bracing->GetWallData(1)->selected();
+}

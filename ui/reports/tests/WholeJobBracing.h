@@ -8,3 +8,10 @@ class VeskModelClass;
 // full height in 2400 walls, tied down with the library's fastener; the
 // racking forces entered 6.3 kN N/S and 4.0 kN E/W; and its floor plane.
 void AddBracingFloor(VeskModelClass& job);
+
+// The first wall of the floor selected with its label, and its panel with
+// its label, the wall current: as clicks in the bracing window leave them.
+// False without such a wall.
+bool SelectBracingWall(VeskModelClass& job);
+// Whether the first wall is selected.
+bool BracingWallSelected(const VeskModelClass& job);

@@ -5,11 +5,13 @@
 // the decking tables cannot design; saved, opened again from its files, and
 // printed through the print window's "Select all" to a PDF file read back.
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -357,6 +359,19 @@ TEST_F(WholeJobPrint, PrintingTheWholeJobWritesNoFile) {
   }
 }
 
+// Every printed page carries the version the suite's title gives (3.2,
+// build 5250 of 22/2/18), with its two decimals and build, never the day
+// this copy was compiled.
+TEST_F(WholeJobPrint, EveryPageCarriesTheSuitesOneVersion) {
+  PrintWithSelectAll();
+  ASSERT_FALSE(pages.isEmpty());
+  for (int i = 0; i < pages.size(); ++i) {
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Ver . 3.20.5250, 22/2/18"))) << "page " << i + 1 << "\n"
+                                                                             << pages[i].toStdString();
+    EXPECT_FALSE(pages[i].contains(QStringLiteral("1.00.1"))) << "page " << i + 1;
+  }
+}
+
 // Whichever report of each "Selected" group prints (the summaries two to a
 // page, the critical or every combination's pages), the pages run on from
 // C1 without a blank one and each mark's contents entry names the page its
@@ -615,6 +630,52 @@ TEST_F(WholeJobPrint, EveryModuleOfAJobPrintsEachTickedReportListedOnItsPage) {
     for (int i = 1; i <= 6; ++i) lists += QStringLiteral("Report%1Ref:G-%1Date:").arg(i);
     lists += QStringLiteral("Certifiedby:");
     EXPECT_TRUE(certificate.contains(lists)) << pages[last - 1].toStdString();
+  }
+}
+
+// The wall last selected in the bracing window, with its panel and its
+// label, stays selected in the job while the suite prints it whole: the
+// pages show no selection. Printed again after Exit and a reopen from the
+// files (which keep no selection), every page is the same, in its text and
+// in its pixels at 40 dpi.
+TEST_F(WholeJobPrint, TheBracingWindowsSelectionNeverReachesThePaper) {
+  AddBracingFloor(*road->model());
+  ASSERT_TRUE(road->SaveJob());
+  MakeRoad();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+  ASSERT_TRUE(SelectBracingWall(*road->model()));
+  const auto print = [&](const QString& file) {
+    pdf = file;
+    PrintWithSelectAll();
+    std::vector<QImage> pictures;
+    if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(file))
+      for (int i = 0; i < d->numPages(); ++i) pictures.push_back(d->page(i)->renderToImage(40, 40));
+    return std::make_pair(pages, pictures);
+  };
+  VeskHeadlessMessages().clear();
+  const auto first = print(root.path() + QStringLiteral("/selected.pdf"));
+  ASSERT_TRUE(BracingWallSelected(*road->model())) << "printing leaves the window's selection as it was";
+  ASSERT_FALSE(first.first.isEmpty());
+  ASSERT_TRUE(road->SaveJob());
+  MakeRoad();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+  ASSERT_FALSE(BracingWallSelected(*road->model()));
+  VeskHeadlessMessages().clear();
+  const auto again = print(root.path() + QStringLiteral("/reopened.pdf"));
+  ASSERT_EQ(again.first.size(), first.first.size());
+  ASSERT_EQ(again.second.size(), first.second.size());
+  const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  for (int i = 0; i < first.first.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(again.first[i], first.first[i]);
+    int differ = 0;
+    const QImage &a = first.second[size_t(i)], &b = again.second[size_t(i)];
+    ASSERT_EQ(a.size(), b.size());
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels differ on page " << i + 1;
+    if (!shots.isEmpty() && Flat(first.first[i]).contains(QStringLiteral("Groundbracingplan")))
+      a.save(shots + QStringLiteral("/whole_job_bracing_plan_selected.png"));
   }
 }
 

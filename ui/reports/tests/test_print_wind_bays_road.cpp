@@ -21,6 +21,8 @@
 #include "ViviDaviModel.h"
 #include "ViviDaviRoofData.h"
 #include "ViviDaviTerrainData.h"
+#include "VeskWindowPlacement.h"
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -103,6 +105,41 @@ class WindBayPrintRoad : public PrintJobRoadTest {
     return QRegularExpression(QStringLiteral("Wind bay : ([^|]+)")).match(page).captured(1).trimmed();
   }
 };
+
+// A shed of five bays: the print window, at the size it opens at, shows
+// the mark and all five of its bays in the bay report's list, inside the
+// screen's work area.
+TEST_F(WindBayPrintRoad, ThePrintWindowShowsEveryBayOfTheMark) {
+  MakeShed();
+  for (int i = 3; i <= 5; ++i) {
+    ViviDaviBayClass* bay = W1()->bayCollectionV()->CreateAndAddWindBay();
+    bay->setName(QStringLiteral("Bay %1").arg(i));
+    bay->setDistance(6000 * i);
+  }
+  QStringList shown;
+  bool inside = false;
+  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+    TFormVeskPrintReports form(nullptr, fake.printer.get());
+    form.InitialiseData(job, model, s);
+    form.show();
+    QCoreApplication::processEvents();
+    form.tvItemsToPrint->setCurrentItem(form.NodeOf(s->reportSelect()->FindItemByType(rt_WindBayReport)));
+    QCoreApplication::processEvents();
+    QTreeWidget& marks = *form.FrameReportItemEditor->tvItemsToPrint;
+    for (QTreeWidgetItemIterator it(&marks); *it; ++it)
+      if (marks.viewport()->rect().contains(marks.visualItemRect(*it))) shown << (*it)->text(0);
+    inside = VeskWorkAreaFor(&form).contains(form.frameGeometry());
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+      form.grab().save(shots + QStringLiteral("/print_window_five_bays.png"));
+    return false;
+  });
+  PrintWholeJob(nullptr, *road);
+  SetVeskPrintReportsDialog({});
+  QStringList expected{QStringLiteral("W1")};
+  for (int i = 1; i <= 5; ++i) expected << QStringLiteral("Bay %1 (vertical)").arg(i);
+  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(inside);
+}
 
 TEST_F(WindBayPrintRoad, TheBaysTickedInThePrintWindowPrintAgainInTheNextStart) {
   MakeShed();

@@ -416,8 +416,6 @@ void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
   const int monitor = std::max(0, MonitorOfRect(monitors, wanted));
   QScreen* screen = QGuiApplication::screens().value(monitor);
   const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-  if (wanted.left() < work.left()) wanted.moveLeft(work.left());
-  if (wanted.top() < work.top()) wanted.moveTop(work.top());
   // A module window opens inside its screen's work area.
   const bool inside = maximiseUnplaced && isWindow();
   // A rectangle smaller than the window's own least size is the record's
@@ -433,8 +431,9 @@ void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
   const bool maximise = maximiseUnplaced && unplaced;
   const bool usable = !unplaced && wanted.width() >= least.width() && wanted.height() >= least.height();
   if (SetFormDimensions && !maximise && usable && (FixedFormSize || !p->formMaximized())) {
-    setGeometry(inside ? VeskFitIntoWorkArea(wanted, work)
-                       : wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
+    // Saved on a larger screen, it is moved and cut to this one's work
+    // area, every edge on it.
+    setGeometry(VeskFitIntoWorkArea(wanted, work));
   } else if (SetFormDimensions && inside && !FixedFormSize) {
     // Maximised: the rectangle it goes back to when restored, and all it
     // has where no window manager maximises it (its own size hint made the

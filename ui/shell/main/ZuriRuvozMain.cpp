@@ -139,7 +139,7 @@ void TFormZuriRuvozMain::RunStartUp() {
     close();
     return;
   }
-  setWindowTitle(ApplicationCaption + QString::fromLatin1(ZuriRuvozVersionText));
+  setWindowTitle(ApplicationCaption + VeskVersionCaption());
   LabelProgress->hide();
   BuildRecentFilesMenu();
   RefreshStatusBars();

@@ -255,7 +255,7 @@ void ZuriRuvozStartUpClass::CheckDataBaseFolder() {
   while (!QDir(folder).exists()) {
     ShowMessageNoDimmer(QStringLiteral("DataBase directory \"") + folder + QStringLiteral("\" can not be found.\r\n") +
                         QStringLiteral("Please select another DataBase directory.\r\n") +
-                        QString::fromLatin1(ZuriRuvozVersionText));
+                        VeskVersionCaption());
     QString chosen = p_View.ChooseDataBaseFolder(QDir::homePath());
     if (chosen.isEmpty()) {
       // Cancel must not ask for ever: offer the default folder or leave.

@@ -5,6 +5,7 @@
 // loop, the module named by the command-line file, the timers and the
 // recent-file captions. The window supplies the dialogs through
 // IZuriRuvozStartUpView and the job files through IVeskJobRoad.
+#include "VeskProgramVersion.h"
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,6 @@ class VeskSystemDataClass;
 class VeskSystemDataCollectionClass;
 
 inline constexpr const char* ZuriRuvozApplicationName = "ZURIruvoz";
-inline constexpr const char* ZuriRuvozVersionText = " (V3.2 Build 5250 22/2/18)";
 
 // ---------------------------------------------------------------------------
 // Where the suite keeps its files. The program folder may be read-only once

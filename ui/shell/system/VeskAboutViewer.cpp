@@ -58,7 +58,7 @@ TFormVeskAboutViewer::TFormVeskAboutViewer(QWidget* parent) : QDialog(parent) {
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   lbProductName->setFont(big);
-  lbRelease = new QLabel(QStringLiteral("Release 22/2/18"), this);
+  lbRelease = new QLabel(QStringLiteral("Release ") + QLatin1String(kVeskReleaseDate), this);
   lbRelease->hide();
   lbVersion = new QLabel(VeskAboutVersionText(), this);
   lbWebSite = new QLabel(this);

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "VeskProgramVersion.h"
+
 // The update server's address (a folder holding the control file) and the
 // maker's web site; both empty until the suite sets them.
 void SetVeskUpdateServer(const QString& address);
@@ -18,9 +20,6 @@ void SetVeskMakerWebSite(const QString& address);
 QString VeskMakerWebSite();
 
 inline constexpr char kVeskUpdateControlFile[] = "Zuriruvoz.INF";
-// The version and build of this program (3.20, build 5247).
-inline constexpr int kVeskVersionHundredths = 320;
-inline constexpr int kVeskBuildNumber = 5247;
 
 // One offer of the control file:
 //   [WebUpdate]

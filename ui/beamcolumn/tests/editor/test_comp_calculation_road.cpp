@@ -74,11 +74,32 @@ TEST_F(CompCalculationRoadTest, UndefinedRestraintsWithoutTheirEditorHoldTheMark
   EXPECT_EQ(b1->calculationStatus(), cst_CalculationPass);
 }
 
-TEST_F(CompCalculationRoadTest, TheRestraintEditorComesBackUntilConfirmed) {
+// Cancel closes the restraint editor the gate opened: the mark waits held,
+// and shown again it asks nothing until its spans change; then the editor
+// comes once more, and OK confirms the restraints and designs it.
+TEST_F(CompCalculationRoadTest, CancelClosesTheRestraintEditorAndTheMarkWaitsUntilAnEdit) {
   TestDialog restraints(VeskCompDialogSet::MemberRestraints);
   restraints.onOpen = [](int n) { return n == 2; };  // Cancel, then OK
   Editor();
   b1->restraintData()->setIsDefined(false);
+  engine.calculations.clear();
+  Calculate();
+  EXPECT_EQ(restraints.opened, 1);
+  EXPECT_FALSE(b1->restraintData()->isDefined());
+  EXPECT_EQ(b1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B1")), 0);
+  // Shown again, as every refresh calculates it.
+  Calculate();
+  Calculate();
+  EXPECT_EQ(restraints.opened, 1);
+  EXPECT_EQ(b1->calculationStatus(), cst_CalculationHeld);
+  // Another mark's edit leaves it waiting; a change to its span asks again.
+  Add(QStringLiteral("B2"))->setDescription(QStringLiteral("Edited"));
+  model->setCurrentMember(b1);
+  Calculate();
+  EXPECT_EQ(restraints.opened, 1);
+  ASSERT_GT(b1->GetNumberOfMemberXYSpans(true), 0);
+  b1->GetMemberXYSpan(true, 1)->setColor(0x00FF00);
   Calculate();
   EXPECT_EQ(restraints.opened, 2);
   EXPECT_TRUE(b1->restraintData()->isDefined());

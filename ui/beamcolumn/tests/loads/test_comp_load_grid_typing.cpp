@@ -2,15 +2,19 @@
 // new user's settings (the magnitude pad on) over the example libraries and
 // the real calculation: a magnitude cell clicked once and "1.5" Enter typed
 // at once or a millisecond a key, keys that come to whichever widget has the
-// focus as each arrives, keeps 1.5 whichever cell was current before.
+// focus as each arrives, keeps 1.5 whichever cell was current before; the
+// magnitude pad the click would open stays shut once the value is typed,
+// after its timer has run out too.
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QTest>
+#include <QTimer>
 
 #include "CompLoadGridRules.h"
 #include "CompWindowTestSupport.h"
 #include "EventWaits.h"
+#include "VeskCompLoadCalculator.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompMain.h"
 #include "VeskCompLoadEditor.h"
@@ -49,13 +53,28 @@ TEST_F(CompLoadGridTypingTest, EveryKeyTypedIntoAMagnitudeCellReachesIt) {
   } cases[] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << ", " << c.delayMs << " ms");
+    // A pad that opens is shut by a watch that ends with the case; one
+    // after the click is counted.
+    bool clicked = false, padOpened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* pad = qobject_cast<TFormVeskCompLoadCalculator*>(QApplication::activeModalWidget())) {
+        padOpened = padOpened || clicked;
+        pad->reject();
+      }
+    });
+    watch.start(10);
     x.SelectCell(1, lgc_Magnitude);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitQuiet(&x));
     const QRect cell = x.StringGrid->visualRect(x.StringGrid->model()->index(c.row - 1, lgc_Magnitude));
+    clicked = true;
     QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, cell.center());
     for (const QChar key : QStringLiteral("1.5")) QTest::keyClick(keyboard, key.toLatin1(), {}, c.delayMs);
     QTest::keyClick(keyboard, Qt::Key_Return, {}, c.delayMs);
-    QCoreApplication::processEvents();
+    // Past the moment the click's pad timer would have opened it.
+    ASSERT_TRUE(WaitUntil([&] { return !x.magnitudeTimerActive(); }));
+    ASSERT_TRUE(WaitQuiet(&x));
+    EXPECT_FALSE(padOpened) << "the pad opened after the value was typed";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the pad stays shut over a cell being typed into";
     EXPECT_EQ(x.StringGrid->CellText(c.row - 1, lgc_Magnitude), QStringLiteral("1.5"));
     EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(c.row)->magnitude(), QStringLiteral("1.5"));

@@ -41,6 +41,10 @@
 #include "VeskUpdateMissingDataForm.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "ModalCloser.h"
+#include "../../../common/tests/missingdata/MissingDataNotesView.h"
+#include "VeskSteelMaterialCollection.h"
+#include "SteelMaterial.h"
+#include <QTextEdit>
 
 namespace {
 
@@ -485,6 +489,58 @@ TEST_F(CompFarmShedRoadTest, APadUnderALiftedBeamIsCheckedInUpliftWhateverTheBox
   road->CloseJob(QStringLiteral("Alpha"));
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   expectUplift(told.value(QStringLiteral("uplift")), told.value(QStringLiteral("all")));
+}
+
+// The steel plate C1 was copied with is taken out of the database's steel
+// library after the job is saved: a second start prints the whole job and
+// the repair box, at the size it opens at, shows the notes and, under them,
+// the mark and what it lacks, in an area that is read-only but not
+// disabled.
+TEST_F(CompFarmShedRoadTest, TheRepairBoxOfAReopenedJobShowsTheMarksItNames) {
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    ASSERT_TRUE(Comp()->hasMissingData());
+    InstallMissingDataRepair();
+    WhenDialogAppears<TFormVeskUpdateMissingData>([](TFormVeskUpdateMissingData* box) {
+      QTextEdit* notes = box->rebNotes;
+      new_process::Tell(QStringLiteral("state"), QStringLiteral("%1 %2 %3")
+                                                     .arg(notes->isEnabled())
+                                                     .arg(notes->isReadOnly())
+                                                     .arg(box->btnOK->isVisible()));
+      new_process::Tell(QStringLiteral("visible"), missing_data_test::VisibleNoteLines(*notes).join(u'\n'));
+      if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+        box->grab().save(shots + QStringLiteral("/repair_box_reopened_job.png"));
+      box->btnOK->click();
+    });
+    AnswerInner<TFormVeskCompUpdateMissingData>(false, {});
+    PrintJob(QStringLiteral("again.pdf"));
+    return;
+  }
+  MakeRafterAndCopiedColumn();
+  VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
+  ASSERT_TRUE(c1);
+  VeskCompAxialSupportMaterialDataClass& plate = BasePlate(*c1);
+  ASSERT_EQ(plate.materialType(), smt_Steel);
+  const QString series = plate.steel()->steelData.MaterialName.ToString();
+  const QString size = plate.steel()->steelData.MaterialSizeName.ToString();
+  ASSERT_TRUE(road->SaveJob());
+  SteelMaterialClass* plates = road->model()->materialLibraries()->steelCollection()->GetMaterialByName(series);
+  ASSERT_TRUE(plates && plates->GetSizeByName(size)) << series.toStdString() << " " << size.toStdString();
+  plates->RemoveSize(plates->GetSizeByName(size));
+  road->model()->materialLibraries()->steelCollection()->SetModified();
+  road->model()->materialLibraries()->SaveCollection(dataBase, road->model()->materialCodeType(), nullptr);
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  EXPECT_EQ(told.value(QStringLiteral("state")), QStringLiteral("1 1 1")) << "enabled, read-only, OK shown";
+  const QStringList visible = told.value(QStringLiteral("visible")).split(u'\n');
+  EXPECT_TRUE(visible.contains(
+      QStringLiteral("While importing the current project, ZURIruvoz has determined that some data ")))
+      << visible.join(u'|').toStdString();
+  EXPECT_TRUE(visible.contains(QStringLiteral("Data to update:"))) << visible.join(u'|').toStdString();
+  EXPECT_TRUE(visible.contains(QStringLiteral("VESKcomp: C1 (axial support base plate)")))
+      << visible.join(u'|').toStdString();
 }
 
 }  // namespace

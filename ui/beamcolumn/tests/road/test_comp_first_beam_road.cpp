@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -68,6 +69,13 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     LoadB4(editor);
     return ::testing::Test::HasFatalFailure() ? nullptr : editor;
   }
+  // The timber of the span material frame: 90 x 45 MGP Pine, MGP10.
+  static void Choose90x45MGP10(TFrameVeskCompMemberSpanMaterialEditor& material) {
+    span_material_test::Choose(material.cbMaterialList, QStringLiteral("MGP Pine"));
+    span_material_test::Choose(material.cbTimberDepth, QStringLiteral("90"));
+    span_material_test::Choose(material.cbTimberWidth, QStringLiteral("45"));
+    span_material_test::Choose(material.cbTimberGrade, QStringLiteral("MGP10"));
+  }
   void LoadB4(TFrameVeskCompComplexInputEditor* editor) {
     // The restraint editor, whenever the calculation's gate opens it: the top
     // flange at constant centres of 1200.
@@ -89,10 +97,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     // Two 90 x 45 MGP10 side by side.
     TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
     ASSERT_TRUE(material && material->isVisible());
-    span_material_test::Choose(material->cbMaterialList, QStringLiteral("MGP Pine"));
-    span_material_test::Choose(material->cbTimberDepth, QStringLiteral("90"));
-    span_material_test::Choose(material->cbTimberWidth, QStringLiteral("45"));
-    span_material_test::Choose(material->cbTimberGrade, QStringLiteral("MGP10"));
+    Choose90x45MGP10(*material);
     span_material_test::Enter(material->sebTimberNumberOf);
     material->sebTimberNumberOf->stepUp();
     span_material_test::LeaveFor(*material, material->sebTimberNumberOf);
@@ -261,6 +266,82 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
   EXPECT_DOUBLE_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->liveLoad(), 1.5);
   EXPECT_TRUE(B4()->restraintData()->isDefined());
   SaveReviewShot(window.get(), "comp_first_beam_road_reopened");
+}
+
+// The restraint editor the calculation's gate opens by itself on the new
+// mark B4 once its span is typed: its Cancel button closes it, and B4 waits
+// held, shown again from the mark list without the editor coming back. The
+// next edit (the timber chosen) brings it once more; OK there confirms the
+// restraints and B4 designs. Saved and reopened, they stay confirmed.
+TEST_F(CompFirstBeamRoadTest, CancelClosesTheRestraintEditorOfANewMarkAndAnEditBringsItBack) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(MakeB4(editor));
+  window->activateWindow();
+  ASSERT_TRUE(WaitActive(window.get()));
+  // Each restraint editor that comes up is answered as the test asks next:
+  // its Cancel button, else the top flange at 1200 centres and OK.
+  int shown = 0;
+  bool answerOK = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<TFormVeskCompMemberRestraintEditor*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    ++shown;
+    if (answerOK) {
+      restraint_editor_test::TypeSpacing(restraint_editor_test::TopFrame(d, 0), QStringLiteral("1200"));
+      QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(d->btnCancel, Qt::LeftButton);
+    }
+  });
+  watch.start(10);
+
+  TFrameVeskCompMemberSpanGeometryEditor* span = editor->spanGeometryEditor;
+  span_geometry_test::TypeInto(span->ebXAxis, QStringLiteral("4200"));
+  span->ebPitch->setFocus(Qt::TabFocusReason);
+  if (!shown) editor->CalculateMember();
+  ASSERT_TRUE(WaitUntil([&] { return shown > 0; }));
+  ASSERT_TRUE(WaitQuiet(window.get()));
+  EXPECT_EQ(shown, 1) << "Cancel reopened it";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(B4()->restraintData()->isDefined());
+  EXPECT_FALSE(B4()->calculated());
+  EXPECT_EQ(B4()->calculationStatus(), cst_CalculationHeld);
+
+  // Shown again: another mark clicked in the list, then B4.
+  const int b4 = editor->lvAvaliableMarks->currentRow();
+  editor->lvAvaliableMarks->setCurrentRow(0);
+
+  ASSERT_NE(model->currentMember(), B4());
+  editor->lvAvaliableMarks->setCurrentRow(b4);
+  ASSERT_EQ(model->currentMember(), B4());
+  ASSERT_TRUE(WaitQuiet(window.get()));
+  EXPECT_EQ(shown, 1) << "showing the mark asked again";
+  EXPECT_EQ(B4()->calculationStatus(), cst_CalculationHeld);
+  SaveReviewShot(window.get(), "comp_restraints_cancelled");
+
+  // An edit: the timber chosen. The editor comes back, and OK designs B4.
+  answerOK = true;
+  TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
+  ASSERT_TRUE(material && material->isVisible());
+  Choose90x45MGP10(*material);
+  if (shown < 2) editor->CalculateMember();
+  ASSERT_TRUE(WaitUntil([&] { return shown >= 2; }));
+  ASSERT_TRUE(WaitQuiet(window.get()));
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(B4()->restraintData()->isDefined());
+  EXPECT_TRUE(B4()->calculated());
+
+  ASSERT_TRUE(window->ActionSave->isEnabled());
+  window->ActionSave->trigger();
+  window->CloseDown = true;
+  window.reset();
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(model && B4());
+  EXPECT_TRUE(B4()->restraintData()->isDefined());
 }
 
 // The heading gate live, as in the program: B4's combination 2 keeps its

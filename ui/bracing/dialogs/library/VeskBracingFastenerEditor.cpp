@@ -141,8 +141,10 @@ TFormVeskBracingFastenerEditor::TFormVeskBracingFastenerEditor(QWidget* parent) 
     if (row != previous) GroupChanged();
   });
   connect(FastenersGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
-  connect(FastenersGrid, &QTableWidget::cellDoubleClicked, this, [this] {
-    if (selectMode && fastener()) ActionOKExecute();
+  // A double click on a capacity that can be edited opens it for typing:
+  // picking there closed the dialog over the value being typed.
+  connect(FastenersGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+    if (selectMode && fastener() && !(editable() && column >= 2)) ActionOKExecute();
   });
   resize(900, 600);
 }

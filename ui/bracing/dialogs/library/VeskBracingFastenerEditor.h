@@ -4,7 +4,7 @@
 // Every change goes into the library at once; OK writes the library when
 // it changed, any other close puts the whole library back. In select mode
 // the capacities show against a tie-down force and a double click on a
-// fastener picks it.
+// fastener picks it, but for one on a capacity it can edit, which opens it.
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>

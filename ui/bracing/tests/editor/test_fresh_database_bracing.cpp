@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
 
 #include "BracingTestSupport.h"
+#include "EventWaits.h"
 #include "FreshDatabaseTestSupport.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskBracingFastenerEditor.h"
@@ -294,6 +297,99 @@ TEST_F(FreshDatabaseBracingTest, APanelOnAnUnratedTieDownIsNotCheckedAndATypedCa
   results = BracingFloorResultsOf(plan, floor);
   EXPECT_TRUE(results.tieDownsRed);
   EXPECT_EQ(results.tieDowns, QStringLiteral("Tie-downs of 1 panel: 1 NOT ADEQUATE"));
+}
+
+
+// The tie-down's capacity typed as a user types it into the fasteners
+// editor, from the window's menu and from the wall editor's TDf column (the
+// editor then picks a fastener, a double click on its row acting as OK): a
+// double click on the J4 cell, a value and Enter. The double click opens
+// the cell, in the editor that picks too; with "Return is tab" off (OK the
+// default button) and on (the first of the editor's other buttons the
+// default), Enter commits the cell and leaves the dialog open, as Tab does,
+// and presses no button: the library keeps its groups and fasteners. OK, or
+// in the editor that picks a double click on the fastener's name, then
+// keeps the value, written to the library file read back.
+TEST_F(FreshDatabaseBracingTest, EnterInTheFastenersEditorKeepsTheTypedCapacityAndTheDialogOpen) {
+  VeskBracingCommonDataCollectionClass* library = plan->bracingLibrary();
+  ASSERT_TRUE(library->loaded());
+  VeskBracingCommonWallBracingClass* plywood = library->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"));
+  ASSERT_TRUE(plywood);
+  VeskBracingWallDataClass* wall = DrawWallOnFloor(QStringLiteral("Office"));
+  ASSERT_TRUE(wall);
+  TFrameVeskBracingInputEditor& e = Editor();
+  const bracing_window_test::LibraryDialogsPlugged plugged({VeskBracingDialogSet::Fasteners});
+  const int groups = library->numberOfFastenerGroups();
+  const int fasteners = library->GetFastenerGroup(1)->numberOfFasteners();
+  // In the dialog: the J4 cell of the first fastener double-clicked, the
+  // keys typed to whichever widget has the focus, then Enter; the pointer's
+  // events through the window, to the widget under it.
+  const auto typeWithEnter = [&](TFormVeskBracingFastenerEditor& f, const QString& kN) {
+    ASSERT_TRUE(WaitActive(&f));
+    TVeskCellGrid* grid = f.FastenersGrid;
+    QWindow* window = f.windowHandle();
+    const auto at = [&](int column) {
+      return grid->viewport()->mapTo(&f, grid->visualRect(grid->model()->index(0, column)).center());
+    };
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at(2 + ft_J4));
+    ASSERT_TRUE(WaitUntil([&f] { return !f.isVisible() || qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+    ASSERT_TRUE(f.isVisible()) << "the double click on the cell closed the dialog";
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar key : kN) QTest::keyClick(window, key.toLatin1());
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(WaitQuiet(&f));
+    EXPECT_TRUE(f.isVisible()) << "Enter pressed OK over the cell";
+    EXPECT_EQ(grid->CellText(0, 2 + ft_J4), QString::number(kN.toDouble(), 'f', 2));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "the cell's editor closed";
+    EXPECT_EQ(library->numberOfFastenerGroups(), groups) << "Enter pressed a button";
+    EXPECT_EQ(library->GetFastenerGroup(1)->numberOfFasteners(), fasteners) << "Enter pressed a button";
+    SaveReviewShot(&f, f.selectMode ? "bracing_fastener_enter_picking" : "bracing_fastener_enter");
+    if (f.selectMode)
+      QTest::mouseDClick(window, Qt::LeftButton, {}, at(1));
+    else
+      QTest::mouseClick(f.btnOK, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&f] { return !f.isVisible(); }));
+  };
+
+  const struct {
+    bool returnIsTab;
+    const char *fromMenu, *fromWall;
+  } cases[] = {{false, "10", "12.5"}, {true, "11", "13.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.returnIsTab ? "Return is tab" : "Return is not tab");
+    Settings()->systemData.ReturnIsTab = c.returnIsTab;
+    // From the window's menu: the library.
+    WhenDialogShown<TFormVeskBracingFastenerEditor>(
+        [&](TFormVeskBracingFastenerEditor& f) { typeWithEnter(f, QLatin1String(c.fromMenu)); });
+    ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::Fasteners));
+    EXPECT_DOUBLE_EQ(library->GetFastenerGroup(1)->GetFastener(1)->j4(), QByteArray(c.fromMenu).toDouble());
+
+    // From the wall editor's TDf column, the panel's tie-down picked.
+    WhenDialogShown<TFormVeskBracingWallDataEditor>([&](TFormVeskBracingWallDataEditor& d) {
+      TFrameVeskBracingWallVoidGrid* panels = d.FrameBracings;
+      if (panels->grid->DataRowCount() == 0) {
+        panels->chooseType = [plywood]() -> VeskBracingCommonVoidClass* { return plywood; };
+        QTest::mouseClick(panels->btnAdd, Qt::LeftButton);
+        TypeInCell(panels->grid, 0, panels->columnL(), QStringLiteral("1200"));
+      }
+      panels->grid->SelectCell(0, panels->columnTDf());
+      WhenDialogShown<TFormVeskBracingFastenerEditor>(
+          [&](TFormVeskBracingFastenerEditor& f) { typeWithEnter(f, QLatin1String(c.fromWall)); });
+      emit panels->grid->cellDoubleClicked(0, panels->columnTDf());
+      EXPECT_EQ(panels->grid->item(0, panels->columnTDf())->text(),
+                QString::number(QByteArray(c.fromWall).toDouble(), 'f', 2));
+      d.btnOK->click();
+    });
+    ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));
+    ASSERT_EQ(wall->numberOfWallBracings(), 1);
+    EXPECT_DOUBLE_EQ(wall->GetWallBracing(1)->fastenerForce(), QByteArray(c.fromWall).toDouble());
+
+    // The library file as the next start reads it.
+    const std::unique_ptr<VeskBracingCommonDataCollectionClass> read =
+        LoadBracingCommonData(nullptr, dataBase, nullptr, false);
+    ASSERT_TRUE(read && read->loaded() && read->numberOfFastenerGroups() == groups);
+    EXPECT_DOUBLE_EQ(read->GetFastenerGroup(1)->GetFastener(1)->j4(), QByteArray(c.fromWall).toDouble());
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskUpdateMissingDataForm.h"
 #include "WidgetTestApp.h"
+#include "MissingDataNotesView.h"
+#include "VeskWindowPlacement.h"
+#include <QScrollBar>
 #include "ZoziRuvururUpdateMissingDataForm.h"
 
 namespace {
@@ -157,6 +160,41 @@ TEST_F(UpdateMissingDataSequenceTest, TheNotesSayWhichDataWouldBeUpdated) {
   EXPECT_EQ(notes(7), QStringLiteral("Data to update:\nVESKcomp: ") + marks +
                           QStringLiteral("\nZOZIruvurur: its marks' library data"));
   EXPECT_EQ(notes(1 << umd_Connect), QStringLiteral("Data to update:\nZOZIruvurur: its marks' library data"));
+}
+
+// The box opens tall enough for its notes and the marks they name, as far
+// as the screen holds it; a job naming more than that scrolls to them in
+// an area that stays read-only, enabled and red.
+TEST_F(UpdateMissingDataSequenceTest, TheNotesShowTheMarksTheyNameOrScrollToThem) {
+  settings.systemData.MissingDataType = 7;
+  StandIn(jm_Comp, true, "comp");
+  const auto shown = [this](int marks, const QString& lastMark) {
+    for (int n = comp->numberOfCompMembers() + 1; n <= marks; ++n) {
+      VeskCompMemberClass* m = AddMember(QStringLiteral("B%1").arg(n), 1, true);
+      NameTimber(m->GetMemberSpan(1)->materialData(), "Radiata Pine", "MGP10", "90", "45");
+    }
+    TFormVeskUpdateMissingData dialog;
+    dialog.InitialiseData(nullptr, job.get(), &settings);
+    dialog.show();
+    QApplication::processEvents();
+    QTextEdit* notes = dialog.rebNotes;
+    EXPECT_TRUE(notes->isEnabled());
+    EXPECT_TRUE(notes->isReadOnly());
+    EXPECT_TRUE(notes->toHtml().contains(QStringLiteral("#ff0000")));
+    EXPECT_LE(dialog.frameGeometry().height(), VeskWorkAreaFor(&dialog).height());
+    const QStringList first = missing_data_test::VisibleNoteLines(*notes);
+    EXPECT_TRUE(first.contains(
+        QStringLiteral("While importing the current project, ZURIruvoz has determined that some data ")));
+    notes->verticalScrollBar()->setValue(notes->verticalScrollBar()->maximum());
+    const QStringList last = missing_data_test::VisibleNoteLines(*notes);
+    EXPECT_TRUE(!last.isEmpty() && last.last().endsWith(lastMark)) << last.join(u'|').toStdString();
+    return notes->verticalScrollBar()->maximum() > 0;
+  };
+  TwoRadiataMembers();
+  // Each mark's one span, named as every first span is.
+  const QString material = QStringLiteral(" (%1 material)").arg(Member(2)->GetMemberSpan(1)->name());
+  EXPECT_FALSE(shown(2, QStringLiteral("B2") + material)) << "two marks fit without scrolling";
+  EXPECT_TRUE(shown(400, QStringLiteral("B400") + material)) << "four hundred marks scroll";
 }
 
 TEST_F(UpdateMissingDataSequenceTest, OnlyModelsThatTheJobHasAndThatLackNamesGetTheirForms) {

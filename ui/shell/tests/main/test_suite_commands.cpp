@@ -636,7 +636,7 @@ TEST_F(SuiteCommandsTest, OptionsMailAboutAndTheJobInTheStatusBar) {
   });
   run.window.ActionAbout->trigger();
   EXPECT_EQ(about, QStringLiteral("About ZURIruvoz"));
-  EXPECT_EQ(version, QStringLiteral("Version 3.20 (Build 5247)"));
+  EXPECT_EQ(version, QStringLiteral("Version 3.20 (Build 5250)"));
 
   // Without a mail client both mail commands say so.
   SetVeskMailTools({root.path() + QStringLiteral("/no-mail"), root.path() + QStringLiteral("/no-mime")});

@@ -2,7 +2,9 @@
 // start-up, the start-up menu is answered, and the window shows.
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 
@@ -13,6 +15,7 @@
 #include "StartUpTestSupport.h"
 #include "VeskMessageForm.h"
 #include "VeskSingleInstance.h"
+#include "VeskWindowState.h"
 #include "WidgetTestApp.h"
 #include "ZuriRuvozMain.h"
 #include "ZuriRuvozStartUpMenuEditor.h"
@@ -53,7 +56,8 @@ TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
   ASSERT_TRUE(finished);
   EXPECT_TRUE(running);
   EXPECT_TRUE(window.OpenNoJob);
-  EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("ZURIruvoz (V3.2")));
+  // The version every printed page and the about box give too.
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("ZURIruvoz (V3.2 Build 5250 22/2/18)"));
   EXPECT_EQ(window.dataBaseSystemPath, paths.DefaultDataBasePath);
   EXPECT_TRUE(QDir(paths.DefaultDataBasePath).exists());
 
@@ -85,6 +89,59 @@ TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
   EXPECT_TRUE(QFileInfo::exists(window.LayoutFileName()));
   EXPECT_TRUE(QFileInfo::exists(paths.SystemPath + QStringLiteral("VeskSystemData.3sys")));
   SetVeskMainWindow(nullptr);
+}
+
+// The suite window left on a larger screen, its right and bottom edges past
+// this one's: the next start opens it whole on this screen, its size kept
+// and moved in, and the start after that where that one was left.
+TEST(SuiteWindow, LeftOnALargerScreenItOpensWholeOnASmallerOne) {
+  WidgetTestApp();
+  RegisterShellTestClasses();
+  VeskHeadlessMessages().clear();
+  QTemporaryDir root;
+  const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // Three quarters of this screen, standing half of it to the right and
+  // below: where a user left it on a screen half as large again.
+  const QRect left(area.left() + area.width() / 2, area.top() + area.height() / 2, area.width() * 3 / 4,
+                   area.height() * 3 / 4);
+  {
+    auto c = CollectionWithUsers({QStringLiteral("Jane")});
+    for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
+    VeskLastScreenPositionClass* place = c->applicationSettings()->lastScreenPosition();
+    place->setFormLeft(left.left());
+    place->setFormTop(left.top());
+    place->setFormWidth(left.width());
+    place->setFormHeight(left.height());
+    QDir().mkpath(paths.SystemPath);
+    c->SaveCollection(paths.SystemPath, nullptr);
+  }
+  const QRect moved(area.left() + area.width() - left.width(), area.top() + area.height() - left.height(),
+                    left.width(), left.height());
+  for (const char* start : {"first start on the smaller screen", "the start after"}) {
+    SCOPED_TRACE(start);
+    VeskNoJobRoad jobs;
+    TFormZuriRuvozMain window(paths, jobs);
+    SetVeskMainWindow(&window);
+    bool finished = false;
+    window.onStartUpFinished = [&](bool) { finished = true; };
+    WhenDialogAppears<TFormZuriRuvozStartUpMenuEditor>([](TFormZuriRuvozStartUpMenuEditor* menu) {
+      menu->choice(suc_NoJob)->click();
+      menu->btnOK->click();
+    });
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return finished; }));
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.normalGeometry(), moved);
+    EXPECT_TRUE(area.contains(window.geometry())) << "its close button and every edge on the screen";
+    // The whole screen, the window on it.
+    if (const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !dir.isEmpty() && WaitPainted(&window))
+      QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/suite_window_smaller_screen.png"));
+    // Exit saves where it was left.
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    SetVeskMainWindow(nullptr);
+  }
 }
 
 TEST(SingleInstance, SecondStartAsksTheFirstToComeForward) {

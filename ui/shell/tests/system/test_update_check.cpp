@@ -74,11 +74,11 @@ TEST(UpdateControlFile, ReadsOurOwnFileAndRefusesOthers) {
 }
 
 TEST(UpdateControlFile, NewerByVersionThenBuild) {
-  // This program is 3.20, build 5247.
+  // This program is 3.20, build 5250.
   const struct {
     int hundredths, build;
     bool newer;
-  } cases[] = {{321, 0, true}, {320, 5248, true}, {320, 5247, false}, {319, 9999, false}, {320, 0, false}};
+  } cases[] = {{321, 0, true}, {320, 5251, true}, {320, 5250, false}, {319, 9999, false}, {320, 0, false}};
   for (const auto& c : cases) {
     VeskUpdateOffer offer;
     offer.versionHundredths = c.hundredths;
@@ -90,7 +90,7 @@ TEST(UpdateControlFile, NewerByVersionThenBuild) {
   offer.build = 5301;
   offer.date = QStringLiteral("17/12/2026");
   EXPECT_EQ(VeskUpdateOfferText(offer), "Version 3.21 (Build 5301) of 17/12/2026");
-  EXPECT_EQ(VeskInstalledVersionText(), "Version 3.20 (Build 5247)");
+  EXPECT_EQ(VeskInstalledVersionText(), "Version 3.20 (Build 5250)");
 }
 
 TEST_F(UpdateCheckFixture, NoServerOrAnHttpServerFetchesNothing) {
@@ -118,7 +118,7 @@ TEST_F(UpdateCheckFixture, NoServerOrAnHttpServerFetchesNothing) {
 
 TEST_F(UpdateCheckFixture, AboutWindowOfTheSuiteSaysUpToDateWhenNothingIsNewer) {
   SetVeskUpdateServer(QStringLiteral("https://updates.example.com/zuri"));
-  served = "[WebUpdate]\nVersion=3.20\nBuild=5247\nDownload=https://example.com/zuri/download.html\n";
+  served = "[WebUpdate]\nVersion=3.20\nBuild=5250\nDownload=https://example.com/zuri/download.html\n";
   TFormVeskAboutViewer about;
   about.applicationName = QStringLiteral("ZURIruvoz");
   about.applicationCaption = QStringLiteral("ZURIruvoz");
@@ -145,7 +145,7 @@ TEST_F(UpdateCheckFixture, ANewerVersionOffersItsDownloadPageAndRunsNothing) {
     ASSERT_NE(update, nullptr);
     SaveReviewShot(update, "update_editor");
     EXPECT_EQ(update->windowTitle(), "Update editor");
-    EXPECT_EQ(update->lbYourVersion->text(), "Version 3.20 (Build 5247)");
+    EXPECT_EQ(update->lbYourVersion->text(), "Version 3.20 (Build 5250)");
     EXPECT_EQ(update->lbCurrentVersion->text(), "Version 3.21 (Build 5301) of 17/12/2026");
     QTest::mouseClick(update->btnUpdate, Qt::LeftButton);
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/zuri/download.html"))});
