@@ -149,6 +149,10 @@ class VeskCompModelClass : public VeskCommonModelClass,
   bool UpdateDependiciesFromList(VeskCompMemberClass* member, std::vector<VeskCompMemberClass*>& list,
                                  int suppNumber, bool incAlternatives);
   void SetCalculationQuerryForDependiciesFrom(VeskCompMemberClass* member, bool incAlternatives);
+  // Every designed mark whose loads name one of the marks, and every mark
+  // designed from those in turn, is set to be designed again (queried): one
+  // pass over the members' loads, however many marks changed.
+  void UnsetDesignsTakenFrom(const QStringList& marks) override;
   QList<const VeskCompMemberClass*> DependentMembers(const VeskCompMemberClass& member, int supportNumber,
                                                     bool includeAlternatives) const override;
   void DeleteMember(VeskMemberClass* member, bool withAlternatives) override;

@@ -14,6 +14,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
+#include "VeskModel.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -204,6 +205,34 @@ void VeskCompModelClass::SetCalculationQuerryForDependiciesFrom(VeskCompMemberCl
     if (m != member) m->setCalculationStatus(cst_CalculationQuery);
 }
 
+void VeskCompModelClass::UnsetDesignsTakenFrom(const QStringList& marks) {
+  // The members that read each mark, found once.
+  QHash<QString, std::vector<VeskCompMemberClass*>> readers;
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachReferencedMark(*m, [&](const QString& mark) {
+      std::vector<VeskCompMemberClass*>& list = readers[MarkKeyOf(mark)];
+      if (list.empty() || list.back() != m) list.push_back(m);
+    });
+  QStringList queue;
+  for (const QString& mark : marks) queue << MarkKeyOf(mark);
+  QSet<QString> reached(queue.begin(), queue.end());
+  for (qsizetype i = 0; i < queue.size(); ++i) {
+    const auto it = readers.constFind(queue[i]);
+    if (it == readers.constEnd()) continue;
+    for (VeskCompMemberClass* reader : *it) {
+      if (reader->calculated() && reader->calculationStatus() != cst_CalculationQuery)
+        reader->setCalculationStatus(cst_CalculationQuery);
+      const QString key = MarkKeyOf(reader->markName());
+      if (!reached.contains(key)) {
+        reached.insert(key);
+        queue << key;
+      }
+    }
+  }
+  // The footings and joints on any of them, too.
+  if (auto* job = GetParent<VeskModelClass>()) job->UnsetDesignsTakenFrom(*this, queue);
+}
+
 void VeskCompModelClass::DeleteMember(VeskMemberClass* member, bool withAlternatives) {
   SetCalculationQuerryForDependiciesFrom(dynamic_cast<VeskCompMemberClass*>(member), withAlternatives);
   VeskCommonModelClass::DeleteMember(member, withAlternatives);
@@ -237,7 +266,17 @@ void VeskCompModelClass::CalculateMember(QObject* owner, VeskMemberClass* member
       for (VeskCompMemberClass* x : list) {
         x->Calculate(full, x != m, showErrors, settings, progress);
         if (x != m && x != currentMember()) x->ClearUnusedResults();
-        if (!InputErrorCodes.IsEmpty()) break;
+        if (InputErrorCodes.IsEmpty()) continue;
+        if (x != m && !x->calculated()) {
+          // A mark it reads could not be designed: neither is this one,
+          // and it says which, never showing its design before.
+          m->setCalculated(false);
+          m->setCalculationStatus(cst_CalculationHeld);
+          const QString why = x->notDesignedReason().trimmed();
+          m->setNotDesignedReason(QStringLiteral("It takes a load from %1, which is not designed").arg(x->markName()) +
+                                  (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why));
+        }
+        break;
       }
     } else {
       InputErrorCodes.Include(icc_CalculationHalted);

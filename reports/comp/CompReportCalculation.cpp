@@ -22,7 +22,8 @@ CompReportCalculation CalculateMemberForReport(TReportRun& run, VeskCompModelCla
       member.setNotDesignedReason(refusal);
     } else {
       // The window's mark keeps the results it shows; any other mark is
-      // designed afresh.
+      // designed afresh, on what it read: nothing designed from it changes.
+      const VeskCommonBaseModelClass::DesignUnsetHold same(&model, VeskCommonBaseModelClass::DesignUnsetHold::Ignore);
       if (&member != model.currentMember() || !member.calculated()) member.SetToCalculate();
       ClearInputErrors();
       model.CalculateMember(nullptr, &member, true, false, run.settings, nullptr);
