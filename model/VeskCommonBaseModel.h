@@ -103,6 +103,11 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   // calculated, at once.
   virtual void UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& /*source*/, const QStringList& /*marks*/) {}
   void MemberDesignUnset(const VeskMemberClass& member);
+  // After a library editor closed (a library value may have changed, an
+  // item may have been freed): the members link their library items again
+  // by name, and a design made on values the libraries no longer hold is
+  // set to be calculated. The connection model answers.
+  virtual void UnsetDesignsOnChangedLibraryValues() {}
   // While it lives, the marks whose designs are unset wait and are taken
   // together at its end (Defer, one search over many changes), or stand for
   // the same design made again and unset nothing (Ignore: a print or a

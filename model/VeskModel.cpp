@@ -220,6 +220,11 @@ void VeskModelClass::UnsetDesignsTakenFrom(const VeskCommonBaseModelClass& sourc
     if (m && m.get() != &source) m->UnsetDesignsTakenFromModule(source, marks);
 }
 
+void VeskModelClass::UnsetDesignsOnChangedLibraryValues() {
+  for (const auto& m : p_Modules)
+    if (m) m->UnsetDesignsOnChangedLibraryValues();
+}
+
 void VeskModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder,
                                          VeskProgressClass* progress, MaterialCodeTypeSet code) {
   for (VeskJobModuleSet module : {jm_Didudi, jm_Comp, jm_Connect})

@@ -196,6 +196,19 @@ void ZoziRuvururModelClass::UnsetDesignsTakenFromModule(const VeskCommonBaseMode
   });
 }
 
+void ZoziRuvururModelClass::UnsetDesignsOnChangedLibraryValues() {
+  FixUpMaterialData(nullptr);
+  FixUpBoltData();
+  FixUpWeldData();
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.UnsetDesignOnChangedInputs(); });
+}
+
+void ZoziRuvururModelClass::UpdateOnMaterialDataChanged(VeskProgressClass* progress) {
+  // Sections the editor freed or replaced are found again by name first.
+  FixUpMaterialData(progress);
+  VeskCommonModelClass::UpdateOnMaterialDataChanged(progress);
+}
+
 void ZoziRuvururModelClass::DeriveJointGeometry(const ZoziRuvururSystemDataClass* settings) {
   ForEachConnectMember(*this, [settings](ZoziRuvururMemberClass& m) {
     for (int i = 1; i <= m.numberOfConnectJoints(); ++i) m.GetConnectJoint(i)->DeriveGeometry(settings);

@@ -86,4 +86,8 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   // A member whose links read one of the beam/column marks is set to be
   // calculated.
   void UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& source, const QStringList& marks) override;
+  // Every member's sections, bolts and welds linked again by name, then a
+  // design made on values the libraries no longer hold set to be calculated.
+  void UnsetDesignsOnChangedLibraryValues() override;
+  void UpdateOnMaterialDataChanged(VeskProgressClass* progress) override;
 };
