@@ -144,6 +144,12 @@ class VeskCompModelClass : public VeskCommonModelClass,
   // ---- calculation order and dependencies ----
   void CalculateMember(QObject* owner, VeskMemberClass* member, bool full, bool showErrors,
                        VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+  // Designs the mark as Design does: its entries checked first, silently
+  // (one they refuse leaves it held, not designed, with the window's
+  // message as its reason), then the mark and those it reads calculated in
+  // their order. Afresh designs it again on what it read, unsetting nothing
+  // designed from it. The reason it is not designed; empty when designed.
+  QString DesignMember(QObject* owner, VeskCompMemberClass& member, VeskSystemDataClass* settings, bool afresh);
   bool UpdateDependiciesList(QObject* owner, VeskSystemDataClass* settings, VeskCompMemberClass* member,
                              std::vector<VeskCompMemberClass*>& list);
   bool UpdateDependiciesFromList(VeskCompMemberClass* member, std::vector<VeskCompMemberClass*>& list,

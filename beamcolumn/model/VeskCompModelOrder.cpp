@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "CompMemberDependencyOrder.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompModel.h"
@@ -285,6 +286,25 @@ void VeskCompModelClass::CalculateMember(QObject* owner, VeskMemberClass* member
   const int kind = m->memberType();
   if (kind == mt_Comp || kind == mt_CompFrame || kind == mt_CompDraft) m->UpdateCriticalMember();
   else if (m->sourceMember()) m->sourceMember()->UpdateCriticalMember();
+}
+
+QString VeskCompModelClass::DesignMember(QObject* owner, VeskCompMemberClass& member, VeskSystemDataClass* settings,
+                                         bool afresh) {
+  const QString refusal = CompMemberDesignRefusal(member, settings);
+  if (!refusal.isEmpty()) {
+    member.SetToCalculate();
+    member.setNotDesignedReason(refusal);
+    return refusal;
+  }
+  if (afresh) {
+    const DesignUnsetHold same(this, DesignUnsetHold::Ignore);
+    member.SetToCalculate();
+  }
+  ClearInputErrors();
+  CalculateMember(owner, &member, true, false, settings, nullptr);
+  if (member.calculated()) return {};
+  return member.notDesignedReason().isEmpty() ? QStringLiteral("The calculation stopped on the member's input.")
+                                              : member.notDesignedReason();
 }
 
 // ---- renaming ----
