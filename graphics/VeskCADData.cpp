@@ -12,7 +12,6 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
@@ -41,6 +40,7 @@
 
 #include "VeskDXFGroupGuard.h"
 #include "VeskDXFViewports.h"
+#include "VeskFileWriter.h"
 #include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 #include "VeskPlotDrawingBuilder.h"
@@ -1927,12 +1927,9 @@ void CheckAvailable(CADExportTypeSet format) {
             .arg(GetExportFileExtension(format).mid(1).toUpper()));
 }
 
-void WriteWhole(const QByteArray& bytes, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
-  file.write(bytes);
-  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
-}
+// Beside the old file, moved over it only when written whole; a failure
+// names the file and the system's reason.
+void WriteWhole(const QByteArray& bytes, const QString& fileName) { VeskWriteWholeFile(fileName, bytes); }
 
 }  // namespace
 
