@@ -12,7 +12,6 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
@@ -1993,8 +1992,8 @@ void CheckAvailable(CADExportTypeSet format) {
             .arg(GetExportFileExtension(format).mid(1).toUpper()));
 }
 
-// Beside the old file and over it only when written whole (the road every
-// model and library file takes), so a failure leaves the old file.
+// Beside the old file, moved over it only when written whole; a failure
+// names the file and the system's reason.
 void WriteWhole(const QByteArray& bytes, const QString& fileName) { VeskWriteWholeFile(fileName, bytes); }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "VeskVectorFiles.h"
 
-#include <QSaveFile>
 
 #include <cmath>
 
 #include "VeskCADData.h"
+#include "VeskFileWriter.h"
 
 QByteArray VectorFileBytes(const TVeskVectorPage& page, TVeskVectorFormat format, double millimetresPerUnit,
                            const QString& fileName) {
@@ -34,11 +34,6 @@ double PlotterScaleDenominator(double longestSide, TVeskVectorFormat format) {
 void SaveVectorPageToFile(const TVeskVectorPage& page, TVeskVectorFormat format, double millimetresPerUnit,
                           const QString& fileName) {
   const QByteArray bytes = VectorFileBytes(page, format, millimetresPerUnit, fileName);
-  QSaveFile file(fileName);
-  const auto refuse = [&] {
-    throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(fileName, file.errorString()));
-  };
-  if (!file.open(QIODevice::WriteOnly)) refuse();
-  if (file.write(bytes) != bytes.size()) refuse();
-  if (!file.commit()) refuse();
+  // Beside the old file, moved over it only when written whole.
+  VeskWriteWholeFile(fileName, bytes);
 }

@@ -91,6 +91,39 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
                                    VeskProgressWindow* progressForm);
   // "mark: reason" of each mark whose last calculation could not design it.
   QStringList NotDesignedMarks() const;
+  // A designed member was set to be calculated: whatever the module designed
+  // from the marks (their reactions, axial forces or moments, and the
+  // marks designed from those) is to be designed again, at once. The
+  // beam/column model answers; a mark held or set to be designed again
+  // already took what it read with it.
+  virtual void UnsetDesignsTakenFrom(const QStringList& /*marks*/) {}
+  // The marks of another module's model whose designs were unset (Source,
+  // the beam/column model): a module that designs from them (a footing
+  // from a reaction, a joint from a member) sets those members to be
+  // calculated, at once.
+  virtual void UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& /*source*/, const QStringList& /*marks*/) {}
+  void MemberDesignUnset(const VeskMemberClass& member);
+  // After a library editor closed (a library value may have changed, an
+  // item may have been freed): the members link their library items again
+  // by name, and a design made on values the libraries no longer hold is
+  // set to be calculated. The connection model answers.
+  virtual void UnsetDesignsOnChangedLibraryValues() {}
+  // While it lives, the marks whose designs are unset wait and are taken
+  // together at its end (Defer, one search over many changes), or stand for
+  // the same design made again and unset nothing (Ignore: a print or a
+  // viewer designing a mark afresh on what it read).
+  class DesignUnsetHold {
+   public:
+    enum Mode { Defer, Ignore };
+    DesignUnsetHold(VeskCommonBaseModelClass* model, Mode mode);
+    ~DesignUnsetHold();
+    DesignUnsetHold(const DesignUnsetHold&) = delete;
+    DesignUnsetHold& operator=(const DesignUnsetHold&) = delete;
+
+   private:
+    VeskCommonBaseModelClass* p_Model;
+    Mode p_Mode;
+  };
   virtual void FixUpAfterLoading(const QString& /*databaseFolder*/, VeskProgressClass* /*progress*/,
                                  bool /*autoSave*/, VeskSystemDataClass* /*settings*/) {}
   virtual void LoadModelCollection(VeskObjectClass* /*parent*/, const QString& /*databaseFolder*/,
@@ -341,6 +374,8 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   VeskMemberClass* p_PreviousMember = nullptr;
   VeskMemberClass* p_CopyFromMember = nullptr;
   int p_CurrentMemberHolds = 0;
+  int p_UnsetDeferred = 0, p_UnsetIgnored = 0;
+  QStringList p_UnsetWaiting;
 };
 
 // Looks up library notes by exact name in the common library of Model.

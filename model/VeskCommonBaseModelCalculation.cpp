@@ -1,5 +1,7 @@
 // Calculating every member of a module model, print selections of a print
 // run and the schedule operations.
+#include <utility>
+
 #include "VeskCommonBaseModel.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
@@ -97,7 +99,34 @@ QStringList VeskCommonBaseModelClass::NotDesignedMarks() const {
 }
 
 void VeskCommonBaseModelClass::SetToRecalculate() {
+  const DesignUnsetHold together(this, DesignUnsetHold::Defer);
   for (const auto& m : p_MemberList) m->SetToCalculate();
+}
+
+void VeskCommonBaseModelClass::MemberDesignUnset(const VeskMemberClass& member) {
+  if (p_UnsetIgnored > 0) return;
+  if (p_UnsetDeferred > 0) {
+    if (!p_UnsetWaiting.contains(member.markName(), Qt::CaseInsensitive)) p_UnsetWaiting << member.markName();
+    return;
+  }
+  UnsetDesignsTakenFrom({member.markName()});
+}
+
+VeskCommonBaseModelClass::DesignUnsetHold::DesignUnsetHold(VeskCommonBaseModelClass* model, Mode mode)
+    : p_Model(model), p_Mode(mode) {
+  if (!p_Model) return;
+  ++(p_Mode == Defer ? p_Model->p_UnsetDeferred : p_Model->p_UnsetIgnored);
+}
+
+VeskCommonBaseModelClass::DesignUnsetHold::~DesignUnsetHold() {
+  if (!p_Model) return;
+  if (p_Mode == Ignore) {
+    --p_Model->p_UnsetIgnored;
+    return;
+  }
+  if (--p_Model->p_UnsetDeferred > 0) return;
+  const QStringList marks = std::exchange(p_Model->p_UnsetWaiting, {});
+  if (!marks.isEmpty()) p_Model->UnsetDesignsTakenFrom(marks);
 }
 
 // ---- print selection ----

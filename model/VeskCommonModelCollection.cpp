@@ -168,8 +168,8 @@ bool CopyDefaultModelFile(const QFileInfo& source, const QString& target) {
   if (there.exists()) {
     // A model saved in the country folder since is the user's newer work.
     if (there.lastModified() > source.lastModified()) return false;
+    // The copy replaces an older backup only when it is whole.
     const QString kept = target + QStringLiteral(".bak");
-    QFile::remove(kept);
     if (!CopyFileWithMessage(target, kept, true)) return false;
   }
   return CopyFileWithMessage(source.filePath(), target, true);

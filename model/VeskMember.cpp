@@ -547,10 +547,14 @@ void VeskMemberClass::SetModified() {
 
 void VeskMemberClass::SetToCalculate() {
   if (!modifySelf()) return;
+  const bool designed = calculated() && calculationStatus() != cst_CalculationQuery;
   VeskSelectableObjectClass::SetToCalculate();
   memberData.ValidateEntries = true;
   setCalculationStatus(cst_CalculationHeld);
   p_NotDesignedReason.clear();
+  // What was designed from this design stands no more.
+  if (designed)
+    if (VeskCommonBaseModelClass* owner = model()) owner->MemberDesignUnset(*this);
 }
 
 void VeskMemberClass::SetToRedraw() {

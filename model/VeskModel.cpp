@@ -215,6 +215,16 @@ void VeskModelClass::UpdateOnMaterialDataChanged(VeskProgressClass* progress) {
     if (VeskCommonBaseModelClass* m = moduleModel(module)) m->UpdateOnMaterialDataChanged(progress);
 }
 
+void VeskModelClass::UnsetDesignsTakenFrom(const VeskCommonBaseModelClass& source, const QStringList& marks) {
+  for (const auto& m : p_Modules)
+    if (m && m.get() != &source) m->UnsetDesignsTakenFromModule(source, marks);
+}
+
+void VeskModelClass::UnsetDesignsOnChangedLibraryValues() {
+  for (const auto& m : p_Modules)
+    if (m) m->UnsetDesignsOnChangedLibraryValues();
+}
+
 void VeskModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder,
                                          VeskProgressClass* progress, MaterialCodeTypeSet code) {
   for (VeskJobModuleSet module : {jm_Didudi, jm_Comp, jm_Connect})

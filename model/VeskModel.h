@@ -111,6 +111,11 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   void ResetOpenGL();
   // Beam/column, footing and connection only.
   void UpdateOnMaterialDataChanged(VeskProgressClass* progress);
+  // Marks of one module model whose designs were unset: every other module
+  // unsets what it designed from them (UnsetDesignsTakenFromModule).
+  void UnsetDesignsTakenFrom(const VeskCommonBaseModelClass& source, const QStringList& marks);
+  // After a library editor closed: every module's UnsetDesignsOnChangedLibraryValues.
+  void UnsetDesignsOnChangedLibraryValues();
   // The member-model libraries of the composite slab, beam/column and connection models.
   void LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder, VeskProgressClass* progress,
                            MaterialCodeTypeSet code);

@@ -144,11 +144,21 @@ class VeskCompModelClass : public VeskCommonModelClass,
   // ---- calculation order and dependencies ----
   void CalculateMember(QObject* owner, VeskMemberClass* member, bool full, bool showErrors,
                        VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+  // Designs the mark as Design does: its entries checked first, silently
+  // (one they refuse leaves it held, not designed, with the window's
+  // message as its reason), then the mark and those it reads calculated in
+  // their order. Afresh designs it again on what it read, unsetting nothing
+  // designed from it. The reason it is not designed; empty when designed.
+  QString DesignMember(QObject* owner, VeskCompMemberClass& member, VeskSystemDataClass* settings, bool afresh);
   bool UpdateDependiciesList(QObject* owner, VeskSystemDataClass* settings, VeskCompMemberClass* member,
                              std::vector<VeskCompMemberClass*>& list);
   bool UpdateDependiciesFromList(VeskCompMemberClass* member, std::vector<VeskCompMemberClass*>& list,
                                  int suppNumber, bool incAlternatives);
   void SetCalculationQuerryForDependiciesFrom(VeskCompMemberClass* member, bool incAlternatives);
+  // Every designed mark whose loads name one of the marks, and every mark
+  // designed from those in turn, is set to be designed again (queried): one
+  // pass over the members' loads, however many marks changed.
+  void UnsetDesignsTakenFrom(const QStringList& marks) override;
   QList<const VeskCompMemberClass*> DependentMembers(const VeskCompMemberClass& member, int supportNumber,
                                                     bool includeAlternatives) const override;
   void DeleteMember(VeskMemberClass* member, bool withAlternatives) override;

@@ -673,6 +673,7 @@ void VeskCompModelClass::FixUpMaterialData(VeskProgressClass* progress) {
 }
 
 void VeskCompModelClass::UpdateOnMaterialDataChanged(VeskProgressClass* progress) {
+  const DesignUnsetHold together(this, DesignUnsetHold::Defer);
   for (const auto& member : memberList()) {
     member->UpdateOnMaterialDataChanged();
     if (auto* m = dynamic_cast<VeskCompMemberClass*>(member.get())) m->compData.ValidateMaterials = true;

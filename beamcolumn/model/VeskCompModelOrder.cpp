@@ -8,12 +8,14 @@
 #include <unordered_set>
 
 #include "CompMemberDependencyOrder.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompModel.h"
 #include "VeskCompCalculationData.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
+#include "VeskModel.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -204,6 +206,34 @@ void VeskCompModelClass::SetCalculationQuerryForDependiciesFrom(VeskCompMemberCl
     if (m != member) m->setCalculationStatus(cst_CalculationQuery);
 }
 
+void VeskCompModelClass::UnsetDesignsTakenFrom(const QStringList& marks) {
+  // The members that read each mark, found once.
+  QHash<QString, std::vector<VeskCompMemberClass*>> readers;
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachReferencedMark(*m, [&](const QString& mark) {
+      std::vector<VeskCompMemberClass*>& list = readers[MarkKeyOf(mark)];
+      if (list.empty() || list.back() != m) list.push_back(m);
+    });
+  QStringList queue;
+  for (const QString& mark : marks) queue << MarkKeyOf(mark);
+  QSet<QString> reached(queue.begin(), queue.end());
+  for (qsizetype i = 0; i < queue.size(); ++i) {
+    const auto it = readers.constFind(queue[i]);
+    if (it == readers.constEnd()) continue;
+    for (VeskCompMemberClass* reader : *it) {
+      if (reader->calculated() && reader->calculationStatus() != cst_CalculationQuery)
+        reader->setCalculationStatus(cst_CalculationQuery);
+      const QString key = MarkKeyOf(reader->markName());
+      if (!reached.contains(key)) {
+        reached.insert(key);
+        queue << key;
+      }
+    }
+  }
+  // The footings and joints on any of them, too.
+  if (auto* job = GetParent<VeskModelClass>()) job->UnsetDesignsTakenFrom(*this, queue);
+}
+
 void VeskCompModelClass::DeleteMember(VeskMemberClass* member, bool withAlternatives) {
   SetCalculationQuerryForDependiciesFrom(dynamic_cast<VeskCompMemberClass*>(member), withAlternatives);
   VeskCommonModelClass::DeleteMember(member, withAlternatives);
@@ -237,7 +267,17 @@ void VeskCompModelClass::CalculateMember(QObject* owner, VeskMemberClass* member
       for (VeskCompMemberClass* x : list) {
         x->Calculate(full, x != m, showErrors, settings, progress);
         if (x != m && x != currentMember()) x->ClearUnusedResults();
-        if (!InputErrorCodes.IsEmpty()) break;
+        if (InputErrorCodes.IsEmpty()) continue;
+        if (x != m && !x->calculated()) {
+          // A mark it reads could not be designed: neither is this one,
+          // and it says which, never showing its design before.
+          m->setCalculated(false);
+          m->setCalculationStatus(cst_CalculationHeld);
+          const QString why = x->notDesignedReason().trimmed();
+          m->setNotDesignedReason(QStringLiteral("It takes a load from %1, which is not designed").arg(x->markName()) +
+                                  (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why));
+        }
+        break;
       }
     } else {
       InputErrorCodes.Include(icc_CalculationHalted);
@@ -246,6 +286,25 @@ void VeskCompModelClass::CalculateMember(QObject* owner, VeskMemberClass* member
   const int kind = m->memberType();
   if (kind == mt_Comp || kind == mt_CompFrame || kind == mt_CompDraft) m->UpdateCriticalMember();
   else if (m->sourceMember()) m->sourceMember()->UpdateCriticalMember();
+}
+
+QString VeskCompModelClass::DesignMember(QObject* owner, VeskCompMemberClass& member, VeskSystemDataClass* settings,
+                                         bool afresh) {
+  const QString refusal = CompMemberDesignRefusal(member, settings);
+  if (!refusal.isEmpty()) {
+    member.SetToCalculate();
+    member.setNotDesignedReason(refusal);
+    return refusal;
+  }
+  if (afresh) {
+    const DesignUnsetHold same(this, DesignUnsetHold::Ignore);
+    member.SetToCalculate();
+  }
+  ClearInputErrors();
+  CalculateMember(owner, &member, true, false, settings, nullptr);
+  if (member.calculated()) return {};
+  return member.notDesignedReason().isEmpty() ? QStringLiteral("The calculation stopped on the member's input.")
+                                              : member.notDesignedReason();
 }
 
 // ---- renaming ----

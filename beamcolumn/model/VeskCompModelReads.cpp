@@ -21,7 +21,11 @@ class CompReadMember : public IVeskCompReadMember {
   explicit CompReadMember(VeskCompMemberClass* member) : m_(member) {}
   QString markName() const override { return m_->markName(); }
   QString description() const override { return m_->description(); }
-  bool isHeld() const override { return m_->calculationStatus() == cst_CalculationHeld; }
+  // Held, or set to be designed again: its results are not those of the
+  // member as it is now.
+  bool isHeld() const override {
+    return m_->calculationStatus() == cst_CalculationHeld || m_->calculationStatus() == cst_CalculationQuery;
+  }
   int stateIndex() const override { return m_->GetStateIndex(nullptr, true); }
   int numberOfSpans() const override { return m_->numberOfMemberSpans(); }
   VeskCompReadSpanSteel spanSteel(int i) const override {

@@ -1,9 +1,23 @@
 #include "ZoziRuvururMember.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 
+#include "BoltData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "JointSteelDataFromComp.h"
+#include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "SteelMaterialGrade.h"
+#include "VeskBolt.h"
+#include "VeskBoltGrade.h"
+#include "VeskBoltGroup.h"
+#include "VeskBoltLength.h"
+#include "VeskValueDigest.h"
+#include "VeskWeld.h"
+#include "ZoziRuvururJoint.h"
 #include "ConnectJointDesign.h"
 #include "ValidateConnectEntries.h"
 #include "ConnectJointDrawing.h"
@@ -224,7 +238,7 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
                                        VeskProgressClass* progress) {
   VeskMemberClass::Calculate(full, validate, showErrors, settings, progress);
   ClearInputErrors();
-  if (calculated() && calculationStatus() != cst_CalculationQuery && designedOnCurrentLinks()) return;
+  if (calculated() && calculationStatus() != cst_CalculationQuery && designedOnCurrentInputs()) return;
   QString reason;
   try {
     // The first thing a refusal or a halt tells is the member's reason;
@@ -243,7 +257,7 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
       // passes it again.
       setCalculationStatus(cst_CalculationPass);
       setChecksNotMade({});
-      p_DesignedCompInputs = compInputsDigest();
+      p_DesignedInputs = designInputsDigest();
       {
         for (int i = 1; i <= p_Joints.count(); ++i) {
           ZoziRuvururJointClass* j = p_Joints.GetItem(i);
@@ -538,55 +552,129 @@ void ZoziRuvururMemberClass::UpdateMaterialData(const IVeskCompReadModel* compMo
   setModifySelf(false);
   for (int i = 1; i <= p_Links.count(); ++i) p_Links.GetItem(i)->UpdateMaterialData(compModel);
   setModifySelf(was);
-  if (calculated() && !designedOnCurrentLinks()) SetToCalculate();
+  UnsetDesignOnChangedInputs();
+}
+
+void ZoziRuvururMemberClass::UnsetDesignOnChangedInputs() {
+  if (calculated() && !designedOnCurrentInputs()) SetToCalculate();
 }
 
 namespace {
-// Adds what a design reads of one link, field by field: the records are
-// packed and their padding is nothing to compare.
-void AddLinkInputs(QCryptographicHash& digest, const SteelDataFromCompClass& link) {
-  const auto text = [&digest](const QString& s) {
-    const QByteArray bytes = s.toUtf8();
-    const qint64 n = bytes.size();
-    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
-    digest.addData(bytes);
-  };
-  const auto value = [&digest](auto v) { digest.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v)); };
+
+// What a design reads of one link: the records are packed and their
+// padding is nothing to compare, so field by field.
+void AddLinkInputs(VeskValueDigest& digest, const SteelDataFromCompClass& link) {
   const SteelDataFromCompSaveDataType& d = link.linkData;
-  text(link.markName());
+  digest.Add(link.markName());
   for (std::int32_t n : {std::int32_t(d.SpanNumber), std::int32_t(d.ReactionNumber), std::int32_t(d.CriticalCase)})
-    value(n);
+    digest.Add(int(n));
   for (bool flag : {bool(d.ApplyMaterial), bool(d.MarkNotSelected), bool(d.MarkNotFound), bool(d.SpanNotSelected),
                     bool(d.SpanNotFound), bool(d.SpanNotOfSteel), bool(d.ReactionNotSelected),
                     bool(d.ReactionNotFound), bool(d.ReactionNotValid), bool(d.CompCalculated)})
-    value(flag);
-  for (const QString& name : {link.materialName(), link.materialSizeName(), link.storedGradeName()}) text(name);
-  value(std::int32_t(link.numberOfReactioData()));
+    digest.Add(flag);
+  for (const QString& name : {link.materialName(), link.materialSizeName(), link.storedGradeName()}) digest.Add(name);
+  digest.Add(link.numberOfReactioData());
   for (int i = 1; i <= link.numberOfReactioData(); ++i) {
     const ReactioDataClass* r = link.GetReactioData(i);
-    text(r->name());
-    for (double x : {r->axial(), r->shearX(), r->shearY(), r->momentX(), r->momentY()}) value(x);
+    digest.Add(r->name());
+    for (double x : {r->axial(), r->shearX(), r->shearY(), r->momentX(), r->momentY()}) digest.Add(x);
   }
   if (const auto* rafter = dynamic_cast<const RafterSteelDataFromCompClass*>(&link)) {
-    value(rafter->toApply());
-    text(rafter->connectJointName());
+    digest.Add(rafter->toApply());
+    digest.Add(rafter->connectJointName());
   }
 }
+
+// The section in force and its grade, as the library holds them now.
+void AddSteelValues(VeskValueDigest& digest, const SteelDataClass* steel) {
+  const SteelMaterialSizeClass* size = steel && steel->isSet() ? steel->materialSize() : nullptr;
+  if (!size) {
+    digest.AddAbsent();
+    return;
+  }
+  digest.Add(int(size->typeOfSteel())).AddRecord(&size->sizeData, SteelMaterialSizeSaveDataTypeFields());
+  digest.Add(size->rootRadius()).Add(size->toeRadius()).Add(size->webDepth());
+  const SteelMaterialGradeClass* g = steel->materialGrade();
+  if (!g) {
+    digest.AddAbsent();
+    return;
+  }
+  digest.Add(g->compactX()).Add(g->compactY()).Add(g->Kf()).Add(g->Zex()).Add(g->Zey());
+  digest.Add(int(g->gradeValues())).Add(int(g->gradeValuesWeb())).Add(int(g->tensileStrength()));
+}
+
+void AddBoltValues(VeskValueDigest& digest, const BoltDataClass* bolts) {
+  const VeskBoltGroupClass* group = bolts ? bolts->boltGroup() : nullptr;
+  if (!group) {
+    digest.AddAbsent();
+    return;
+  }
+  digest.AddRecord(&group->groupData, VeskBoltGroupSaveDataTypeFields());
+  if (const VeskBoltGradeClass* grade = group->boltGrade())
+    digest.AddRecord(&grade->gradeData, VeskBoltGradeSaveDataTypeFields());
+  else
+    digest.AddAbsent();
+  if (const VeskBoltClass* bolt = bolts->bolt())
+    digest.AddRecord(&bolt->boltData, VeskBoltSaveDataTypeFields());
+  else
+    digest.AddAbsent();
+  if (const VeskBoltLengthClass* length = bolts->boltLength())
+    digest.AddRecord(&length->lengthData, VeskBoltLengthSaveDataTypeFields());
+  else
+    digest.AddAbsent();
+}
+
+void AddWeldValues(VeskValueDigest& digest, const WeldDataClass* weld) {
+  if (const VeskWeldClass* w = weld ? weld->weld() : nullptr)
+    digest.AddRecord(&w->weldData, VeskWeldSaveDataTypeFields());
+  else
+    digest.AddAbsent();
+}
+
+void AddCommonSteelValues(VeskValueDigest& digest, const ConnectCommonSteelDataClass* steel) {
+  AddSteelValues(digest, steel);
+  AddWeldValues(digest, steel ? steel->flangeWeldData() : nullptr);
+  AddWeldValues(digest, steel ? steel->webWeldData() : nullptr);
+}
+
+// The parts a joint uses, each with what it reads of the libraries.
+void AddJointValues(VeskValueDigest& digest, const ZoziRuvururJointClass& j) {
+  if (j.needRafter()) {
+    AddSteelValues(digest, j.rafterSteelDataToApply());
+    AddWeldValues(digest, j.rafterSteelData()->flangeWeldData());
+    AddWeldValues(digest, j.rafterSteelData()->webWeldData());
+  }
+  if (j.needColumnHaunch()) AddCommonSteelValues(digest, j.columnHaunchSteelData());
+  if (j.needRafterHaunch()) AddCommonSteelValues(digest, j.rafterHaunchSteelData());
+  if (j.needCleat()) AddCommonSteelValues(digest, j.cleatSteelData());
+  if (j.needTopBolts()) AddBoltValues(digest, j.BoltDataOf(jet_JointTopBolt));
+  if (j.needBottomBolts()) AddBoltValues(digest, j.BoltDataOf(jet_JointBottomBolt));
+  if (j.needCapPlate()) {
+    for (JointElementTypeSet kind : {jet_ColumnCapPlateBolt, jet_RafterCapPlateBolt}) AddBoltValues(digest, j.BoltDataOf(kind));
+    for (JointElementTypeSet kind : {jet_ColumnCapPlateWeld, jet_RafterCapPlateWeld}) AddWeldValues(digest, j.WeldDataOf(kind));
+  }
+  if (j.needStiffener()) AddWeldValues(digest, j.WeldDataOf(jet_StiffenerWeld));
+  if (j.needRafterEndPlate()) AddWeldValues(digest, j.rafterEndPlateData()->weldData());
+  if (j.needColumnEndPlate()) AddWeldValues(digest, j.columnEndPlateData()->weldData());
+}
+
 }  // namespace
 
-QByteArray ZoziRuvururMemberClass::compInputsDigest() const {
-  QCryptographicHash digest(QCryptographicHash::Sha256);
+QByteArray ZoziRuvururMemberClass::designInputsDigest() const {
+  VeskValueDigest digest;
   for (int i = 1; i <= p_Links.count(); ++i) {
     const JointSteelDataFromCompClass* entry = p_Links.GetItem(i);
     AddLinkInputs(digest, *entry->columnSteelData());
     for (int k = 1; k <= entry->numberOfRafterSteelData(); ++k) AddLinkInputs(digest, *entry->GetRafterSteelData(k));
   }
-  return digest.result();
+  AddSteelValues(digest, columnSteelDataToApply());
+  AddWeldValues(digest, p_Column->flangeWeldData());
+  AddWeldValues(digest, p_Column->webWeldData());
+  for (int i = 1; i <= p_Joints.count(); ++i) AddJointValues(digest, *p_Joints.GetItem(i));
+  return digest.Result();
 }
 
-bool ZoziRuvururMemberClass::designedOnCurrentLinks() const {
-  return p_Links.count() == 0 || p_DesignedCompInputs == compInputsDigest();
-}
+bool ZoziRuvururMemberClass::designedOnCurrentInputs() const { return p_DesignedInputs == designInputsDigest(); }
 
 void ZoziRuvururMemberClass::SaveItUndoRedoDataFromComp(VeskMemoryStream& stream) {
   for (int i = 1; i <= p_Links.count(); ++i) p_Links.GetItem(i)->SaveIt(stream);

@@ -69,13 +69,19 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   // marked modified by it. A design made on what they read before and now
   // read otherwise stands no more: the member is set to be calculated.
   void UpdateMaterialData(const IVeskCompReadModel* compModel);
-  // A digest of what a design reads of the beam/column members: each link's
-  // mark, span and reaction, what it found of them, the section and the
-  // reactions it took.
-  QByteArray compInputsDigest() const;
-  // The last design was made on links that read as they read now (or the
-  // member takes nothing of the beam/column members).
-  bool designedOnCurrentLinks() const;
+  // A digest of every value a design reads that the member does not hold
+  // itself: each link's mark, span and reaction, what it found of them and
+  // the reactions it took; the dimensions and properties of each section
+  // in force (the links' and the joints' own) with the fy, fyw, fu and
+  // effective moduli of its grade; each bolt group's, bolt's, length's and
+  // bolt grade's values and each weld's, for the parts the joints use.
+  QByteArray designInputsDigest() const;
+  // The last design read the values that are there now.
+  bool designedOnCurrentInputs() const;
+  // A design made on other values than those there now (a library edited
+  // while the job is open) is set to be calculated; nothing is marked
+  // modified.
+  void UnsetDesignOnChangedInputs();
   // Undo of the link entries alone.
   void SaveItUndoRedoDataFromComp(VeskMemoryStream& stream);
   void RestoreItUndoRedoDataFromComp(VeskMemoryStream& stream);
@@ -219,6 +225,6 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
     ConnectResultTypeSet resultType = crt_None;
   };
   std::vector<ClickResult> p_ClickResults;
-  // compInputsDigest as the last design read it: never saved, copied or undone.
-  QByteArray p_DesignedCompInputs;
+  // designInputsDigest as the last design read it: never saved, copied or undone.
+  QByteArray p_DesignedInputs;
 };

@@ -121,9 +121,14 @@ void ZoziRuvururMemberClass::UpdateMissingWeldData(const WeldDataSetClass* curre
     p_Joints.GetItem(i)->UpdateMissingWeldData(currentSet, missingSet, newSet, kind);
 }
 
+// After a library edit: a design made on values the library no longer
+// holds (a yield stress, a bolt's strength, a weld's) stands no more,
+// whatever the library's own flags say; one made on values it still holds
+// stands.
 void ZoziRuvururMemberClass::UpdateOnBoltDataChanged() {
   VeskMemberClass::UpdateOnBoltDataChanged();
   for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->UpdateOnBoltDataChanged();
+  UnsetDesignOnChangedInputs();
 }
 
 void ZoziRuvururMemberClass::UpdateOnWeldDataChanged() {
@@ -131,12 +136,14 @@ void ZoziRuvururMemberClass::UpdateOnWeldDataChanged() {
   for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->UpdateOnWeldDataChanged();
   p_Column->flangeWeldData()->UpdateOnWeldDataChanged();
   p_Column->webWeldData()->UpdateOnWeldDataChanged();
+  UnsetDesignOnChangedInputs();
 }
 
 void ZoziRuvururMemberClass::UpdateOnMaterialDataChanged() {
   VeskMemberClass::UpdateOnMaterialDataChanged();
   p_Column->UpdateOnMaterialDataChanged();
   for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->UpdateOnMaterialDataChanged();
+  UnsetDesignOnChangedInputs();
 }
 
 void ZoziRuvururMemberClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {

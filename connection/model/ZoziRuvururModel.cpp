@@ -8,7 +8,9 @@
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModelSystemData.h"
+#include "JointSteelDataFromComp.h"
 #include "MaterialDataSet.h"
+#include "VeskCompMemberReads.h"
 
 VESK_CLASS_IMPL(ZoziRuvururModelClass, VeskCommonModelClass)
 
@@ -176,6 +178,35 @@ void ZoziRuvururModelClass::UpdateMaterialData(const IVeskCompReadModel* compMod
   setModifySelf(false);
   ForEachConnectMember(*this, [compModel](ZoziRuvururMemberClass& m) { m.UpdateMaterialData(compModel); });
   setModifySelf(was);
+}
+
+void ZoziRuvururModelClass::UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& source,
+                                                        const QStringList& marks) {
+  if (!ReadCompModel(&source)) return;
+  ForEachConnectMember(*this, [&marks](ZoziRuvururMemberClass& m) {
+    if (!m.calculated()) return;
+    bool reads = false;
+    for (int i = 1; i <= m.numberOfDataFromComp() && !reads; ++i) {
+      const JointSteelDataFromCompClass* entry = m.GetDataFromComp(i);
+      reads = marks.contains(entry->columnSteelData()->markName(), Qt::CaseInsensitive);
+      for (int k = 1; k <= entry->numberOfRafterSteelData() && !reads; ++k)
+        reads = marks.contains(entry->GetRafterSteelData(k)->markName(), Qt::CaseInsensitive);
+    }
+    if (reads) m.SetToCalculate();
+  });
+}
+
+void ZoziRuvururModelClass::UnsetDesignsOnChangedLibraryValues() {
+  FixUpMaterialData(nullptr);
+  FixUpBoltData();
+  FixUpWeldData();
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.UnsetDesignOnChangedInputs(); });
+}
+
+void ZoziRuvururModelClass::UpdateOnMaterialDataChanged(VeskProgressClass* progress) {
+  // Sections the editor freed or replaced are found again by name first.
+  FixUpMaterialData(progress);
+  VeskCommonModelClass::UpdateOnMaterialDataChanged(progress);
 }
 
 void ZoziRuvururModelClass::DeriveJointGeometry(const ZoziRuvururSystemDataClass* settings) {

@@ -83,4 +83,11 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   // print too): a joint Design refuses is never designed on another road.
   bool CalculateAllMembers(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                            VeskProgressWindow* form) override;
+  // A member whose links read one of the beam/column marks is set to be
+  // calculated.
+  void UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& source, const QStringList& marks) override;
+  // Every member's sections, bolts and welds linked again by name, then a
+  // design made on values the libraries no longer hold set to be calculated.
+  void UnsetDesignsOnChangedLibraryValues() override;
+  void UpdateOnMaterialDataChanged(VeskProgressClass* progress) override;
 };

@@ -265,6 +265,18 @@ bool CopyFileByStream(const QString& source, const QString& target) {
   return false;
 }
 
+QString CopyFileOver(const QString& source, const QString& target) {
+  QString reason;
+  if (SafeCopy(source, target, false, &reason) == CopyFailure::None) return {};
+  return reason.isEmpty() ? QStringLiteral("the copy failed") : reason;
+}
+
+QString MoveFileOver(const QString& from, const QString& to) {
+  std::error_code ec;
+  fs::rename(ToPath(from), ToPath(to), ec);
+  return ec ? EcText(ec) : QString();
+}
+
 bool CopyFileWithMessage(const QString& source, const QString& target, bool overwrite) {
   if (!FileExists(source)) return false;
   if (source.compare(target, Qt::CaseInsensitive) == 0) return false;

@@ -63,6 +63,16 @@ bool CopyFileWithMessage(const QString& source, const QString& target, bool over
 bool ReplaceFileCopy(const QString& sourceFolder, const QString& sourceName,
                      const QString& targetFolder, const QString& targetName);
 
+// Copies Source over Target through a fresh file beside Target, moved over
+// it only once the copy is whole: a failure leaves Target as it was. Empty
+// when copied, else the system's reason; nothing is shown.
+QString CopyFileOver(const QString& source, const QString& target);
+
+// Moves the finished file From over To in one step (the system's rename
+// replaces To): there is no moment without To. Empty when moved, else the
+// reason; To and From as they were on a failure.
+QString MoveFileOver(const QString& from, const QString& to);
+
 // Moves (renames) the file; fails when Target exists. Error box
 // "Can not move File: " + Source. True on success.
 bool MoveFileWithMessage(const QString& source, const QString& target);

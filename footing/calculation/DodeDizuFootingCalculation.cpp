@@ -32,16 +32,27 @@ double PassiveCoefficient(double phi) {
 
 bool ValidateFootReactions(QObject* /*owner*/, DodeDizuMemberClass& member, VeskSystemDataClass* /*settings*/,
                            bool showMessage) {
-  bool valid = true;
-  for (int i = 1; i <= member.numberOfLoadCollections() && valid; ++i) {
+  QString refusal;
+  for (int i = 1; i <= member.numberOfLoadCollections() && refusal.isEmpty(); ++i) {
     const DodeDizuLoadCollectionClass* set = member.GetLoadCollection(i);
     if (!set->toApply()) continue;
     for (int j = 1; j <= set->numberOfMemberLoads(); ++j) {
-      if (set->GetMemberLoad(j)->memberLoadData.CompCalculated) continue;
-      if (showMessage) ShowErrorMessage(QStringLiteral("The reaction selected from VESKcomp is not valid."));
-      valid = false;
+      const DodeDizuMemberLoadClass* load = set->GetMemberLoad(j);
+      if (load->memberLoadData.CompCalculated) continue;
+      // The reaction it names, and why it was not taken.
+      refusal = QStringLiteral("The reaction selected from VESKcomp is not valid.");
+      if (!load->compReason.isEmpty())
+        refusal = QStringLiteral("Its load from %1 reaction %2 cannot be taken: %3")
+                      .arg(load->markName())
+                      .arg(load->reactionNumber())
+                      .arg(load->compReason);
       break;
     }
+  }
+  const bool valid = refusal.isEmpty();
+  if (!valid) {
+    member.setNotDesignedReason(refusal);
+    if (showMessage) ShowErrorMessage(refusal);
   }
   member.setValidToDraw(valid);
   member.setValidToDraw3D(valid);
@@ -51,9 +62,17 @@ bool ValidateFootReactions(QObject* /*owner*/, DodeDizuMemberClass& member, Vesk
 void DodeDizuMemberClass::Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                                     VeskProgressClass* progress) {
   VeskMemberClass::Calculate(full, validate, showErrors, settings, progress);
+  // A design made on other actions than the sets hold now is made again:
+  // each figure of its pages comes from the loads they print.
+  if (calculated() && calculationStatus() != cst_CalculationQuery && !designedOnCurrentReactions())
+    setCalculationStatus(cst_CalculationQuery);
+  // The reactions are checked whoever asks: a reaction not taken is no
+  // load of 0.
+  (void)validate;
   RunModuleCalculation(
-      validate, [&] { return ValidateFootReactions(nullptr, *this, settings, showErrors); },
+      true, [&] { return ValidateFootReactions(nullptr, *this, settings, showErrors); },
       [&] {
+        p_DesignedReactions = reactionsDigest();
         // Without a load there is nothing to size the footing for: the
         // smallest trial size would read as adopted. It is left not
         // designed (below); its results and pages say why. No input error:

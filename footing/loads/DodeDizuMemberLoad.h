@@ -58,6 +58,9 @@ class DodeDizuMemberLoadClass : public DodeDizuLoadClass {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
 
   DodeDizuMemberLoadSaveDataType memberLoadData;
+  // Why the reaction was not taken (its member not found, or not designed
+  // as it is now); rebuilt with the reactions, never stored.
+  QString compReason;
   // Per combination (from 1) this load's full actions as its set sums them,
   // dead and live parts together; rebuilt with the reactions, never stored.
   std::vector<DodeDizuMemberLoadCombinationDataSaveDataType> combinationTotals;

@@ -5,6 +5,7 @@
 // place in the model's soil list), its load sets, the results of its last
 // calculation and the blocks and lines its drawings place. Depths and sizes
 // in mm, forces in kN, unit weights in kN/m^3, volumes in m^3.
+#include <QByteArray>
 #include <QRectF>
 #include <memory>
 
@@ -301,9 +302,21 @@ class DodeDizuMemberClass : public VeskMemberClass {
 
   // ---- reactions ----
   // Every load set's actions re-read from the beam/column members its
-  // member loads name; a load whose reaction is not found is left empty and
-  // not calculated.
+  // member loads name; a load whose reaction is not found, or whose member
+  // is not designed as it is now (held, never calculated or set to be
+  // designed again), is left empty and not calculated, with why
+  // (compReason). A design made on other actions than those read is set to
+  // be calculated.
   void UpdateReactionData(const VeskCompModelClass* compModel);
+  // A digest of the actions the sets took from the beam/column members:
+  // what a design reads of them.
+  QByteArray reactionsDigest() const;
+  // The last design was made on the actions the sets hold now.
+  bool designedOnCurrentReactions() const { return p_DesignedReactions == reactionsDigest(); }
+  // The reactions read again from the job's beam/column marks as they are
+  // now, and the footing designed on them (again only where they changed),
+  // its entries checked as Design checks them: what a print does.
+  void CalculateOnCurrentReactions(VeskSystemDataClass* settings);
   // The other footings of this one's family: those sharing its source
   // member, its source member, or those it is the source of.
   QList<DodeDizuMemberClass*> alternativeFamily() const;
@@ -366,6 +379,8 @@ class DodeDizuMemberClass : public VeskMemberClass {
   QRectF p_DescRect;
   bool p_CoordinateSystemUpToDate = false;
   int p_RestoredElements = 0;
+  // reactionsDigest as the last design read it: never saved, copied or undone.
+  QByteArray p_DesignedReactions;
 };
 
 // The plan outline of a shape centred on the origin: a circle of diameter

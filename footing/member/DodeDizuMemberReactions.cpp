@@ -12,6 +12,8 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskModel.h"
+#include "VeskValueDigest.h"
 
 namespace {
 
@@ -102,16 +104,31 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
       load->ClearCombinationData();
       load->combinationTotals.clear();
       load->gravityShares.clear();
+      load->compReason.clear();
       auto* member = compModel ? dynamic_cast<VeskCompMemberClass*>(compModel->GetMemberByMarkName(load->markName()))
                                : nullptr;
-      if (!member || member->calculationStatus() == cst_CalculationHeld) continue;
+      if (!member) {
+        load->compReason = QStringLiteral("%1 cannot be found.").arg(load->markName());
+        continue;
+      }
+      // Only a design of the member as it is now gives its reactions.
+      const CalculationStatusTypeSet status = member->calculationStatus();
+      if (!member->calculated() || status == cst_CalculationHeld || status == cst_CalculationQuery) {
+        const QString why = member->notDesignedReason().trimmed();
+        load->compReason = QStringLiteral("%1 is not designed").arg(member->markName()) +
+                           (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+        continue;
+      }
       const int h = member->GetReactionIndex(rat_Reaction, load->reactionNumber());
       load->setDescription(member->description());
       load->memberLoadData.PoleWidth = member->crossSectionWidth();
       load->memberLoadData.PoleDepth = member->crossSectionDepth();
       load->memberLoadData.IsPoleColumn = member->isColumn();
       load->memberLoadData.PoleHeight = member->baseLength();
-      if (h <= 0 || h > member->numberOfMemberSupports()) continue;
+      if (h <= 0 || h > member->numberOfMemberSupports()) {
+        load->compReason = QStringLiteral("%1 has no reaction %2.").arg(member->markName()).arg(load->reactionNumber());
+        continue;
+      }
       load->memberLoadData.CompCalculated = true;
       const VeskCompAppliedLCFactorsCollectionClass* headings = member->appliedLCFactorsCollection();
       const VeskCompLoadCombinationFactorsClass* first =
@@ -245,6 +262,38 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
     }
   }
   setModifySelf(was);
+  // A design made on other actions stands no more; the job is not changed.
+  if (calculated() && !designedOnCurrentReactions()) SetToCalculate();
+}
+
+void DodeDizuMemberClass::CalculateOnCurrentReactions(VeskSystemDataClass* settings) {
+  const DodeDizuModelClass* foot = footModel();
+  const auto* job = foot ? dynamic_cast<const VeskModelClass*>(foot->parent()) : nullptr;
+  if (hasCompLink()) UpdateReactionData(job ? dynamic_cast<const VeskCompModelClass*>(job->compModel()) : nullptr);
+  Calculate(true, true, false, settings, nullptr);
+}
+
+QByteArray DodeDizuMemberClass::reactionsDigest() const {
+  VeskValueDigest digest;
+  for (const auto& set : p_LoadCollections) {
+    digest.Add(set->numberOfCombinationData());
+    for (int c = 1; c <= set->numberOfCombinationData(); ++c) {
+      const DodeDizuMemberLoadCombinationDataClass* data = set->GetCombinationData(c);
+      digest.Add(data->name()).AddRecord(&data->combinationData, DodeDizuMemberLoadCombinationDataSaveDataTypeFields());
+    }
+    digest.Add(set->numberOfMemberLoads());
+    for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
+      const DodeDizuMemberLoadClass* load = set->GetMemberLoad(i);
+      digest.AddRecord(&load->memberLoadData, DodeDizuMemberLoadSaveDataTypeFields())
+          .AddRecord(&load->loadData, DodeDizuLoadSaveDataTypeFields());
+      digest.Add(int(load->combinationTotals.size()));
+      for (const auto& total : load->combinationTotals)
+        digest.AddRecord(&total, DodeDizuMemberLoadCombinationDataSaveDataTypeFields());
+      for (const auto& share : load->gravityShares)
+        digest.Add(share.dead).Add(share.live).Add(share.deadFactor).Add(share.liveFactor);
+    }
+  }
+  return digest.Result();
 }
 
 // ---- alternative footings ----

@@ -5,6 +5,8 @@
 #include "DodeDizuCommonDataCollection.h"
 #include "DodeDizuCommonModelCollection.h"
 #include "DodeDizuMember.h"
+#include "DodeDizuMemberLoad.h"
+#include "VeskCompModel.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuStore.h"
 #include "DodeDizuSystemData.h"
@@ -201,6 +203,21 @@ void DodeDizuModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
     return;
   }
   VeskCommonModelClass::RestoreObject(std::move(child));
+}
+
+void DodeDizuModelClass::UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& source, const QStringList& marks) {
+  if (!dynamic_cast<const VeskCompModelClass*>(&source)) return;
+  for (int i = 1; i <= numberOfMembers(); ++i) {
+    auto* footing = dynamic_cast<DodeDizuMemberClass*>(GetMember(i));
+    if (!footing || !footing->calculated()) continue;
+    bool reads = false;
+    for (int k = 1; k <= footing->numberOfLoadCollections() && !reads; ++k) {
+      const DodeDizuLoadCollectionClass* set = footing->GetLoadCollection(k);
+      for (int j = 1; j <= set->numberOfMemberLoads() && !reads; ++j)
+        reads = marks.contains(set->GetMemberLoad(j)->markName(), Qt::CaseInsensitive);
+    }
+    if (reads) footing->SetToCalculate();
+  }
 }
 
 void DodeDizuModelClass::UpdateReactionData(const VeskCompModelClass* compModel) {

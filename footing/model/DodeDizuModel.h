@@ -71,6 +71,9 @@ class DodeDizuModelClass : public VeskCommonModelClass {
   // Every footing's actions re-read from the beam/column members, in list
   // order, without marking the model changed.
   void UpdateReactionData(const VeskCompModelClass* compModel);
+  // A footing designed on a reaction of one of the beam/column marks is set
+  // to be calculated.
+  void UnsetDesignsTakenFromModule(const VeskCommonBaseModelClass& source, const QStringList& marks) override;
   bool FootSoilUsed(const DodeDizuSoilClass* soil) const;
   void ResetScheduleDrawingProperties();
   // dst_Picture 0, dst_Description 1: the first footing of the schedule (or

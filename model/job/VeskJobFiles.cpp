@@ -92,7 +92,8 @@ bool ExcludedFromArchive(const QString& fileName) {
 bool PackJob(const QString& folder, const QString& jobName, bool olderForms, bool deletePacked, bool viewerOnly) {
   const QString base = JobFilePath(folder, jobName);
   const QString zip = base + QStringLiteral(".zip");
-  if (!DeleteFileWithMessage(zip)) return false;
+  // The archive is written beside the old one and moved over it whole: a
+  // failed write keeps the old archive.
   QStringList files;
   for (const QString& e : JobArchiveExtensions(base, olderForms, viewerOnly)) {
     const QString file = base + e;
@@ -284,8 +285,9 @@ bool ExtractJobArchive(const QString& folder, const QString& jobName, bool delet
     }
     if (extracted.isEmpty()) continue;
     const QString target = JobFilePath(folder, name);
-    if ((Exists(target) && !QFile::remove(target)) || !QFile::rename(extracted.first(), target))
-      return refuse(QStringLiteral("The file \"%1\" cannot be written.").arg(target));
+    // Moved over the file there in one step: a failure keeps it.
+    if (const QString why = MoveFileOver(extracted.first(), target); !why.isEmpty())
+      return refuse(QStringLiteral("The file \"%1\" cannot be written: %2.").arg(target, why));
   }
   return !deleteArchive || DeleteFileWithMessage(zip);
 }

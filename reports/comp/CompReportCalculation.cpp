@@ -13,20 +13,10 @@ CompReportCalculation CalculateMemberForReport(TReportRun& run, VeskCompModelCla
   CompReportCalculation out;
   {
     VeskKeptMessages messages;
-    // Its entries checked first, as Design checks them (the model's own
-    // calculation of a mark leaves that to its window): one they refuse is
-    // held, not designed, with the window's message.
-    const QString refusal = CompMemberDesignRefusal(member, run.settings);
-    if (!refusal.isEmpty()) {
-      member.SetToCalculate();
-      member.setNotDesignedReason(refusal);
-    } else {
-      // The window's mark keeps the results it shows; any other mark is
-      // designed afresh.
-      if (&member != model.currentMember() || !member.calculated()) member.SetToCalculate();
-      ClearInputErrors();
-      model.CalculateMember(nullptr, &member, true, false, run.settings, nullptr);
-    }
+    // As Design designs it (one its entries' checks refuse is held, not
+    // designed, with the window's message); the window's mark keeps the
+    // results it shows, any other mark is designed afresh.
+    model.DesignMember(nullptr, member, run.settings, &member != model.currentMember() || !member.calculated());
     out.calculated = member.calculated();
     out.reason = member.notDesignedReason().isEmpty() ? messages.first() : member.notDesignedReason();
   }

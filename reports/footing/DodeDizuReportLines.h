@@ -14,7 +14,9 @@ class VeskSystemDataClass;
 // Why a footing printed without its design was not designed, for the run's
 // closing message.
 inline QString FootNotDesignedReason(const DodeDizuMemberClass& m) {
-  return QString::fromLatin1(m.hasNoLoad() ? kFootingNoLoadText : "not designed");
+  if (m.hasNoLoad()) return QString::fromLatin1(kFootingNoLoadText);
+  const QString why = m.notDesignedReason().trimmed();
+  return why.isEmpty() ? QStringLiteral("not designed") : why;
 }
 
 class DodeDizuReportLines {

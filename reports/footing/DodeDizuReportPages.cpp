@@ -144,7 +144,10 @@ void FootPageText::RatioLine(const QString& caption, double ratio, const QString
 void FootPageText::NotDesigned() {
   Blank();
   Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
-  if (m.hasNoLoad()) Line(QString::fromLatin1(kFootingNoLoadText));
+  if (m.hasNoLoad())
+    Line(QString::fromLatin1(kFootingNoLoadText));
+  else if (!m.notDesignedReason().trimmed().isEmpty())
+    Line(m.notDesignedReason().trimmed());
 }
 
 void FootPageText::Body() {
@@ -485,7 +488,9 @@ class FootPrintRun : public FootReportRun {
 
   void PrintMember(DodeDizuMemberClass& m, bool critical, ReportTypeSet type) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
-    m.Calculate(true, true, false, run.settings, nullptr);
+    // Designed on the reactions of the marks as they are now: the page's
+    // loads and every figure from them come from that one design.
+    m.CalculateOnCurrentReactions(run.settings);
     VeskReportSummaryItemClass* entry = nullptr;
     const int last = critical ? 1 : std::max(1, m.calculationData()->numberOfCombinationData());
     // The drawings of the pages take the small fixed scales.

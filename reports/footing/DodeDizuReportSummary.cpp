@@ -298,7 +298,9 @@ class FootSummaryRun : public FootReportRun {
 
   void Print(DodeDizuMemberClass& m) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
-    m.Calculate(true, true, false, run.settings, nullptr);
+    // Designed on the reactions of the marks as they are now: the page's
+    // loads and every figure from them come from that one design.
+    m.CalculateOnCurrentReactions(run.settings);
     const bool forms = sd.PrintingJobSummary && m.currPrintToComps();
     // Forms before a mark: the mark then opens a page of its own.
     if (FormsAround(m, true)) {

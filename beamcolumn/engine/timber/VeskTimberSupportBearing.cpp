@@ -100,6 +100,7 @@ QStringList CheckTimberSupportBearing(const TimberSupportBearingInput& in, SpanM
   // k7 rewards a short bearing across the grain only; along the grain and
   // at the member's end it is 1.
   support.SetK(c, 7, parallel ? 1.0 : TimberBearingFactorK7(in.code, in.atEnd ? 150 : b.length));
+  record.AlongGrain = parallel;
   record.Kprod = record.Ktot = TimberKFactorProduct(support, st_CompPerp, in.limitState, c, {});
   record.K1 = support.GetK(c, 1);
   record.K4 = support.GetK(c, 4);

@@ -456,6 +456,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ForEachLoadReference(const std::function<bool(const QString& token, const QString& word)>& f) const;
   // The mark of a reference word: after the support digit of "R>" and "M>".
   static QString ReferencedMark(const QString& token, const QString& word);
+  // Why a load this member takes from another mark cannot be taken: that
+  // mark is held, not calculated or set to be designed again, so its
+  // results are not those of the mark as it is now; empty when every mark
+  // it reads is designed.
+  QString UndesignedSourceReason() const;
   double DesignLengthOnDistance(bool xSet, double distance) const;
 
   // ---- geometry ----

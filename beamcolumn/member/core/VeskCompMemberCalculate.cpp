@@ -58,6 +58,14 @@ void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSys
     RegisterInputError(icc_CalculationHalted, QString());
     return;
   }
+  // A load read from another mark is that mark's design as it is now.
+  if (const QString source = UndesignedSourceReason(); !source.isEmpty()) {
+    setCalculated(false);
+    setCalculationStatus(cst_CalculationHeld);
+    setNotDesignedReason(source);
+    RegisterInputError(icc_CalculationHalted, QString());
+    return;
+  }
   if (GetfindCritical()) ClearCriticalStressFactors();
   if (!InputErrorCodes.IsEmpty()) {
     setNotDesignedReason(CompMemberHaltReason());
@@ -237,6 +245,8 @@ void VeskCompMemberClass::CalculateResultInfo(VeskSystemDataClass* settings, Act
   compData.InfoResultType = rt;
   compData.InfoDistance = distance;
   compData.InfoLoadCombination = lComb;
+  // The same design made again for its notes: nothing read from it changes.
+  const VeskCommonBaseModelClass::DesignUnsetHold same(model(), VeskCommonBaseModelClass::DesignUnsetHold::Ignore);
   SetToCalculate();
   ClearInputErrors();
   Calculate(true, false, false, settings, progress);

@@ -8,6 +8,7 @@
 #include "FloorLoadSharing.h"
 #include "FreeNumberedName.h"
 #include "VeskClassRegistry.h"
+#include "VeskCommonBaseModel.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
@@ -548,6 +549,23 @@ void VeskCompMemberClass::ForEachLoadReference(
 
 QString VeskCompMemberClass::ReferencedMark(const QString& token, const QString& word) {
   return word.mid(token.compare(QLatin1String("A>"), Qt::CaseInsensitive) == 0 ? 2 : 3);
+}
+
+QString VeskCompMemberClass::UndesignedSourceReason() const {
+  const VeskCommonBaseModelClass* owner = model();
+  if (!owner) return {};
+  QString reason;
+  ForEachLoadReference([&](const QString& token, const QString& word) {
+    const VeskMemberClass* source = owner->GetMemberByMarkName(ReferencedMark(token, word.trimmed()));
+    if (!source || source == this || source->memberType() == mt_CompFrame) return false;
+    const CalculationStatusTypeSet status = source->calculationStatus();
+    if (source->calculated() && status != cst_CalculationQuery && status != cst_CalculationHeld) return false;
+    const QString why = source->notDesignedReason().trimmed();
+    reason = QStringLiteral("It takes a load from %1, which is not designed").arg(source->markName()) +
+             (why.isEmpty() ? QStringLiteral(" as it is now.") : QStringLiteral(": ") + why);
+    return true;
+  });
+  return reason;
 }
 
 // Reaction ("R>"), axial ("A>") and moment ("M>") references: a member

@@ -554,7 +554,8 @@ bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, Spa
       for (int i = 0; i < 3; ++i) DrawBlankReportLine(rc);
       return;
     }
-    const bool perp = reaction->reactionData.OrientationType != sot_Parallel;
+    // The orientation the support's check took, with its strength and k7.
+    const bool perp = !b.AlongGrain;
     DrawTextWithStyle(rc, QStringLiteral("Check bearing (load applied ") +
                               (perp ? QStringLiteral("Perp") : QStringLiteral("Parallel")) + QStringLiteral(" to Grain)"),
                       kStyleUnderline);

@@ -11,6 +11,9 @@ struct ReactionBearingDataSaveDataType {
   double BearingLength = 0;  // mm
   double BearingWidth = 0, BearingArea = 0, BearingStress = 0, AllowableBearingStress = 0;
   bool Failed = false;
+  // The support's grain along the load, as the check of a timber support
+  // took it (its strength and k7 follow); its page names the same.
+  bool AlongGrain = false;
 };
 
 class ReactionBearingDataClass : public VeskObjectClass {

@@ -19,8 +19,13 @@ struct OrderRecorder {
       return true;
     };
   }
+  // Each design passes, as the engine's summary passes a member with
+  // nothing failed: a mark reading it takes it as designed.
   OrderRecorder() {
-    engine.onCalculate = [this](VeskCompMemberClass& m) { calculated << m.markName(); };
+    engine.onCalculate = [this](VeskCompMemberClass& m) {
+      calculated << m.markName();
+      m.setCalculationStatus(cst_CalculationPass);
+    };
   }
 };
 

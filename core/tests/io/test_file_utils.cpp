@@ -141,6 +141,41 @@ TEST_F(FileUtilsTest, CopyFileByStreamCopiesAndReplaces) {
   EXPECT_TRUE(Errors().isEmpty());
 }
 
+// A copy or a move over a file: the file there is replaced only by a whole
+// new one; on a failure it stays byte for byte and the reason is given.
+TEST_F(FileUtilsTest, CopyAndMoveOverAFileReplaceItOnlyWhenWhole) {
+  const QString t = base + QStringLiteral("t.bin"), s = base + QStringLiteral("s.bin");
+  const struct {
+    const char* what;
+    bool move;
+    bool sourceThere;
+    bool replaced;
+  } cases[] = {
+      {"copy", false, true, true},
+      {"copy of a source that is not there", false, false, false},
+      {"move", true, true, true},
+      {"move of a source that is not there", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteText(t, "the old file"));
+    QFile::remove(s);
+    if (c.sourceThere) ASSERT_TRUE(WriteText(s, "the new file, whole"));
+    const QString reason = c.move ? MoveFileOver(s, t) : CopyFileOver(s, t);
+    EXPECT_EQ(reason.isEmpty(), c.replaced) << reason.toStdString();
+    EXPECT_EQ(ReadText(t), c.replaced ? QByteArray("the new file, whole") : QByteArray("the old file"));
+    // A move leaves no source; a copy leaves it, and nothing else beside.
+    EXPECT_EQ(QFileInfo::exists(s), c.sourceThere && !c.move);
+    EXPECT_EQ(QDir(base).entryList(QDir::Files).size(), c.sourceThere && !c.move ? 2 : 1);
+    EXPECT_TRUE(Errors().isEmpty()) << "nothing shown";
+  }
+  // Into a folder that is not there: the reason, and nothing made.
+  ASSERT_TRUE(WriteText(s, "data"));
+  EXPECT_FALSE(CopyFileOver(s, base + QStringLiteral("no/such/t.bin")).isEmpty());
+  EXPECT_FALSE(MoveFileOver(s, base + QStringLiteral("no/such/t.bin")).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(s));
+}
+
 TEST_F(FileUtilsTest, CopyFileByStreamRaisesOpenErrors) {
   const QString s = base + QStringLiteral("s.bin");
   ASSERT_TRUE(WriteText(s, "data"));

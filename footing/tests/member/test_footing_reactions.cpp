@@ -113,15 +113,18 @@ TEST_F(FootingReactionsTest, EccentricTermsTakeTheFullCombinationValue) {
 }
 
 TEST_F(FootingReactionsTest, MissingOrHeldBeamLeavesTheLoadInvalid) {
+  // Each refusal names the reaction and why it was not taken.
   struct Case {
     const char* what;
     QString mark;
     int reaction;
     bool hold;
+    const char* told;
   } cases[] = {
-      {"no such mark", QStringLiteral("B9"), 1, false},
-      {"reaction beyond the supports", QStringLiteral("B1"), 3, false},
-      {"beam held", QStringLiteral("B1"), 1, true},
+      {"no such mark", QStringLiteral("B9"), 1, false, "Its load from B9 reaction 1 cannot be taken: B9 cannot be found."},
+      {"reaction beyond the supports", QStringLiteral("B1"), 3, false,
+       "Its load from B1 reaction 3 cannot be taken: B1 has no reaction 3."},
+      {"beam held", QStringLiteral("B1"), 1, true, "Its load from B1 reaction 1 cannot be taken: B1 is not designed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,8 +144,8 @@ TEST_F(FootingReactionsTest, MissingOrHeldBeamLeavesTheLoadInvalid) {
     EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
     m.footing->SetToCalculate();
     m.footing->Calculate(true, true, true, nullptr, nullptr);
-    EXPECT_EQ(VeskHeadlessMessages().errors(),
-              QStringList{QStringLiteral("The reaction selected from VESKcomp is not valid.")});
+    EXPECT_EQ(VeskHeadlessMessages().errors(), QStringList{QLatin1String(c.told)});
+    EXPECT_EQ(m.footing->notDesignedReason(), QLatin1String(c.told));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskFileUtils.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -120,9 +121,10 @@ bool TFrameVeskCompInputEditor::ApplyMemberModelPicture(VeskMemberModelClass* me
                         helpKeyword);
       return false;
     }
-    QFile::remove(target);
-    if (!QFile::copy(picture, target)) {
-      ShowMessageDialog(this, nullptr, QStringLiteral("Cannot copy file \"%1\" to \"%2\".").arg(picture, target),
+    // Beside the picture there, moved over it only when copied whole.
+    if (const QString reason = CopyFileOver(picture, target); !reason.isEmpty()) {
+      ShowMessageDialog(this, nullptr,
+                        QStringLiteral("Cannot copy file \"%1\" to \"%2\": %3.").arg(picture, target, reason),
                         helpKeyword);
       return false;
     }

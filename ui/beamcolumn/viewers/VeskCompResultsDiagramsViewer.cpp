@@ -15,6 +15,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompModel.h"
+#include "VeskMessageDialogs.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskCompSystemData.h"
@@ -373,7 +374,12 @@ void TFormVeskCompResultsDiagramsViewer::RecalculateAndRefresh() {
   auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
   if (!p_Member || !s || !model) return;
   const double distance = cpX ? cpX->distance() : 0;
-  model->CalculateMember(nullptr, p_Member, true, false, s, nullptr);
+  // As Design designs it: entries it refuses leave the mark not designed
+  // and are told as the window tells them.
+  if (const QString refusal = model->DesignMember(this, *p_Member, s, false); !refusal.isEmpty()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    ShowMessageDialog(this, &dimmer, refusal);
+  }
   FillLocations();
   const VeskCompCalculationDataClass* data = CompAxisData(*p_Member, p_LoadAxis);
   cpX = data ? data->CheckPointClosestToDistance(false, distance) : nullptr;

@@ -22,6 +22,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompModel.h"
+#include "VeskMessageDialogs.h"
 #include "VeskCompResultsDiagramsViewer.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskCompSystemData.h"
@@ -249,7 +250,12 @@ void TFormVeskCompResultsViewer::Recalculate() {
   auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
   if (!p_Member || !s || !model) return;
   const double kept = p_Point ? p_Point->distance() : -1;
-  model->CalculateMember(nullptr, p_Member, true, false, s, nullptr);
+  // As Design designs it: entries it refuses leave the mark not designed
+  // and are told as the window tells them.
+  if (const QString refusal = model->DesignMember(this, *p_Member, s, false); !refusal.isEmpty()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    ShowMessageDialog(this, &dimmer, refusal);
+  }
   FillCheckPoints();
   p_Point = nullptr;
   ChoosePointAt(kept);

@@ -23,6 +23,7 @@
 #include "VeskCompResultsDiagramsViewer.h"
 #include "VeskCompSystemData.h"
 #include "VeskCompModel.h"
+#include "VeskMessageDialogs.h"
 #include "VeskFont.h"
 #include "VeskJob.h"
 #include "VeskModel.h"
@@ -399,7 +400,12 @@ void TFormVeskCompStressDiagramsViewer::CalculateAndRefresh() {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
   if (!p_Member || !s || !model) return;
-  model->CalculateMember(nullptr, p_Member, true, false, s, nullptr);
+  // As Design designs it: entries it refuses leave the mark not designed
+  // and are told as the window tells them.
+  if (const QString refusal = model->DesignMember(this, *p_Member, s, false); !refusal.isEmpty()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    ShowMessageDialog(this, &dimmer, refusal);
+  }
   DrawDiagrams();
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
 #include "VeskMemberModelPictures.h"
 
@@ -94,18 +95,9 @@ bool VeskDefaultModelFiles::CopyModelBitmap(VeskMemberModelClass& model, const Q
   }
   if (!SameFile(source, target)) {
     if (!CreateTheFolder(problem)) return false;
-    // Through a temporary file, so a failed copy keeps the picture there.
-    const QString temporary = target + QStringLiteral(".part");
-    QFile::remove(temporary);
-    QFile in(source);
-    if (!in.copy(temporary)) {
-      problem = QStringLiteral("Can not copy File: %1: %2").arg(Native(source), in.errorString());
-      return false;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target)) {
-      QFile::remove(temporary);
-      problem = QStringLiteral("Can not copy File: %1 to %2").arg(Native(source), Native(target));
+    // Beside the picture there, moved over it only when copied whole.
+    if (const QString reason = CopyFileOver(source, target); !reason.isEmpty()) {
+      problem = QStringLiteral("Can not copy File: %1 to %2: %3").arg(Native(source), Native(target), reason);
       return false;
     }
   }

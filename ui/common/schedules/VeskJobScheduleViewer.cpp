@@ -279,7 +279,7 @@ void TFormVeskJobScheduleViewer::SaveCurrentAs(CADExportTypeSet format) {
     ShowInformationMessage(QStringLiteral("No ") + scheduleWord() + QStringLiteral(" have been saved."));
     return;
   }
-  if (QFileInfo::exists(path) && !DeleteFileWithMessage(path)) return;
+  // The old file goes only when the new one is written whole.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   CADCanvas.setFont(pbScheduleViewer->font());
   DummyCanvas.setFont(pbScheduleViewer->font());

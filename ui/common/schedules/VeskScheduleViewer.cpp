@@ -503,7 +503,7 @@ void TFormVeskScheduleViewer::btnEditScheduleListClick() {
 bool TFormVeskScheduleViewer::SaveOneSchedule(VeskMemberScheduleClass* schedule, CADExportTypeSet format,
                                               const QString& path) {
   VeskSystemDataClass* s = veskSystemData();
-  if (QFileInfo::exists(path) && !DeleteFileWithMessage(path)) return false;
+  // The old file goes only when the new one is written whole.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct Restore {
     ~Restore() { QApplication::restoreOverrideCursor(); }

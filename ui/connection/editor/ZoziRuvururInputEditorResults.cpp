@@ -207,7 +207,8 @@ bool TFrameZoziRuvururInputEditor::PrintReportToDXF() {
     ShowMessageDialog(this, &dimmer, QStringLiteral("Cannot write \"%1\": %2.").arg(path, reason), helpKeyword);
     return false;
   };
-  if (QFile::exists(path) && !QFile::remove(path)) return refuse(QStringLiteral("the old file cannot be deleted"));
+  // Written beside the old drawing and moved over it whole: a failed write
+  // keeps the old one.
   VeskCADDataClass cad(nullptr);
   cad.setExportClass(cet_DXF);
   cad.setFileName(path);

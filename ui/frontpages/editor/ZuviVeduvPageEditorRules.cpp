@@ -8,6 +8,7 @@
 
 #include "VeskCADData.h"
 #include "VeskClassRegistry.h"
+#include "VeskFileUtils.h"
 #include "VeskPrinterSettings.h"
 #include "VeskSystemDataCollection.h"
 #include "ZuviVeduvPage.h"
@@ -248,26 +249,10 @@ PageFileCopy CopyPageFileInto(const QString& source, const QString& folder, bool
       return copy;
     }
   }
-  // Written beside the target and moved over it, so that a failed copy
-  // leaves the file that was there.
-  const QString part = copy.target + QStringLiteral(".part");
-  QFile::remove(part);
-  QFile in(source);
-  if (!in.copy(part)) {
-    copy.message = in.errorString();
-    QFile::remove(part);
-    return copy;
-  }
-  if (QFileInfo::exists(copy.target) && !QFile::remove(copy.target)) {
-    copy.message = QStringLiteral("the file there cannot be replaced");
-    QFile::remove(part);
-    return copy;
-  }
-  if (!QFile::rename(part, copy.target)) {
-    copy.message = QStringLiteral("the copy cannot be renamed");
-    QFile::remove(part);
-    return copy;
-  }
+  // Written beside the target and moved over it whole, so that a failed
+  // copy leaves the file that was there.
+  copy.message = CopyFileOver(source, copy.target);
+  if (!copy.message.isEmpty()) return copy;
   copy.result = PageFileCopy::Copied;
   return copy;
 }

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "VeskFileUtils.h"
 #include "VeskModuleEntry.h"
 #include "VeskPdfPageEdits.h"
 
@@ -115,9 +116,11 @@ bool TVeskPDFWorkingCopy::Rewrite(Edit edit, QString& error) {
     QFile::remove(next);
     return false;
   }
-  // Within the private folder: the old copy goes only once the new is whole.
-  if (!QFile::remove(copy) || !QFile::rename(next, copy)) {
-    error = QStringLiteral("Can not copy File: %1").arg(copy);
+  // Within the private folder: the new copy moves over the old in one step,
+  // only once it is whole.
+  if (const QString why = MoveFileOver(next, copy); !why.isEmpty()) {
+    QFile::remove(next);
+    error = QStringLiteral("Can not copy File: %1: %2").arg(copy, why);
     return false;
   }
   p_PageCount = count;

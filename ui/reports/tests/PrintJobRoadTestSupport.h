@@ -2,6 +2,8 @@
 // A job on the job road printed through the print window: reports and front
 // pages registered, a database folder with the default libraries, the
 // suite's own PDF file as the PDF printer and one office printer.
+#include <QTreeWidget>
+
 #include "../../../reports/tests/ReportsTestSupport.h"
 #include "DefaultMaterialData.h"
 #include "JobRoadTestSupport.h"

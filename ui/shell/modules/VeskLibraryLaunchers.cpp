@@ -148,6 +148,9 @@ static int RunBracketed(VeskLibraryEditorSet which, VeskCommonBaseModelClass* mo
   const bool ok = result == QDialog::Accepted;
   // Whatever the editor freed or replaced, the marks point at live items.
   if (bracket.fixUp == LibraryFixUp::Always || !ok) RelinkNames(bracket.store, model, editor);
+  // A design made on a library value the editor changed stands no more, in
+  // every module: the joints of the job too, from whichever window.
+  if (auto* job = model ? model->GetParent<VeskModelClass>() : nullptr) job->UnsetDesignsOnChangedLibraryValues();
   return result;
 }
 

@@ -291,7 +291,32 @@ TEST_F(CompFarmShedRoadTest, AColumnTheWindowRefusesPrintsNotDesignedWithTheWind
 //   phi f'p k1 = 0.85 x 10 x 0.57 = 4.845 MPa (GL18, Table 7.1; k4 = k6 = 1,
 //   k7 = 1 at the end)
 //   ratio = 0.7205 / 4.845 = 0.149
+// Its page names the support's grain as the check took it: across the
+// grain, the default, on f'p; the support turned with its grain along the
+// load, the check takes three times f'p (0.85 x 30 x 0.57 = 14.54 MPa) and
+// the page says "Parallel to Grain", also after the reopen.
 TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAReopenInANewProcess) {
+  // The support crushing page of the job printed whole: its orientation
+  // line and its strength.
+  int crushing = 0;
+  QStringList printedPages;
+  const auto crushingPage = [&](const QString& pdf) {
+    printedPages = PrintJob(pdf);
+    crushing = PageOf(printedPages, QStringLiteral("Support crushing check (axial)"));
+    return crushing > 0 ? printedPages[crushing - 1] : QString();
+  };
+  const auto orientationOf = [](const QString& page) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Check bearing \\(load applied (\\w+) to Grain\\)")).match(page);
+    const QRegularExpressionMatch f = QRegularExpression(QStringLiteral("F[pl] = ([0-9.]+) MPa")).match(page);
+    return (m.hasMatch() ? m.captured(1) : QStringLiteral("none")) + u' ' +
+           (f.hasMatch() ? f.captured(0) : QStringLiteral("no strength"));
+  };
+  const auto turn = [](VeskCompMemberClass& column, SupportOrientationTypeSet orientation) {
+    for (int i = 1; i <= column.GetNumberOfMemberXYSupports(true); ++i)
+      column.GetMemberXYSupport(true, i)->material()->setOrientationType(orientation);
+    if (column.axialMemberSupport()) column.axialMemberSupport()->material()->setOrientationType(orientation);
+  };
   const QString child = new_process::InNewProcess();
   if (!child.isEmpty()) {
     ASSERT_TRUE(OpenSaved(child));
@@ -300,6 +325,8 @@ TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAR
     const auto [width, ratio] = BaseBearing(*c2);
     new_process::Tell(QStringLiteral("width"), QString::number(width, 'g', 17));
     new_process::Tell(QStringLiteral("ratio"), QString::number(ratio, 'g', 17));
+    turn(*c2, sot_Parallel);
+    new_process::Tell(QStringLiteral("parallel"), orientationOf(crushingPage(QStringLiteral("again.pdf"))));
     return;
   }
   MakeColumnAndFooting();
@@ -309,14 +336,14 @@ TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAR
   const auto [width, ratio] = BaseBearing(*c2);
   EXPECT_NEAR(width, 203, 0.5);
   EXPECT_NEAR(ratio, 0.7205 / 4.845, 0.002);
-  const QStringList pages = PrintJob(QStringLiteral("shed.pdf"));
-  const int crushing = PageOf(pages, QStringLiteral("Support crushing check (axial)"));
-  ASSERT_GT(crushing, 0) << pages.join(u'\n').toStdString();
-  const QString page = Flat(pages[crushing - 1]);
-  EXPECT_TRUE(page.contains(Flat(QStringLiteral("Base plate: timber MGP Pine MGP10 70 x 35, not steel: the column "
-                                                "bears with its own section"))))
-      << pages[crushing - 1].toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("Width=203mm"))) << pages[crushing - 1].toStdString();
+  const QString page = crushingPage(QStringLiteral("shed.pdf"));
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_TRUE(Flat(page).contains(Flat(QStringLiteral("Base plate: timber MGP Pine MGP10 70 x 35, not steel: the column "
+                                                      "bears with its own section"))))
+      << page.toStdString();
+  EXPECT_TRUE(Flat(page).contains(QStringLiteral("Width=203mm"))) << page.toStdString();
+  // 4.845 prints 4.84: the double below it.
+  EXPECT_EQ(orientationOf(page), QStringLiteral("Perp Fp = 4.84 MPa")) << page.toStdString();
   // The plate itself, crushed across its grain, is a check the steel route
   // does not make: C2 reads not fully checked, naming the plate and what to
   // set, never ADOPT (0.9 x 0.57 x 10 x 70 x 203 = 72.9 kN would hold its
@@ -325,17 +352,21 @@ TEST_F(CompFarmShedRoadTest, AColumnsBearingOnItsTimberBasePlateIsTheSameAfterAR
                                            "steel with \"Axial support material...\" in the Set menu");
   EXPECT_EQ(c2->calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(c2->checksNotMade().contains(plateLine)) << c2->checksNotMade().join(u'|').toStdString();
-  const QString printed = Flat(pages.join(QString()));
+  const QString printed = Flat(printedPages.join(QString()));
   EXPECT_TRUE(printed.contains(Flat(QString::fromLatin1(kChecksNotMadeCaption)) + Flat(plateLine)))
-      << pages.join(u'\n').toStdString();
-  EXPECT_EQ(PageOf(pages, QStringLiteral("ADOPT : 200UC46.2")), 0);
+      << printedPages.join(u'\n').toStdString();
+  EXPECT_EQ(PageOf(printedPages, QStringLiteral("ADOPT : 200UC46.2")), 0);
   SavePageShot(QStringLiteral("shed.pdf"), crushing, "shed_column_bearing_on_timber_plate");
+  turn(*c2, sot_Parallel);
+  EXPECT_EQ(orientationOf(crushingPage(QStringLiteral("parallel.pdf"))), QStringLiteral("Parallel Fl = 14.54 MPa"));
+  turn(*c2, sot_Perpendicular);
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
 
   const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
   EXPECT_EQ(told.value(QStringLiteral("width")).toDouble(), width);
   EXPECT_EQ(told.value(QStringLiteral("ratio")).toDouble(), ratio);
+  EXPECT_EQ(told.value(QStringLiteral("parallel")), QStringLiteral("Parallel Fl = 14.54 MPa"));
 }
 
 // The shed with C1 that cannot be designed: the print's calculation goes

@@ -10,6 +10,7 @@
 #include "NewProcessTestSupport.h"
 #include "VeskMaterialTreatment.h"
 #include "VeskReportSelection.h"
+#include "VeskTimberMaterialCollection.h"
 
 namespace {
 

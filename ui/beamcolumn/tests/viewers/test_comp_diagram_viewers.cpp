@@ -34,6 +34,8 @@
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
 #include "WidgetTestApp.h"
+#include "MemberSpanSteelData.h"
+#include "VeskCompMaterialData.h"
 
 namespace {
 
@@ -526,6 +528,68 @@ TEST_F(CompDiagramViewersTest, TheResultsViewerPrintsTheCurrentCombinationAndARa
   EXPECT_TRUE(Settings()->systemData.PrintPortrait);
   ASSERT_FALSE(VeskHeadlessMessages().records().isEmpty());
   EXPECT_TRUE(VeskHeadlessMessages().records().last().Text.contains(QStringLiteral("the page could not be drawn")));
+}
+
+
+// Recalculate of the results, diagrams and stress viewers, after the
+// critical results viewer picked a case, designs as Design does: a mark
+// whose entries Design refuses (no steel section chosen) is not
+// calculated, stays held with the window's message as its reason, and the
+// viewer tells it; the engine never sees it.
+TEST_F(CompDiagramViewersTest, EachViewersRecalculateRefusesWhatDesignRefuses) {
+  const struct {
+    const char* viewer;
+    std::function<std::unique_ptr<QDialog>(VeskCompMemberClass*)> open;
+    const char* button;
+  } viewers[] = {
+      {"results",
+       [this](VeskCompMemberClass* m) {
+         auto v = std::make_unique<TFormVeskCompResultsViewer>();
+         v->setVeskCompMember(m);
+         v->InitialiseData(road->job(), road->model(), Settings());
+         return std::unique_ptr<QDialog>(std::move(v));
+       },
+       "btnDynamicLoads"},
+      {"results diagrams", [this](VeskCompMemberClass* m) { return std::unique_ptr<QDialog>(Results(m)); },
+       "btnCriticalLoads"},
+      {"stress diagrams", [this](VeskCompMemberClass* m) { return std::unique_ptr<QDialog>(Stress(m)); },
+       "btnCriticalLoads"},
+  };
+  VeskMemoryStream kept;
+  b2->SaveIt(kept);
+  for (const auto& v : viewers) {
+    SCOPED_TRACE(v.viewer);
+    b2->RestoreItAsTaken(kept);
+    b2->setMemberType(mt_CompFrameAltGeo);
+    // Its entries checked by Design's own checks.
+    b2->validateInput = nullptr;
+    ClearInputErrors();
+    model->CalculateMember(nullptr, b2, true, false, Settings(), nullptr);
+    ASSERT_TRUE(b2->calculated());
+    // The critical results viewer's pick sets the mark to be calculated
+    // again and asks the viewer to show it; meanwhile its section is gone.
+    CompViewerDialogs().criticalResults = [](QWidget*, VeskCompMemberClass& m, std::function<void()> recalculate) {
+      VeskCompMaterialDataClass* d = m.materialData();
+      d->setSpanMaterialType(smt_Steel);
+      d->steelData()->SetNamesFromRecord(QString(), QString(), QString());
+      d->steelData()->FixUp();
+      m.compData.ValidateMaterials = true;
+      m.SetToCalculate();
+      recalculate();
+    };
+    std::unique_ptr<QDialog> viewer = v.open(b2);
+    auto* button = viewer->findChild<QPushButton*>(QLatin1String(v.button));
+    ASSERT_TRUE(button && button->isEnabled());
+    const int calculations = engine.calculations.value(QStringLiteral("B2"));
+    VeskHeadlessMessages().clear();
+    button->click();
+    EXPECT_FALSE(b2->calculated());
+    EXPECT_EQ(b2->calculationStatus(), cst_CalculationHeld);
+    EXPECT_EQ(b2->notDesignedReason(), QStringLiteral("B2 - No Steel Section has been selected."));
+    EXPECT_EQ(engine.calculations.value(QStringLiteral("B2")), calculations) << "the engine never saw it";
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("B2 - No Steel Section has been selected.")});
+    CompViewerDialogs() = {};
+  }
 }
 
 }  // namespace

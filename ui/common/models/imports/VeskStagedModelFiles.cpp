@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "VeskFileWriter.h"
+
 void VeskStagedModelFiles::Remember(const QString& path) {
   if (path.isEmpty() || p_Earlier.contains(path)) return;
   Earlier earlier;
@@ -25,18 +27,9 @@ bool VeskStagedModelFiles::Copy(const QString& from, const QString& to, QString&
   }
   const QByteArray bytes = source.readAll();
   QDir().mkpath(QFileInfo(to).absolutePath());
-  QFile target(to);
-  if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(bytes) != bytes.size()) {
-    target.close();
-    // Whatever the failed write left goes back.
-    const Earlier earlier = p_Earlier.value(to);
-    if (earlier.existed) {
-      QFile back(to);
-      if (back.open(QIODevice::WriteOnly | QIODevice::Truncate)) back.write(earlier.bytes);
-    } else {
-      QFile::remove(to);
-    }
-    problem = QStringLiteral("Can not copy File: ") + QDir::toNativeSeparators(from);
+  // Beside the file there, moved over it whole: a failed write leaves it.
+  if (const QString reason = VeskReplaceFileWith(to, bytes); !reason.isEmpty()) {
+    problem = QStringLiteral("Can not copy File: ") + QDir::toNativeSeparators(from) + QStringLiteral(": ") + reason;
     return false;
   }
   return true;
@@ -48,11 +41,9 @@ void VeskStagedModelFiles::Restore() {
       QFile::remove(it.key());
       continue;
     }
+    if (!VeskReplaceFileWith(it.key(), it->bytes).isEmpty()) continue;
     QFile file(it.key());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) continue;
-    file.write(it->bytes);
-    file.flush();  // written before the time is set, or the write sets it again
-    file.setFileTime(it->modified, QFileDevice::FileModificationTime);
+    if (file.open(QIODevice::ReadOnly)) file.setFileTime(it->modified, QFileDevice::FileModificationTime);
   }
   p_Earlier.clear();
 }

@@ -20,6 +20,10 @@
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ConnectWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskLibraryServices.h"
+#include "VeskSteelMaterialEditor.h"
 #include "NewProcessTestSupport.h"
 #include "PdfFileDialogReplacement.h"
 #include "RafterCapPlateData.h"
@@ -41,6 +45,18 @@ using Side = TConnectDataFromCompEdits::Side;
 
 QString Flat(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
+
+// The fixture's bolted flange joint on C1 (310UB40.4 on 310UC96.8 through a
+// 230 x 20 plate, four M20 8.8/S on top and two below, 120 kN m and 150
+// kN) with its welds sized, 8 mm flange and 6 mm web fillets.
+ZoziRuvururJointClass* WeldedUp(ZoziRuvururJointClass* j) {
+  for (auto [w, size] : {std::pair<WeldDataClass*, int>{j->rafterSteelData()->flangeWeldData(), 8},
+                         std::pair<WeldDataClass*, int>{j->rafterSteelData()->webWeldData(), 6}}) {
+    w->setWeldName(QStringLiteral("E48XX SP"));
+    w->setSize(size);
+  }
+  return j;
+}
 
 // One record of a joint's part: its name, where it lies and its table.
 struct PartRecord {
@@ -222,6 +238,21 @@ class ConnectStatusRoad : public connect_window_test::ConnectWindowFixture {
     e.ShowCurrentMember(0);
     VeskHeadlessMessages().clear();
     e.CalculateMember();
+    return k1;
+  }
+  // K1 of MakeK1 with a 165 x 25 plate, four M20 8.8/S x 80 on top and two
+  // below, 8 mm flange and 6 mm web fillets, the column going on 400 mm
+  // above the rafter's top (the plate's top bolts have the column's flange
+  // behind them), designed in the window: ADOPT.
+  ZoziRuvururMemberClass* MakeAdoptedK1() {
+    ZoziRuvururMemberClass* k1 = MakeK1();
+    if (!k1) return nullptr;
+    ZoziRuvururJointClass* j = WeldedUp(k1->GetConnectJoint(1));
+    j->rafterEndPlateData()->setThickness(25);
+    j->rafterSteelData()->setRafterDistance(400);
+    for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+      b->setBoltGBLName(QStringLiteral("8.8/S, M20, 80"));
+    Editor().CalculateMember();
     return k1;
   }
   ZoziRuvururMemberClass* Mark(const char* mark) const {
@@ -451,18 +482,6 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
   ASSERT_NO_FATAL_FAILURE(OpenJobOf(again));
   lines << QStringLiteral("whole job at once: ") + WholeJobReading(Flat(PrintWholeJobTo(again + QStringLiteral("/whole.pdf"))));
   ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/reopened.txt"), lines));
-}
-
-// The fixture's bolted flange joint on C1 (310UB40.4 on 310UC96.8 through a
-// 230 x 20 plate, four M20 8.8/S on top and two below, 120 kN m and 150
-// kN) with its welds sized, 8 mm flange and 6 mm web fillets.
-ZoziRuvururJointClass* WeldedUp(ZoziRuvururJointClass* j) {
-  for (auto [w, size] : {std::pair<WeldDataClass*, int>{j->rafterSteelData()->flangeWeldData(), 8},
-                         std::pair<WeldDataClass*, int>{j->rafterSteelData()->webWeldData(), 6}}) {
-    w->setWeldName(QStringLiteral("E48XX SP"));
-    w->setSize(size);
-  }
-  return j;
 }
 
 // Entries Design refuses are refused by every print: the current joint,
@@ -801,16 +820,8 @@ class ConnectChangedMemberRoad : public ConnectStatusRoad, public ::testing::Wit
 
 TEST_P(ConnectChangedMemberRoad, NoRoadShowsTheDesignMadeBeforeTheMemberChanged) {
   const ChangedMember& c = GetParam();
-  ZoziRuvururMemberClass* k1 = MakeK1();
+  ZoziRuvururMemberClass* k1 = MakeAdoptedK1();
   ASSERT_TRUE(k1);
-  ZoziRuvururJointClass* j = WeldedUp(k1->GetConnectJoint(1));
-  j->rafterEndPlateData()->setThickness(25);
-  // The column goes on 400 mm above the rafter's top, so the plate's top
-  // bolts have the column's flange behind them.
-  j->rafterSteelData()->setRafterDistance(400);
-  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
-    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 80"));
-  Editor().CalculateMember();
   ASSERT_EQ(k1->calculationStatus(), cst_CalculationPass) << Reading("K1").toStdString() << Dialogs().toStdString();
   const QString before = Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("before.pdf")));
   ASSERT_TRUE(before.contains(QStringLiteral("ADOPT:JointConnectionjoint1ofK1"))) << before.toStdString();
@@ -882,6 +893,132 @@ INSTANTIATE_TEST_SUITE_P(, ConnectChangedMemberRoad,
                                            ChangedMember{"DeletedThenTheWholeJob", true, false},
                                            ChangedMember{"DeletedThenTheWindow", true, true}),
                          [](const ::testing::TestParamInfo<ChangedMember>& info) { return std::string(info.param.name); });
+
+
+// A yield stress edited in the steel library's editor while the job is
+// open, from the connection window's menu or from the beam/column
+// module's: the editor changes the values behind the names (250UB25.7,
+// grade "300"), which it leaves as they are. K1 of MakeAdoptedK1 (ADOPT,
+// 0.6593) reads R1's 250UB25.7 grade 300, fy 320 MPa for its 7.8 mm
+// flange; its governing ratio is in proportion to Cl 9.1.4's minimum
+// moment 0.5 x 0.9 x Ze x fy, Ze the grade's 319.4e3 mm^3 that typing a
+// yield leaves as it is: 45.99 kN m before, 0.5 x 0.9 x 319.4e3 x 520 =
+// 74.74 kN m at 520 MPa, and 0.6593 x 520 / 320 = 1.0714, NOT ADEQUATE. A
+// yield K1 reads nothing of (200UC46.2's) changes nothing. Saved and
+// opened by a second start of the program, the whole-job print, the first
+// thing done, reads the same.
+struct LibraryEdit {
+  const char* name;
+  bool fromConnectWindow;  // else the beam/column module's menu
+};
+
+class ConnectLibraryEditRoad : public ConnectStatusRoad, public ::testing::WithParamInterface<LibraryEdit> {
+ protected:
+  void SetUp() override {
+    ConnectStatusRoad::SetUp();
+    VeskLibraryDialogs::InstallLibraryServices();
+  }
+  // The yield stress of a size's grade typed in the steel material editor,
+  // and OK.
+  void EditYield(const char* material, const char* size, const char* grade, const char* yield) {
+    int opened = 0;
+    WhenModal([&](QWidget* dialog) {
+      auto* d = qobject_cast<TFormVeskSteelMaterialEditor*>(dialog);
+      ASSERT_TRUE(d);
+      ++opened;
+      SteelMaterialClass* m = d->steelLibrary()->GetMaterialByName(QLatin1String(material));
+      ASSERT_TRUE(m);
+      d->SelectMaterial(m);
+      SteelMaterialSizeClass* z = m->GetSizeByName(QLatin1String(size));
+      ASSERT_TRUE(z);
+      d->SelectSize(z);
+      int slot = 0;
+      for (int i = 1; i <= z->numberOfGrades(); ++i)
+        if (z->GetGrade(i)->name() == QLatin1String(grade)) slot = i;
+      ASSERT_GT(slot, 0);
+      d->StringGridGrade->CommitFromEditor(d->StringGridGrade->model()->index(1, slot + 1), QLatin1String(yield), -1);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(z->GetGrade(slot)->gradeValues(), QString::fromLatin1(yield).toInt());
+      d->btnOK->click();
+    });
+    if (GetParam().fromConnectWindow) {
+      TFormZoziRuvururMain& w = Window();
+      w.UpdateConnectMenuItems();
+      QAction* properties = w.ConnectAction(QStringLiteral("ActionSteelMaterialProperties"));
+      ASSERT_TRUE(properties && properties->isEnabled());
+      properties->trigger();
+    } else {
+      // Another module's window on the job, the beam/column model its own.
+      window.reset();
+      module_test::TestModuleWindow other(QStringLiteral("VESKcomp"));
+      Hand(other);
+      RunLibraryEditorOnModel(VeskLibraryEditorSet::SteelMaterialProperties, road->model()->compModel(), &other);
+    }
+    ASSERT_EQ(opened, 1);
+  }
+};
+
+TEST_P(ConnectLibraryEditRoad, AYieldTheJointReadsRaisedInTheLibraryEditorUnsetsItOnEveryRoad) {
+  ZoziRuvururMemberClass* k1 = MakeAdoptedK1();
+  ASSERT_TRUE(k1);
+  const QString adopted = Reading("K1");
+  ASSERT_EQ(adopted, QStringLiteral("calculated 1 status 0 ratio 0.6593 | ADOPT : Joint Connection joint 1 of K1"));
+  ASSERT_NO_FATAL_FAILURE(EditYield("Universal Columns", "200UC46.2", "300", "520"));
+  EXPECT_EQ(Reading("K1"), adopted) << "nothing K1 reads changed";
+  EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), 1);
+  ASSERT_NO_FATAL_FAILURE(EditYield("Universal Beams", "250UB25.7", "300", "520"));
+  const QString notAdequate =
+      QStringLiteral("calculated 1 status 1 ratio 1.0714 | NOT ADEQUATE : Joint Connection joint 1 of K1");
+  if (GetParam().fromConnectWindow) {
+    // The window designs what it shows again at once.
+    EXPECT_EQ(Reading("K1"), notAdequate);
+  } else {
+    // Unset at once: its dot held, until a road shows it.
+    EXPECT_FALSE(k1->calculated());
+    EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), 1 + 3);
+  }
+  const auto expectPage = [](const QString& page, const char* road) {
+    SCOPED_TRACE(road);
+    EXPECT_TRUE(page.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("ADOPT:JointConnectionjoint1ofK1")));
+  };
+  expectPage(Flat(PrintWholeJobTo(root.path() + QStringLiteral("/whole.pdf"))), "whole job");
+  EXPECT_EQ(Reading("K1"), notAdequate);
+  Window();
+  EXPECT_EQ(Reading("K1"), notAdequate);
+  EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), 1 + 1);
+  EXPECT_FALSE(Flat(PaneText("K1")).contains(QStringLiteral("ADOPT"))) << PaneText("K1").toStdString();
+  expectPage(Flat(PrintFromWindow(TConnectPrintScope::CurrentJoint, QStringLiteral("edited.pdf"))), "current joint");
+  window.reset();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  const new_process_test::ChildRun child = new_process_test::RunCaseInNewProcess(
+      QStringLiteral("ConnectStatusRoad.DISABLED_TheEditedLibraryOpenedInANewProcess"), root.path());
+  ASSERT_EQ(child.exitCode, 0) << child.output.toStdString();
+  EXPECT_EQ(new_process_test::ReadLines(root.path() + QStringLiteral("/reopened.txt")).join(u'|'),
+            QStringLiteral("whole job: Mark:K1 NOTADEQUATE:JointConnectionjoint1ofK1|") + notAdequate);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConnectLibraryEditRoad,
+                         ::testing::Values(LibraryEdit{"FromTheConnectionWindow", true},
+                                           LibraryEdit{"FromTheBeamColumnModule", false}),
+                         [](const ::testing::TestParamInfo<LibraryEdit>& info) { return std::string(info.param.name); });
+
+// The second start of the program: only run by the case above.
+TEST_F(ConnectStatusRoad, DISABLED_TheEditedLibraryOpenedInANewProcess) {
+  const QString folder = ChildFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "run by AYieldTheJointReadsRaisedInTheLibraryEditorUnsetsItOnEveryRoad";
+  ASSERT_NO_FATAL_FAILURE(OpenJobOf(folder));
+  const QString whole = Flat(PrintWholeJobTo(folder + QStringLiteral("/whole.pdf")));
+  QStringList lines;
+  lines << QStringLiteral("whole job: %1 %2")
+               .arg(whole.contains(QStringLiteral("Mark:K1")) ? QStringLiteral("Mark:K1") : QStringLiteral("no K1 page"),
+                    whole.contains(QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1"))
+                        ? QStringLiteral("NOTADEQUATE:JointConnectionjoint1ofK1")
+                        : QStringLiteral("no verdict"));
+  lines << Reading("K1");
+  ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/reopened.txt"), lines));
+}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "PdfFileDialogReplacement.h"
 #include "RafterEndPlateData.h"
 #include "VeskBolt.h"
+#include "VeskFileWriter.h"
 #include "VeskPrinters.h"
 #include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururCalculationRecord.h"
@@ -173,7 +174,9 @@ struct DxfCounter : DL_CreationAdapter {
 };
 
 // "To DXF" writes the current joint's views, outline and dimension texts,
-// into the file the user names; a joint not valid to draw writes nothing.
+// into the file the user names, beside a drawing already there and over it
+// only once written whole (a failed write keeps the old one and says why);
+// a joint not valid to draw writes nothing.
 TEST_F(ConnectWindowPrintTest, ToDxfWritesTheCurrentJointsOutline) {
   ZoziRuvururMemberClass* c1 = nullptr;
   ZoziRuvururJointClass* j1 = DesignedJoint(c1);
@@ -196,6 +199,26 @@ TEST_F(ConnectWindowPrintTest, ToDxfWritesTheCurrentJointsOutline) {
   ASSERT_TRUE(dxf.in(QFile::encodeName(path).toStdString(), &counter));
   EXPECT_GT(counter.lines, 10) << "the plate, the members and the dimension lines";
   EXPECT_GT(counter.texts, 0) << "the dimension texts";
+  // Written again over the drawing there while the disk is full: the old
+  // drawing stays byte for byte and the user is told why.
+  QFile there(path);
+  ASSERT_TRUE(there.open(QIODevice::ReadOnly));
+  const QByteArray before = there.readAll();
+  there.close();
+  {
+    const VeskFileWriterInUse full([](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+    VeskHeadlessMessages().clear();
+    EXPECT_FALSE(e.PrintReportToDXF());
+  }
+  ASSERT_TRUE(there.open(QIODevice::ReadOnly));
+  EXPECT_EQ(there.readAll(), before) << "the old drawing is kept";
+  there.close();
+  const QString told = VeskHeadlessMessages().dialogs().join(u'|');
+  EXPECT_TRUE(told.contains(QStringLiteral("Cannot write \"%1\"").arg(path))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("No space left on device"))) << told.toStdString();
+  // And with room again, the new drawing replaces it.
+  EXPECT_TRUE(e.PrintReportToDXF());
+  ASSERT_TRUE(dxf.in(QFile::encodeName(path).toStdString(), &counter));
   // Cancelled: nothing written.
   e.chooseDxfFile = [](const QString&) { return QString(); };
   EXPECT_FALSE(e.PrintReportToDXF());

@@ -21,7 +21,8 @@ namespace {
 
 // Writes one slab's section; the reason when it could not.
 QString WriteSection(const TDidudiCadExport& job, ZudoVevezoMemberClass& slab, const QString& path) {
-  if (QFile::exists(path) && !QFile::remove(path)) return QStringLiteral("the old file cannot be deleted");
+  // Written beside the old file and moved over it whole: a failed write
+  // keeps the old one.
   VeskCADDataClass cad(nullptr);
   cad.setFileName(path);
   cad.setExportClass(job.format);
