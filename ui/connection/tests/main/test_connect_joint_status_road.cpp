@@ -899,11 +899,13 @@ INSTANTIATE_TEST_SUITE_P(, ConnectChangedMemberRoad,
 // open, from the connection window's menu or from the beam/column
 // module's: the editor changes the values behind the names (250UB25.7,
 // grade "300"), which it leaves as they are. K1 of MakeAdoptedK1 (ADOPT,
-// 0.6593) reads R1's 250UB25.7 grade 300, fy 320 MPa for its 7.8 mm
+// 0.7496: its 25 mm end plate's T-stub in mode 2 governs, the bolts in
+// tension 0.6593) reads R1's 250UB25.7 grade 300, fy 320 MPa for its 7.8 mm
 // flange; its governing ratio is in proportion to Cl 9.1.4's minimum
 // moment 0.5 x 0.9 x Ze x fy, Ze the grade's 319.4e3 mm^3 that typing a
 // yield leaves as it is: 45.99 kN m before, 0.5 x 0.9 x 319.4e3 x 520 =
-// 74.74 kN m at 520 MPa, and 0.6593 x 520 / 320 = 1.0714, NOT ADEQUATE. A
+// 74.74 kN m at 520 MPa, and 0.7496 x 520 / 320 = 1.2181 (1.2180 as the
+// design rounds), NOT ADEQUATE. A
 // yield K1 reads nothing of (200UC46.2's) changes nothing. Saved and
 // opened by a second start of the program, the whole-job print, the first
 // thing done, reads the same.
@@ -962,13 +964,13 @@ TEST_P(ConnectLibraryEditRoad, AYieldTheJointReadsRaisedInTheLibraryEditorUnsets
   ZoziRuvururMemberClass* k1 = MakeAdoptedK1();
   ASSERT_TRUE(k1);
   const QString adopted = Reading("K1");
-  ASSERT_EQ(adopted, QStringLiteral("calculated 1 status 0 ratio 0.6593 | ADOPT : Joint Connection joint 1 of K1"));
+  ASSERT_EQ(adopted, QStringLiteral("calculated 1 status 0 ratio 0.7496 | ADOPT : Joint Connection joint 1 of K1"));
   ASSERT_NO_FATAL_FAILURE(EditYield("Universal Columns", "200UC46.2", "300", "520"));
   EXPECT_EQ(Reading("K1"), adopted) << "nothing K1 reads changed";
   EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), 1);
   ASSERT_NO_FATAL_FAILURE(EditYield("Universal Beams", "250UB25.7", "300", "520"));
   const QString notAdequate =
-      QStringLiteral("calculated 1 status 1 ratio 1.0714 | NOT ADEQUATE : Joint Connection joint 1 of K1");
+      QStringLiteral("calculated 1 status 1 ratio 1.2180 | NOT ADEQUATE : Joint Connection joint 1 of K1");
   if (GetParam().fromConnectWindow) {
     // The window designs what it shows again at once.
     EXPECT_EQ(Reading("K1"), notAdequate);
