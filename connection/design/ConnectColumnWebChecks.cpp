@@ -475,7 +475,12 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
   const double dw = C.D - 2 * C.tf;
   const double slender = ConnectDivide(dw, tw, "column web thickness") * std::sqrt(C.fyw / 250);
   const double av = std::pow(ConnectDivide(82, slender, "column web slenderness"), 2);
-  const double V = std::min(std::fabs(r.ColumnFlangeCompLoad_Nfc), std::fabs(r.ColumnFlangeTensLoad_NTF));
+  // The panel takes the force of the flange at the column's end: the top
+  // flange's where the column stops at the joint, whose sign the moment and
+  // the axial force set. Which flange that is the design does not know, so
+  // the panel takes the larger (the smaller is short of it by the axial
+  // force in a knee under M > 0 with tension, or M < 0 with compression).
+  const double V = std::max(std::fabs(r.ColumnFlangeCompLoad_Nfc), std::fabs(r.ColumnFlangeTensLoad_NTF));
   const double Cv = av < 1 ? 0 : 0.54 * C.fyw * tw * dw / 1000;
   r.ColumnWebDiagStiffener = Cv != 0 ? V / 1000 / Cv : 999;
   r.ColumnWebDiagStiffenerRequired = r.ColumnWebDiagStiffener >= 1;

@@ -131,7 +131,11 @@ TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) 
 //   (87.13 x 4) + 355.53 (708.44: 802.7; 108.44: 423.98 governs), the bottom
 //   pair at 297.19 (its A 4 T 55 / (87.13 x 2) + 322.38 and B 585.80 above).
 // - Column web: bearing yield 453.35 kN under C; the region overlap takes
-//   T + C = 816.88 kN, 816880 / (0.9 x 320 x 9.9) / 293.8 = 0.9752 for all.
+//   T + C = 816.88 kN, 816880 / (0.9 x 320 x 9.9) / 293.8 = 0.9752 for all;
+//   the panel in shear, phiVw = 0.54 x 320 x 9.9 x 277.2 = 474.23
+//   kN, takes the larger flange force, 708.44 / 474.23 = 1.494 in every case:
+//   a knee's panel carries its top flange's force, T under M > 0 and C under
+//   M < 0, and the smaller (108.44, 0.229) falls short of it by N.
 // Taking the pushed flange's force for the pulled group under M < 0 reads
 // the bolts 0.383 instead of 2.501 under tension.
 TEST_F(JointReviewTest, AxialForceLoadsThePulledFlangeUnderEitherMoment) {
@@ -165,6 +169,8 @@ TEST_F(JointReviewTest, AxialForceLoadsThePulledFlangeUnderEitherMoment) {
     EXPECT_NEAR(r.ColumnWebTensStiffener, c.flange, 0.001);
     EXPECT_NEAR(r.ColumnWebCompStiffener, c.web, 0.001);
     EXPECT_NEAR(r.WebTension, 816880 / (0.9 * 320 * 9.9) / 293.8, 0.001);
+    EXPECT_NEAR(r.ColumnWebDiagStiffener, 708.44 / 474.23, 0.001);
+    EXPECT_TRUE(r.ColumnWebDiagStiffenerRequired);
     EXPECT_GE(j->calculationData()->maximumStressRatio(), std::max({c.bolts, c.flexure, c.flange, c.web}) - 1e-6);
   }
 }
