@@ -9,10 +9,6 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "CompExampleJob.h"
-#include "DidudiReportDrawers.h"
-#include "ZudoVevezoMember.h"
-#include "ZudoVevezoModel.h"
-#include "ZudoVevezoRegistration.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "CompJobRoadFixture.h"
@@ -242,27 +238,10 @@ TEST_F(WorkedJobRoadJob, EveryNamedCheckIsWorkedWhereAndAsNamed) {
 // dead load and 5 kPa live load, saved and printed by a new process: every
 // line of its page that works numbers closes with them, none gives 0.00
 // beside its working.
-class WorkedSlabRoad : public JobRoadPrintFixture {
- protected:
-  void SetUp() override {
-    RegisterSlabClasses();
-    RegisterDidudiReportDrawers(table);
-    JobRoadPrintFixture::SetUp();
-  }
-};
+using WorkedSlabRoad = SlabJobRoadPrintFixture;
 
 TEST_F(WorkedSlabRoad, EveryWorkingLineOfATwoSpanSlabCloses) {
-  if (!InNewProcess()) {
-    auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(made->didudiModel());
-    ASSERT_TRUE(slabs);
-    ZudoVevezoMemberClass* s = slabs->CreateAndAddSlabMember();
-    s->setMarkName(QStringLiteral("S1"));
-    s->setThickness(200);
-    s->setSpanLength(3000);
-    s->setNumberOf(2);
-    s->setDeadLoad(1.0);
-    s->setLiveLoad(5.0);
-  }
+  if (!InNewProcess()) ASSERT_TRUE(AddSlab(QStringLiteral("S1"), 200, 3000, 2, 1.0, 5.0));
   const PdfPages pdf = PagesInNewProcess({rt_DidudiCalculation}, nullptr, rt_Didudi);
   if (InNewProcess()) return;
   const QString text = pdf.texts.join(QString());
