@@ -373,12 +373,7 @@ void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool
   for (int round = 0; round < 10; ++round) {
     TVeskRectF m = CompDiagramMargins(s, e, column, printing);
     m.Bottom = std::max({m.Bottom, float(under), float(ends.second)});
-    // What a column's top takes past the plain margin its foot takes as
-    // well: the column then shrinks about its middle rather than moving its
-    // foot's texts (its bearings') past the box.
-    const float extra = std::max(0.0f, float(ends.first) - m.Top);
-    m.Top += extra;
-    m.Bottom += extra;
+    m.Top = std::max(m.Top, float(ends.first));
     m.Left = std::max(m.Left, float(sides.first));
     m.Right = std::max(m.Right, float(sides.second));
     box.setUserMargine(m);

@@ -1242,6 +1242,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   // bearings' font on the canvas while `f` runs.
   void ForEachBearingText(TVeskPaintBox& pb, double outside,
                           const std::function<void(const TPointF& at, const QString& text)>& f) const;
+  // Each text the elevation sets by its supports and bearings where it is
+  // centred, the canvas in the text's own font while `f` runs; the axial
+  // support's text, which is not centred, is given back.
+  QString ForEachSupportAndBearingText(TVeskPaintBox& pb, const VeskSystemDataClass& settings,
+                                       const std::function<void(const TPointF& at, const QString& text)>& f) const;
   // Each applied bearing and set stiffener of a supported rigid point as its
   // dimension: the distance, the lengths left and right, the size text.
   void ForEachBearingDimension(

@@ -323,22 +323,17 @@ VeskCompMemberClass::ElevationColumnReach VeskCompMemberClass::ElevationReachAlo
   const double top = std::max(INode()->Y(), JNode()->Y()), bottom = std::min(INode()->Y(), JNode()->Y());
   const auto along = [&](const QString& text) { return std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextWidth(text))); };
   double high = top, low = bottom;
-  const QFont was = pb.canvas().font();
-  // The supports' texts are centred on their places, turned along the column.
-  const ElevationSupportTexts texts =
-      LayOutSupportTexts(pb, s, [&](const TPointF& at, const QString& text, bool bold, bool) {
-        QFont f = was;
-        f.setBold(bold);
-        pb.canvas().setFont(f);
-        const double half = along(text) / 2;
-        pb.canvas().setFont(was);
-        high = std::max(high, at.Y + half);
-        low = std::min(low, at.Y - half);
-      });
+  // The supports' and bearings' texts are centred on their places, turned
+  // along the column.
+  const QString axialText = ForEachSupportAndBearingText(pb, s, [&](const TPointF& at, const QString& text) {
+    const double half = along(text) / 2;
+    high = std::max(high, at.Y + half);
+    low = std::min(low, at.Y - half);
+  });
   // The axial support's text ends an arrow's depth past the start.
   const VeskCompAxialMemberSupportClass* axial = axialMemberSupport();
-  if (axial && !axial->isActualFree() && !texts.lastAxialText.isEmpty())
-    high = std::max(high, top + TextLinesToWorldDistance(pb, s.arrowDepthCoefficient()) + along(texts.lastAxialText));
+  if (axial && !axial->isActualFree() && !axialText.isEmpty())
+    high = std::max(high, top + TextLinesToWorldDistance(pb, s.arrowDepthCoefficient()) + along(axialText));
   // The caption's line over them.
   out.above = high - top + 1.5 * GetTextHeightWorld(pb, 1);
   out.below = bottom - low;
@@ -363,19 +358,25 @@ VeskCompMemberClass::ElevationReach VeskCompMemberClass::ElevationReachBeside(
     lo = std::min(lo, at.X - half);
     hi = std::max(hi, at.X + half);
   };
-  const QFont was = pb.canvas().font();
-  const ElevationSupportTexts texts =
-      LayOutSupportTexts(pb, s, [&](const TPointF& at, const QString& text, bool bold, bool) {
-        QFont f = was;
-        f.setBold(bold);
-        pb.canvas().setFont(f);
-        centred(at, text);
-        pb.canvas().setFont(was);
-      });
-  ForEachBearingText(pb, LayOutDimensionLines(pb, s, texts.below).bearingLine, centred);
+  ForEachSupportAndBearingText(pb, s, centred);
   out.left = std::isfinite(lo) ? std::max(0.0, first - lo) : 0;
   out.right = std::isfinite(hi) ? std::max(0.0, hi - last) : 0;
   return out;
+}
+
+QString VeskCompMemberClass::ForEachSupportAndBearingText(
+    TVeskPaintBox& pb, const VeskSystemDataClass& s, const std::function<void(const TPointF& at, const QString& text)>& f) const {
+  const QFont was = pb.canvas().font();
+  const ElevationSupportTexts texts =
+      LayOutSupportTexts(pb, s, [&](const TPointF& at, const QString& text, bool bold, bool) {
+        QFont bolder = was;
+        bolder.setBold(bold);
+        pb.canvas().setFont(bolder);
+        f(at, text);
+        pb.canvas().setFont(was);
+      });
+  ForEachBearingText(pb, LayOutDimensionLines(pb, s, texts.below).bearingLine, f);
+  return texts.lastAxialText;
 }
 
 VeskCompMemberClass::ElevationDimensionLayout VeskCompMemberClass::LayOutDimensionLines(

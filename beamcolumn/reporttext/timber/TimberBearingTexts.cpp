@@ -239,8 +239,10 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
   const QString grade = QStringLiteral("using specified timber grade = ") + (span ? span->grade() : QString());
 
   if (reaction) {
-    const VeskCompMemberBearingClass* bearing =
-        ctx.member.FindMemberBearing(ctx.axis, ctx.combination, {mrd_Support}, ctx.point);
+    // The rigid data the check took: a support, a user's, a spring or an
+    // x-roller at a reaction (a frame's beam bears on those of its nodes).
+    const VeskCompMemberBearingClass* bearing = ctx.member.FindMemberBearing(
+        ctx.axis, ctx.combination, {mrd_Support, mrd_UserDefined, mrd_Spring, mrd_Xroller}, ctx.point);
     if (!bearing || !bearing->toApply() || bearing->bearingType() == bst_Fastener) return false;
     const CombCalcReactionDataClass* rd = reaction->GetCombData(ctx.combination);
     if (!rd) return false;

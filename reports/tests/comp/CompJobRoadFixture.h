@@ -15,6 +15,7 @@
 #include "../../../model/tests/NewProcess.h"
 #include "../../../beamcolumn/tests/support/SteelMarkBuild.h"
 #include "CompReportDrawers.h"
+#include "DidudiReportDrawers.h"
 #include "DefaultMaterialData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
@@ -35,6 +36,9 @@
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
 #include "VeskSteelMaterialCollection.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+#include "ZudoVevezoRegistration.h"
 
 namespace reports_test {
 
@@ -79,7 +83,12 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
   VeskCompMemberClass* AddTimberMark(const QString& mark, const QString& spans, const QString& material,
                                      const QString& grade, int depth, int width) {
     VeskCompMemberClass* m = AddSteelMark(mark, spans, QStringLiteral("310UB40.4"));
-    VeskCompMaterialDataClass* d = m->materialData();
+    ChooseTimber(*m, material, grade, depth, width);
+    return m;
+  }
+  // The member's spans of the library's timber material, grade and size.
+  static void ChooseTimber(VeskCompMemberClass& m, const QString& material, const QString& grade, int depth, int width) {
+    VeskCompMaterialDataClass* d = m.materialData();
     d->setSpanMaterialType(smt_Timber);
     MemberSpanTimberDataClass* t = d->timberData();
     t->timberData.TimberMaterialName.Assign(material);
@@ -87,7 +96,6 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     t->timberData.DepthDimensionName.Assign(QString::number(depth));
     t->timberData.WidthDimensionName.Assign(QString::number(width));
     t->FixUp();
-    return m;
   }
   // The beam "R1", 250UB31.4 over 6000 on pins with its self weight, 0.9
   // kN/m of G and 1.5 of Q, and the column of the mark, 200UC46.2 4000
@@ -184,14 +192,7 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
     beam->UpdateDefaultSupportMaterialData(true, &settings);
     beam->UpdateDefaultRestraintsData(true, &settings);
     beam->UpdateDefaultRigidData(true, &settings);
-    VeskCompMaterialDataClass* d = beam->materialData();
-    d->setSpanMaterialType(smt_Timber);
-    MemberSpanTimberDataClass* t = d->timberData();
-    t->timberData.TimberMaterialName.Assign(QStringLiteral("Glulam"));
-    t->timberData.TimberGradeName.Assign(QStringLiteral("GL18"));
-    t->timberData.DepthDimensionName.Assign(QStringLiteral("391"));
-    t->timberData.WidthDimensionName.Assign(QStringLiteral("82"));
-    t->FixUp();
+    ChooseTimber(*beam, QStringLiteral("Glulam"), QStringLiteral("GL18"), 391, 82);
     beam->restraintData()->setIsDefined(true);
     return beam;
   }
@@ -289,6 +290,30 @@ class JobRoadPrintFixture : public ::testing::Test, public ReportRunFixture {
 
   QString folder, db;
   std::unique_ptr<VeskModelClass> made, job;
+};
+
+// The same road with the slab module's classes and report drawers.
+class SlabJobRoadPrintFixture : public JobRoadPrintFixture {
+ protected:
+  void SetUp() override {
+    RegisterSlabClasses();
+    RegisterDidudiReportDrawers(table);
+    JobRoadPrintFixture::SetUp();
+  }
+  // A slab as the slab window adds one: thickness and span in mm, the
+  // number of spans, the added dead and the live load in kPa.
+  ZudoVevezoMemberClass* AddSlab(const QString& mark, int thickness, int span, int spans, double dead, double live) {
+    auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(made->didudiModel());
+    if (!slabs) return nullptr;
+    ZudoVevezoMemberClass* s = slabs->CreateAndAddSlabMember();
+    s->setMarkName(mark);
+    s->setThickness(thickness);
+    s->setSpanLength(span);
+    s->setNumberOf(spans);
+    s->setDeadLoad(dead);
+    s->setLiveLoad(live);
+    return s;
+  }
 };
 
 }  // namespace reports_test

@@ -248,13 +248,57 @@ inline QStringList Unclosed(const QString& text) {
 
 }  // namespace closing_lines
 
+// The lines of each check block that give 0.00 from names alone ("M*x/Mx
+// + N*c/Ncy = 0.00") where the block prints an applied action that is not
+// 0: a check not made printed as one made.
+inline QStringList ZeroBesideWorking(const QString& pages) {
+  static const QRegularExpression applied(QStringLiteral("Applied[^=]*= (-?\\d+(?:\\.\\d+)?)"));
+  static const QRegularExpression zero(QStringLiteral("[A-Za-z][^=]*/[^=]* = 0\\.00$"));
+  static const QRegularExpression worked(QStringLiteral("\\d\\s*[x*/+-]\\s*\\(?\\d"));
+  QStringList faults;
+  for (const Block& b : Blocks(pages)) {
+    bool acted = false;
+    for (const QString& l : b.text.split(QLatin1Char('\n')))
+      for (QRegularExpressionMatchIterator it = applied.globalMatch(l); it.hasNext();)
+        if (std::fabs(it.next().captured(1).toDouble()) > 0) acted = true;
+    if (!acted) continue;
+    for (const QString& l : b.text.split(QLatin1Char('\n'))) {
+      const QString t = l.simplified();
+      if (zero.match(t).hasMatch() && !worked.match(t).hasMatch()) faults << t;
+    }
+  }
+  return faults;
+}
+
+// A combination's page whose deflection diagram names a ratio above 0
+// ("delta/Delta = 0.33 @ 3600") while its deflection block says there is no
+// deflection: the deflection the check took, not worked.
+inline QStringList DeflectionNotWorked(const PdfPages& pdf, const QString& mark) {
+  static const QRegularExpression diagram(QStringLiteral("\u03B4/\u0394 = (\\d+\\.\\d+) @ (\\d+)"));
+  QStringList faults;
+  for (const QString& page : pdf.texts) {
+    if (!page.contains(QStringLiteral("Mark : ") + mark) || !page.contains(QStringLiteral("No deflection at this location")))
+      continue;
+    for (QRegularExpressionMatchIterator it = diagram.globalMatch(page); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      if (m.captured(1).toDouble() > 0)
+        faults << QStringLiteral("no deflection worked beside a diagram of ") + m.captured(0);
+    }
+  }
+  return faults;
+}
+
+// The mark a member's pages print: a beam taken from a frame is printed
+// under its frame's mark ("P1 (Case 0)").
+inline QString PrintedMark(const VeskCompMemberClass& member) { return member.markNameOptional(); }
+
 // What is wrong with the working of each check the mark's printed pages
 // name; empty when every one is worked where and as named: its block on
 // the page of the combination named holds "Critical location at" the point
 // the engine found the ratio at and a ratio line of the ratio named.
 inline QStringList UnworkedChecks(const PdfPages& pdf, VeskCompMemberClass& member) {
   QStringList faults;
-  const QString mark = member.markName();
+  const QString mark = PrintedMark(member);
   const QString ours = MarkText(pdf, mark);
   static const QRegularExpression verdict(QStringLiteral("(?:Stress ratio|Ratio) = (\\S+)"));
   for (const NamedCheck& n : NamedChecks(ours)) {
@@ -291,8 +335,12 @@ inline QStringList UnworkedChecks(const PdfPages& pdf, VeskCompMemberClass& memb
                     QStringLiteral(" among ") + QString::number(seen.size()) + QStringLiteral(": ") +
                     seen.join(QStringLiteral(" | "));
   }
-  // Every working line of the mark's pages closes with its own numbers.
+  // Every working line of the mark's pages closes with its own numbers,
+  // none gives 0.00 beside its actions, and a deflection the diagram names
+  // is worked.
   for (const QString& line : closing_lines::Unclosed(ours)) faults << mark + QStringLiteral(": does not close: ") + line;
+  for (const QString& line : ZeroBesideWorking(ours)) faults << mark + QStringLiteral(": 0.00 beside its actions: ") + line;
+  for (const QString& line : DeflectionNotWorked(pdf, mark)) faults << mark + QStringLiteral(": ") + line;
   return faults;
 }
 

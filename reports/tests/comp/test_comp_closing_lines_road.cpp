@@ -18,10 +18,6 @@
 #include "VeskTimberLamination.h"
 #include "VeskTimberMaterialCollection.h"
 #include "WorkedChecks.h"
-#include "DidudiReportDrawers.h"
-#include "ZudoVevezoMember.h"
-#include "ZudoVevezoModel.h"
-#include "ZudoVevezoRegistration.h"
 
 using namespace reports_test;
 
@@ -584,14 +580,7 @@ TEST_F(ClosingLinesRoad, AFloorAboveTheFrequencyLimitSaysNoImpactCheckIsNeeded) 
 
 namespace {
 
-class SlabClosingLinesRoad : public ClosingLinesRoad {
- protected:
-  void SetUp() override {
-    RegisterSlabClasses();
-    RegisterDidudiReportDrawers(table);
-    ClosingLinesRoad::SetUp();
-  }
-};
+using SlabClosingLinesRoad = SlabJobRoadPrintFixture;
 
 // A 200 mm slab over two spans of 3000 on 50 mm end and 100 mm internal
 // bearings, 1.0 kPa of added dead load and 5.0 kPa of live load: G = 2400 x
@@ -609,17 +598,7 @@ class SlabClosingLinesRoad : public ClosingLinesRoad {
 // (25278.7 x 691.1 / 1000) = 0.72 mm, where 25 would give 0.73. Every line
 // that works numbers closes with them.
 TEST_F(SlabClosingLinesRoad, TheSlabPagePrintsTheLoadsAndTheLengthItsFormulasTake) {
-  if (!InNewProcess()) {
-    auto* slabs = dynamic_cast<ZudoVevezoModelClass*>(made->didudiModel());
-    ASSERT_TRUE(slabs);
-    ZudoVevezoMemberClass* s = slabs->CreateAndAddSlabMember();
-    s->setMarkName(QStringLiteral("S1"));
-    s->setThickness(200);
-    s->setSpanLength(3000);
-    s->setNumberOf(2);
-    s->setDeadLoad(1.0);
-    s->setLiveLoad(5.0);
-  }
+  if (!InNewProcess()) ASSERT_TRUE(AddSlab(QStringLiteral("S1"), 200, 3000, 2, 1.0, 5.0));
   const PdfPages pdf = PagesInNewProcess({rt_DidudiCalculation}, nullptr, rt_Didudi);
   if (InNewProcess()) return;
   const QString text = pdf.texts.join(QString());
