@@ -10,6 +10,7 @@
 #include "ConnectCheckContext.h"
 #include "ConnectWindowTestSupport.h"
 #include "NewProcessTestSupport.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ TEST_F(ConnectHollowKneeRoad, AKneeOnAHollowColumnNamesItsGaugeAndPlateTogetherA
       << fixed.toStdString();
   EXPECT_EQ(j->boltTopData()->gauge(), 180);
   EXPECT_EQ(j->rafterEndPlateData()->width(), 240);
+  SaveReviewShot(&Window(), "connect_hollow_knee_fixed");
 
   const connect_window_test::ConnectReadBack read = ReadBackInANewProcess(
       QStringLiteral("ConnectHollowKneeRoad.DISABLED_TheMarksOpenedInANewProcess"), QStringLiteral("knee.txt"));
@@ -121,6 +123,7 @@ TEST_F(ConnectHollowKneeRoad, ADefaultSecondJointTakesTheFreeEndAndUndesignsNoth
   EXPECT_EQ(c2->GetConnectJoint(2)->positionType(), pt_Bottom);
   EXPECT_FALSE(Messages().contains(QStringLiteral("two cap joints"))) << Messages().toStdString();
   EXPECT_EQ(c2->calculated(), designed) << Messages().toStdString();
+  SaveReviewShot(&Window(), "connect_second_default_joint");
 
   // Both at the cap, as a user may set them: refused, naming both.
   c2->GetConnectJoint(2)->setPositionType(pt_Top);
