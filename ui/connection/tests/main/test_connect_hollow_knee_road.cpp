@@ -11,6 +11,10 @@
 #include "ConnectWindowTestSupport.h"
 #include "NewProcessTestSupport.h"
 #include "WidgetTestApp.h"
+#include "EventWaits.h"
+
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -139,6 +143,62 @@ TEST_F(ConnectHollowKneeRoad, ADefaultSecondJointTakesTheFreeEndAndUndesignsNoth
   EXPECT_EQ(read.line(QStringLiteral("C2 joints")),
             QStringLiteral("C2 joints 2 ends %1 %2").arg(int(pt_Top)).arg(int(pt_Bottom)));
   EXPECT_EQ(read.line(QStringLiteral("C2 valid")), QStringLiteral("C2 valid 1 says"));
+}
+
+// Each message with whether the window stood on the screen when it came.
+class ExposedAtMessage : public VeskMessageService {
+ public:
+  explicit ExposedAtMessage(std::function<bool()> exposed)
+      : p_Exposed(std::move(exposed)), p_Previous(InstallVeskMessageService(this)) {}
+  ~ExposedAtMessage() override { InstallVeskMessageService(p_Previous); }
+  void showError(const QString& text) override { Tell(text); }
+  void showInformation(const QString& text) override { Tell(text); }
+  bool askYesNo(const QString& text, bool defaultYes) override {
+    Tell(text);
+    return defaultYes;
+  }
+  QStringList told;
+
+ private:
+  void Tell(const QString& text) {
+    told << QStringLiteral("exposed %1: %2").arg(int(p_Exposed())).arg(text.simplified());
+  }
+  std::function<bool()> p_Exposed;
+  VeskMessageService* p_Previous;
+};
+
+// A job saved with a knee whose gauge is too small: the next start opens
+// the connection window on it and tells the joint's problem only once the
+// window stands on the screen, never in a box alone before it.
+TEST_F(ConnectHollowKneeRoad, TheNextStartTellsAJointsProblemOnlyOnceItsWindowIsShown) {
+  ZoziRuvururMemberClass* k3 = NewMarkWithAJoint(QStringLiteral("K3"));
+  k3->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "150x6SHS"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  e.ChangeJointType(0, jt_Flange);
+  k3->GetConnectJoint(1)->boltTopData()->setGauge(90);
+  e.ShowCurrentMember(0);
+  ASSERT_FALSE(k3->calculated());
+  const connect_window_test::ConnectReadBack read = ReadBackInANewProcess(
+      QStringLiteral("ConnectHollowKneeRoad.DISABLED_TheWindowOpenedInANewProcess"), QStringLiteral("start.txt"));
+  ASSERT_FALSE(read.lines.isEmpty());
+  EXPECT_TRUE(read.lines.value(0).startsWith(QStringLiteral("exposed 1: K3 - Connection joint 1 - The Top bolts pass")))
+      << read.lines.join(u'\n').toStdString();
+  for (const QString& line : read.lines) EXPECT_TRUE(line.startsWith(QStringLiteral("exposed 1"))) << line.toStdString();
+}
+
+TEST_F(ConnectHollowKneeRoad, DISABLED_TheWindowOpenedInANewProcess) {
+  const QString folder = new_process_test::ChildFolder();
+  if (folder.isEmpty()) GTEST_SKIP() << "run by TheNextStartTellsAJointsProblemOnlyOnceItsWindowIsShown";
+  ASSERT_TRUE(OpenTheSavedJob(folder)) << Messages().toStdString();
+  Settings()->systemData.ShowValidationError = true;
+  ExposedAtMessage watch([this] {
+    QWindow* shown = window ? window->windowHandle() : nullptr;
+    return shown && shown->isExposed();
+  });
+  Window();
+  ASSERT_TRUE(WaitUntil([&] { return !watch.told.isEmpty(); }));
+  ASSERT_TRUE(new_process_test::WriteLines(folder + QStringLiteral("/start.txt"), watch.told));
 }
 
 // The second start of the program: only run by the cases above.
