@@ -199,15 +199,25 @@ void ZoziRuvururMemberClass::UpdateJointSteelDataFromComp(const ZoziRuvururJoint
 
 bool ZoziRuvururMemberClass::Validate(QObject* owner, const VeskDimmerSettings* settings, bool showErrors,
                                       const QString& prefix) const {
-  int bases = 0, caps = 0;
+  const ZoziRuvururJointClass *base = nullptr, *cap = nullptr;
+  // The grid shows a cap or base joint by its type and its end: the message
+  // names both joints so that the user finds which to move.
+  const auto both = [](const ZoziRuvururJointClass* a, const ZoziRuvururJointClass* b, const char* end) {
+    return a->name().isEmpty() || b->name().isEmpty()
+               ? QString()
+               : QStringLiteral(" \"%1\" and \"%2\" are both at the %3: set one to the other end.")
+                     .arg(a->name(), b->name(), QLatin1String(end));
+  };
   for (int i = 1; i <= p_Joints.count(); ++i) {
     const ZoziRuvururJointClass* j = p_Joints.GetItem(i);
     if (j->jointType() != jt_Simple && j->jointType() != jt_ApexSquare && j->jointType() != jt_ApexEqual) continue;
     QString problem;
-    if (j->positionType() == pt_Bottom && ++bases > 1)
-      problem = QStringLiteral("You cannot design member with two base joints at the same time.");
-    else if (j->positionType() == pt_Top && ++caps > 1)
-      problem = QStringLiteral("You cannot design member with two cap joints at the same time.");
+    if (j->positionType() == pt_Bottom && base)
+      problem = QStringLiteral("You cannot design member with two base joints at the same time.") + both(base, j, "Base");
+    else if (j->positionType() == pt_Top && cap)
+      problem = QStringLiteral("You cannot design member with two cap joints at the same time.") + both(cap, j, "Cap");
+    if (j->positionType() == pt_Bottom && !base) base = j;
+    if (j->positionType() == pt_Top && !cap) cap = j;
     if (!problem.isEmpty()) {
       if (showErrors) ShowMessageDialog(owner, settings, problem);
       return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
@@ -145,7 +147,77 @@ double RafterDistanceNeed(const BoltCheck& b) {
   return j->rafterSteelData()->rafterDistance() + ColumnTopNeed(b) - j->topBoltsBelowColumnTop();
 }
 
+// On a closed column the bolts of a flange or web joint pass outside it:
+// the gauge clears the column's face by the side edge distance, and every
+// plate the bolts go through is then that gauge plus the edge distance on
+// each side wide. One fact, so one message and one correction for all of it.
+bool PassOutside(const BoltCheck& b) { return Box(b.c->col.kind) && b.across() && (OnFlange(b) || OnWeb(b)); }
+double OutsideFace(const BoltCheck& b) { return OnFlange(b) ? b.c->col.width : b.c->col.depth; }
+double OutsideGauge(const BoltCheck& b) { return OnFlange(b) ? BoxFlangeNeed(b) : BoxWebNeed(b); }
+// The standard gauge the bolts take: the entry when it is wide enough.
+double OutsideGaugeToUse(const BoltCheck& b) {
+  const double need = OutsideGauge(b);
+  return b.bolts->gauge() >= need ? b.bolts->gauge() : NextGaugeAbove(need - 1e-9);
+}
+double OutsidePlateNeed(const BoltCheck& b, double gauge) { return gauge + 2 * Dks(b); }
+// The plates the bolts go through: the rafter's end plate and, where the
+// column has one, its face plate.
+std::vector<std::pair<EndPlateDataClass*, QString>> OutsidePlates(const BoltCheck& b) {
+  std::vector<std::pair<EndPlateDataClass*, QString>> plates{{b.plate, b.P}};
+  ZoziRuvururJointClass* j = b.c->joint;
+  ColumnEndPlateDataClass* cp = j->columnEndPlateData();
+  if (j->needColumnEndPlate() && !(cp->needWeldToColumn() && cp->weldToColumn())) plates.emplace_back(cp, b.c->C);
+  return plates;
+}
+bool OutsideFails(const BoltCheck& b) {
+  if (b.bolts->gauge() < OutsideGauge(b)) return true;
+  for (const auto& [plate, name] : OutsidePlates(b))
+    if (plate->width() < OutsidePlateNeed(b, b.bolts->gauge())) return true;
+  return false;
+}
+QString OutsideMessage(const BoltCheck& b) {
+  const double gauge = std::max<double>(b.bolts->gauge(), OutsideGauge(b));
+  QString text = b.c->J + QStringLiteral(" - The ") + b.S + QStringLiteral(" bolts pass outside ") + b.c->C +
+                 QStringLiteral(", a closed section: the gauge must clear its ") +
+                 (OnFlange(b) ? QStringLiteral("width ") : QStringLiteral("depth ")) + ConnectCeilText(OutsideFace(b)) +
+                 QStringLiteral(" mm by the edge distance ") + ConnectCeilText(Dks(b)) +
+                 QStringLiteral(" mm, and each plate the bolts pass through is the gauge plus that distance on both "
+                                "sides wide.") +
+                 kCRLF;
+  // The entries short of it, together.
+  QStringList entries;
+  if (b.bolts->gauge() < OutsideGauge(b))
+    entries << QStringLiteral("The ") + b.S + QStringLiteral(" bolt gauge should be more than or equal to ") +
+                   ConnectCeilText(OutsideGauge(b)) + QStringLiteral(" mm");
+  for (const auto& [plate, name] : OutsidePlates(b))
+    if (plate->width() < OutsidePlateNeed(b, gauge))
+      entries << (entries.isEmpty() ? QStringLiteral("The ") : QString()) + name +
+                     QStringLiteral(" end plate width ") + (entries.isEmpty() ? QStringLiteral("should be ") : QString()) +
+                     QStringLiteral("more than or equal to ") + ConnectCeilText(OutsidePlateNeed(b, gauge)) +
+                     QStringLiteral(" mm");
+  return text + entries.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
+QString OutsideCorrect(const BoltCheck& b) {
+  QString line;
+  const double gauge = OutsideGaugeToUse(b);
+  if (b.bolts->gauge() != gauge) {
+    b.bolts->setGauge(static_cast<std::int32_t>(gauge));
+    line = GaugeLine(b);
+  }
+  for (const auto& [plate, name] : OutsidePlates(b)) {
+    const double need = OutsidePlateNeed(b, gauge);
+    if (plate->width() >= need) continue;
+    // Plates are cut to the next 10 mm.
+    plate->setWidth(static_cast<std::int32_t>(std::ceil(need / 10 - 1e-9) * 10));
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("The ") + name +
+            QStringLiteral(" end plate width has been changed to ") + QString::number(plate->width()) +
+            QStringLiteral(" mm.");
+  }
+  return line;
+}
+
 const BoltRow kRafterPlateRows[] = {
+    {"B0", PassOutside, OutsideFails, OutsideMessage, OutsideCorrect, -1},
     GaugeRow("B1", "It should be more than "),
     {"B2",
      [](const BoltCheck& b) {

@@ -59,8 +59,10 @@ TEST_F(ConnectionModelTest, AMemberHasOneBaseAndOneCapJointAtMost) {
     PositionTypeSet p1, p2;
     const char* message;  // none: valid
   } cases[] = {
-      {jt_ApexSquare, jt_Simple, pt_Bottom, pt_Bottom, "You cannot design member with two base joints at the same time."},
-      {jt_ApexEqual, jt_Simple, pt_Top, pt_Top, "You cannot design member with two cap joints at the same time."},
+      {jt_ApexSquare, jt_Simple, pt_Bottom, pt_Bottom, "You cannot design member with two base joints at the same time. \"Connection joint 1\" and "
+       "\"Connection joint 2\" are both at the Base: set one to the other end."},
+      {jt_ApexEqual, jt_Simple, pt_Top, pt_Top, "You cannot design member with two cap joints at the same time. \"Connection joint 1\" and "
+       "\"Connection joint 2\" are both at the Cap: set one to the other end."},
       {jt_Flange, jt_Flange, pt_Top, pt_Top, nullptr},
       {jt_Simple, jt_Simple, pt_Top, pt_Bottom, nullptr},
   };

@@ -218,6 +218,24 @@ ZoziRuvururJointClass* TConnectJointGridEdits::AddJoint(ZoziRuvururMemberClass* 
     if (source) source->PastePropertiesTo(joint, false);
     joint->setName(name);
     if (!source) joint->UpdateDefaultMaterialData(p_Settings);
+    // A member takes one cap and one base joint: a new one goes to the end
+    // no other joint of that kind holds, so adding it undesigns nothing.
+    if (!source) {
+      const auto capOrBase = [](const ZoziRuvururJointClass* j) {
+        return j->jointType() == jt_Simple || j->jointType() == jt_ApexSquare || j->jointType() == jt_ApexEqual;
+      };
+      const auto taken = [&](PositionTypeSet end) {
+        for (int i = 1; i <= member->numberOfConnectJoints(); ++i) {
+          const ZoziRuvururJointClass* other = member->GetConnectJoint(i);
+          if (other != joint && capOrBase(other) && other->positionType() == end) return true;
+        }
+        return false;
+      };
+      if (capOrBase(joint) && taken(joint->positionType())) {
+        const PositionTypeSet other = joint->positionType() == pt_Top ? pt_Bottom : pt_Top;
+        if (!taken(other)) joint->setPositionType(other);
+      }
+    }
     joint->FixUp();
     // A new joint's plates and bolts fit its sections before anything is typed.
     if (!source) FitNewConnectJoint(member, joint, p_Settings);

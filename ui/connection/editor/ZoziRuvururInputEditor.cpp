@@ -14,12 +14,16 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
+#include <utility>
 
 #include "ConnectValidationRules.h"
 #include "ValidateConnectEntries.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururBoltDataEditor.h"
@@ -700,7 +704,20 @@ void TFrameZoziRuvururInputEditor::CalculateMember() {
   ZoziRuvururMemberClass* m = currentConnectMember();
   if (!m) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool designed = CalculateConnectMember(this, m, settings());
+  // On the window's first show its design runs before the window is on the
+  // screen: a box then would stand alone on a blank screen, so what the
+  // design tells waits for the window.
+  QWindow* shown = window()->windowHandle();
+  const bool unseen = window()->isVisible() && (!shown || !shown->isExposed());
+  bool designed = false;
+  if (unseen) {
+    VeskKeptMessages kept;
+    designed = CalculateConnectMember(this, m, settings());
+    for (const QString& told : {kept.first(), kept.last()})
+      if (!told.isEmpty() && !p_HeldMessages.contains(told)) p_HeldMessages << told;
+  } else {
+    designed = CalculateConnectMember(this, m, settings());
+  }
   // The check or the design makes a failing joint current: the grid, the
   // header and the pages follow it, so the header names the row shown.
   const bool moved = m->currentConnectJoint() != GetSelectedJoint();
@@ -720,7 +737,55 @@ void TFrameZoziRuvururInputEditor::CalculateMember() {
   UpdateMarkHint();
   DoOnActivateMDTime();
   QApplication::restoreOverrideCursor();
+  if (unseen) {
+    p_HeldFailedBolts = !designed;
+    TellHeldWhenExposed();
+    return;
+  }
   if (!designed) OpenFailedBoltGroupProperties();
+}
+
+namespace {
+// Calls back once its window is on the screen.
+class ExposedWatch : public QObject {
+ public:
+  ExposedWatch(QWindow* window, std::function<void()> then) : QObject(window), p_Then(std::move(then)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && window->isExposed()) {
+      window->removeEventFilter(this);
+      // After the expose is painted, not inside it.
+      QTimer::singleShot(0, window, p_Then);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> p_Then;
+};
+}  // namespace
+
+void TFrameZoziRuvururInputEditor::TellHeldWhenExposed() {
+  if (p_HeldMessages.isEmpty() && !p_HeldFailedBolts) return;
+  QWindow* shown = window()->windowHandle();
+  if (!shown) return TellHeld();
+  if (p_HeldOn == shown) return;  // already watched
+  p_HeldOn = shown;
+  new ExposedWatch(shown, [self = QPointer<TFrameZoziRuvururInputEditor>(this)] {
+    if (self) self->TellHeld();
+  });
+}
+
+void TFrameZoziRuvururInputEditor::TellHeld() {
+  p_HeldOn = nullptr;
+  const QStringList told = std::exchange(p_HeldMessages, {});
+  const bool bolts = std::exchange(p_HeldFailedBolts, false);
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
+  for (const QString& text : told) MessageDialogDimmed(this, &dimmer, text, VeskMsgDlgType::mtError, mbOK);
+  if (bolts) OpenFailedBoltGroupProperties();
 }
 
 void TFrameZoziRuvururInputEditor::OpenFailedBoltGroupProperties() {

@@ -5,6 +5,9 @@
 // of the module's marks. The part frames are made once; they record their
 // own edits and tell the editor, which validates and calculates.
 #include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <QWindow>
 #include <functional>
 #include <QLabel>
 #include <QListWidget>
@@ -248,6 +251,13 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   const ZoziRuvururMemberClass* p_TextsMember = nullptr;
   bool p_IgnoreSpellCheck = false;
   bool p_OpeningFailedBolts = false;
+  // What a design told while the window was shown but not yet on the
+  // screen (its first show): told once the window is there.
+  QStringList p_HeldMessages;
+  bool p_HeldFailedBolts = false;
+  QPointer<QWindow> p_HeldOn;
+  void TellHeldWhenExposed();
+  void TellHeld();
   bool p_FillingCases = false;
   // The design cases panel has had its first width: later redesigns keep
   // the one the user gave it.

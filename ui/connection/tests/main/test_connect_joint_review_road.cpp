@@ -549,15 +549,14 @@ TEST_F(ConnectReviewRoad, ABoltedRafterOnAHollowColumnIsNotFullyChecked) {
 }
 
 // Auto fix on the bolted flange joint on B1, a 300x8SHS with a 400 x 20
-// face plate and the fixture's 90 mm gauge: the gauge must clear the walls,
-// 300 + 1.5 x 20 = 330 mm, so Auto fix would write 340 (the next 10 mm past
-// the standard table), but the bolts then need 340 + 2 x 30 = 400 mm of the
-// 230 mm rafter plate, a check the 90 mm gauge passed (90 + 60 = 150). It
-// writes nothing, each time it is asked: the saved job's files stay byte
-// for byte, the reopened joint holds 90, and the message says what it would
-// write, why not and what to change. With the rafter plate widened to 400
-// it writes 340 to both groups and the joint designs, also reopened.
-TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
+// face plate and the fixture's 90 mm gauge: the bolts pass outside the
+// closed section, so the gauge must clear its walls, 300 + 1.5 x 20 = 330 mm
+// (past the standard table, in 10 mm steps), and the 230 mm rafter plate
+// they pass through must then be 330 + 2 x 30 = 390 mm (the 400 face plate
+// already is). Auto fix writes the gauge of both groups and the plate
+// together, once however often it is asked: a second time the saved job's
+// files stay byte for byte; the reopened joint holds what it wrote.
+TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesTheGaugeAndThePlateItsBoltsPassThrough) {
   ZoziRuvururMemberClass* b1 = Add(QStringLiteral("B1"));
   b1->columnSteelData()->setMaterialMSGName(LibrarySection("Square Hollow Sections", "300x8SHS"));
   ZoziRuvururJointClass* j = FlangeJoint(b1, ct_EndPlate);
@@ -593,51 +592,34 @@ TEST_F(ConnectReviewRoad, AutoFixOnAHollowColumnWritesOnlyWhatValidationTakes) {
     }
     return files;
   };
-  const QMap<QString, QByteArray> before = saved();
-  ASSERT_FALSE(before.isEmpty());
-  for (int pass = 0; pass < 2; ++pass) {
-    SCOPED_TRACE(pass);
-    ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  VeskHeadlessMessages().clear();
+  e.btnAutoFixUp->click();
+  const QString fixed = Messages();
+  EXPECT_FALSE(fixed.contains(QStringLiteral("Not changed"))) << fixed.toStdString();
+  EXPECT_EQ(fixed.count(QStringLiteral("The Top bolt gauge has been changed to 330 mm. The Secondary end plate "
+                                       "width has been changed to 390 mm.")),
+            1)
+      << fixed.toStdString();
+  EXPECT_EQ(fixed.count(QStringLiteral("The Bottom bolt gauge has been changed to 330 mm.")), 1) << fixed.toStdString();
+  EXPECT_EQ(b1->GetConnectJoint(1)->boltTopData()->gauge(), 330);
+  EXPECT_EQ(b1->GetConnectJoint(1)->rafterEndPlateData()->width(), 390);
+  // Nothing is left to correct: asked again, it writes nothing.
+  const QMap<QString, QByteArray> after = saved();
+  if (e.btnAutoFixUp->isEnabled()) {
     VeskHeadlessMessages().clear();
     e.btnAutoFixUp->click();
-    const QString fixed = Messages();
-    EXPECT_FALSE(fixed.contains(QStringLiteral("has been changed"))) << fixed.toStdString();
-    EXPECT_EQ(fixed.count(QStringLiteral("Not changed: B1 - Connection joint 1 - The Top bolt gauge is smaller than "
-                                         "Primary width. Top bolt gauge should be more than or equal to 330 mm. Auto "
-                                         "fix: The Top bolt gauge would be changed to 340 mm. But then: B1 - Connection "
-                                         "joint 1 - The Top bolts are too close to the edge of Secondary end plate. "
-                                         "Secondary end plate width should be more than or equal to 400 mm. Change "
-                                         "the entries as the messages say.")),
-              1)
-        << fixed.toStdString();
-    EXPECT_FALSE(b1->calculated());
-    EXPECT_EQ(b1->GetConnectJoint(1)->boltTopData()->gauge(), 90);
-    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(Messages().contains(QStringLiteral("has been changed"))) << Messages().toStdString();
   }
+  EXPECT_EQ(saved(), after);
   window->CloseDown = true;  // a window of the job let go
-  window.reset();
-  b1 = ReopenedMark(QStringLiteral("B1"));
-  ASSERT_TRUE(b1);
-  j = b1->GetConnectJoint(1);
-  EXPECT_EQ(j->boltTopData()->gauge(), 90);
-  j->rafterEndPlateData()->setWidth(400);
-  TFrameZoziRuvururInputEditor& again = Editor();  // a window on the reopened job
-  again.ShowCurrentMember(0);
-  again.CalculateMember();
-  ASSERT_TRUE(again.btnAutoFixUp->isEnabled());
-  VeskHeadlessMessages().clear();
-  again.btnAutoFixUp->click();
-  const QString fixed = Messages();
-  for (const char* group : {"Top", "Bottom"})
-    EXPECT_EQ(fixed.count(QStringLiteral("The %1 bolt gauge has been changed to 340 mm.").arg(QLatin1String(group))), 1)
-        << fixed.toStdString();
-  EXPECT_FALSE(fixed.contains(QStringLiteral("Not changed"))) << fixed.toStdString();
-  window->CloseDown = true;
   window.reset();
   j = Reopened(QStringLiteral("B1"));
   ASSERT_TRUE(j);
-  EXPECT_EQ(j->boltTopData()->gauge(), 340);
-  EXPECT_EQ(j->boltBottomData()->gauge(), 340);
+  EXPECT_EQ(j->boltTopData()->gauge(), 330);
+  EXPECT_EQ(j->boltBottomData()->gauge(), 330);
+  EXPECT_EQ(j->rafterEndPlateData()->width(), 390);
+  EXPECT_EQ(j->columnEndPlateData()->width(), 400);
 }
 
 // An apex under the Cl 9.1.4 minimum 91.11 kN m: each side's flange force
