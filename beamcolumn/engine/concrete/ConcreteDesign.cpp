@@ -7,6 +7,7 @@
 #include "ConcreteCheckPoint.h"
 #include "ConcreteBendingCapacity.h"
 #include "ConcreteDeflectionStiffness.h"
+#include "ConcreteSquashLoad.h"
 #include "MemberSpanConcreteData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -94,6 +95,20 @@ void TakeConcreteStiffness(const VeskCompMemberClass& member, LoadAxisTypeSet ax
 }
 
 void CheckConcreteStresses() {}
+
+bool CheckConcreteSquashLoad(VeskCompCheckPointClass& point, int c, double compression,
+                             const MemberSpanConcreteDataClass& concrete) {
+  if (!(compression > 0)) return false;
+  const ConcreteSquashLoad squash =
+      CalculateConcreteSquashLoad(concrete.SectionPolygons(), concrete.SectionBars(point.distance()), concrete.fyldweb());
+  const double ratio = ConcreteSquashRatio(compression, squash);
+  // Below the bound the axial check stays one not made.
+  if (!(ratio > 1)) return false;
+  if (auto* comb = point.SetInternalAction(at_Axial)->GetCombinationData(c)) comb->setCheckRatio(ratio);
+  if (CheckPointCombinationDataClass* data = point.GetCombinationData(c))
+    for (const QString& line : ConcreteSquashLoadLines(compression, squash)) data->CreateAndAddResultInfo(at_Axial, line);
+  return true;
+}
 void CheckConcreteSpanEnd() {}
 void CheckConcreteBiaxialBending() {}
 
@@ -138,6 +153,7 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
   CheckConcreteSection(point, c, designMoment, capacity);
   if (InputErrorCodes.Contains(icc_CalculationHalted)) return;
   CheckConcreteStresses();
+  if (concrete) CheckConcreteSquashLoad(point, c, -ConcreteCombinationAction(point, at_Axial, strength), *concrete);
 
   const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
   if (designShear > 1e-6 && !atReaction)

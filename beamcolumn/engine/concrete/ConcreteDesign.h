@@ -9,6 +9,7 @@ class VeskCompCheckPointClass;
 class VeskSystemDataClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberSpanClass;
+class MemberSpanConcreteDataClass;
 #include <map>
 #include <utility>
 #include <vector>
@@ -54,6 +55,12 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                               const VeskSystemDataClass* settings, int combination, VeskCompCheckPointClass& point,
                               bool checkDeflection, double deflectionLimit, double ratioLimit,
                               ConcreteCapacityCache* capacities = nullptr);
+
+// A design compression above the section's squash load fails the point
+// whatever the axial checks not made: the ratio goes on its axial record
+// with the working. True when it fails.
+bool CheckConcreteSquashLoad(VeskCompCheckPointClass& point, int combination, double compression,
+                             const MemberSpanConcreteDataClass& concrete);
 
 // Empty: these checks are not made; the dispatch marks the axis.
 void CheckConcreteStresses();

@@ -135,6 +135,21 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
   return true;
 }
 
+// A compression above the squash load was worked by the engine: its lines
+// and the verdict stand where the axial check not made would.
+bool WriteConcreteSquashLoadText(TReportCursor& rc, const CalcTextContext& ctx) {
+  const CheckPointCombinationDataClass* comb =
+      ctx.combination >= 1 && ctx.combination <= ctx.point.numberOfCombinationData() ? ctx.comb() : nullptr;
+  bool worked = false;
+  for (int i = 1; comb && i <= comb->numberOfResultInfo(); ++i)
+    if (const VeskCompResultInfoClass* info = comb->GetResultInfo(i); info && info->resultType() == at_Axial) {
+      DrawReportLine(rc, info->description());
+      worked = true;
+    }
+  if (worked) ctx.Verdict(rc, ConcreteActionRatio(ctx.point, at_Axial, ctx.combination), QStringLiteral("squash load"));
+  return worked;
+}
+
 QString Mm4(double v) { return DecimalsText(1, v / 1e6) + QStringLiteral(" x10^6^ mm^4^"); }
 
 // The elastic deflection of the point's cases under the combination's
@@ -287,7 +302,9 @@ void WriteConcreteChecks(TReportCursor& rc, const VeskCompMemberClass& member, i
   }
   const CalcTextContext ctx{member, axis, combination, settings, point};
   bool close = false;
-  if (!notChecked.isEmpty()) {
+  if (kind == at_Axial && total != 0 && WriteConcreteSquashLoadText(work, ctx)) {
+    close = true;
+  } else if (!notChecked.isEmpty()) {
     DrawReportLine(work, notChecked);
     close = true;
   } else if (total != 0) {

@@ -111,26 +111,41 @@ TEST_F(CompConcreteVerdictRoad, TheConcreteBeamIsNotFullyCheckedAndDeflectsAsIts
 }
 
 // The same section as a 3000 column under 8000 kN of G: N* = 1.35 (8000 +
-// 4.238 x 3) = 10 817 kN against phi Nuo = 0.6 (0.85 x 32 x 177 487 + 500 x
-// 2513) = 3650 kN; the axial check is one the concrete route does not make,
-// so it is not fully checked and its f/F max, which no check worked, reads
-// not checked, never 0.00.
-TEST_F(CompConcreteVerdictRoad, AConcreteColumnWhoseAxialCheckIsNotMadeIsNotFullyChecked) {
+// 4.238 x 3) = 10 817.2 kN. Its axial, slenderness and moment checks are
+// not made, but the squash load bounds every one of them (AS 3600-2018 Cl
+// 10.6.2.2): alpha1 = 1.0 - 0.003 x 32 = 0.904, held at 0.85; Ac = 180 000
+// - 8 x 314 = 177 488 mm2; phi Nuo = 0.6 (0.85 x 32 x 177 488 + 500 x 2512)
+// = 3650.2 kN; 10 817.2 / 3650.2 = 2.96: NOT ADEQUATE, the ratio in its
+// f/F max. C2, under 2000 kN (N* = 2717.2 kN, 0.74 of the bound), proves
+// nothing and stays NOT FULLY CHECKED, its f/F max not checked, never 0.00.
+TEST_F(CompConcreteVerdictRoad, AConcreteColumnAboveItsSquashLoadFailsAndOneBelowIsNotFullyChecked) {
   if (!InNewProcess()) {
-    VeskCompMemberClass* c = AddConcreteMark(QStringLiteral("C1"), QStringLiteral("3000"), true);
-    concrete_beam_build::AddMemberLoad(*c, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("8000"),
-                                       QStringLiteral("0"));
+    for (const auto& [mark, load] : {std::pair{"C1", "8000"}, std::pair{"C2", "2000"}}) {
+      VeskCompMemberClass* c = AddConcreteMark(QLatin1String(mark), QStringLiteral("3000"), true);
+      concrete_beam_build::AddMemberLoad(*c, QStringLiteral("A"), QStringLiteral("A"), QLatin1String(load),
+                                         QStringLiteral("0"));
+    }
   }
   QMap<QString, QString> told;
   const PdfPages pdf = PagesInNewProcess({rt_CompCalculation, rt_CompAllCalculation}, &told);
   if (InNewProcess()) return;
   ASSERT_EQ(told.value(QStringLiteral("designed C1")), QStringLiteral("1"));
+  ASSERT_EQ(told.value(QStringLiteral("designed C2")), QStringLiteral("1"));
   const QString all = pdf.texts.join(QString());
-  EXPECT_TRUE(all.contains(QStringLiteral("NOT FULLY CHECKED : 600x300 N32 Precast for C1"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("NOT ADEQUATE : 600x300 N32 Precast for C1"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("NOT FULLY CHECKED : 600x300 N32 Precast for C2"))) << all.toStdString();
   EXPECT_FALSE(all.contains(QStringLiteral("ADOPT"))) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("Axial check not made for concrete spans")));
+  const QString c1 = worked_checks::CombinationPages(pdf, QStringLiteral("C1"), QStringLiteral("DL"));
+  const QString c2 = worked_checks::CombinationPages(pdf, QStringLiteral("C2"), QStringLiteral("DL"));
+  EXPECT_TRUE(c1.contains(QStringLiteral("= 1.0 - 0.003 x 32 (0.72 .. 0.85) = 0.850"))) << c1.toStdString();
+  EXPECT_TRUE(c1.contains(QStringLiteral("= 180000 - 2512 = 177488 mm"))) << c1.toStdString();
+  EXPECT_TRUE(c1.contains(QStringLiteral("= 0.6 x (0.850 x 32 x 177488 + 500 x 2512) = 3650.2 kN"))) << c1.toStdString();
+  EXPECT_TRUE(c1.contains(QStringLiteral("= 10817.2/3650.2 = 2.96"))) << c1.toStdString();
+  EXPECT_FALSE(c2.contains(QStringLiteral("3650.2"))) << c2.toStdString();
+  EXPECT_TRUE(c2.contains(QStringLiteral("Axial check not made for concrete spans"))) << c2.toStdString();
   const QString flat = free_end_working::Flat(all);
   EXPECT_TRUE(flat.contains(QStringLiteral("-10817.2"))) << flat.toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("f/Fmax2.96"))) << flat.toStdString();
   EXPECT_TRUE(flat.contains(QStringLiteral("f/Fmaxnotchecked"))) << flat.toStdString();
   EXPECT_FALSE(flat.contains(QStringLiteral("f/Fmax0.00"))) << flat.toStdString();
 }

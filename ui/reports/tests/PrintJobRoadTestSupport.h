@@ -8,6 +8,10 @@
 #include "DefaultMaterialData.h"
 #include "JobRoadTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskJobModules.h"
+#include "VeskMember.h"
+#include "VeskMessages.h"
 #include "VeskModulePrinting.h"
 #include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
@@ -39,6 +43,38 @@ inline bool PrintWholeJobSelectingAll(VeskJobRoadClass& road, TPrinter* printer,
   if (printed) *printed = told.printed;
   if (outcome) *outcome = told;
   return whole;
+}
+
+// The whole job through the print window into pdf, every mark of every
+// module chosen for the computations, on the suite's PDF printer beside an
+// office printer: its pages' texts; Outcome, what the window's print told.
+inline QStringList PrintWholeJobToPdf(VeskJobRoadClass& road, VeskSystemDataClass& settings, const QString& pdf,
+                                      TReportPrintOutcome* outcome = nullptr) {
+  for (VeskJobModuleSet module : JobModuleReadOrder)
+    if (VeskCommonBaseModelClass* m = road.model()->moduleModel(module))
+      for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
+  settings.reportSelect()->SetDefaults();
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  reports_test::FakePrinter fake;
+  fake.system->printers = {{QStringLiteral("Office laser")}};
+  fake.system->defaultName = QStringLiteral("Office laser");
+  bool printed = false;
+  EXPECT_TRUE(PrintWholeJobSelectingAll(road, fake.printer.get(), pdf, &printed, outcome));
+  EXPECT_TRUE(printed);
+  return reports_test::ReadPdf(pdf).texts;
+}
+
+// The second start of the program: the job "Job" the first start saved
+// in folder's "jobs", on its own database folder, opened on the road.
+inline bool OpenSavedJob(VeskJobRoadClass& road, VeskSystemDataClass& settings, const QString& folder) {
+  road.FreeJob();
+  settings.setDataBaseSystemPath(folder + QStringLiteral("/database/"));
+  settings.SetLastFileData(folder + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+  const bool opened = road.OpenJob(folder + QStringLiteral("/jobs/"), QStringLiteral("Job"));
+  QStringList said;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) said << r.Text;
+  EXPECT_TRUE(opened) << said.join(u'|').toStdString();
+  return opened;
 }
 
 class PrintJobRoadTest : public road_test::JobRoadTest {

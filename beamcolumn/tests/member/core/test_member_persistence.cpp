@@ -2,6 +2,7 @@
 #include "MemberCoreTestSupport.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskExceptions.h"
 #include "VeskStream.h"

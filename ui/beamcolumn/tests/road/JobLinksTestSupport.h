@@ -138,31 +138,12 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
   }
 
   // The second start: the job as saved, with its own database folder.
-  bool OpenSaved(const QString& child) {
-    road->FreeJob();
-    settings->setDataBaseSystemPath(child + QStringLiteral("/database/"));
-    settings->SetLastFileData(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    const bool opened = road->OpenJob(child + QStringLiteral("/jobs/"), QStringLiteral("Job"));
-    EXPECT_TRUE(opened) << Messages().join(u'|').toStdString();
-    return opened;
-  }
+  bool OpenSaved(const QString& child) { return OpenSavedJob(*road, *settings, child); }
   // The whole job through the print window to one PDF, every mark chosen
   // for the computations: its pages' texts; Outcome, what the window's
   // print told.
   QStringList PrintJob(const QString& name, TReportPrintOutcome* outcome = nullptr) {
-    for (VeskJobModuleSet module : JobModuleReadOrder)
-      if (VeskCommonBaseModelClass* m = road->model()->moduleModel(module))
-        for (int i = 1; i <= m->numberOfMembers(); ++i) m->GetMember(i)->setPrintToComps(true);
-    settings->reportSelect()->SetDefaults();
-    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-    reports_test::FakePrinter fake;
-    fake.system->printers = {{QStringLiteral("Office laser")}};
-    fake.system->defaultName = QStringLiteral("Office laser");
-    const QString pdf = root.path() + QLatin1Char('/') + name;
-    bool printed = false;
-    EXPECT_TRUE(PrintWholeJobSelectingAll(*road, fake.printer.get(), pdf, &printed, outcome));
-    EXPECT_TRUE(printed);
-    return reports_test::ReadPdf(pdf).texts;
+    return PrintWholeJobToPdf(*road, *settings, root.path() + QLatin1Char('/') + name, outcome);
   }
 
   // Calculates a mark, and those it reads first, as the window's Calculate:
