@@ -1,6 +1,10 @@
 #include "WholeJobBracing.h"
 
 #include "JobRoadBracingFloor.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallData.h"
+#include "VeskModel.h"
 
 void AddBracingFloor(VeskModelClass& job) {
   AddJobRoadBracingFloor(job, nullptr, QStringLiteral("Ground"), 6.3, 4.0,
