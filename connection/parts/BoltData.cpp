@@ -1,5 +1,6 @@
 #include "BoltData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CapPlateBoltBottomData.h"
@@ -26,6 +27,11 @@ constexpr int kBottomBoltCheckCode = 41;
 // What the layout loops of the views and elements can take.
 constexpr int kMaxBoltsOnCircle = 64;
 constexpr int kMaxRowsOrColumns = 50;
+
+// How far a bolt falls short, in whole millimetres up: a bolt 17.7 mm short
+// needs 18 more, and one at the limit itself (0 mm to spare) still fails,
+// so it reads 1, never "short by 0 mm".
+int WholeMillimetresShort(double spare) { return std::max(1, static_cast<int>(std::ceil(std::fabs(spare) - 1e-9))); }
 
 // AS 4100 Cl 9.3.2.1 and 9.3.2.2: capacity factor of a bolt.
 constexpr double kBoltPhi = 0.8;
@@ -445,11 +451,11 @@ bool BoltDataClass::Validate(QObject* owner, const VeskDimmerSettings* systemDat
     GripClearances(p_Length, clear, threadClear);
     if (!(clear > 0)) {
       text = prefix + QStringLiteral("\r\nSelected ") + side + QStringLiteral(" bolt is too short by ") +
-             QString::number(std::trunc(std::fabs(clear))) + QStringLiteral(" mm");
+             QString::number(WholeMillimetresShort(clear)) + QStringLiteral(" mm");
     } else if (threadClear >= 0) {
       text = prefix + QStringLiteral("\r\nSelected ") + side +
              QStringLiteral(" bolt thread length is too short\r\nor bolt is too long by ") +
-             QString::number(std::trunc(std::fabs(threadClear))) + QStringLiteral(" mm");
+             QString::number(WholeMillimetresShort(threadClear)) + QStringLiteral(" mm");
     }
   }
   if (text.isEmpty()) return true;

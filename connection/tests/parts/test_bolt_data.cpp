@@ -143,7 +143,8 @@ TEST_F(BoltDataTest, LongLapFieldsOfCleatsAndCapPlatesReduceTheShearCapacity) {
 
 TEST_F(BoltDataTest, GripChecksFailAtExactlyTheLimits) {
   // M20: nut 20 thick, thread 60. Too short when shaft - 1.1 x 20 <= grip;
-  // thread too short when shaft - 60 >= grip.
+  // thread too short when shaft - 60 >= grip. The shortfall reads in whole
+  // millimetres up, and at the limit itself 1 mm: the bolt fails there.
   BoltTopDataClass top(&joint);
   BoltBottomDataClass bottom(&joint);
   const struct {
@@ -155,11 +156,11 @@ TEST_F(BoltDataTest, GripChecksFailAtExactlyTheLimits) {
     const char* message;  // empty: passes
   } cases[] = {
       // Simple: column end plate 16 + support.
-      {"grip 38 = 60 - 22", &top, jt_Simple, 22, 60, "J - \r\nSelected Top bolt is too short by 0 mm"},
+      {"grip 38 = 60 - 22", &top, jt_Simple, 22, 60, "J - \r\nSelected Top bolt is too short by 1 mm"},
       {"grip 37.5", &top, jt_Simple, 21.5, 60, ""},
       {"grip 48 on 60", &bottom, jt_Simple, 32, 60, "J - \r\nSelected Bottom bolt is too short by 10 mm"},
       {"grip 40 = 100 - 60", &top, jt_Simple, 24, 100,
-       "J - \r\nSelected Top bolt thread length is too short\r\nor bolt is too long by 0 mm"},
+       "J - \r\nSelected Top bolt thread length is too short\r\nor bolt is too long by 1 mm"},
       {"grip 40.5 on 100", &top, jt_Simple, 24.5, 100, ""},
   };
   for (const auto& c : cases) {
@@ -191,6 +192,8 @@ TEST_F(BoltDataTest, GripChecksFailAtExactlyTheLimits) {
     EXPECT_DOUBLE_EQ(bottom.plies().grip(), g.bottom) << int(g.type);
   }
   // Cap plate bolts: stiffener 10 + cap plate 16, cap plate 16 + rafter flange 9.7.
+  // With a 40 mm stiffener the top grip is 56 against 60 - 22 = 38 (18 mm
+  // short); the bottom's 25.7 against 30 - 22 = 8 is 17.7 short: 18.
   CapPlateBoltTopDataClass capTop(&joint);
   CapPlateBoltBottomDataClass capBottom(&joint);
   EXPECT_DOUBLE_EQ(capTop.plies().grip(), 26);
@@ -203,7 +206,7 @@ TEST_F(BoltDataTest, GripChecksFailAtExactlyTheLimits) {
   EXPECT_FALSE(capTop.Validate(nullptr, nullptr, QString(), true));
   EXPECT_FALSE(capBottom.Validate(nullptr, nullptr, QString(), true));
   EXPECT_EQ(MessageTexts(), QStringList({QStringLiteral("\r\nSelected Top bolt is too short by 18 mm"),
-                                         QStringLiteral("\r\nSelected Bottom bolt is too short by 17 mm")}));
+                                         QStringLiteral("\r\nSelected Bottom bolt is too short by 18 mm")}));
   EXPECT_TRUE(InputValidationCodes.Contains(40));
   EXPECT_TRUE(InputValidationCodes.Contains(41));
 }

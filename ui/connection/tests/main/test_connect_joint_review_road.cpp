@@ -949,8 +949,9 @@ TEST_F(ConnectReviewRoad, AFlangeJointOnFreshSettingsTakesItsMembersFromTheModul
 }
 
 // "Auto fix" corrects every entry it can and says which it could not and
-// why. C1's bolted joint with 30 mm M20 bolts: 27 mm too short through the
-// 15.4 mm flange and the 20 mm plate; it takes the shortest length that
+// why. C1's bolted joint with 30 mm M20 bolts: 27.4 mm (28 in whole
+// millimetres) too short through the 15.4 mm flange and the 20 mm plate (30
+// - 1.1 x 20 = 8 of shaft for 35.4 of grip); it takes the shortest length that
 // fits. With neither rafter weld applied nothing corrects it: the one
 // message names the check, and the design after it does not say it again.
 TEST_F(ConnectReviewRoad, AutoFixCorrectsTheBoltLengthAndSaysWhatItCouldNot) {
@@ -962,7 +963,7 @@ TEST_F(ConnectReviewRoad, AutoFixCorrectsTheBoltLengthAndSaysWhatItCouldNot) {
   e.ShowCurrentMember(0);
   VeskHeadlessMessages().clear();
   e.CalculateMember();
-  ASSERT_TRUE(Messages().contains(QStringLiteral("bolt is too short by 27 mm"))) << Messages().toStdString();
+  ASSERT_TRUE(Messages().contains(QStringLiteral("bolt is too short by 28 mm"))) << Messages().toStdString();
   ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
   VeskHeadlessMessages().clear();
   e.btnAutoFixUp->click();

@@ -487,8 +487,9 @@ TEST_F(ConnectStatusRoad, DISABLED_TheJobOpenedInANewProcess) {
 // Entries Design refuses are refused by every print: the current joint,
 // all the mark's joints, every mark and the whole job each print the
 // joint's page "NOT designed" with Design's message and no ratio, close by
-// naming the mark with it, and leave the mark held. Bolts 30 mm long are 27
-// mm short of the 15.4 mm flange, the 20 mm plate, washers and nut; a gauge
+// naming the mark with it, and leave the mark held. Bolts 30 mm long are
+// 27.4 mm short of the 15.4 mm flange and the 20 mm plate (30 - 1.1 x 20 = 8
+// of shaft for a grip of 35.4), which reads 28 in whole millimetres; a gauge
 // of 180 on the 230 plate leaves (230 - 180) / 2 = 25 mm to its edge, under
 // the 1.5 df = 30 mm of AS 4100 Table 9.6.2.
 TEST_F(ConnectStatusRoad, EveryPrintRefusesWhatDesignRefuses) {
@@ -503,7 +504,7 @@ TEST_F(ConnectStatusRoad, EveryPrintRefusesWhatDesignRefuses) {
                                   static_cast<BoltDataClass*>(j->boltBottomData())})
            b->setBoltGBLName(QStringLiteral("8.8/S, M20, 30"));
        },
-       "Selected Top bolt is too short by 27 mm"},
+       "Selected Top bolt is too short by 28 mm"},
       {"gauge 180",
        [](ZoziRuvururJointClass* j) {
          j->boltTopData()->setGauge(180);
@@ -550,7 +551,7 @@ TEST_F(ConnectStatusRoad, EveryPrintRefusesWhatDesignRefuses) {
   }
 }
 
-// A joint refused before its first design (bolts 30 mm long, 27 mm short
+// A joint refused before its first design (bolts 30 mm long, 28 mm short
 // of the 15.4 mm flange, the 20 mm plate, washers and nut): the results
 // pane gives the reason its page prints, and the rafter end plate shows the
 // edge distances a reopened job derives for it, never 0. With M20 bolts,
@@ -575,7 +576,7 @@ TEST_F(ConnectStatusRoad, ARefusedJointGivesItsReasonInThePaneAndShowsItsEdgeDis
   VeskHeadlessMessages().clear();
   e.CalculateMember();
   const QString told = Dialogs();
-  ASSERT_TRUE(told.contains(QStringLiteral("Selected Top bolt is too short by 27 mm"))) << told.toStdString();
+  ASSERT_TRUE(told.contains(QStringLiteral("Selected Top bolt is too short by 28 mm"))) << told.toStdString();
   ASSERT_EQ(c1->calculationStatus(), cst_CalculationHeld);
   EXPECT_EQ(distances(*j), (QList<int>{40, 135, 70, 40, 135, 70}));
   const QString reason = Flat(told.section(QStringLiteral(" | "), 0, 0));
