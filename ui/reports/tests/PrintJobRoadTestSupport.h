@@ -32,9 +32,9 @@ inline bool PrintWholeJobSelectingAll(VeskJobRoadClass& road, TPrinter* printer,
     form.RefreshStateIcons();
     const PdfFileDialogReplacement dialog(pdf);
     told = form.PrintReports(false);
-    return true;
+    return told;
   });
-  const bool whole = PrintWholeJob(nullptr, road);
+  const bool whole = PrintWholeJob(nullptr, road).windowOpened;
   SetVeskPrintReportsDialog({});
   if (printed) *printed = told.printed;
   if (outcome) *outcome = told;

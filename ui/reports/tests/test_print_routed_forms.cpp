@@ -68,11 +68,12 @@ TEST_F(RoutedFormPrint, ACertificationMarkedForANewPdfPrintsIntoItsOwnFileInTheJ
       captions << caption;
       return proposed;
     });
-    printed = window.PrintReports(false).complete;
+    const TReportPrintOutcome outcome = window.PrintReports(false);
+    printed = outcome.complete;
     EXPECT_EQ(dialog.proposedPath, jobs + QStringLiteral("Certification.pdf"));
-    return true;
+    return outcome;
   });
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road).printed);
   EXPECT_TRUE(printed) << Messages().join('|').toStdString();
   EXPECT_EQ(captions, QStringList{QStringLiteral("Save STD form (Certification) to new PDF file.")});
   EXPECT_FALSE(QFile::exists(jobs + QStringLiteral("Routed house.pdf")));

@@ -229,7 +229,8 @@ TEST_F(CompFarmShedRoadTest, AColumnTheWindowRefusesPrintsNotDesignedWithTheWind
   ASSERT_FALSE(pages.isEmpty()) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(outcome.printed);
   EXPECT_FALSE(outcome.complete);
-  const QString entry = QStringLiteral("C1: ") + QString::fromLatin1(kNoBasePlate).simplified();
+  // The mark named once: its reason names it.
+  const QString entry = QString::fromLatin1(kNoBasePlate).simplified();
   EXPECT_EQ(outcome.notDesigned, QStringList{entry});
   ASSERT_EQ(Messages().size(), 1) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(Messages()[0].contains(entry)) << Messages()[0].toStdString();
