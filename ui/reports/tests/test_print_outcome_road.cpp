@@ -29,15 +29,12 @@
 #include "DodeDizuModel.h"
 #include "DodeDizuSoilStrataData.h"
 #include "NewProcess.h"
-#include "VeskDescriptionEditor.h"
+#include "FormPrintTestSupport.h"
 #include "PrintJobRoadTestSupport.h"
 #include "VeskCompModel.h"
 #include "MemberSpanTimberData.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
-#include "ZuviVeduvCommonDataCollection.h"
-#include "ZuviVeduvModel.h"
-#include "ZuviVeduvPage.h"
 
 namespace print_outcome_road {
 
@@ -100,10 +97,7 @@ class PrintOutcomeRoad : public PrintJobRoadTest {
     CheckSelectedPrinters(*settings, *fake.printer);
   }
   VeskCompModelClass* Comp() const { return dynamic_cast<VeskCompModelClass*>(road->model()->compModel()); }
-  ZuviVeduvModelClass* Front() const { return dynamic_cast<ZuviVeduvModelClass*>(road->model()->moduleModel(jm_Front)); }
-  ZuviVeduvPageClass* Certification() const {
-    return Front() && Front()->library() ? Front()->library()->GetPageByName(QStringLiteral("Certification")) : nullptr;
-  }
+  ZuviVeduvPageClass* Certification() const { return LibraryForm(*road->model(), QStringLiteral("Certification")); }
 
   void MakeHouse() {
     CreateJob(QStringLiteral("Outcome house"));
@@ -145,14 +139,7 @@ class PrintOutcomeRoad : public PrintJobRoadTest {
         m->GetMember(i)->setPrintToSched(true);
       }
     // The certification into a PDF file of its own.
-    ZuviVeduvPageClass* form = Certification();
-    ASSERT_TRUE(form);
-    form->setPrintToNewPDF(true);
-    form->setInclude(true);
-    Front()->UpdateSaveSTDForm(form);
-    // As the page editor's Save writes the library.
-    ASSERT_TRUE(SaveCommonDataOrTell(nullptr, Front(), settings.get(), QStringLiteral("front-page library"),
-                                     Front()->GetCommonDataFileName()));
+    ASSERT_TRUE(IncludeInItsOwnPdf(job, settings.get(), QStringLiteral("Certification")));
     ASSERT_TRUE(road->SaveJob());
   }
   bool Open(const QString& folder) {
@@ -170,12 +157,7 @@ class PrintOutcomeRoad : public PrintJobRoadTest {
     std::vector<Told> told;
     SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
       TFormVeskPrintReports form(nullptr, fake.printer.get());
-      form.InitialiseData(job, model, s);
-      form.show();
-      QCoreApplication::processEvents();
-      form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
-      form.btnSelectAllReports->click();
-      form.RefreshStateIcons();
+      ShowSelectingAll(form, job, model, s);
       const PdfFileDialogReplacement dialog([&](const QString& caption, const QString&) {
         return caption.startsWith(QStringLiteral("Save Main")) ? pdf : QString();
       });
