@@ -257,8 +257,19 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   RunState state(settings, measureCanvas);
   std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(nullptr);
   run.progress = progress.get();
-  QStringList notCalculated;
+  QStringList notCalculated, leftOut, printedItems;
   run.notCalculated = &notCalculated;
+  run.leftOut = &leftOut;
+  run.printed = &printedItems;
+  // The pages each report printed, noted on the printing pass.
+  const auto noteItem = [&](const VeskReportSelectItemClass& item, int before) {
+    const int pages = settings.totalPageCount() - before;
+    if (run.counting() || pages <= 0) return;
+    printedItems << QStringLiteral("%1 - %2: %3 %4")
+                        .arg(item.applicationName(), item.name())
+                        .arg(pages)
+                        .arg(pages == 1 ? u"page" : u"pages");
+  };
   VeskDimmerSettings dimmer{sd.ShowDimmerForm, sd.DimmerFormColor, sd.DimmerAlphaBlendValue};
 
   if (!NameOwnPdfFile(run, toHardCopy, table)) return false;
@@ -289,6 +300,8 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   sd.PrintingFirstPage = true;
 
   const bool mainDocument = NeedsMainDocument(run, table);
+  int mainPages = 0;  // of the main document, once printed, and where
+  QString mainTo;
 
   auto applyResolution = [&] {
     measureCanvas.setPixelsPerInch(printerResolution);
@@ -321,6 +334,8 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
       } else if (contentsFirst) {
         // The pages after the contents number on from them.
         PrintContentsPage(run);
+        if (const int pages = settings.totalPageCount(); pages > 0)
+          printedItems << QStringLiteral("Contents: %1 %2").arg(pages).arg(pages == 1 ? u"page" : u"pages");
       } else if (run.summary) {
         run.summary->setLeadingPages(0);
       }
@@ -347,21 +362,30 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
           if (!IsReactionItem(item->reportType()) || !reactionEntries) run.summary->ClearCurrentSummaryGroupData();
           reactionEntries = reactionEntries || IsReactionItem(item->reportType());
         }
+        const int before = settings.totalPageCount();
         PrintBlankReportPages(run, *item, true);
         if (const TReportDispatchRow* row = table.Find(type); row && row->drawer) row->drawer(run, *item);
         CopySystemFont(settings, *run.canvas);
         CopySystemFont(settings, countCanvas);
         PrintBlankReportPages(run, *item, false);
+        noteItem(*item, before);
       }
       if (run.counting() && contentsFirst && run.summary) run.summary->setLeadingPages(CountContentsPages(run));
-      if (!run.counting()) printer.EndDoc();
+      if (!run.counting()) {
+        printer.EndDoc();
+        mainPages = settings.totalPageCount();
+        mainTo = OwnPdfFileSelected(run, toHardCopy) || !printer.PDFFileName().isEmpty()
+                     ? printer.PDFFileName()
+                     : GetCurrentPrinterName(printer);
+      }
     }
     if (!run.counting()) {
       sd.ShowPageReference = false;
       for (int i = 1; i <= select->numberOfReportItems(); ++i) {
         VeskReportSelectItemClass* item = select->GetReportItem(i);
         const TReportDispatchRow* row = table.Find(item->reportType());
-        if (row && row->afterDocument && table.IsActive(item->reportType())) row->afterDocument(run, *item);
+        if (!row || !row->afterDocument || !table.IsActive(item->reportType())) continue;
+        row->afterDocument(run, *item);
       }
     }
   } catch (const std::exception& e) {
@@ -376,22 +400,22 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   if (run.counting()) return run.allPrinted;
   // A page's picture that could not be drawn printed as its placeholder.
   const QStringList notDrawn = run.forms ? run.forms->PicturesNotDrawn() : QStringList();
-  QStringList closing;
-  if (!notCalculated.isEmpty())
-    closing << QStringLiteral("these members could not be calculated and are printed as not calculated:\r\n") +
-                   notCalculated.join(QStringLiteral("\r\n"));
-  if (!notDrawn.isEmpty())
-    closing << QStringLiteral("these pictures of its pages could not be drawn and are printed as empty boxes:\r\n") +
-                   notDrawn.join(QStringLiteral("\r\n"));
-  if (run.outcome) {
-    run.outcome->printed = true;
-    run.outcome->complete = run.allPrinted && closing.isEmpty();
-    run.outcome->notDesigned = notCalculated;
-    run.outcome->notDrawn = notDrawn;
-  }
-  if (!closing.isEmpty()) {
-    ShowMessageDialog(nullptr, &dimmer,
-                      QStringLiteral("The report is printed, but ") + closing.join(QStringLiteral("\r\nand ")));
+  TReportPrintOutcome outcome;
+  outcome.printed = true;
+  // The main document's pages and where they went; forms of their own
+  // files or printers are among the items printed.
+  outcome.pages = mainPages;
+  outcome.to = mainTo;
+  outcome.printedItems = printedItems;
+  outcome.notDesigned = notCalculated;
+  outcome.notDrawn = notDrawn;
+  outcome.leftOut = leftOut;
+  outcome.complete = run.allPrinted && notCalculated.isEmpty() && notDrawn.isEmpty() && leftOut.isEmpty();
+  if (run.outcome) *run.outcome = outcome;
+  // What printed in place of a design or a picture, or was left out, is
+  // told at once, with what did print.
+  if (!notCalculated.isEmpty() || !notDrawn.isEmpty() || !leftOut.isEmpty()) {
+    ShowMessageDialog(nullptr, &dimmer, PrintOutcomeText(outcome));
     return false;
   }
   return run.allPrinted;

@@ -101,11 +101,61 @@ void DrawReportPageBorder(TReportRun& run, TVeskRect& drawingArea) {
 }
 
 void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry) {
-  static const QString kNotCalculated = QStringLiteral("not calculated");
-  if (!entry || entry->description().endsWith(kNotCalculated)) return;
+  // The one word of a mark its design refused, as its page says it.
+  static const QString kNotDesigned = QStringLiteral("not designed");
+  if (!entry || entry->description().endsWith(kNotDesigned)) return;
   // The contents put "- " before a description of its own.
   const QString description = entry->description().trimmed();
-  entry->setDescription(description.isEmpty() ? kNotCalculated : description + QStringLiteral(" - ") + kNotCalculated);
+  entry->setDescription(description.isEmpty() ? kNotDesigned : description + QStringLiteral(" - ") + kNotDesigned);
+}
+
+QString PrintOutcomeText(const TReportPrintOutcome& outcome) {
+  if (!outcome.printed || (outcome.pages <= 0 && outcome.printedItems.isEmpty() && outcome.notDesigned.isEmpty())) {
+    QString text = QStringLiteral("Nothing was printed.");
+    if (!outcome.leftOut.isEmpty())
+      text += QStringLiteral("\r\nLeft out:\r\n") + outcome.leftOut.join(QStringLiteral("\r\n"));
+    return text;
+  }
+  QString text = QStringLiteral("The report is printed");
+  if (outcome.pages > 0)
+    text += QStringLiteral(": %1 %2").arg(outcome.pages).arg(outcome.pages == 1 ? u"page" : u"pages");
+  if (outcome.pages > 0 && !outcome.to.isEmpty()) text += QStringLiteral(" to \"%1\"").arg(outcome.to);
+  text += u'.';
+  const auto part = [&text](const QStringList& lines, const QString& caption) {
+    if (!lines.isEmpty()) text += QStringLiteral("\r\n") + caption + QStringLiteral(":\r\n") + lines.join(QStringLiteral("\r\n"));
+  };
+  part(outcome.printedItems, QStringLiteral("Printed"));
+  part(outcome.notDesigned, QStringLiteral("These marks could not be designed and are printed as not designed"));
+  part(outcome.notDrawn, QStringLiteral("These pictures of its pages could not be drawn and are printed as empty boxes"));
+  part(outcome.leftOut, QStringLiteral("Left out"));
+  return text;
+}
+
+QString PrintOutcomeSummary(const TReportPrintOutcome& outcome) {
+  // The closing box's first line, with the count of each list after it.
+  QString line = PrintOutcomeText(outcome).section(QStringLiteral("\r\n"), 0, 0);
+  const auto count = [](qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
+  QStringList counts;
+  if (!outcome.notDesigned.isEmpty())
+    counts << count(outcome.notDesigned.size(), "mark printed as not designed", "marks printed as not designed");
+  if (!outcome.notDrawn.isEmpty())
+    counts << count(outcome.notDrawn.size(), "picture printed as an empty box", "pictures printed as empty boxes");
+  if (!outcome.leftOut.isEmpty()) counts << count(outcome.leftOut.size(), "left out", "left out");
+  if (counts.isEmpty()) return line;
+  if (line.endsWith(u'.')) line.chop(1);
+  return line + QStringLiteral("; ") + counts.join(QStringLiteral("; ")) + u'.';
+}
+
+QString NotDesignedLine(const QString& mark, const QString& reason) {
+  const QString why = reason.simplified();
+  // A reason that names the mark already ("C1 (Axial support base plate) -
+  // ...", "C1: ...") names it once.
+  if (!mark.isEmpty() && why.startsWith(mark) &&
+      (why.size() == mark.size() || QStringLiteral(" :-").contains(why.at(mark.size()))))
+    return why;
+  return mark + QStringLiteral(": ") + why;
 }
 
 void MarkEntryVerdict(VeskReportSummaryItemClass* entry, VeskVerdict verdict) {
@@ -119,6 +169,6 @@ void ReportMarkNotCalculated(TReportRun& run, VeskReportSummaryItemClass* entry,
                              const QString& reason) {
   MarkEntryNotCalculated(entry);
   if (!run.notCalculated) return;
-  const QString line = mark + QStringLiteral(": ") + reason;
+  const QString line = NotDesignedLine(mark, reason);
   if (!run.notCalculated->contains(line)) run.notCalculated->append(line);
 }

@@ -29,14 +29,31 @@ class VeskSystemDataClass;
 // what printed in place of a design or a picture. A print that names marks
 // not designed has still printed.
 struct TReportPrintOutcome {
+  // The print window was opened (the suite's print got that far).
+  bool windowOpened = false;
   bool printed = false;
   // Printed, and nothing passed over or printed in place of its design.
   bool complete = false;
+  // Pages printed, and where: the PDF file or the printer.
+  int pages = 0;
+  QString to;
+  // Each report that printed, with its pages ("VESKcomp - Computations: 6
+  // pages").
+  QStringList printedItems;
   // "mark: reason" of each mark printed as not designed.
   QStringList notDesigned;
+  // What was passed over, each with why.
+  QStringList leftOut;
   // The pictures printed as empty boxes.
   QStringList notDrawn;
 };
+// What a print did, as the user is told it: the pages and where, then the
+// marks printed as not designed, the pictures printed as empty boxes and
+// what was left out, each named with why.
+QString PrintOutcomeText(const TReportPrintOutcome& outcome);
+// The same in one line for a status bar: its first line and how many were
+// printed as not designed, as empty boxes and left out.
+QString PrintOutcomeSummary(const TReportPrintOutcome& outcome);
 
 struct TReportRun {
   TPrinter* printer = nullptr;
@@ -55,6 +72,11 @@ struct TReportRun {
   // What a drawer printed without its calculation ("mark: reason"): the run
   // then is not reported as complete.
   QStringList* notCalculated = nullptr;
+  // What a drawer passed over, each with why, and what a drawer printed
+  // apart from the main document (a form to its own file or printer): the
+  // print closes naming them.
+  QStringList* leftOut = nullptr;
+  QStringList* printed = nullptr;
   // Asks where a PDF file goes (dialog title, proposed file name, one
   // component); empty: the user cancelled. None: the main report goes to the
   // printer's PDF file as it is set, forms of their own beside it.
@@ -100,10 +122,14 @@ void StartNextReportPage(TReportRun& run);
 // library has one, else the own frame; gives the drawing area.
 void DrawReportPageBorder(TReportRun& run, TVeskRect& drawingArea);
 
-// A contents entry of a member printed without its calculation.
+// A contents entry of a member printed without its calculation: "not
+// designed", the word its page uses.
 void MarkEntryNotCalculated(VeskReportSummaryItemClass* entry);
+// The closing message's line of a mark not designed: "mark: reason", the
+// mark named once where the reason names it already.
+QString NotDesignedLine(const QString& mark, const QString& reason);
 // A mark printed without its calculation: its contents entry reads "not
-// calculated" and the run's closing message names it with the reason.
+// designed" and the run's closing message names it with the reason.
 void ReportMarkNotCalculated(TReportRun& run, VeskReportSummaryItemClass* entry, const QString& mark,
                              const QString& reason);
 // The contents entry of a mark whose design left checks unmade reads "not

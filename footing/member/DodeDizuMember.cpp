@@ -193,7 +193,9 @@ bool DodeDizuMemberClass::hasScheduleSizes() const {
 
 QString DodeDizuMemberClass::GetScheduleSizeString(const VeskMemberScheduleClass*) const {
   const DodeDizuCombinationDataClass* result = currentCombinationData();
-  // Sizes that were never found are not 0 mm.
+  // Sizes that were never found are not 0 mm; a footing not designed says
+  // so, as its page does.
+  if (!calculated()) return QStringLiteral("not designed");
   if (!hasScheduleSizes()) return QStringLiteral("not checked");
   const DodeDizuCombinationDataSaveDataType& r = result->resultData;
   const double depth = std::fmax(footData.FootingDepth, r.UpFootingDepth);

@@ -69,7 +69,7 @@ class VeskFaceClass;
 VESK_RECORD(DodeDizuMemberSaveDataType, VESK_FIELDS_DodeDizuMember)
 
 // Why a footing without any load is not designed.
-inline constexpr char kFootingNoLoadText[] = "not designed: no load";
+inline constexpr char kFootingNoLoadText[] = "It has no load.";
 
 class DodeDizuMemberClass : public VeskMemberClass {
   VESK_CLASS(DodeDizuMemberClass)

@@ -68,6 +68,13 @@ void MaterialDataSetClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& 
 void MaterialDataSetClass::RecordMissing(QString (MaterialDataSetClass::*get)() const,
                                          void (MaterialDataSetClass::*set)(const QString&), const QString& stored) {
   if (!(this->*get)().isEmpty()) return;
-  if (stored.isEmpty() && p_FromSnapshot) return;
-  (this->*set)(stored.isEmpty() ? QStringLiteral("not defined") : stored);
+  if (stored.trimmed().isEmpty()) {
+    // Nothing named is nothing the libraries lack (a mark still to finish),
+    // unless a name of the set is missing: then a blank one is part of what
+    // the set maps.
+    if (p_FromSnapshot || !isSet()) return;
+    (this->*set)(QStringLiteral("not defined"));
+    return;
+  }
+  (this->*set)(stored);
 }

@@ -68,9 +68,11 @@ class MaterialDataSetClass : public VeskObjectClass {
   // kind are equal, compared exactly.
   bool IsSameAs(const MaterialDataSetClass& other, MDSTypeSet kind) const;
 
-  // Records a name the libraries lack, once: the stored name, or "not
-  // defined" for an empty one. A set read back from a snapshot holds its
-  // names as they were taken, so an empty one stays empty there.
+  // Records a name the libraries lack, once: the stored name. A blank name
+  // names nothing the libraries could lack: it is recorded, as "not
+  // defined", only beside a name of the set already recorded (the set the
+  // repair maps). A set read back from a snapshot holds its names as they
+  // were taken, so an empty one stays empty there.
   void RecordMissing(QString (MaterialDataSetClass::*get)() const, void (MaterialDataSetClass::*set)(const QString&),
                      const QString& stored);
 

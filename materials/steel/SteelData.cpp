@@ -433,6 +433,13 @@ void SteelDataClass::FixUp() {
   p_Grade = materialSize() ? materialSize()->GetGradeByName(storedGradeName()) : nullptr;
   MaterialDataSetClass& missing = *p_MissingData;
   missing.setMaterialType(smt_Steel);
+  // What is not chosen yet names nothing the libraries lack, nor does what
+  // lies below it (a grade of no size).
+  if (!m && materialName().trimmed().isEmpty()) return;
+  if (m && !materialSize() && materialSizeName().trimmed().isEmpty()) {
+    missing.setMaterialName(QString());
+    return;
+  }
   if (m)
     missing.setMaterialName(QString());
   else

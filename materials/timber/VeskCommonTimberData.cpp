@@ -415,6 +415,8 @@ void VeskCommonTimberDataClass::RecordMissingNames() {
   auto width = [&] { missing->RecordMissing(&M::widthDimensionName, &M::setWidthDimensionName, widthName()); };
   missing->setMaterialType(smt_Timber);
   TimberMaterialClass* m = material();
+  // No material chosen yet: nothing below it can be looked up, nor lacked.
+  if (!m && materialName().trimmed().isEmpty()) return;
   if (!m) {
     missing->RecordMissing(&M::materialName, &M::setMaterialName, materialName());
     code();

@@ -30,7 +30,7 @@ CompReportCalculation CalculateMemberForReport(TReportRun& run, VeskCompModelCla
   if (out.reason.trimmed().isEmpty()) out.reason = QStringLiteral("The calculation stopped on the member's input.");
   if (run.notCalculated) {
     // One line in the closing box; the page keeps the message's lines.
-    const QString entry = mark + out.reason.simplified();
+    const QString entry = NotDesignedLine(member.markNameOptional(), out.reason);
     if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
   }
   return out;

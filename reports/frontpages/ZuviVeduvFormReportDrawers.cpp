@@ -66,9 +66,21 @@ void PrintLibraryForms(TReportRun& run, VeskReportSelectItemClass&) {
 
 // Told to the user, printing goes on with the next form; the run is then
 // not complete.
+// A run that closes with what it left out names the form there, once;
+// else the user is told at once.
 void PassFormOver(TReportRun& run, const ZuviVeduvPageClass& page, const QString& reason) {
-  ShowMessageNoDimmer(QStringLiteral("Standard form \"%1\"\r\n").arg(page.name()) + reason);
   run.allPrinted = false;
+  if (!run.leftOut) {
+    ShowMessageNoDimmer(QStringLiteral("Standard form \"%1\"\r\n").arg(page.name()) + reason);
+    return;
+  }
+  const QString line = QStringLiteral("Standard form \"%1\": %2").arg(page.name(), reason.simplified());
+  if (!run.leftOut->contains(line)) run.leftOut->append(line);
+}
+
+// A form printed apart from the main document, named where it went.
+void FormPrinted(TReportRun& run, const ZuviVeduvPageClass& page, const QString& to) {
+  if (run.printed) run.printed->append(QStringLiteral("Standard form \"%1\" to %2").arg(page.name(), to));
 }
 
 ZuviVeduvFormPage* FormOf(TReportRun& run, ZuviVeduvFormPageSource& own, ZuviVeduvPageClass* page) {
@@ -119,6 +131,7 @@ void PrintFormsToAssignedPrinters(TReportRun& run, const QList<ZuviVeduvPageClas
       form->Prepare(settings, run.job);
       try {
         ZuviVeduvPagePrinter(*page).Print(printer);
+        FormPrinted(run, *page, QStringLiteral("printer \"%1\"").arg(shown));
       } catch (const EPrinter& e) {
         PassFormOver(run, *page, e.message());
       }
@@ -172,7 +185,10 @@ void PrintFormsToNewPdfs(TReportRun& run, const QList<ZuviVeduvPageClass*>& form
       QString file;
       if (run.chooseFile) {
         file = run.chooseFile(QStringLiteral("Save STD form (%1) to new PDF file.").arg(page->name()), proposed);
-        if (file.isEmpty()) continue;  // the user passed it over
+        if (file.isEmpty()) {  // the user passed it over
+          if (run.leftOut) run.leftOut->append(QStringLiteral("Standard form \"%1\": no PDF file was chosen.").arg(page->name()));
+          continue;
+        }
       } else if (file = FormPdfFile(run, proposed, taken); file.isEmpty()) {
         PassFormOver(run, *page, QStringLiteral("No folder is known for its PDF file."));
         continue;
@@ -197,6 +213,8 @@ void PrintFormsToNewPdfs(TReportRun& run, const QList<ZuviVeduvPageClass*>& form
         form->PrintSheetToPrinter(printer, mode, sheet);
       }
       printer.EndDoc();
+      FormPrinted(run, *page, ownFile ? QStringLiteral("\"%1\"").arg(printer.PDFFileName())
+                                      : QStringLiteral("printer \"%1\"").arg(GetCurrentPrinterName(printer)));
     } catch (const EPrinter& e) {
       if (printer.Printing()) printer.Abort();
       PassFormOver(run, *page, e.message());

@@ -180,8 +180,10 @@ class CompScheduleDrawer {
     if (m.numberOfFrameAlternatives() > 0) return;
     SetFont(2, false, 6);
     if (!m.calculated()) {
+      // The word its page uses, with why where Design said it.
       Colour(kRed);
-      Wrapped(box, m, QStringLiteral("Max stress ratio = not checked"));
+      const QString why = m.notDesignedReason().simplified();
+      Wrapped(box, m, why.isEmpty() ? QStringLiteral("not designed") : QStringLiteral("not designed: ") + why);
       Colour(p_BaseColour());
       return;
     }

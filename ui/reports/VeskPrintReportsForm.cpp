@@ -388,6 +388,9 @@ TReportPrintOutcome TFormVeskPrintReports::PrintReports(bool toHardCopy) {
     ShowInformationMessage(ve ? ve->message() : QString::fromLocal8Bit(e.what()));
   }
   if (ownFile) p_Printer->SetPDFFileName(QString());
+  // The user is told what the print did, whatever the button.
+  if (outcome.printed) StatusBar1->showMessage(PrintOutcomeSummary(outcome));
+  p_LastOutcome = outcome;
   return outcome;
 }
 
@@ -405,10 +408,12 @@ void TFormVeskPrintReports::done(int result) {
   TFormVeskBaseEditor::done(result);
 }
 
-bool RunPrintReportsDialog(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings) {
+TReportPrintOutcome RunPrintReportsDialog(QWidget* owner, VeskObjectClass* job, VeskModelClass* model,
+                                          VeskSystemDataClass* settings) {
   TFormVeskPrintReports form(owner);
   form.InitialiseData(job, model, settings);
-  return form.exec() == QDialog::Accepted;
+  form.exec();
+  return form.lastOutcome();
 }
 
 void RegisterPrintReportsDialog() { SetVeskPrintReportsDialog(RunPrintReportsDialog); }

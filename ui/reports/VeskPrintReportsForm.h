@@ -37,8 +37,10 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   // The selection may be printed; else the user is told why.
   bool ValidateReportItems();
   // The work of both print buttons: whether the pages were printed, with
-  // the marks printed as not designed.
+  // the marks printed as not designed and what was left out; the status
+  // bar tells it, and it is kept as the window's last print.
   TReportPrintOutcome PrintReports(bool toHardCopy);
+  const TReportPrintOutcome& lastOutcome() const { return p_LastOutcome; }
   void MoveSelected(bool up);
   // The options of a node's report; an inactive report hides them.
   void ShowReportItemEditor(QTreeWidgetItem* node);
@@ -67,6 +69,7 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   void done(int result) override;
 
  private:
+  TReportPrintOutcome p_LastOutcome;
   VeskModelClass* jobModel() const;
   void AddReportTreeNodes(QTreeWidgetItem* parent, VeskReportSelectItemClass* item);
   void SaveTreeState();
@@ -83,7 +86,9 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   bool p_Filling = false;
 };
 
-// Opens the window on the job modally; true on OK.
-bool RunPrintReportsDialog(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings);
+// Opens the window on the job modally: what its last print did (nothing
+// printed when closed without printing).
+TReportPrintOutcome RunPrintReportsDialog(QWidget* owner, VeskObjectClass* job, VeskModelClass* model,
+                                          VeskSystemDataClass* settings);
 // Makes the suite's print command open this window.
 void RegisterPrintReportsDialog();

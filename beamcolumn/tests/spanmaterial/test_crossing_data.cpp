@@ -282,9 +282,10 @@ TEST_F(CrossingDataTest, AUserModulusWithoutAMaterialLacksNothingInTheLibrary) {
       c->crossingData.UseModulas = true;
       c->FixUp();
       EXPECT_FALSE(c->hasMissingData()) << int(family);
-      // Without the user's modulus the material must be chosen.
+      // Without the user's modulus the material is still to be chosen:
+      // nothing named, nothing the library lacks.
       c->crossingData.UseModulas = false;
-      EXPECT_TRUE(c->hasMissingData()) << int(family);
+      EXPECT_FALSE(c->hasMissingData()) << int(family);
       // A material named but not in the library is reported either way.
       c->crossingData.UseModulas = true;
       if (family == smt_Timber)

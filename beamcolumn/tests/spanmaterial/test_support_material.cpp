@@ -72,12 +72,13 @@ TEST_F(SupportMaterialTest, SteelAndConcreteGradesLinkAndAMissingOrEmptyGradeIsR
     EXPECT_TRUE(LinkedGrade(*gone).isEmpty());
     EXPECT_TRUE(gone->hasMissingData());
 
-    // Loaded without a grade name: "not defined" is what the repair form shows.
+    // Loaded without a grade name: it names nothing the library lacks, the
+    // support is still to finish.
     auto empty = Loaded(c.family, QString());
-    EXPECT_TRUE(empty->hasMissingData());
+    EXPECT_FALSE(empty->hasMissingData());
     const MaterialDataSetClass* missing =
         c.family == smt_Steel ? empty->missingSteelData() : empty->missingConcreteData();
-    EXPECT_EQ(missing->gradeName(), QStringLiteral("not defined"));
+    EXPECT_EQ(missing->gradeName(), QString());
     // The timber set of a steel or concrete support is not the current one.
     EXPECT_FALSE(empty->missingTimberData()->isSet());
   }

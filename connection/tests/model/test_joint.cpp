@@ -159,7 +159,9 @@ TEST_F(ConnectionModelTest, AJointCalculationIsNotStoppedByAnEarlierCode) {
 
 TEST_F(ConnectionModelTest, MissingLibraryNamesCountOnlyForPartsTheJointUses) {
   ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
-  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 999UB1, 300"));
+  // A section the library lacks, named as a file names it.
+  j->rafterSteelData()->SetNamesFromRecord(QStringLiteral("Universal Beams"), QStringLiteral("999UB1"),
+                                           QStringLiteral("300"));
   j->FixUp();
   ASSERT_TRUE(j->rafterSteelData()->hasMissingData());
   EXPECT_TRUE(j->HasMissingData(jet_Rafter));

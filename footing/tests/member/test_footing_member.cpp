@@ -44,6 +44,7 @@ TEST_F(FootingMemberTest, AStripIsAMetreBroadAndAnUpStandNeedsTheFootingAtGround
 TEST_F(FootingMemberTest, TheSizeTextsGiveWholeMillimetres) {
   EXPECT_EQ(f.GetSizeString(QString()), QString());  // no result yet
   DodeDizuCombinationDataClass* r = footing_test::SizedResult(f);
+  f.setCalculated(true);  // as a design leaves it
   r->resultData.Diameter = 900;
   f.setFootingDepth(300);
   f.setFoundingDepth(600);
@@ -54,6 +55,7 @@ TEST_F(FootingMemberTest, TheSizeTextsGiveWholeMillimetres) {
   EXPECT_EQ(f.GetSizeString(QString()), QStringLiteral("1200 W x 801 B x 300 D (found 600 below NGL)"));
   f.setFootingType(est_Strip);
   f.setShowFootingDepth(false);
+  f.setCalculated(true);  // a new type unsets the design; this width stands for its design
   EXPECT_EQ(f.GetScheduleSizeString(nullptr), QStringLiteral("1200 W strip\r\n(found 600 below NGL)"));
   // Cleared for a new calculation: an empty result has no size to print.
   f.ClearCalculationResults();
@@ -62,11 +64,12 @@ TEST_F(FootingMemberTest, TheSizeTextsGiveWholeMillimetres) {
 }
 
 TEST_F(FootingMemberTest, TheScheduleNoteGivesVolumeSoilAndBearingCapacity) {
-  // Before a calculation there is no volume and no size to give.
+  // Before a calculation there is no volume and no size to give: the
+  // footing is not designed, as its page says.
   EXPECT_EQ(f.GetScheduleNote(nullptr, nullptr),
             QStringLiteral("Approx. Volume of Concrete = not checked (1 off)\r\n"
                            "Found on Sand with Bearing Capacity of 100 kPa"));
-  EXPECT_EQ(f.GetScheduleSizeString(nullptr), QStringLiteral("not checked"));
+  EXPECT_EQ(f.GetScheduleSizeString(nullptr), QStringLiteral("not designed"));
   VeskSystemDataClass settings(nullptr);
   settings.inertiaRound()->setSignficantDigits1(2);
   settings.inertiaRound()->setSignficantDigits2(2);

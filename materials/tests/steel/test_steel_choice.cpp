@@ -63,9 +63,11 @@ TEST_F(SteelChoice, MissingNamesOnLoad) {
   struct Case {
     const char *material, *size, *grade, *missingMaterial, *missingSize, *missingGrade;
   } cases[] = {
-      {"", "", "", "not defined", "not defined", "not defined"},
-      {"beams", "", "300", "", "not defined", "300"},
-      {"Beams", "", "", "", "not defined", "not defined"},
+      // Nothing chosen, or no size chosen: nothing the libraries lack (the
+      // grade of no size cannot be looked up).
+      {"", "", "", "", "", ""},
+      {"beams", "", "300", "", "", ""},
+      {"Beams", "", "", "", "", ""},
       {"Beams", "310ub", "300", "", "", ""},
       {"Beams", "310UB", "250", "", "", "250"},
       {"Girders", "310UB", "300", "Girders", "310UB", "300"},

@@ -63,7 +63,9 @@ TEST_F(TimberChoice, LinksByNameIgnoringCaseButReplacesOnlyTheExactName) {
   EXPECT_FALSE(choice->HasSameDataForReplacement(set, replace));
 }
 
-TEST_F(TimberChoice, MissingNamesAreRecordedWithNotDefinedForEmptyOnes) {
+// A name the libraries lack is recorded; a blank one only beside a material
+// they lack (the set the repair maps): nothing chosen is nothing missing.
+TEST_F(TimberChoice, MissingNamesAreRecordedWithNotDefinedForEmptyOnesOfAMissingMaterial) {
   struct Case {
     const char* material;
     const char* grade;
@@ -71,12 +73,14 @@ TEST_F(TimberChoice, MissingNamesAreRecordedWithNotDefinedForEmptyOnes) {
     const char* missingMaterial;
     const char* missingGrade;
     const char* missingDepth;
+    bool missing;
   } cases[] = {
-      {"Pine", "F99", "90", "", "F99", ""},
-      {"Pine", "", "90", "", "not defined", ""},
-      {"Pine", "F17", "91", "", "", "91"},
-      {"Ash", "F17", "", "Ash", "F17", "not defined"},
-      {"", "", "", "not defined", "not defined", "not defined"},
+      {"Pine", "F99", "90", "", "F99", "", true},
+      {"Pine", "", "90", "", "", "", false},
+      {"Pine", "F17", "91", "", "", "91", true},
+      {"Ash", "F17", "", "Ash", "F17", "not defined", true},
+      {"", "", "", "", "", "", false},
+      {"", "F17", "90", "", "", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.material) + "/" + c.grade + "/" + c.depth);
@@ -85,7 +89,7 @@ TEST_F(TimberChoice, MissingNamesAreRecordedWithNotDefinedForEmptyOnes) {
     EXPECT_EQ(choice->missingData()->materialName(), QString::fromLatin1(c.missingMaterial));
     EXPECT_EQ(choice->missingData()->gradeName(), QString::fromLatin1(c.missingGrade));
     EXPECT_EQ(choice->missingData()->depthDimensionName(), QString::fromLatin1(c.missingDepth));
-    EXPECT_TRUE(choice->hasMissingData());
+    EXPECT_EQ(choice->hasMissingData(), c.missing);
   }
   // A recorded name is never overwritten by a later FixUp.
   auto choice = Loaded(QStringLiteral("Pine"), QStringLiteral("F99"), QStringLiteral("90"), QStringLiteral("45"));

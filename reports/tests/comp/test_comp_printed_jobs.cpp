@@ -150,7 +150,7 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   EXPECT_TRUE(messages.dialogs().isEmpty()) << messages.dialogs().join(QString()).toStdString();
   const PdfPages pdf = ReadPdf(PdfPath());
   const QString all = Flat(pdf.texts.join(QString()));
-  EXPECT_FALSE(all.contains(QStringLiteral("notcalculated"))) << pdf.texts.join(QString()).toStdString();
+  EXPECT_FALSE(all.contains(QStringLiteral("notdesigned"))) << pdf.texts.join(QString()).toStdString();
   const auto mark = [&](const char* name) {
     VeskCompMemberClass* m = nullptr;
     for (int i = 1; i <= comp->numberOfMembers(); ++i)

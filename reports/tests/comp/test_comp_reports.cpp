@@ -275,16 +275,18 @@ TEST_F(CompReportsTest, AMemberThatCannotBeCalculatedGetsAPageSayingSo) {
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_EQ(pdf.texts.size(), 3);
   EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("B1-BeamB1")));
-  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notcalculated"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notdesigned"))) << pdf.texts[0].toStdString();
   EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("Mark:B1")));
   const QString page = Flat(pdf.texts[2]);
   EXPECT_TRUE(page.contains(QStringLiteral("Mark:N1"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
   EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notdesigned-"))) << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
-  // One message after the print names the member and its reason.
+  // One message after the print names the member once, with its reason.
   ASSERT_EQ(messages.dialogs().size(), 1);
-  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("N1: "))) << messages.dialogs()[0].toStdString();
+  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("\nN1 - No Steel Section has been selected.")))
+      << messages.dialogs()[0].toStdString();
+  EXPECT_EQ(messages.dialogs()[0].count(QStringLiteral("N1")), 1) << messages.dialogs()[0].toStdString();
 }
 
 // A combination named after two headings ("DL+BC2"), a name no heading

@@ -135,7 +135,7 @@ TEST_F(CompSummaryTest, AColumnSendsTheNextMemberToANewPage) {
   // The beam's load has no length up a column's height: the column prints
   // as not calculated, and the print says so.
   EXPECT_FALSE(PrintSummary());
-  EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("B1: "))) << messages.dialogs().join(QString()).toStdString();
+  EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("\nB1 - "))) << messages.dialogs().join(QString()).toStdString();
   const PdfPages pdf = ReadPdf(PdfPath());
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B2")), 1);
@@ -240,7 +240,7 @@ TEST_F(CompSummaryTest, AMemberThatCannotBeCalculatedIsNotAnalysedAndAdoptsNothi
   const PdfPages pdf = ReadPdf(PdfPath());
   // The contents, and B1 and N1 sharing a page.
   ASSERT_EQ(pdf.texts.size(), 2);
-  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notcalculated"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notdesigned"))) << pdf.texts[0].toStdString();
   const QString both = Flat(pdf.texts[1]);
   const qsizetype n1 = both.indexOf(QStringLiteral("Mark:N1"));
   ASSERT_GT(n1, 0) << both.toStdString();
@@ -251,7 +251,7 @@ TEST_F(CompSummaryTest, AMemberThatCannotBeCalculatedIsNotAnalysedAndAdoptsNothi
   EXPECT_FALSE(page.contains(QStringLiteral("AxisActions")));
   // B1, calculated, still names its section in its verdict.
   EXPECT_TRUE(both.left(n1).contains(QStringLiteral("NOTFULLYCHECKED:600x300N32PrecastforB1")));
-  EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("N1: "))) << messages.dialogs().join(QString()).toStdString();
+  EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("\nN1 - "))) << messages.dialogs().join(QString()).toStdString();
 }
 
 // Twelve supports give twelve notes: the ends named, the bearing rounded to

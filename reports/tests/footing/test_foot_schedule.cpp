@@ -48,6 +48,7 @@ struct FootScheduleJob {
     empty = Schedule("SCHEDULE 1");
     f1 = Mark("F1", gf, est_Square, 400, 400, 0);
     f1->setNumberOf(2);
+    f1->setCalculated(true);  // two off stands for its design too
     f1->currentCombinationData()->resultData.Bredth = 600;
     f1->currentCombinationData()->resultData.VolumeOfConcrete = 0.6 * 0.6 * 0.4;  // 0.144 m3
     f2 = Mark("F2", gf, est_Circle, 500, 500, 0);
@@ -75,6 +76,7 @@ struct FootScheduleJob {
     DodeDizuCombinationDataClass* r = f->calculationData()->CreateAndAddCombinationData();
     f->setCurrentCombinationData(r);
     r->resultData.VolumeOfConcrete = volume;
+    f->setCalculated(true);  // as its design leaves it
     return f;
   }
   DodeDizuMemberClass* Option(DodeDizuMemberClass* mark, int index, double volume) {
@@ -208,6 +210,7 @@ TEST_F(FootScheduleTest, SizeTextsGiveTheFootingTypeAndItsDepths) {
       f1->setFoundingDepth(800);
       f1->setFootingDepth(800);
     }
+    f1->setCalculated(true);  // a new type unsets the design; these sizes stand for its design
     Draw(gf, 1);
     for (const QString& run : c.runs) EXPECT_TRUE(Run(run)) << run.toStdString() << "\n" << Text().toStdString();
     // The founding line is a line of its own, below the size.

@@ -306,10 +306,15 @@ TEST_F(FrontPagePrinting, APagesDrawingPrintsAsItselfAndOneThatCannotBeDrawnIsNa
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("4000"))) << pdf.texts[0].toStdString();
   ASSERT_EQ(messages.dialogs().size(), 1);
   const QString closing = messages.dialogs().front();
-  EXPECT_TRUE(closing.startsWith(QStringLiteral("The report is printed, but these pictures of its pages could not be "
-                                                "drawn and are printed as empty boxes:\r\nSite: The drawing file \"%1\" "
-                                                "cannot be read: its blocks and viewports would draw more than 4000000")
-                                     .arg(hostile)))
+  // What printed, then the picture in its place, named with why.
+  EXPECT_TRUE(closing.startsWith(QStringLiteral("The report is printed: 2 pages to \"%1\".\r\nPrinted:\r\n"
+                                                "App - Standard forms: 2 pages\r\n")
+                                     .arg(PdfPath())))
+      << closing.toStdString();
+  EXPECT_TRUE(closing.contains(QStringLiteral("These pictures of its pages could not be drawn and are printed as empty "
+                                              "boxes:\r\nSite: The drawing file \"%1\" cannot be read: its blocks and "
+                                              "viewports would draw more than 4000000")
+                                   .arg(hostile)))
       << closing.toStdString();
   EXPECT_FALSE(closing.contains(QStringLiteral("Elevation")));
 }
@@ -543,14 +548,20 @@ TEST_F(RoutedForms, ToThePdfPrinterAFormMarkedForANewPdfGetsAFileOfItsOwn) {
     ASSERT_EQ(own.size(), 1);
     EXPECT_TRUE(own[0].contains(QStringLiteral("Statement page 1"))) << own[0].toStdString();
   }
-  // Passing the form's dialog over prints the rest.
+  // Passing the form's dialog over prints the rest, and the print closes
+  // naming the form left out.
   QFile::remove(dir.filePath(QStringLiteral("Design statement.pdf")));
   TReportRun run = Run(*fake.printer);
   run.chooseFile = [&](const QString& caption, const QString& name) {
     return caption.startsWith(QStringLiteral("Save Main")) ? dir.filePath(name) : QString();
   };
-  EXPECT_TRUE(PrintReportPasses(screen, run, false, table));
+  messages.clear();
+  EXPECT_FALSE(PrintReportPasses(screen, run, false, table)) << "not all printed";
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Design statement.pdf"))));
+  EXPECT_EQ(PageTexts(dir.filePath(QStringLiteral("House.pdf"))), cases[1].mainPages);
+  ASSERT_EQ(messages.dialogs().size(), 1);
+  EXPECT_EQ(messages.dialogs().front(),
+            QStringLiteral("Nothing was printed.\r\nLeft out:\r\nStandard form \"Design statement\": no PDF file was chosen."));
 }
 
 // Without a file dialog each form's file is named after it in the folder
@@ -627,8 +638,12 @@ TEST_F(RoutedForms, ToTheHardCopyPrinterAFormMarkedAsAssignedPrintsOnItsOwnPrint
       // Two pages in the report: the plan is page 3.
       EXPECT_EQ(settings.systemData.CurrentPageNumber, 3);
     } else {
+      // Told once, as left out, when the print closes.
       ASSERT_EQ(messages.count(), 1);
-      EXPECT_EQ(messages.records().last().Text, c.message);
+      QString leftOut = c.message;
+      EXPECT_TRUE(messages.records().last().Text.endsWith(QStringLiteral("Left out:\r\n") +
+                                                          leftOut.replace(QStringLiteral("\r\n"), QStringLiteral(": "))))
+          << messages.records().last().Text.toStdString();
       EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Plotter.pdf"))));
     }
   }

@@ -416,13 +416,18 @@ TEST_F(CompScheduleTest, StressRatioLineGivesItsVerdictInColour) {
   ASSERT_TRUE(unknown);
   EXPECT_TRUE(unknown->text.endsWith(QStringLiteral("= not checked"))) << unknown->text.toStdString();
   EXPECT_FALSE(unknown->text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+  // Not designed: the word its page uses, with Design's reason, never a
+  // ratio "not checked" a checker would read as designed.
   b1->compData.Maxf_F = 0.85;
   b1->saveData.Calculated = false;
+  b1->setNotDesignedReason(QStringLiteral("No material has been selected."));
   Draw(gf, 1);
-  const RecordingPaintEngine::Text* line = Run(QStringLiteral("Max stress ratio"));
-  ASSERT_TRUE(line);
-  EXPECT_TRUE(line->text.contains(QStringLiteral("not checked")));
+  const RecordingPaintEngine::Text* line = Run(QStringLiteral("not designed"));
+  ASSERT_TRUE(line) << Text().toStdString();
+  EXPECT_EQ(line->text, QStringLiteral("not designed: No material has been selected."));
+  EXPECT_FALSE(Text().contains(QStringLiteral("Max stress ratio")));
   EXPECT_FALSE(Text().contains(QStringLiteral(", OK")));
+  b1->setNotDesignedReason(QString());
   // Calculated with checks left out: the checks are named, never OK.
   b1->saveData.Calculated = true;
   b1->setCalculationStatus(cst_CalculationNotFullyChecked);

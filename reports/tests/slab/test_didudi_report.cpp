@@ -103,7 +103,7 @@ TEST_F(DidudiReport, AMarkTheTablesCannotDesignPrintsTheNotDesignedLine) {
   VeskReportSummaryItemClass* entry = summary.FindApplicationSummaryGroup(rt_DidudiCalculation)
                                           ->FindSummaryGroup(rt_DidudiCalculation)
                                           ->GetSummaryItem(1);
-  EXPECT_EQ(entry->description(), QStringLiteral("not calculated"));
+  EXPECT_EQ(entry->description(), QStringLiteral("not designed"));
   EXPECT_TRUE(text.contains(Flat(QStringLiteral("No decking section data for a slab depth of 200 mm (cracking moment"))));
   EXPECT_FALSE(text.contains(QStringLiteral("RECOMMENDATIONS")));
 }

@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 
+#include "VeskFileUtils.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskPDFDocument.h"
 #include "ZuviVeduvOfficeStartProgress.h"
 #include "ZuviVeduvPreviews.h"
@@ -355,18 +357,19 @@ bool TFormZuviVeduvExcelImageViewer::StartPdfExport(const QString& target) {
   if (PdfThread) PdfThread->wait();
   EnableSheetActions(false);
   ActionPdf->setEnabled(false);
-  PdfThread.reset(QThread::create([pdf, target] {
-    // Written beside the target and renamed over it.
-    const QString beside = target + QStringLiteral(".part");
-    QFile::remove(beside);
-    if (QFile::copy(pdf, beside) &&
-        std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(target).constData()) != 0)
-      QFile::remove(beside);
+  // Why the file could not be written, told once the copy is done.
+  auto failure = std::make_shared<QString>();
+  PdfThread.reset(QThread::create([pdf, target, failure] {
+    // Written beside the target and moved over it whole: a failed write
+    // keeps the file there.
+    *failure = CopyFileOver(pdf, target);
     QFile::remove(pdf);
   }));
-  connect(PdfThread.get(), &QThread::finished, this, [this] {
+  connect(PdfThread.get(), &QThread::finished, this, [this, target, failure] {
     EnableSheetActions(true);
     ActionPdf->setEnabled(p_Loaded);
+    if (!failure->isEmpty())
+      ShowErrorMessage(QStringLiteral("The PDF file \"%1\" could not be written: %2.").arg(target, *failure));
   }, Qt::QueuedConnection);
   PdfThread->start();
   return true;

@@ -19,6 +19,17 @@
 #include "WidgetTestApp.h"
 #include "ZuviVeduvRegistration.h"
 
+// The print window on the job as the suite opens it, shown, with "Select
+// all" clicked.
+inline void ShowSelectingAll(TFormVeskPrintReports& form, VeskObjectClass* job, VeskModelClass* model,
+                             VeskSystemDataClass* settings) {
+  form.InitialiseData(job, model, settings);
+  form.show();
+  QCoreApplication::processEvents();
+  form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+  form.btnSelectAllReports->click();
+  form.RefreshStateIcons();
+}
 // The suite's print of the whole job with the print window as a user drives
 // it: "Select all" and "Print to PDF" into the file, on that printer. What
 // the suite's print returned; Printed, whether the window printed; Outcome,
@@ -28,17 +39,12 @@ inline bool PrintWholeJobSelectingAll(VeskJobRoadClass& road, TPrinter* printer,
   TReportPrintOutcome told;
   SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
     TFormVeskPrintReports form(nullptr, printer);
-    form.InitialiseData(job, model, s);
-    form.show();
-    QCoreApplication::processEvents();
-    form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
-    form.btnSelectAllReports->click();
-    form.RefreshStateIcons();
+    ShowSelectingAll(form, job, model, s);
     const PdfFileDialogReplacement dialog(pdf);
     told = form.PrintReports(false);
-    return true;
+    return told;
   });
-  const bool whole = PrintWholeJob(nullptr, road);
+  const bool whole = PrintWholeJob(nullptr, road).windowOpened;
   SetVeskPrintReportsDialog({});
   if (printed) *printed = told.printed;
   if (outcome) *outcome = told;

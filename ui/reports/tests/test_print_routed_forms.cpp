@@ -9,14 +9,11 @@
 
 #include "DefaultFrontLibrary.h"
 #include "PdfFileDialogReplacement.h"
+#include "FormPrintTestSupport.h"
 #include "PrintJobRoadTestSupport.h"
-#include "VeskDescriptionEditor.h"
 #include "VeskJob.h"
 #include "VeskPDFDocument.h"
 #include "VeskPrintReportsForm.h"
-#include "ZuviVeduvCommonDataCollection.h"
-#include "ZuviVeduvModel.h"
-#include "ZuviVeduvPage.h"
 
 namespace {
 
@@ -28,11 +25,7 @@ class RoutedFormPrint : public PrintJobRoadTest {
     CreateJob(QStringLiteral("Routed house"));
     ASSERT_TRUE(road->HasJob());
   }
-  ZuviVeduvModelClass* Front() const { return dynamic_cast<ZuviVeduvModelClass*>(road->model()->moduleModel(jm_Front)); }
-  ZuviVeduvPageClass* Certification() const {
-    ZuviVeduvModelClass* front = Front();
-    return front && front->library() ? front->library()->GetPageByName(QStringLiteral("Certification")) : nullptr;
-  }
+  ZuviVeduvPageClass* Certification() const { return LibraryForm(*road->model(), QStringLiteral("Certification")); }
 };
 
 }  // namespace
@@ -41,14 +34,8 @@ class RoutedFormPrint : public PrintJobRoadTest {
 // name and holds the certification; with nothing else selected no main
 // report is asked for.
 TEST_F(RoutedFormPrint, ACertificationMarkedForANewPdfPrintsIntoItsOwnFileInTheJobsFolder) {
-  ZuviVeduvPageClass* form = Certification();
-  ASSERT_TRUE(form) << "the database's front-page library has its certification form";
-  form->setPrintToNewPDF(true);
-  form->setInclude(true);
-  Front()->UpdateSaveSTDForm(form);
-  // As the page editor's Save writes the library.
-  ASSERT_TRUE(SaveCommonDataOrTell(nullptr, Front(), settings.get(), QStringLiteral("front-page library"),
-                                   Front()->GetCommonDataFileName()));
+  ASSERT_TRUE(Certification()) << "the database's front-page library has its certification form";
+  ASSERT_TRUE(IncludeInItsOwnPdf(*road->model(), settings.get(), QStringLiteral("Certification")));
   ASSERT_TRUE(road->SaveJob());
   MakeRoad();
   ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
@@ -68,11 +55,12 @@ TEST_F(RoutedFormPrint, ACertificationMarkedForANewPdfPrintsIntoItsOwnFileInTheJ
       captions << caption;
       return proposed;
     });
-    printed = window.PrintReports(false).complete;
+    const TReportPrintOutcome outcome = window.PrintReports(false);
+    printed = outcome.complete;
     EXPECT_EQ(dialog.proposedPath, jobs + QStringLiteral("Certification.pdf"));
-    return true;
+    return outcome;
   });
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road).printed);
   EXPECT_TRUE(printed) << Messages().join('|').toStdString();
   EXPECT_EQ(captions, QStringList{QStringLiteral("Save STD form (Certification) to new PDF file.")});
   EXPECT_FALSE(QFile::exists(jobs + QStringLiteral("Routed house.pdf")));

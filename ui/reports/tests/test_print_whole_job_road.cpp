@@ -178,9 +178,9 @@ class WholeJobPrint : public PrintJobRoadTest {
       outcome = form.PrintReports(false);
       printed = outcome.printed;
       ++windows;
-      return true;
+      return outcome;
     });
-    whole = PrintWholeJob(nullptr, *road);
+    whole = PrintWholeJob(nullptr, *road).windowOpened;
     const reports_test::PdfPages read = reports_test::ReadPdf(pdf);
     pages = read.texts;
   }
@@ -238,9 +238,9 @@ class WholeJobPrint : public PrintJobRoadTest {
             {"SCHEDULE", "Size required"},
             {"F1", "Mark = F1"},
             {"F3", "Mark = F3"},
-            {"F2 - not calculated", "Footing F2 NOT designed. not designed: no load"},
+            {"F2 - not designed", "Footing F2 NOT designed. It has no load."},
             {"K1", "Mark: K1"},
-            {"S1 - not calculated", "Didudi slab S1 NOT designed."},
+            {"S1 - not designed", "Didudi slab S1 NOT designed."},
             // The default timber library's treatments, in the appendix.
             {"Timber treatment/s", "TIMBER TREATMENT"}};
   }
@@ -273,7 +273,7 @@ class WholeJobPrint : public PrintJobRoadTest {
 // The slab S1 cannot be designed (the decking tables hold no section for
 // its thickness) and the footing F2 has no load yet: every other report prints,
 // each of the two prints on a page of its own as not designed and is listed
-// "not calculated", one message names both, and each contents entry gives
+// "not designed", one message names both, and each contents entry gives
 // the page its report starts on, with no blank page anywhere.
 TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   PrintWithSelectAll();
@@ -285,13 +285,17 @@ TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
   EXPECT_TRUE(printed);
   EXPECT_FALSE(outcome.complete) << "a mark printed without its calculation leaves the print incomplete";
   EXPECT_EQ(outcome.notDesigned,
-            (QStringList{QStringLiteral("F2: not designed: no load"),
+            (QStringList{QStringLiteral("F2: It has no load."),
                          QStringLiteral("S1: The decking tables run from 90 to 540 mm: choose a slab thickness "
                                         "between 90 and 540 mm.")}));
   ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
-  EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
-                                                      "calculated and are printed as not calculated:")));
-  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nF2: not designed: no load\r\nS1: The decking tables run "
+  // The user is told what printed, where, and what printed as not designed.
+  EXPECT_EQ(Messages()[0], PrintOutcomeText(outcome));
+  EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed: %1 pages to \"%2\".").arg(outcome.pages).arg(pdf)))
+      << Messages()[0].toStdString();
+  EXPECT_EQ(outcome.pages, pages.size());
+  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("These marks could not be designed and are printed as not designed:"
+                                                    "\r\nF2: It has no load.\r\nS1: The decking tables run "
                                                     "from 90 to 540 mm: choose a slab thickness between 90 and 540 mm.")))
       << Messages()[0].toStdString();
 
@@ -587,7 +591,7 @@ TEST_F(WholeJobPrint, EveryModuleOfAJobPrintsEachTickedReportListedOnItsPage) {
                                           "the bracing module, or select floors with studs."));
     ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
     ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
-    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("\r\nF2: not designed: no load\r\nS1: "))) << "the only marks left";
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("\r\nF2: It has no load.\r\nS1: "))) << "the only marks left";
 
     const QStringList labels = PageLabels();
     for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));

@@ -84,10 +84,11 @@ class WindBayPrintRoad : public PrintJobRoadTest {
       if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
         form.grab().save(shots + QStringLiteral("/print_window_wind_bays.png"));
       const PdfFileDialogReplacement dialog(pdf);
-      EXPECT_TRUE(form.PrintReports(false).complete) << Messages().join(u'|').toStdString();
-      return true;
+      const TReportPrintOutcome outcome = form.PrintReports(false);
+      EXPECT_TRUE(outcome.complete) << Messages().join(u'|').toStdString();
+      return outcome;
     });
-    EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+    EXPECT_TRUE(PrintWholeJob(nullptr, *road).printed);
     SetVeskPrintReportsDialog({});
     QStringList bays;
     for (const QString& page : reports_test::ReadPdf(pdf).texts) {

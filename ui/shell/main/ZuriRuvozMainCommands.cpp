@@ -191,9 +191,11 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
     }
     if (!p_OwnRoad || !p_OwnRoad->HasJob()) return;
     ShowDimmer();
-    PrintWholeJob(this, *p_OwnRoad);
+    const TReportPrintOutcome outcome = PrintWholeJob(this, *p_OwnRoad);
     FreeStatusProgress();
     ReleaseDimmer();
+    // What the print did stays in the status bar once its window is shut.
+    if (outcome.printed) StatusBar1->showMessage(PrintOutcomeSummary(outcome));
   });
   connect(ActionEditJobDetails, &QAction::triggered, this, [this] { RunJobDetails(); });
   connect(ActionSaveAs, &QAction::triggered, this, [this] {

@@ -167,10 +167,10 @@ bool RunVeskMissingDataRepair(QWidget* owner, VeskJobRoadClass& road) {
 
 bool HasVeskMissingDataRepair() { return bool(MissingDataRepair().run); }
 
-bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
+TReportPrintOutcome PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   VeskModelClass* model = road.model();
   VeskSystemDataClass* settings = road.settings();
-  if (!model || !settings || !HasVeskPrintReportsDialog()) return false;
+  if (!model || !settings || !HasVeskPrintReportsDialog()) return {};
   const struct {
     VeskJobModuleSet module;
     const char* name;
@@ -193,7 +193,7 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       // Cancelled with nothing printed: said, never silent.
       ShowInformationMessage(QStringLiteral("The print was cancelled: the missing library data was not updated, "
                                             "and nothing was printed."));
-      return false;
+      return {};
     }
   }
   // Missing data of a module without its repair form is still refused;
@@ -204,7 +204,7 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       ShowInformationMessage(QStringLiteral("%1 has members with missing library data.\r\nRun %1 and update the "
                                             "missing data before printing.")
                                  .arg(QString::fromLatin1(m.name)));
-      return false;
+      return {};
     }
   }
   // What the print designs and lists is no change to save; an edit made
@@ -223,7 +223,7 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
       const VeskCommonBaseModelClass::CurrentMemberHold hold(module);
       if (module && module->numberOfMembers() > 0)
         module->CalculateAllMembers(true, true, false, settings, progress.get());
-      if (progress && progress->userAbort()) return false;
+      if (progress && progress->userAbort()) return {};
       // Footing loads and the joints' actions are the beam/column reactions
       // just calculated.
       if (m == jm_Comp) {
@@ -235,12 +235,13 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   }
   if (!unsaved) road.TakeAsUnchanged();
   model->FixUpImages();
-  PrintReportsDialog()(owner, road.job(), model, settings);
+  TReportPrintOutcome outcome = PrintReportsDialog()(owner, road.job(), model, settings);
+  outcome.windowOpened = true;
   model->ClearImages();
   // Printing writes no file: what is not saved yet stays for the user's
   // own save (or the question at Exit).
   if (!unsaved) road.TakeAsUnchangedIfNoChange();
-  return true;
+  return outcome;
 }
 
 namespace {

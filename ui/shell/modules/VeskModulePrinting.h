@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "VeskReportPage.h"
 #include "VeskReportTypes.h"
 
 class QObject;
@@ -62,10 +63,10 @@ class VeskJobRoadClass;
 class VeskModelClass;
 class VeskObjectClass;
 
-// Opens the print window on the job modally; true on OK. The report
-// windows register it.
-using VeskPrintReportsDialogRunner =
-    std::function<bool(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings)>;
+// Opens the print window on the job modally: what its last print did. The
+// report windows register it.
+using VeskPrintReportsDialogRunner = std::function<TReportPrintOutcome(QWidget* owner, VeskObjectClass* job,
+                                                                       VeskModelClass* model, VeskSystemDataClass* settings)>;
 void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner);
 bool HasVeskPrintReportsDialog();
 
@@ -98,7 +99,8 @@ bool HasVeskMissingDataRepair();
 // The suite's print command: offers the repair of missing library data and
 // refuses a job whose missing data no form can repair (naming the
 // module), calculates every module that has members (a mark that cannot
-// be calculated prints as not calculated; only Cancel of the calculation
+// be designed prints as not designed; only Cancel of the calculation
 // stops) and shows the print window. It writes no file of the job: an edit
-// not yet saved stays for the user's save. False when it stopped early.
-bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road);
+// not yet saved stays for the user's save. What the window's print did
+// (windowOpened false when it stopped early).
+TReportPrintOutcome PrintWholeJob(QWidget* owner, VeskJobRoadClass& road);

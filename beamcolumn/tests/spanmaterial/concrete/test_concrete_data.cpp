@@ -32,15 +32,18 @@ class ConcreteDataTest : public ::testing::Test {
 };
 
 TEST_F(ConcreteDataTest, LoadingLinksByNameAndRecordsWhatTheLibraryLacks) {
+  // A blank name is recorded only beside a name the library lacks; nothing
+  // named at all is nothing missing (a mark still to finish).
   const struct {
     const char *material, *size, *grade;
     bool materialLinked, sizeLinked, gradeLinked;
     const char *missingMaterial, *missingSize, *missingGrade;
+    bool missing;
   } cases[] = {
-      {"precast", "400X200", "n32", true, true, true, "", "", ""},  // case ignored
-      {"Precast", "999x999", "N32", true, false, false, "", "999x999", "N32"},
-      {"Unknown", "400x200", "", false, false, false, "Unknown", "400x200", "not defined"},
-      {"", "", "", false, false, false, "not defined", "not defined", "not defined"},
+      {"precast", "400X200", "n32", true, true, true, "", "", "", false},  // case ignored
+      {"Precast", "999x999", "N32", true, false, false, "", "999x999", "N32", true},
+      {"Unknown", "400x200", "", false, false, false, "Unknown", "400x200", "not defined", true},
+      {"", "", "", false, false, false, "", "", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.material);
@@ -51,7 +54,7 @@ TEST_F(ConcreteDataTest, LoadingLinksByNameAndRecordsWhatTheLibraryLacks) {
     EXPECT_EQ(data->missingData()->materialName(), QString(c.missingMaterial));
     EXPECT_EQ(data->missingData()->materialCodeName(), QString(c.missingSize));
     EXPECT_EQ(data->missingData()->gradeName(), QString(c.missingGrade));
-    EXPECT_EQ(data->hasMissingData(), !c.gradeLinked);
+    EXPECT_EQ(data->hasMissingData(), c.missing);
   }
 }
 

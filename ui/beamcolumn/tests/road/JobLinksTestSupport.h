@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QListWidget>
 
 #include <cmath>
 
@@ -28,9 +29,12 @@
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberUDLoad.h"
+#include "VeskCompInputEditor.h"
+#include "VeskCompMain.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
+#include "VeskCompSystemData.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskInputCheck.h"
 #include "VeskJobModules.h"
@@ -39,6 +43,7 @@
 #include "VeskMaterialCollection.h"
 #include "VeskReportsRegistration.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskSystemDataCollection.h"
 #include "ViviDaviRegistration.h"
 #include "WidgetTestApp.h"
 #include "ZudoVevezoRegistration.h"
@@ -89,6 +94,8 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
     ClearInputErrors();
   }
   void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
     ClearInputErrors();
     road_test::JobRoadTest::TearDown();
   }
@@ -146,6 +153,46 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
     return PrintWholeJobToPdf(*road, *settings, root.path() + QLatin1Char('/') + name, outcome);
   }
 
+  // The beam/column window on the road's job, on its detailed screen with
+  // the marks in a list.
+  TFrameVeskCompInputEditor& Window() {
+    if (!window) {
+      settings->compSystemData()->compData.ShowSimplifiedInput = false;
+      settings->systemData.ShowMarksInTreeView = false;
+      users.setCurrentSystemData(settings.get());
+      window = std::make_unique<TFormVeskCompMain>();
+      window->CrashJobDir = work;
+      window->veskSystemDataCollection = &users;
+      window->jobRoad = road.get();
+      window->veskJob = road->job();
+      window->setVeskModel(road->model());
+      window->resize(1280, 860);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window->compEditor();
+  }
+  int Row(const char* mark) {
+    QListWidget* marks = Window().lvAvaliableMarks;
+    for (int i = 0; i < marks->count(); ++i)
+      if (marks->item(i)->text() == QLatin1String(mark)) return i;
+    return -1;
+  }
+  // A mark picked in the window's mark list, which designs it (a mark it
+  // reads that its checks refuse is shown instead).
+  void Pick(const char* mark) {
+    const int row = Row(mark);
+    ASSERT_GE(row, 0) << mark;
+    Window().lvAvaliableMarks->setCurrentRow(row);
+    QCoreApplication::processEvents();
+  }
+  // The dot the mark list shows beside the mark.
+  bool Dot(const char* mark, int state) {
+    QListWidget* marks = Window().lvAvaliableMarks;
+    const int row = Row(mark);
+    return row >= 0 && marks->item(row)->icon().cacheKey() == CompCalculationStateIcon(state).cacheKey();
+  }
+
   // Calculates a mark, and those it reads first, as the window's Calculate:
   // its entries checked first (their message shown), nothing calculated
   // when they fail.
@@ -159,6 +206,8 @@ class JobLinksRoadTest : public road_test::JobRoadTest {
     return m.calculated();
   }
 
+  VeskSystemDataCollectionClass users{nullptr};
+  std::unique_ptr<TFormVeskCompMain> window;
 };
 
 }  // namespace job_links_test

@@ -256,7 +256,8 @@ TEST_F(CompFarmShedRoadTest, AColumnTheWindowRefusesPrintsNotDesignedWithTheWind
   ASSERT_FALSE(pages.isEmpty()) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(outcome.printed);
   EXPECT_FALSE(outcome.complete);
-  const QString entry = QStringLiteral("C1: ") + QString::fromLatin1(kNoBasePlate).simplified();
+  // The mark named once: its reason names it.
+  const QString entry = QString::fromLatin1(kNoBasePlate).simplified();
   EXPECT_EQ(outcome.notDesigned, QStringList{entry});
   ASSERT_EQ(Messages().size(), 1) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(Messages()[0].contains(entry)) << Messages()[0].toStdString();
@@ -572,6 +573,61 @@ TEST_F(CompFarmShedRoadTest, TheRepairBoxOfAReopenedJobShowsTheMarksItNames) {
   EXPECT_TRUE(visible.contains(QStringLiteral("Data to update:"))) << visible.join(u'|').toStdString();
   EXPECT_TRUE(visible.contains(QStringLiteral("VESKcomp: C1 (axial support base plate)")))
       << visible.join(u'|').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A new user's first job: the beam B1 over 4000, restrained, its material
+// not chosen yet (the settings name no default for it), saved; a second
+// start of the program opens it and the beam/column window: no "Update
+// missing Data" box (the libraries lack nothing the job names), and B1
+// reads not designed with the reason its window gives, naming what it
+// lacks.
+TEST_F(CompFarmShedRoadTest, AMarkWithNoMaterialYetOpensWithoutTheMissingDataBox) {
+  const QString child = new_process::InNewProcess();
+  if (!child.isEmpty()) {
+    ASSERT_TRUE(OpenSaved(child));
+    InstallMissingDataRepair();
+    int boxes = 0;
+    WhenDialogAppears<TFormVeskUpdateMissingData>([&](TFormVeskUpdateMissingData* box) {
+      ++boxes;
+      box->btnCancel->click();
+    });
+    settings->systemData.MissingDataType = 7;
+    VeskHeadlessMessages().clear();
+    Window();
+    QCoreApplication::processEvents();
+    VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+    new_process::Tell(QStringLiteral("missing"), QString::number(Comp()->hasMissingData()));
+    new_process::Tell(QStringLiteral("boxes"), QString::number(boxes));
+    new_process::Tell(QStringLiteral("designed"), QString::number(b1->calculated()));
+    new_process::Tell(QStringLiteral("reason"), b1->notDesignedReason());
+    new_process::Tell(QStringLiteral("told"), Messages().join(u'|'));
+    return;
+  }
+  VeskCompMemberClass* b1 =
+      comp_road::NewMark(*Comp(), settings.get(), QStringLiteral("B1"), false, 4000, QStringLiteral("Beam B1"));
+  ASSERT_TRUE(b1);
+  Restrain(*b1, 4000);
+  ASSERT_FALSE(b1->materialData()->timberData()->material()) << "no material chosen";
+  ASSERT_TRUE(b1->materialData()->timberData()->timberData.TimberMaterialName.ToString().isEmpty());
+  EXPECT_FALSE(Comp()->hasMissingData());
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QMap<QString, QString> told = new_process::RunInNewProcess(root.path());
+  SCOPED_TRACE(QStringList(told.keys()).join(u'|').toStdString() + ": " + QStringList(told.values()).join(u'|').toStdString());
+  EXPECT_EQ(told.value(QStringLiteral("missing")), QStringLiteral("0"));
+  EXPECT_EQ(told.value(QStringLiteral("boxes")), QStringLiteral("0"));
+  EXPECT_EQ(told.value(QStringLiteral("designed")), QStringLiteral("0"));
+  EXPECT_TRUE(told.value(QStringLiteral("reason")).startsWith(QStringLiteral("No material has been selected.")));
+  // The window names it once with that reason, never a generic one nor a
+  // name the libraries lack.
+  const QString shown = told.value(QStringLiteral("told")).simplified();
+  EXPECT_TRUE(shown.contains(QStringLiteral("B1: No material has been selected."))) << shown.toStdString();
+  for (const char* absent : {"Its entries do not pass", "not defined", "missing"})
+    EXPECT_FALSE(shown.contains(QLatin1String(absent), Qt::CaseInsensitive)) << absent;
 }
 
 }  // namespace

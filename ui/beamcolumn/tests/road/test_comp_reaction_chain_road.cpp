@@ -9,17 +9,10 @@
 #include "JobLinksTestSupport.h"
 #include "NewProcessTestSupport.h"
 
-#include <QListWidget>
-
 #include "CompLoadGridRules.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
-#include "VeskCompInputEditor.h"
-#include "VeskCompSystemData.h"
-#include "VeskCompDialogLaunchers.h"
 #include "VeskCompLoadCombinationFactors.h"
-#include "VeskCompMain.h"
-#include "VeskSystemDataCollection.h"
 
 namespace {
 
@@ -30,11 +23,6 @@ const char* const kChain[] = {"L1", "P1", "TB1", "C1"};
 
 class CompReactionChainRoad : public JobLinksRoadTest {
  protected:
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    JobLinksRoadTest::TearDown();
-  }
   VeskCompMemberClass* AddColumn(const QString& mark, double height, const char* size) {
     VeskCompMemberClass* c = AddSteelMark(mark, true, height, "Universal Columns", size);
     c->axialMemberSupport()->basePlateMaterialData()->UpdateDefaultMaterialData(settings.get());
@@ -59,44 +47,6 @@ class CompReactionChainRoad : public JobLinksRoadTest {
     for (const char* mark : kChain)
       ASSERT_TRUE(Calculate(*Mark(QLatin1String(mark)))) << mark << Messages().join(u'|').toStdString();
   }
-  // The window on the road's job, on its detailed screen.
-  TFrameVeskCompInputEditor& Window() {
-    if (!window) {
-      settings->compSystemData()->compData.ShowSimplifiedInput = false;
-      settings->systemData.ShowMarksInTreeView = false;
-      users.setCurrentSystemData(settings.get());
-      window = std::make_unique<TFormVeskCompMain>();
-      window->CrashJobDir = work;
-      window->veskSystemDataCollection = &users;
-      window->jobRoad = road.get();
-      window->veskJob = road->job();
-      window->setVeskModel(road->model());
-      window->resize(1280, 860);
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window->compEditor();
-  }
-  int Row(const char* mark) {
-    QListWidget* marks = Window().lvAvaliableMarks;
-    for (int i = 0; i < marks->count(); ++i)
-      if (marks->item(i)->text() == QLatin1String(mark)) return i;
-    return -1;
-  }
-  // A mark picked in the window's mark list, which designs it (a mark it
-  // reads that its checks refuse is shown instead).
-  void Pick(const char* mark) {
-    const int row = Row(mark);
-    ASSERT_GE(row, 0) << mark;
-    Window().lvAvaliableMarks->setCurrentRow(row);
-    QCoreApplication::processEvents();
-  }
-  // The dot the mark list shows beside the mark.
-  bool Dot(const char* mark, int state) {
-    QListWidget* marks = Window().lvAvaliableMarks;
-    const int row = Row(mark);
-    return row >= 0 && marks->item(row)->icon().cacheKey() == CompCalculationStateIcon(state).cacheKey();
-  }
   // L1's dead load typed over in its load grid.
   void TypeL1Load(const QString& magnitude) {
     Pick("L1");
@@ -118,9 +68,6 @@ class CompReactionChainRoad : public JobLinksRoadTest {
     return QStringLiteral("%1 %2 G %3").arg(QLatin1String(mark), now ? QStringLiteral("designed") : QStringLiteral("to design"))
         .arg(G(mark), 0, 'f', 2);
   }
-
-  VeskSystemDataCollectionClass users{nullptr};
-  std::unique_ptr<TFormVeskCompMain> window;
 };
 
 // Hand values, each mark's self weight deleted, G alone (its heading 1):
@@ -202,3 +149,4 @@ TEST_F(CompReactionChainRoad, AMarkAtTheTopNotDesignedLeavesThoseBelowNotDesigne
 }
 
 }  // namespace
+

@@ -173,31 +173,20 @@ TEST_F(HoleBasePlateFramesTest, BasePlatesOfferSawnSoftwoodOrFlatsAndASizeBrings
   EXPECT_TRUE(r->activeRecord().ReplaceGrade);
 }
 
-// A steel column whose plate was never given a material (a column copied
-// from a beam) is offered the column's own family, steel, and the plate
-// chosen is of steel; one plate updated with the same missing data updates
-// the other's too.
-TEST_F(HoleBasePlateFramesTest, ASteelColumnsPlateThatWasNeverChosenIsOfferedSteel) {
+// A column whose plate was never given a material (a column copied from a
+// beam) names nothing the library lacks: the plate is still to be chosen,
+// which the column's Design asks for, and the repair offers no mark; a
+// plate named with a section the library lacks is offered.
+TEST_F(HoleBasePlateFramesTest, APlateNeverChosenIsNoMissingDataAndOneNamedMissingIs) {
   VeskCompAxialSupportMaterialDataClass* first = Plate("C1");
   VeskCompAxialSupportMaterialDataClass* second = Plate("C2");
   for (VeskCompAxialSupportMaterialDataClass* plate : {first, second}) plate->FixUp();
   ASSERT_EQ(first->materialType(), smt_Timber);
-  ASSERT_TRUE(first->hasMissingData());
-  auto p = Presenter(BasePlateUpdateDescriptor(), false);
-  ASSERT_EQ(p->itemCaptions(), (QStringList{"C1", "C2"}));
-  EXPECT_EQ(p->list(P::lvMaterial).names, QStringList{QStringLiteral("Flats")});
-  Choose(*p, P::lvMaterial, "Flats");
-  Choose(*p, P::lvCode, "250x20");
-  Choose(*p, P::lvGrade, "250");
-  ASSERT_TRUE(p->canUpdate());
-  p->Update();
-  EXPECT_EQ(p->countText(), QStringLiteral("0 faulty marks base plate in current job"));
-  for (VeskCompAxialSupportMaterialDataClass* plate : {first, second}) {
-    EXPECT_EQ(plate->materialType(), smt_Steel);
-    ASSERT_TRUE(plate->steel()->materialSize());
-    EXPECT_EQ(plate->steel()->materialSize()->name(), QStringLiteral("250x20"));
-    EXPECT_FALSE(plate->hasMissingData());
-  }
+  for (VeskCompAxialSupportMaterialDataClass* plate : {first, second}) EXPECT_FALSE(plate->hasMissingData());
+  EXPECT_EQ(Presenter(BasePlateUpdateDescriptor(), false)->itemCaptions(), QStringList());
+  NameSteelOf(second, "Flats", "300x25", "250");
+  EXPECT_TRUE(second->hasMissingData());
+  EXPECT_EQ(Presenter(BasePlateUpdateDescriptor(), false)->itemCaptions(), QStringList{QStringLiteral("C2")});
 }
 
 TEST_F(HoleBasePlateFramesTest, ARoundTimberBasePlateLabelsTheDiameters) {

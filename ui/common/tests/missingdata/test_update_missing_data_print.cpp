@@ -61,7 +61,7 @@ class MissingDataPrintTest : public road_test::JobRoadTest {
     // The print window is cancelled: whatever is written comes from the repair.
     SetVeskPrintReportsDialog([this](QWidget*, VeskObjectClass*, VeskModelClass*, VeskSystemDataClass*) {
       ++printShown;
-      return false;
+      return TReportPrintOutcome();
     });
   }
   void TearDown() override {
@@ -88,7 +88,7 @@ class MissingDataPrintTest : public road_test::JobRoadTest {
       typeSeen = settings->systemData.MissingDataType;
       dialog->btnOK->click();
     });
-    return PrintWholeJob(nullptr, *road);
+    return PrintWholeJob(nullptr, *road).windowOpened;
   }
   RepairableModel* comp = nullptr;
   int printShown = 0;
@@ -130,7 +130,7 @@ TEST_F(MissingDataPrintTest, CancelOfTheSequenceEndsThePrintRunSayingSoAndWrites
     ASSERT_TRUE(dialog);
     dialog->btnCancel->click();
   });
-  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(printShown, 0);
   EXPECT_EQ(VeskHeadlessMessages().informations(),
             QStringList{QStringLiteral("The print was cancelled: the missing library data was not updated, and "

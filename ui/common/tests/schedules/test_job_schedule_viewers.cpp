@@ -16,6 +16,7 @@
 #include "VeskAddictSpellEdit.h"
 #include "VeskCADData.h"
 #include "VeskEditControls.h"
+#include "VeskFileWriter.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCompMember.h"
 #include "VeskMaterialCollection.h"
@@ -185,6 +186,38 @@ TEST_F(JobScheduleViewerTest, SavesAsCADUnderTheJobsNameAndLayer) {
     EXPECT_EQ(messages.informations().last(), QStringLiteral("No %1 have been saved.").arg(QString::fromLatin1(k.word)));
     EXPECT_EQ(Read(path), written);
   }
+}
+
+// Saved over the file there while the disk is full: the old file stays
+// byte for byte, the error names the file and the system's reason, and
+// nothing is said to be saved; with room again the new one replaces it.
+TEST_F(JobScheduleViewerTest, AFailedOverwriteKeepsTheOldFileAndSaysWhy) {
+  auto v = Open<TFormVeskRevisionScheduleViewer>();
+  const QString path = folder.filePath(QStringLiteral("Smith_Revisions.dxf"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old revision list");
+  }
+  messages.clear();
+  messages.queueResult(mrYes);
+  {
+    const VeskFileWriterInUse full([](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+    v->SaveCurrentAs(cet_DXF);
+  }
+  EXPECT_EQ(Read(path), QByteArray("the old revision list"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "nothing left beside it";
+  ASSERT_EQ(messages.errors().size(), 1);
+  EXPECT_TRUE(messages.errors().first().contains(path)) << messages.errors().first().toStdString();
+  EXPECT_TRUE(messages.errors().first().contains(QStringLiteral("No space left on device")))
+      << messages.errors().first().toStdString();
+  EXPECT_TRUE(messages.informations().filter(QStringLiteral("have been saved")).isEmpty())
+      << messages.informations().join(u'|').toStdString();
+  messages.clear();
+  messages.queueResult(mrYes);
+  v->SaveCurrentAs(cet_DXF);
+  EXPECT_TRUE(Read(path).contains("REVISION LIST"));
+  EXPECT_EQ(messages.informations().last(), QStringLiteral("All Revisions have been saved."));
 }
 
 // The revision list written as HP-GL/2, CGM and SWF: the file named as the

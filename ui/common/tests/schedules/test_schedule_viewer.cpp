@@ -12,6 +12,7 @@
 #include "VeskCADData.h"
 #include "VeskCompMember.h"
 #include "VeskCompSystemData.h"
+#include "VeskFileWriter.h"
 #include "VeskFont.h"
 #include "VeskFontEditor.h"
 #include "VeskMemberSchedule.h"
@@ -248,6 +249,50 @@ TEST_F(ScheduleViewerTest, SavesMarkedSchedulesAsDXFInTheChosenFolder) {
   v.SaveSchedulesAsCAD(cet_DXF, true);
   EXPECT_EQ(v.CADSchedules, (QStringList{"GF"}));
   EXPECT_TRUE(QFile::exists(other));
+}
+
+// Saved over the files there while the disk is full, all schedules and the
+// current one: each old file stays byte for byte, each error names the
+// file and the system's reason, and none is said to be saved.
+TEST_F(ScheduleViewerTest, AFailedOverwriteKeepsTheOldFilesAndSaysWhy) {
+  for (auto* s : {s1, gf}) s->setSaveToCAD(true);
+  TestScheduleViewer& v = Open();
+  for (const char* name : {"SCHEDULE 1", "GF"}) {
+    QFile old(CADPath(QLatin1String(name)));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  const struct {
+    bool all;
+    QStringList written;
+    QString told;
+  } cases[] = {
+      {true, {QStringLiteral("SCHEDULE 1"), QStringLiteral("GF")}, QStringLiteral("No marked schedules have been saved.")},
+      {false, {QStringLiteral("SCHEDULE 1")}, QStringLiteral("Current schedule has Not been saved.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.all ? "all" : "current");
+    messages.clear();
+    v.CADSchedules.clear();
+    messages.queueResult(c.all ? mrYesToAll : mrYes);
+    {
+      const VeskFileWriterInUse full([](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+      v.SaveSchedulesAsCAD(cet_DXF, c.all);
+    }
+    EXPECT_EQ(v.CADSchedules, c.written);
+    for (const char* name : {"SCHEDULE 1", "GF"}) {
+      QFile kept(CADPath(QLatin1String(name)));
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), QByteArray("old")) << name;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside them";
+    ASSERT_EQ(messages.errors().size(), c.written.size());
+    for (int i = 0; i < c.written.size(); ++i) {
+      EXPECT_TRUE(messages.errors()[i].contains(CADPath(c.written[i]))) << messages.errors()[i].toStdString();
+      EXPECT_TRUE(messages.errors()[i].contains(QStringLiteral("No space left on device"))) << messages.errors()[i].toStdString();
+    }
+    EXPECT_EQ(messages.informations().last(), c.told);
+  }
 }
 
 TEST_F(ScheduleViewerTest, ACADNameOutsideTheFolderIsRefusedAndNothingWritten) {

@@ -861,7 +861,7 @@ TEST_P(ConnectChangedMemberRoad, NoRoadShowsTheDesignMadeBeforeTheMemberChanged)
     ASSERT_GT(end, at) << whole.toStdString();
     expectPage(whole.mid(at, end - at), "whole job");
     // The contents list the mark as the page says it.
-    EXPECT_EQ(whole.contains(QStringLiteral("K1-notcalculated")), c.deleteR1) << whole.toStdString();
+    EXPECT_EQ(whole.contains(QStringLiteral("K1-notdesigned")), c.deleteR1) << whole.toStdString();
     EXPECT_EQ(Reading("K1"), reading);
     EXPECT_EQ(Mark("K1")->GetStateIndex(nullptr, false), dot);
   };

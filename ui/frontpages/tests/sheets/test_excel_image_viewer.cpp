@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <poppler-qt6.h>
@@ -170,6 +173,38 @@ TEST_F(ExcelImageViewer, PrintAndExportRunApartAndTheActionsReturnAfterBoth) {
   ASSERT_TRUE(form->StartPdfExport(exported));
   form->btnCancel->click();
   EXPECT_TRUE(QFileInfo(exported).isFile());
+}
+
+// "To PDF" over a file there replaces it whole, nothing left beside it; a
+// file that cannot be written (its folder gone) is told with the system's
+// reason, and nothing is made.
+TEST_F(ExcelImageViewer, ToPdfReplacesTheFileWholeOrSaysWhyItCouldNot) {
+  auto form = Open(s_Book, nullptr);
+  ASSERT_TRUE(form->fileLoaded()) << VeskHeadlessMessages().records().value(0).Text.toStdString();
+  QTemporaryDir out;
+  const QString there = out.filePath(QStringLiteral("sheets.pdf"));
+  {
+    QFile old(there);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old export");
+  }
+  ASSERT_TRUE(form->StartPdfExport(there));
+  Settle(*form);
+  const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(there);
+  ASSERT_TRUE(pdf) << "the new export is whole";
+  EXPECT_EQ(pdf->numPages(), 1);
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("sheets.pdf")));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+
+  const QString gone = out.filePath(QStringLiteral("gone/sheets.pdf"));
+  ASSERT_TRUE(form->StartPdfExport(gone));
+  Settle(*form);
+  ASSERT_TRUE(WaitUntil([] { return !VeskHeadlessMessages().records().isEmpty(); }));
+  const QString told = VeskHeadlessMessages().records().last().Text;
+  EXPECT_TRUE(told.startsWith(QStringLiteral("The PDF file \"%1\" could not be written: ").arg(gone))) << told.toStdString();
+  EXPECT_GT(told.size(), QStringLiteral("The PDF file \"%1\" could not be written: .").arg(gone).size()) << "the reason";
+  EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("gone"))));
+  EXPECT_TRUE(form->ActionPdf->isEnabled());
 }
 
 TEST_F(ExcelImageViewer, AFileThatDoesNotOpenLeavesOnlyCancel) {

@@ -79,6 +79,8 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
   }
   bool yesToAll = false;
   bool cancelled = false;
+  // Why a write failed: the current slab's message names it.
+  QString writeFailure;
   for (int i = 1; i <= job.model->numberOfMembers() && !cancelled; ++i) {
     auto* slab = dynamic_cast<ZudoVevezoMemberClass*>(job.model->GetMember(i));
     if (!slab || (!job.saveAll && slab != job.current)) continue;
@@ -127,10 +129,12 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
       continue;
     }
     const QString failure = WriteSection(job, *slab, path);
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
       result.saved << path;
-    else
+    } else {
       result.notSaved << mark + QStringLiteral(" (") + failure + u')';
+      writeFailure = failure;
+    }
   }
   // A mark left out by Cancel is not saved either.
   if (cancelled)
@@ -146,8 +150,11 @@ TDidudiCadResult SaveDidudiSectionsToCAD(const TDidudiCadExport& job) {
     }
 
   if (!job.saveAll) {
-    tell(result.saved.isEmpty() ? QStringLiteral("Current Didudi Section has Not been saved.")
-                                : QStringLiteral("Current Didudi Section has been saved."));
+    if (!result.saved.isEmpty())
+      tell(QStringLiteral("Current Didudi Section has been saved."));
+    else
+      tell(QStringLiteral("Current Didudi Section has Not been saved.") +
+           (writeFailure.isEmpty() ? QString() : u'\r' + writeFailure));
     return result;
   }
   QString message;

@@ -24,6 +24,7 @@
 #include "VeskMessageForm.h"
 #include "VeskModel.h"
 #include "VeskModelRegistration.h"
+#include "VeskModulePrinting.h"
 #include "VeskModelSystemDataEditor.h"
 #include "WidgetTestApp.h"
 #include "MAPIMail.h"
@@ -670,4 +671,46 @@ TEST_F(SuiteCommandsTest, AJobThatCannotBeOpenedLeavesNoLoadingProgress) {
   for (const QProgressBar* bar : run.window.StatusBar2->findChildren<QProgressBar*>()) EXPECT_FALSE(bar->isVisible());
   SaveReviewShot(&run.window, "suite-failed-open");
   run.window.close();
+}
+
+// The suite's print tells in its status bar what the print window printed,
+// once the window is shut; a window shut without printing leaves it as it
+// was.
+TEST_F(SuiteCommandsTest, ThePrintCommandLeavesWhatPrintedInTheStatusBar) {
+  // The print window's answer to each opening in turn.
+  TReportPrintOutcome printed;
+  printed.printed = true;
+  printed.pages = 12;
+  printed.to = jobs + QStringLiteral("P.pdf");
+  printed.printedItems = {QStringLiteral("DODEdizu - Footing schedule: 12 pages")};
+  printed.notDesigned = {QStringLiteral("F2: It has no load."), QStringLiteral("F3: It has no load.")};
+  printed.leftOut = {QStringLiteral("Standard form \"Certification\": no PDF file was chosen.")};
+  const TReportPrintOutcome* answer = nullptr;
+  int opened = 0;
+  SetVeskPrintReportsDialog([&](QWidget*, VeskObjectClass*, VeskModelClass*, VeskSystemDataClass*) {
+    ++opened;
+    return *answer;
+  });
+  SuiteRun run(paths);
+  NewSuiteJob(run, jobs + QStringLiteral("P.3VJB"), QStringLiteral("P-1"));
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  ASSERT_TRUE(run.window.ActionRunPrint->isEnabled());
+  const QString told = QStringLiteral("The report is printed: 12 pages to \"%1P.pdf\"; 2 marks printed as not designed; "
+                                      "1 left out.")
+                           .arg(jobs);
+  const TReportPrintOutcome none;
+  const struct {
+    const char* name;
+    const TReportPrintOutcome* outcome;
+    QString shown;
+  } cases[] = {{"printed", &printed, told}, {"shut without printing", &none, told}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    answer = c.outcome;
+    run.window.ActionRunPrint->trigger();
+    EXPECT_EQ(run.window.StatusBar1->currentMessage(), c.shown);
+  }
+  EXPECT_EQ(opened, 2);
+  run.window.close();
+  SetVeskPrintReportsDialog({});
 }

@@ -35,7 +35,9 @@ class PrintWholeJobTest : public JobRoadTest {
       shownWorking = QDir(work).entryList(QDir::Files);
       model->CreateAndAddRevision();
       model->SetModified();
-      return ok;
+      TReportPrintOutcome outcome;
+      outcome.printed = ok;
+      return outcome;
     });
   }
   int shown = 0;
@@ -51,7 +53,7 @@ TEST_F(PrintWholeJobTest, OkLeavesTheChangesForTheUsersSave) {
   Window(true);
   const QByteArray before = RoadReadBytes(Job(".3MOD"));
   ASSERT_FALSE(before.isEmpty());
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
   EXPECT_TRUE(road->HasChangesToSave());
@@ -64,7 +66,7 @@ TEST_F(PrintWholeJobTest, OkLeavesTheChangesForTheUsersSave) {
 TEST_F(PrintWholeJobTest, CancelWritesNothing) {
   Window(false);
   const QByteArray before = RoadReadBytes(Job(".3MOD"));
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
   EXPECT_TRUE(road->IsModelModified());
 }
@@ -80,7 +82,7 @@ TEST_F(PrintWholeJobTest, AWorkingFolderThatCannotBeMadeLeavesThePrintAndTheJobF
   MakeRoad();
   settings->SetLastFileData(jobs0, QStringLiteral("Job"));
   ASSERT_TRUE(road->OpenJob(jobs0, QStringLiteral("Job")));
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
 }
@@ -97,7 +99,7 @@ class MissingDataModel : public VeskCommonBaseModelClass {
 TEST_F(PrintWholeJobTest, AJobWithMissingLibraryDataIsRefusedNamingTheModule) {
   Window(true);
   road->model()->setModuleModel(jm_Comp, std::make_unique<MissingDataModel>());
-  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(shown, 0);
   ASSERT_FALSE(Messages().isEmpty());
   EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("VESKcomp")));
@@ -165,7 +167,7 @@ class PrintRepairTest : public PrintWholeJobTest {
 TEST_F(PrintRepairTest, TheRepairIsOfferedWithAllThreeModulesAndItsOkGoesOnToPrint) {
   Window(true);
   Repair(true, true);
-  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(repairs, 1);
   EXPECT_EQ(typeSeen, 7);
   EXPECT_EQ(shown, 1);
@@ -180,7 +182,7 @@ TEST_F(PrintRepairTest, TheRepairLeavesTheRunningModulesKindsAsTheyWere) {
     Window(true);
     Repair(ok, true);
     road->settings()->systemData.MissingDataType = 3;
-    EXPECT_EQ(PrintWholeJob(nullptr, *road), ok);
+    EXPECT_EQ(PrintWholeJob(nullptr, *road).windowOpened, ok);
     EXPECT_EQ(typeSeen, 7);
     EXPECT_EQ(road->settings()->systemData.MissingDataType, 3);
   }
@@ -190,7 +192,7 @@ TEST_F(PrintRepairTest, CancelOfTheRepairEndsThePrintRun) {
   Window(true);
   Repair(false, true);
   const QByteArray before = RoadReadBytes(Job(".3MOD"));
-  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(repairs, 1);
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
@@ -200,7 +202,7 @@ TEST_F(PrintRepairTest, AModuleWithoutAFormIsStillRefused) {
   Window(true);
   Repair(true, true);
   road->model()->setModuleModel(jm_Bracing, std::make_unique<MissingDataModel>());
-  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road).windowOpened);
   EXPECT_EQ(shown, 0);
   ASSERT_FALSE(Messages().isEmpty());
   EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("VESKbracing")));

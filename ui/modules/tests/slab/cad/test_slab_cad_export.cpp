@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "SlabWindowTestSupport.h"
+#include "VeskFileWriter.h"
 #include "ZudoVevezoCadExport.h"
 
 namespace {
@@ -125,6 +126,51 @@ TEST_F(SlabCadExportTest, AFailedCurrentSlabIsNotSuitable) {
   const TDidudiCadResult r = Export(false);
   EXPECT_EQ(r.message, QStringLiteral("The current slab is not suitable, therefore unable to save as a CAD."));
   EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+// An overwrite whose write fails (the disk full): the old file stays byte
+// for byte and the closing message says why, for all slabs and for the
+// current one; with room again the new section replaces it.
+TEST_F(SlabCadExportTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  Slabs({"S1", "S2"});
+  Editor();
+  const QString full = QStringLiteral("No space left on device");
+  const auto why = [&](const char* mark) { return QStringLiteral("Cannot save file \"%1\": %2").arg(File(mark), full); };
+  const struct {
+    const char* what;
+    bool all;
+    QStringList notSaved;
+    QString message;
+  } cases[] = {
+      {"all slabs", true,
+       {QStringLiteral("S1 (") + why("S1") + u')', QStringLiteral("S2 (") + why("S2") + u')'},
+       QStringLiteral("No marked Didudi Sections have been saved.\r\rNext marked Didudi Sections have Not been saved:\r"
+                      "S1 (") + why("S1") + QStringLiteral(")\rS2 (") + why("S2") + u')'},
+      {"the current slab", false,
+       {QStringLiteral("S1 (") + why("S1") + u')'},
+       QStringLiteral("Current Didudi Section has Not been saved.\r") + why("S1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Old("S1");
+    Old("S2");
+    answers = {mrYesToAll};
+    if (!c.all) answers = {mrYes};
+    {
+      const VeskFileWriterInUse disk([&](const QString&, const QByteArray&) { return full; });
+      const TDidudiCadResult r = Export(c.all);
+      EXPECT_TRUE(r.saved.isEmpty());
+      EXPECT_EQ(r.notSaved, c.notSaved);
+      EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_FALSE(Overwritten("S1")) << "the old file is kept";
+    EXPECT_FALSE(Overwritten("S2"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left beside them";
+    answers = {mrYesToAll};
+    if (!c.all) answers = {mrYes};
+    EXPECT_EQ(Export(c.all).saved.size(), c.all ? 2 : 1);
+    EXPECT_TRUE(Overwritten("S1"));
+  }
 }
 
 struct LayerReader : DL_CreationAdapter {
