@@ -132,7 +132,7 @@ TEST_F(WindBayPrintRoad, ThePrintWindowShowsEveryBayOfTheMark) {
     inside = VeskWorkAreaFor(&form).contains(form.frameGeometry());
     if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
       form.grab().save(shots + QStringLiteral("/print_window_five_bays.png"));
-    return false;
+    return TReportPrintOutcome{};
   });
   PrintWholeJob(nullptr, *road);
   SetVeskPrintReportsDialog({});
