@@ -81,6 +81,7 @@ class BracingWindowTest : public PlanWindowFixture {
       window->resize(1400, 950);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

@@ -38,6 +38,7 @@ class PlanSpanMenuTest : public PlanWindowFixture {
     window->resize(1200, 900);
     window->show();
     QCoreApplication::processEvents();
+    EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
   }
   void TearDown() override {
     for (QMenu* m : open) m->hide();
