@@ -183,6 +183,8 @@ class VeskInputEditorCoreClass {
   void setCalculateAfterShowing(bool later) { p_CalculateAfterShowing = later; }
   // From the showing until the run it put off has ended.
   bool calculationDue() const { return p_CalculationDue; }
+  // While that run goes on (it lets events through for its Cancel).
+  bool calculationRunning() const { return p_CalculationRunning; }
   // The calculation a showing put off, now; nothing when none is due.
   void RunDueCalculation();
   void AddNewMember();

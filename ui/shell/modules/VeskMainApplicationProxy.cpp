@@ -461,6 +461,12 @@ int TFormVeskMainApplicationProxy::ShowModal() {
 }
 
 void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
+  // Not while the calculation on showing runs: "close without saving" would
+  // read the model back in place of the one it calculates.
+  if (const TFrameVeskInputEditor* editor = GetInputEditor(); editor && editor->calculationRunning() && !CloseDown) {
+    event->ignore();
+    return;
+  }
   if (!CloseDown) {
     const int answer = QuerySaveChanges();
     if (answer != mrYes && answer != mrNo) {
