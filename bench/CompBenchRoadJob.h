@@ -13,17 +13,30 @@
 #include <cstdio>
 #include <memory>
 
+#include "BracingRegistration.h"
 #include "CompBenchJob.h"
+#include "VeskConnectionRegistration.h"
 #include "VeskCompModel.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskJobRoad.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskReportsRegistration.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
+#include "ZuviVeduvRegistration.h"
 
 namespace comp_bench {
+
+// Every module's classes and job module besides the beam/column's, as the
+// program registers them: the road opens the whole job.
+inline void RegisterEveryJobModule() {
+  RegisterBracingClasses();
+  RegisterConnectionClasses();
+  RegisterFrontPagesClasses();
+  RegisterReportsClasses();
+}
 
 // The saved text of a beam/column model (UTF-16, its mark kept apart).
 struct ModelText {

@@ -52,10 +52,6 @@
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskJobRoad.h"
-#include "VeskReportsRegistration.h"
-#include "VeskConnectionRegistration.h"
-#include "BracingRegistration.h"
-#include "ZuviVeduvRegistration.h"
 
 namespace {
 
@@ -181,11 +177,7 @@ BENCHMARK(BM_CompModelAdd1000)->Unit(benchmark::kMillisecond)->Repetitions(2)->I
 
 int main(int argc, char** argv) {
   PrepareCompBench();
-  // Every module's classes and job module, as the program registers them.
-  RegisterBracingClasses();
-  RegisterConnectionClasses();
-  RegisterFrontPagesClasses();
-  RegisterReportsClasses();
+  comp_bench::RegisterEveryJobModule();
   benchmark::Initialize(&argc, argv);
   // The files are written here, so the timed rounds time the open alone.
   Files();

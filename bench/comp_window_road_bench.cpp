@@ -19,17 +19,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "BracingRegistration.h"
 #include "CompBenchApp.h"
 #include "CompBenchRoadJob.h"
 #include "HeapCounter.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCompMain.h"
 #include "VeskCompSystemData.h"
-#include "VeskConnectionRegistration.h"
 #include "VeskModuleLauncher.h"
-#include "VeskReportsRegistration.h"
-#include "ZuviVeduvRegistration.h"
 
 namespace {
 
@@ -164,11 +160,7 @@ void Report(const char* what, double value, double limit, const char* unit) {
 
 int main(int argc, char** argv) {
   PrepareCompBench();
-  // Every module's classes and job module, as the program registers them.
-  RegisterBracingClasses();
-  RegisterConnectionClasses();
-  RegisterFrontPagesClasses();
-  RegisterReportsClasses();
+  comp_bench::RegisterEveryJobModule();
   QApplication app(argc, argv);
   RegisterVeskCompWindow();
   comp_bench::CompBenchJob bench;
