@@ -22,18 +22,10 @@ namespace {
 using module_test::ModuleFixture;
 using module_test::TestModuleWindow;
 
-// A beam/column window over the tests' beam model with marks B1 and B2.
-class ModuleWindowTest : public ModuleFixture {
+// The beam/column window over the job model, made once the model is there.
+class ModuleWindowFixture : public ModuleFixture {
  protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    VeskModelClass* model = road->model();
-    auto beams = std::make_unique<TestBeamModelClass>(model);
-    beams->Add(QStringLiteral("B1"));
-    beams->Add(QStringLiteral("B2"));
-    beams->ReSetModified();
-    for (const auto& m : beams->memberList()) m->ReSetModified();
-    model->setModuleModel(jm_Comp, std::move(beams));
+  void MakeWindow() {
     window = std::make_unique<TestModuleWindow>(QStringLiteral("VESKcomp"));
     window->CrashJobDir = work;
     Hand(*window);
@@ -43,6 +35,23 @@ class ModuleWindowTest : public ModuleFixture {
     if (window) window->CloseDown = true;
     window.reset();
     ModuleFixture::TearDown();
+  }
+  std::unique_ptr<TestModuleWindow> window;
+};
+
+// A beam/column window over the tests' beam model with marks B1 and B2.
+class ModuleWindowTest : public ModuleWindowFixture {
+ protected:
+  void SetUp() override {
+    ModuleWindowFixture::SetUp();
+    VeskModelClass* model = road->model();
+    auto beams = std::make_unique<TestBeamModelClass>(model);
+    beams->Add(QStringLiteral("B1"));
+    beams->Add(QStringLiteral("B2"));
+    beams->ReSetModified();
+    for (const auto& m : beams->memberList()) m->ReSetModified();
+    model->setModuleModel(jm_Comp, std::move(beams));
+    MakeWindow();
   }
   TestBeamModelClass* Beams() const { return static_cast<TestBeamModelClass*>(window->moduleModel()); }
   QStringList Marks() const {
@@ -51,31 +60,22 @@ class ModuleWindowTest : public ModuleFixture {
     return marks;
   }
   int Questions() const { return int(VeskHeadlessMessages().records().size()); }
-  std::unique_ptr<TestModuleWindow> window;
 };
 
 // The beam/column window over the job's own beam/column model with marks B1
 // and B2, saved by the road: "close without saving" reads back what the
 // road reads.
-class ModuleWindowCloseTest : public ModuleFixture {
+class ModuleWindowCloseTest : public ModuleWindowFixture {
  protected:
   void SetUp() override {
     module_test::RegisterBeamColumnClassesOnce();
-    ModuleFixture::SetUp();
+    ModuleWindowFixture::SetUp();
     Settings()->systemData.ValidateJobFiles = false;
     AddMark(QStringLiteral("B1"));
     AddMark(QStringLiteral("B2"));
     ASSERT_TRUE(road->SaveJob());
     ASSERT_FALSE(road->HasChangesToSave());
-    window = std::make_unique<TestModuleWindow>(QStringLiteral("VESKcomp"));
-    window->CrashJobDir = work;
-    Hand(*window);
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    ModuleFixture::TearDown();
+    MakeWindow();
   }
   VeskCommonBaseModelClass* Comp() const { return road->model()->compModel(); }
   // A mark added as the editor adds one: the model is to be saved.
@@ -95,7 +95,6 @@ class ModuleWindowCloseTest : public ModuleFixture {
     const VeskKeepModifiedFlags keep;
     return Comp()->SaveToBytes();
   }
-  std::unique_ptr<TestModuleWindow> window;
 };
 
 TEST_F(ModuleWindowCloseTest, NoDiscardsMarksAddedSinceShowingCancelKeepsTheWindow) {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 #include "EventWaits.h"
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
@@ -42,6 +44,20 @@ class AnswerModalsOf {
  private:
   QTimer p_Timer;
 };
+
+// Shows the suite window and answers its start-up menu with "Open with no
+// job" (after atTheMenu) until its start-up has finished.
+bool StartWithNoJob(TFormZuriRuvozMain& window, const std::function<void()>& atTheMenu = {}) {
+  AnswerModalsOf<TFormZuriRuvozStartUpMenuEditor> menu([&atTheMenu](TFormZuriRuvozStartUpMenuEditor* d) {
+    if (atTheMenu) atTheMenu();
+    d->choice(suc_NoJob)->click();
+    d->btnOK->click();
+  });
+  bool finished = false;
+  window.onStartUpFinished = [&finished](bool) { finished = true; };
+  window.show();
+  return WaitUntil([&finished] { return finished; });
+}
 
 // Spelling dialogs: the words asked, "beem" changed to "beam".
 struct BeemAnswers {
@@ -203,17 +219,11 @@ TEST_F(SpellFixture, TheStartUpReadsTheDictionaryOnceItsMenuIsAnswered) {
   int menus = 0;
   bool readDuringTheMenu = false;
   VeskSpellOptions optionsDuringTheMenu = kDefaultSpellOptions;
-  AnswerModalsOf<TFormZuriRuvozStartUpMenuEditor> menu([&](TFormZuriRuvozStartUpMenuEditor* d) {
+  ASSERT_TRUE(StartWithNoJob(window, [&] {
     ++menus;
     readDuringTheMenu = readDuringTheMenu || checker->loadingInBackground();
     optionsDuringTheMenu = checker->options();
-    d->choice(suc_NoJob)->click();
-    d->btnOK->click();
-  });
-  bool finished = false;
-  window.onStartUpFinished = [&finished](bool) { finished = true; };
-  window.show();
-  ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+  }));
   EXPECT_GE(menus, 1);
   EXPECT_FALSE(readDuringTheMenu);
   EXPECT_EQ(optionsDuringTheMenu, janes.options);
@@ -240,14 +250,7 @@ TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
     for (QAbstractButton* b : d->buttons->buttons()) b->setChecked(b->text() == pick);
     d->btnOK->click();
   });
-  AnswerModalsOf<TFormZuriRuvozStartUpMenuEditor> menu([](TFormZuriRuvozStartUpMenuEditor* d) {
-    d->choice(suc_NoJob)->click();
-    d->btnOK->click();
-  });
-  bool finished = false;
-  window.onStartUpFinished = [&finished](bool) { finished = true; };
-  window.show();
-  ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+  ASSERT_TRUE(StartWithNoJob(window));
   SaveReviewShot(&window, "suite_window_no_job");
 
   TVeskSpellChecker* checker = VeskLiveSpellChecker();
