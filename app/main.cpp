@@ -213,12 +213,14 @@ int main(int argc, char* argv[]) {
   instance.onActivate = [&window] { window.BringToFront(); };
 
   // Start-up timing: with ZURI_EXIT_AFTER_FIRST_PAINT set the program prints
-  // the moment the suite window has painted once and ends (the start-up
-  // benchmark, which counts to that moment: ending is no part of starting).
+  // the moment the first screen the user acts on has painted once (the
+  // start-up menu the suite window's first paint opens, or the suite window
+  // when no dialog comes first) and ends (the start-up benchmark, which
+  // counts to that moment: ending is no part of starting).
   if (qEnvironmentVariableIsSet("ZURI_EXIT_AFTER_FIRST_PAINT")) {
-    window.StartUp = false;
     auto* watch = new ExitAfterFirstPaint;
     watch->window = &window;
+    watch->starting = [&window] { return window.Initialize; };
     watch->setParent(&window);
     app.installEventFilter(watch);
   }

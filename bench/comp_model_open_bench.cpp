@@ -21,6 +21,7 @@
 
 #include "CompBenchApp.h"
 #include "CompBenchJob.h"
+#include "CompBenchRoadJob.h"
 #include "CompJobLimits.h"
 #include "MedianReporter.h"
 #include "MemberRestraintData.h"
@@ -51,10 +52,6 @@
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskJobRoad.h"
-#include "VeskReportsRegistration.h"
-#include "VeskConnectionRegistration.h"
-#include "BracingRegistration.h"
-#include "ZuviVeduvRegistration.h"
 
 namespace {
 
@@ -66,23 +63,7 @@ comp_bench::CompBenchJob& Bench() {
   return bench;
 }
 
-// The saved text of a beam/column model (UTF-16, its mark kept apart).
-struct ModelText {
-  explicit ModelText(QByteArray saved) {
-    withMark = saved.startsWith(mark);
-    if (withMark) saved.remove(0, 2);
-    text = QString(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
-  }
-  void Write(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    if (withMark) file.write(mark);
-    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  }
-  const QByteArray mark{"\xFF\xFE", 2};
-  bool withMark = false;
-  QString text;
-};
+using comp_bench::ModelText;
 
 struct ModelFiles {
   ModelFiles() {
@@ -95,19 +76,9 @@ struct ModelFiles {
     one.CalculateAllMembers(true, true, false, &Bench().settings, nullptr);
     (void)b1;
     const ModelText saved(one.SaveToBytes(nullptr));
-    const QString open = QStringLiteral("<VeskCompMemberClass ");
-    const QString close = QStringLiteral("</VeskCompMemberClass>");
-    const qsizetype from = saved.text.indexOf(open);
-    const qsizetype to = saved.text.indexOf(close, from) + close.size();
-    const QString member = saved.text.mid(from, to - from);
     for (int n : {5000, 10000}) {
       ModelText file = saved;
-      QString marks;
-      for (int i = 1; i <= n; ++i)
-        marks += QString(member)
-                     .replace(QStringLiteral("MarkName=\"B1\""), QStringLiteral("MarkName=\"B%1\"").arg(i))
-                     .replace(QStringLiteral("Steel beam B1\""), QStringLiteral("Steel beam B%1\"").arg(i));
-      file.text.replace(from, to - from, marks);
+      file.RepeatMark(n);
       file.Write(Folder() + Name(n) + QStringLiteral(".3NBM"));
     }
     // Empty member elements, the least a mark takes: what the job's mark
@@ -133,96 +104,14 @@ ModelFiles& Files() {
   return files;
 }
 
-// The suite's job road, as "Open last job" takes it: a job made by the road
-// with one typical mark as "Calculate all" leaves it, its model file then
-// holding that mark 5,000 times; opened by a road of its own each time, the
-// module fix-ups and the links between the modules included.
-struct RoadView : IVeskJobRoadView {
-  QString ChooseJobFileToOpen(const QString&) override { return QString(); }
-  QString ChooseJobFileToSave(const QString&, const QString&) override { return QString(); }
-  bool RunJobDetailsEditor(VeskJobClass& job, bool) override {
-    job.setName(QStringLiteral("Marks"));
-    return true;
-  }
-};
-
-struct JobRoadFiles {
-  JobRoadFiles() {
-    jobs = dir.path() + QStringLiteral("/jobs/");
-    work = dir.path() + QStringLiteral("/work/");
-    QDir().mkpath(jobs);
-    settings.setCompanyName(QStringLiteral("Bench"));
-    settings.setDataBaseSystemPath(Bench().database);
-    settings.SetLastFileData(jobs, QStringLiteral("Job"));
-    {
-      RoadView view;
-      VeskJobRoadClass road(view, [this] { return &settings; }, work);
-      road.Initialize = false;
-      if (!road.CreateNewJob(nullptr)) { Fail("the road made no job"); return; }
-      auto* comp = dynamic_cast<VeskCompModelClass*>(road.model()->compModel());
-      comp_bench::AddTypicalMark(*road.model(), *comp, 1);
-      ClearInputErrors();
-      comp->CalculateAllMembers(true, true, false, &settings, nullptr);
-      comp->SetModified();
-      if (!road.SaveJob()) { Fail("the road did not save the job"); return; }
-      road.CloseJob(QString());
-    }
-    // The job's files are kept in its archive, as the settings' default has
-    // them: unpacked to be written again, packed again as a save leaves them.
-    if (!ExtractJobArchive(jobs, QStringLiteral("Job"))) { Fail("the job's archive did not unpack"); return; }
-    const QString file = jobs + QStringLiteral("Job.3NBM");
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) { Fail("the job's archive held no beam/column file"); return; }
-    ModelText saved(in.readAll());
-    in.close();
-    const QString open = QStringLiteral("<VeskCompMemberClass ");
-    const QString close = QStringLiteral("</VeskCompMemberClass>");
-    const qsizetype from = saved.text.indexOf(open);
-    const qsizetype to = saved.text.indexOf(close, from) + close.size();
-    if (from < 0 || to < from) { Fail("the saved job held no mark"); return; }
-    const QString member = saved.text.mid(from, to - from);
-    QString marks;
-    for (int i = 1; i <= 5000; ++i)
-      marks += QString(member)
-                   .replace(QStringLiteral("MarkName=\"B1\""), QStringLiteral("MarkName=\"B%1\"").arg(i))
-                   .replace(QStringLiteral("Steel beam B1\""), QStringLiteral("Steel beam B%1\"").arg(i));
-    saved.text.replace(from, to - from, marks);
-    saved.Write(file);
-    made = PackJobArchive(jobs, QStringLiteral("Job"), false, true);
-  }
-  // What went wrong, with the road's messages: the figures then say nothing.
-  void Fail(const char* why) {
-    std::printf("the job road's job was not made: %s\n", why);
-    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) std::printf("  %s\n", qPrintable(r.Text));
-  }
-  QTemporaryDir dir;
-  QString jobs, work;
-  VeskSystemDataClass settings{nullptr};
-  bool made = false;
-};
-
-JobRoadFiles& RoadFiles() {
-  static JobRoadFiles files;
+// The suite's job road, as "Open last job" takes it: a job of 5,000
+// typical marks made by the road (CompBenchRoadJob.h).
+comp_bench::RoadJobFiles& RoadFiles() {
+  static comp_bench::RoadJobFiles files(Bench(), 5000);
   return files;
 }
 
-struct OpenedJob {
-  RoadView view;
-  std::unique_ptr<VeskJobRoadClass> road;
-  int marks = 0;
-};
-
-// The job opened on the road; marks counts what the beam/column module holds.
-std::unique_ptr<OpenedJob> OpenOnRoad() {
-  JobRoadFiles& f = RoadFiles();
-  auto opened = std::make_unique<OpenedJob>();
-  opened->road = std::make_unique<VeskJobRoadClass>(opened->view, [&f] { return &f.settings; }, f.work);
-  opened->road->Initialize = false;
-  opened->road->LoadJobAndModel(true, false);
-  if (VeskModelClass* model = opened->road->model())
-    if (VeskCommonBaseModelClass* comp = model->compModel()) opened->marks = comp->numberOfMembers();
-  return opened;
-}
+std::unique_ptr<comp_bench::OpenedJob> OpenOnRoad() { return comp_bench::OpenOnRoad(RoadFiles()); }
 
 // The marks of the file of n marks counted as the opening counts them, in a
 // read of its bytes before the parse.
@@ -259,10 +148,9 @@ void BM_CompJobRoadOpen5000(benchmark::State& state) {
   for (auto _ : state) {
     // Each round opens the job as a save leaves it: packed in its archive.
     state.PauseTiming();
-    if (QFileInfo::exists(RoadFiles().jobs + QStringLiteral("Job.3NBM")))
-      PackJobArchive(RoadFiles().jobs, QStringLiteral("Job"), false, true);
+    RoadFiles().Repack();
     state.ResumeTiming();
-    std::unique_ptr<OpenedJob> opened = OpenOnRoad();
+    std::unique_ptr<comp_bench::OpenedJob> opened = OpenOnRoad();
     benchmark::DoNotOptimize(opened.get());
     // Closing the job is no part of opening it.
     state.PauseTiming();
@@ -289,11 +177,7 @@ BENCHMARK(BM_CompModelAdd1000)->Unit(benchmark::kMillisecond)->Repetitions(2)->I
 
 int main(int argc, char** argv) {
   PrepareCompBench();
-  // Every module's classes and job module, as the program registers them.
-  RegisterBracingClasses();
-  RegisterConnectionClasses();
-  RegisterFrontPagesClasses();
-  RegisterReportsClasses();
+  comp_bench::RegisterEveryJobModule();
   benchmark::Initialize(&argc, argv);
   // The files are written here, so the timed rounds time the open alone.
   Files();
@@ -406,10 +290,7 @@ int main(int argc, char** argv) {
   if (t.count("BM_CompJobRoadOpen5000")) {
     // The peak and what is held: each measured on an opening of its own, the
     // job packed again as the rounds find it.
-    const auto packed = [] {
-      if (QFileInfo::exists(RoadFiles().jobs + QStringLiteral("Job.3NBM")))
-        PackJobArchive(RoadFiles().jobs, QStringLiteral("Job"), false, true);
-    };
+    const auto packed = [] { RoadFiles().Repack(); };
     packed();
     double before = 0;
     int marks = 0;

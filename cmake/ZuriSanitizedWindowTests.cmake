@@ -22,6 +22,8 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
   ui/beamcolumn/tests/road/test_comp_job_links_road.cpp
   ui/beamcolumn/tests/road/test_comp_plan_mark_road.cpp
+  ui/beamcolumn/tests/road/test_comp_close_without_saving_road.cpp
+  ui/beamcolumn/tests/main/test_comp_window_paints_first.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
   ui/frontpages/tests/pdf/test_pdf_hostile_files.cpp
   ui/frontpages/tests/cad/test_cad_hostile_files.cpp

@@ -151,10 +151,12 @@ run_benchmarks() {
   [ ${#benches[@]} -gt 0 ] || return 0
   # The longest first, so that no core idles while the last one runs alone
   # (Calculate all over the job of calculated marks; then, alone on one
-  # core: frame summary 34.5 s, office start 16.0, model open 15.6, print
-  # 10.7, persistence 10.6, plan load 8.2, member model 7.7, the huge PDF
-  # page 7.6, default libraries 6.8; the others less).
-  for b in comp_calculate_all_bench frame_summary_bench office_start_bench comp_model_open_bench print_bench persistence_bench \
+  # core: frame summary 34.5 s, office start 16.0, model open 15.6, the
+  # beam/column window on its road 13.7, print 10.7, persistence 10.6, plan
+  # load 8.2, member model 7.7, the huge PDF page 7.6, default libraries
+  # 6.8; the others less).
+  for b in comp_calculate_all_bench frame_summary_bench office_start_bench comp_model_open_bench comp_window_road_bench \
+           print_bench persistence_bench \
            bracing_plan_load_bench member_model_bench pdf_huge_page_bench default_libraries_bench; do
     [ -x "$root/build/optimized/bench/$b" ] && ordered+=("$root/build/optimized/bench/$b")
   done

@@ -27,8 +27,6 @@ namespace combination_facts {
 
 // A factor as a case makes it at position n.
 CombinationFactClass& DefaultFact(int n) {
-  // Static storage: its padding is zero, so two snapshots of one case are
-  // the same bytes.
   static CombinationFactClass fact(nullptr);
   fact.setNumber(n);
   fact.setSaveNumber(n);
@@ -224,21 +222,37 @@ void McKCombinationCaseClass::PastePropertiesTo(VeskObjectClass* target, bool co
   }
 }
 
+bool McKCombinationCaseClass::AllFactsDefault() const {
+  if (p_DefaultFacts > 0) return true;
+  int n = 0;
+  for (const auto& f : p_Facts)
+    if (!combination_facts::IsDefaultFact(*f, ++n)) return false;
+  return true;
+}
+
+// Factors that are all default, made or not, are written as their count,
+// as the case holds them: written out one by one, the fifteen combinations
+// of both axes of a mark were two thirds of its snapshot.
 void McKCombinationCaseClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (int i = 1; i <= p_DefaultFacts; ++i) combination_facts::DefaultFact(i).SaveIt(stream);
-  for (const auto& f : p_Facts) f->SaveIt(stream);
+  p_SavedDefaultFacts = AllFactsDefault() ? numberOfCombinationFacts() : 0;
+  if (p_SavedDefaultFacts == 0)
+    for (const auto& f : p_Facts) f->SaveIt(stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
 void McKCombinationCaseClass::SaveIt(VeskMemoryStream& stream) {
   StoreSaveData();
   VeskObjectClass::SaveIt(stream);
+  caseData.DefaultFactsCount = p_SavedDefaultFacts;
   WriteSaveRecord(stream, caseData);
+  caseData.DefaultFactsCount = 0;
 }
 
 void McKCombinationCaseClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, caseData, "McKCombinationCaseClass");
+  if (p_Facts.count() == 0 && caseData.DefaultFactsCount > 0) p_DefaultFacts = caseData.DefaultFactsCount;
+  caseData.DefaultFactsCount = 0;
   p_FactsFromSnapshot = true;
   DropDefaultFacts();
 }

@@ -12,7 +12,8 @@
   X(double, K1Joint, 0.0, "K1Joint", IfChanged)                                    \
   X(std::int32_t, DeflectionFactorIndex, 0, "", Never)                             \
   X(std::int32_t, StrengthFactorIndex, 0, "", Never)                               \
-  X(std::int32_t, CombinationFactsCount, 0, "", Never)
+  X(std::int32_t, CombinationFactsCount, 0, "", Never)                             \
+  X(std::int32_t, DefaultFactsCount, 0, "", Never)
 VESK_RECORD(McKCombinationCaseSaveDataType, VESK_FIELDS_McKCombinationCase)
 
 class VeskCompLoadCaseCollectionClass;
@@ -88,12 +89,16 @@ class McKCombinationCaseClass : public VeskObjectClass {
   void MakeDefaultFacts() const;
   // Factors just read from a snapshot that are all default go again.
   void DropDefaultFacts();
+  // Every factor is 0 as a case makes it, made or not.
+  bool AllFactsDefault() const;
   VeskOwningList<CombinationFactClass> p_Facts;
   // The count of default factors not yet made (the list is then empty).
   mutable int p_DefaultFacts = 0;
   // Read back from a snapshot, which holds the factors as they were:
   // FixUp adds none.
   bool p_FactsFromSnapshot = false;
+  // The default factors the snapshot being written holds as their count.
+  std::int32_t p_SavedDefaultFacts = 0;
   VeskObjectLink<StrengthFactorsClass> p_StrengthFactor;
   VeskObjectLink<DeflectionFactorsClass> p_DeflectionFactor;
 };

@@ -529,14 +529,14 @@ int TFrameVeskCompInputEditor::CalculateAllMarks() {
       break;
     }
   // Stopped by the user, a run leaves marks without their calculation.
-  bool undone = false;
+  marksLeftByStop = 0;
   for (int i = 1; stopped && i <= model->numberOfMembers(); ++i) {
     const VeskMemberClass* mark = model->GetMember(i);
     const int kind = mark->memberType();
-    undone = undone || (kind < mt_Foot && kind != mt_CompFrame && kind != mt_CompAnc && !mark->calculated() &&
-                        mark->notDesignedReason().isEmpty());
+    marksLeftByStop += kind < mt_Foot && kind != mt_CompFrame && kind != mt_CompAnc && !mark->calculated() &&
+                       mark->notDesignedReason().isEmpty();
   }
-  sd.CalculateAllFailed = undone || !model->NotDesignedMarks().isEmpty();
+  sd.CalculateAllFailed = marksLeftByStop > 0 || !model->NotDesignedMarks().isEmpty();
   if (!ok) {
     if (sd.ShowMarksInTreeView)
       ShowMarksAsTree();

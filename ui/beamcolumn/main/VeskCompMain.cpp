@@ -114,7 +114,8 @@ void TFormVeskCompMain::showEvent(QShowEvent* event) {
   TFormVeskMainApplicationProxy::showEvent(event);
   if (!first) return;
   RefreshInputEditor();
-  DoAfterInputEditorShown();
+  // With the marks' calculation put off until the first paint, after it.
+  if (!calculationOnShowingDue()) DoAfterInputEditorShown();
   UpdateCompMenuItems();
 }
 

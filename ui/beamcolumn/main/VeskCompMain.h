@@ -54,7 +54,7 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   void RefreshInputEditor();
   // On the simplified screen: every sixth showing reminds of the detailed
   // screen.
-  void DoAfterInputEditorShown();
+  void DoAfterInputEditorShown() override;
   // "Show Excel mark list...": the results grid of the process, which this
   // window then owns, or released again.
   void ShowExcelResultsViewer(bool show);

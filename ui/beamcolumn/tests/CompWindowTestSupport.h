@@ -160,6 +160,7 @@ class CompWindowFixture : public module_test::ModuleFixture {
       window->resize(1280, 800);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

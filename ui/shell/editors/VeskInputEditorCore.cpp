@@ -112,8 +112,27 @@ bool VeskInputEditorCoreClass::AskMarkName(const QString&, const QString&, const
 // ---- showing and calculating ----
 
 void VeskInputEditorCoreClass::DoShowFrame() {
+  if (p_CalculateAfterShowing) {
+    // The current mark is shown once the run has calculated it.
+    p_CalculateAfterShowing = false;
+    p_CalculationDue = true;
+    return;
+  }
+  CalculateOnShowing();
+}
+
+void VeskInputEditorCoreClass::RunDueCalculation() {
+  // Once: the run lets events through for its Cancel.
+  if (!p_CalculationDue || p_CalculationRunning) return;
+  p_CalculationRunning = true;
+  CalculateOnShowing();
+  p_CalculationRunning = false;
+}
+
+void VeskInputEditorCoreClass::CalculateOnShowing() {
   CalculateSourceMembers();
   CalculateVeskModel(false, false);
+  p_CalculationDue = false;
   FirstShow = false;
   if (!currentMember()) return;
   if (p_Settings && p_Settings->systemData.CalculateAllFailed) ShowInformationMessage(CalculateAllFailedText());
@@ -125,6 +144,10 @@ QString VeskInputEditorCoreClass::CalculateAllFailedText() const {
   const QStringList marks = p_ModuleModel ? p_ModuleModel->NotDesignedMarks() : QStringList();
   if (!marks.isEmpty())
     text += QStringLiteral("\r\nThese marks could not be designed:\r\n") + marks.join(QStringLiteral("\r\n"));
+  if (marksLeftByStop > 0)
+    text += QStringLiteral("\r\nThe calculation was stopped: %1 %2 not calculated.")
+                .arg(marksLeftByStop)
+                .arg(marksLeftByStop == 1 ? QStringLiteral("mark is") : QStringLiteral("marks are"));
   return text;
 }
 
@@ -159,7 +182,7 @@ void VeskInputEditorCoreClass::ShowCurrentMember(int) {
   RefreshLockCaption();
   RefreshMemberBitmapViewer();
   RefreshFloatingMarkViewerData();
-  if (currentMember() && !FirstShow) CalculateMember();
+  if (currentMember() && !FirstShow && !p_CalculationDue) CalculateMember();
 }
 
 void VeskInputEditorCoreClass::DoOnUndoRedo() {

@@ -93,8 +93,12 @@ class VeskInputEditorCoreClass {
   virtual bool SetLoadHeadings() { return true; }
   virtual int CalculateAllMarks() { return 0; }
   // What a run of every mark that did not finish says: and each mark it
-  // could not design, with why.
+  // could not design, with why, and how many it left not calculated when
+  // the user stopped it.
   QString CalculateAllFailedText() const;
+  // The marks the last run of every mark left not calculated because the
+  // user stopped it (the module's CalculateAllMarks counts them).
+  int marksLeftByStop = 0;
   virtual bool GetHasMissingData() { return false; }
   virtual void CalculateSourceMembers() {}
   virtual void DoBeforeUndoRedoRefresh() {}
@@ -170,8 +174,19 @@ class VeskInputEditorCoreClass {
   virtual bool AskMarkName(const QString& caption, const QString& label, const QString& hint, QString& name);
 
   // ---- operations ----
-  // What showing the editor does before it becomes visible.
+  // What showing the editor does before it becomes visible: the marks still
+  // to calculate are calculated and the current mark shown, unless the
+  // calculation is put off until the window has painted.
   void DoShowFrame();
+  // The next showing calculates nothing and shows no mark yet: both wait
+  // for RunDueCalculation (a window's first paint comes before a long run).
+  void setCalculateAfterShowing(bool later) { p_CalculateAfterShowing = later; }
+  // From the showing until the run it put off has ended.
+  bool calculationDue() const { return p_CalculationDue; }
+  // While that run goes on (it lets events through for its Cancel).
+  bool calculationRunning() const { return p_CalculationRunning; }
+  // The calculation a showing put off, now; nothing when none is due.
+  void RunDueCalculation();
   void AddNewMember();
   void AddNewAlternativeMember(MemberTypeSet memberType);
   void CopyCurrentMember();
@@ -214,4 +229,10 @@ class VeskInputEditorCoreClass {
   VeskCommonBaseModelClass* p_ModuleModel = nullptr;
   VeskSystemCommonDataClass* p_ModuleSettings = nullptr;
   TController* p_Undo = nullptr;
+  bool p_CalculateAfterShowing = false;
+  // Until the put-off run has ended.
+  bool p_CalculationDue = false;
+  bool p_CalculationRunning = false;
+  // The showing's calculation and the current mark shown after it.
+  void CalculateOnShowing();
 };

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 VeskStockIconEngine::VeskStockIconEngine(std::map<int, QString> files) : p_Files(std::move(files)) {}
@@ -56,21 +59,31 @@ void VeskStockIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mod
 QIconEngine* VeskStockIconEngine::clone() const { return new VeskStockIconEngine(*this); }
 
 QIcon VeskStandardIcon(const QStyle* style, QStyle::StandardPixmap which) {
-  const char* name = nullptr;
-  switch (which) {
-    case QStyle::SP_FileIcon: name = "file"; break;
-    case QStyle::SP_DialogOpenButton: name = "standardbutton-open"; break;
-    case QStyle::SP_DialogSaveButton: name = "standardbutton-save"; break;
-    case QStyle::SP_DialogCloseButton: name = "standardbutton-close"; break;
-    case QStyle::SP_DialogHelpButton: name = "standardbutton-help"; break;
-    default: break;
-  }
+  // The common style's pictures of each icon and the sizes it draws them in.
+  static const struct {
+    QStyle::StandardPixmap which;
+    const char* name;
+    std::initializer_list<int> sides;
+  } kPictures[] = {
+      {QStyle::SP_FileIcon, "file", {16, 32, 128}},
+      {QStyle::SP_DialogOpenButton, "standardbutton-open", {16, 32, 128}},
+      {QStyle::SP_DialogSaveButton, "standardbutton-save", {16, 32, 128}},
+      {QStyle::SP_DialogCloseButton, "standardbutton-close", {16, 32, 128}},
+      {QStyle::SP_DialogHelpButton, "standardbutton-help", {16, 32, 128}},
+      {QStyle::SP_DirOpenIcon, "diropen", {16}},
+      {QStyle::SP_FileDialogDetailedView, "viewdetailed", {16, 32, 128}},
+      {QStyle::SP_DesktopIcon, "desktop", {16}},
+  };
+  const auto* picture = std::find_if(std::begin(kPictures), std::end(kPictures),
+                                     [which](const auto& p) { return p.which == which; });
   const QString theme = QIcon::themeName();
   const bool ownTheme = !theme.isEmpty() && theme.compare(QStringLiteral("hicolor"), Qt::CaseInsensitive) != 0;
-  if (!name || ownTheme || !style || style->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+  if (picture == std::end(kPictures) || ownTheme || !style ||
+      style->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
     return style ? style->standardIcon(which) : QIcon();
   std::map<int, QString> files;
-  for (int side : {16, 32, 128})
-    files[side] = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(name)).arg(side);
+  for (int side : picture->sides)
+    files[side] =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(picture->name)).arg(side);
   return QIcon(new VeskStockIconEngine(std::move(files)));
 }

@@ -2,7 +2,8 @@
 // The common style's own pictures of a standard icon, each size read from
 // the style's resources only when it is first drawn. Reading every size
 // of the suite window's five tool bar icons, after a search of the icon
-// theme's folders, was a tenth of the suite's start before its first paint.
+// theme's folders, was a tenth of the suite's start before its first paint;
+// the start-up menu's six took as long again.
 #include <QIcon>
 #include <QIconEngine>
 #include <QStyle>
@@ -29,6 +30,6 @@ class VeskStockIconEngine : public QIconEngine {
 
 // The style's standard icon. Without an icon theme of the desktop's own
 // (none, or hicolor, which holds applications' icons only) the common
-// style's pictures for the suite window's icons, read when drawn; else the
-// style's, which looks in the theme first.
+// style's pictures for the suite window's and its start-up menu's icons,
+// read when drawn; else the style's, which looks in the theme first.
 QIcon VeskStandardIcon(const QStyle* style, QStyle::StandardPixmap which);

@@ -128,35 +128,42 @@ bool ModelTreeModified(const VeskModelClass& model) {
   return false;
 }
 
-// A digest of what the model tree's files hold, without the view state
-// they keep (the current mark and span) and the contents the last print
-// listed, which every print makes again: their change is nothing to save.
-// The files' text goes into the digest as it is written, never held whole.
+// A digest of what a model's file holds, without the view state it keeps
+// (the current mark and span) and the contents the last print listed,
+// which every print makes again: their change is nothing to save. The
+// file's text goes into the digest as it is written, never held whole.
 // The digest only tells the session's own edits from what was opened or
 // saved, a change detector and no seal against anyone, so the fastest of
 // Qt's serves: SHA-1, four times SHA-256's speed here (55 ms for the 55 MB
 // of 5,000 marks).
-QByteArray ModelTreeContent(VeskModelClass& model) {
+QByteArray ModelContent(VeskBaseModelClass& model) {
   static const QStringList viewState = {QStringLiteral("CurrentMemberIndex"), QStringLiteral("LastMemberIndex"),
                                         QStringLiteral("currentMemberXSpanIndex"),
                                         QStringLiteral("currentMemberYSpanIndex")};
   static const QStringList lastContents = {QStringLiteral("VeskReportSummaryClass")};
   QCryptographicHash digest(QCryptographicHash::Sha1);
   const VeskKeepModifiedFlags keep;
-  auto add = [&](VeskBaseModelClass& m) {
-    VeskXMLWriter writer;
-    writer.SetSink(
-        [&digest](QStringView text) {
-          digest.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
-        },
-        viewState, lastContents);
-    m.SaveToWriter(writer);
-  };
-  add(model);
-  for (const VeskJobModuleInfo& info : JobModuleTable())
-    if (VeskCommonBaseModelClass* m = model.moduleModel(info.module)) add(*m);
+  VeskXMLWriter writer;
+  writer.SetSink(
+      [&digest](QStringView text) {
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+      },
+      viewState, lastContents);
+  model.SaveToWriter(writer);
   return digest.result();
 }
+
+// The digests of the model tree's files: the job model's first, then each
+// module's in the table's order (an empty one for a module without a model).
+VeskJobRoadClass::ModelTreeDigest ModelTreeContent(VeskModelClass& model) {
+  VeskJobRoadClass::ModelTreeDigest digests;
+  digests[0] = ModelContent(model);
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (VeskCommonBaseModelClass* m = model.moduleModel(info.module)) digests[1 + info.module] = ModelContent(*m);
+  return digests;
+}
+
+bool NoDigest(const VeskJobRoadClass::ModelTreeDigest& digests) { return digests[0].isEmpty(); }
 
 // A digest of what the job file holds, without the saved time every write
 // of the file moves on.
@@ -230,7 +237,7 @@ bool VeskJobRoadClass::IsModelModified() const {
 void VeskJobRoadClass::TakeAsUnchanged() {
   if (!p_Model) return;
   ResetModelTree(*p_Model);
-  if (!p_SavedContent.isEmpty()) p_SavedContent = ModelTreeContent(*p_Model);
+  if (!NoDigest(p_SavedContent)) p_SavedContent = ModelTreeContent(*p_Model);
 }
 
 bool VeskJobRoadClass::TakeAsUnchangedIfNoChange() {
@@ -248,7 +255,21 @@ bool VeskJobRoadClass::HasChangesToSave() const {
   if (p_Job && p_JobPending && (p_SavedJobContent.isEmpty() || JobFileContent(*p_Job) != p_SavedJobContent))
     return true;
   if (!p_Model || !ModelTreeModified(*p_Model)) return false;
-  return p_SavedContent.isEmpty() || ModelTreeContent(*p_Model) != p_SavedContent;
+  return NoDigest(p_SavedContent) || ModelTreeContent(*p_Model) != p_SavedContent;
+}
+
+QString VeskJobRoadClass::SavedFileOfModule(VeskJobModuleSet module) const {
+  const VeskSystemDataClass* s = settings();
+  VeskCommonBaseModelClass* m = p_Model ? p_Model->moduleModel(module) : nullptr;
+  const QByteArray& saved = p_SavedContent[1 + module];
+  if (!s || !m || viewOnly() || NoDigest(p_SavedContent) || saved.isEmpty()) return QString();
+  // A model of another kind than the module's writes another file.
+  const QString extension = QString::fromLatin1(JobModuleInfo(module).extension);
+  if (m->dataExtensionXML().compare(extension, Qt::CaseInsensitive) != 0) return QString();
+  const QString file = s->lastDataPath() + s->lastFileName() + extension;
+  if (!RoadFileExists(file)) return QString();
+  // Unmodified since it was read or written, it holds what the file holds.
+  return !m->modified() || ModelContent(*m) == saved ? file : QString();
 }
 
 bool VeskJobRoadClass::AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const {
@@ -256,7 +277,7 @@ bool VeskJobRoadClass::AnyJobFileReadOnly(const QString& dataPath, const QString
 }
 
 void VeskJobRoadClass::FreeJob() {
-  p_SavedContent.clear();
+  p_SavedContent = {};
   p_SavedJobContent.clear();
   p_Model.reset();
   p_Job.reset();
@@ -509,7 +530,7 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   // Recovered, unpacked aside or not, the model belongs to the job folder.
   if (readFolder != folder) p_Model->SetDataPaths(db, folder, name);
   // Recovered work lives only in the working folder until it is saved.
-  p_SavedContent = fromWorkingFolder ? QByteArray() : ModelTreeContent(*p_Model);
+  p_SavedContent = fromWorkingFolder ? ModelTreeDigest() : ModelTreeContent(*p_Model);
   if (fromWorkingFolder) {
     p_Model->SetModified();
     for (const VeskJobModuleInfo& info : JobModuleTable())
@@ -776,7 +797,7 @@ bool VeskJobRoadClass::CommitSavedFiles() {
   for (const VeskJobModuleInfo& info : JobModuleTable())
     if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->saveRefused()) {
       m->SetModified();
-      p_SavedContent.clear();
+      p_SavedContent = {};
     }
   p_View.DoAfterSave();
   return true;

@@ -52,6 +52,7 @@ QString JobRoadNotAvailableText();
 // The job road of the suite and of every module window: new, open, save,
 // save as and the job details, always through the working folder.
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -154,6 +155,14 @@ class VeskJobRoadClass : public IVeskJobRoad {
 
   VeskJobClass* job() const { return p_Job.get(); }
   VeskModelClass* model() const { return p_Model.get(); }
+  // The module's file in the job folder while the module's model holds
+  // what the file holds (as this road read or last wrote it, the view state
+  // aside); empty once the model holds more, for a model recovered from
+  // the working folder, a job open view-only and a module without a file.
+  QString SavedFileOfModule(VeskJobModuleSet module) const;
+  // Digests of the files of the job model (first) and of each module's
+  // model (in the table's order).
+  using ModelTreeDigest = std::array<QByteArray, JobModuleCount + 1>;
   bool viewOnly() const;
   QString workingFolder() const { return p_WorkingFolder; }
   QString rescueFolder() const;
@@ -190,8 +199,9 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool p_LoadProblem = false;
   // The job file in the working folder is newer than the job folder's.
   bool p_JobPending = false;
-  // Of the model tree as last written or read; empty: none to compare.
-  QByteArray p_SavedContent;
+  // Of the model tree as last written or read; none to compare without the
+  // job model's.
+  ModelTreeDigest p_SavedContent;
   // Of the job file in the job folder, as last committed or read; empty:
   // none to compare.
   QByteArray p_SavedJobContent;

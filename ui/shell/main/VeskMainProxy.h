@@ -29,7 +29,7 @@ class VeskProgressClass;
 class VeskSystemDataClass;
 class VeskSystemDataCollectionClass;
 
-// A style's stock picture (the tool bars').
+// A style's stock picture (the tool bars' and the start-up menu's).
 QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which);
 
 // The text of the template banners; empty for a job that is neither a

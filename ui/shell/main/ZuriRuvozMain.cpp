@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskIntroductionViewer.h"
 #include "VeskJob.h"
 #include "VeskJobRoad.h"
@@ -108,7 +110,9 @@ void TFormZuriRuvozMain::RunStartUp() {
   const bool dimmed = ShowDimmer();
   s.SetStartFile(startArgument);
   s.CheckUsers();
-  if (!s.CloseDown) ApplyUserSpellSettings();
+  // The dictionary is read once the start-up menu is answered: read beside
+  // the menu, it took more processor time than the whole first screen.
+  if (!s.CloseDown) ApplyUserSpellSettings(false);
   s.ShowIntroduction();
   if (!s.CloseDown) {
     LoadBackgroundImage();
@@ -119,6 +123,9 @@ void TFormZuriRuvozMain::RunStartUp() {
   s.PreselectStartFile();
   if (dimmed) ReleaseDimmer();
   s.StartUpMenuLoop();
+  // No menu was shown: the dictionary's turn has come all the same.
+  if (!s.CloseDown)
+    if (TVeskSpellChecker* checker = VeskLiveSpellChecker()) checker->LoadInBackground();
   // A job that could not be opened leaves no loading progress behind.
   FreeStatusProgress();
   CloseDown = s.CloseDown;
@@ -203,7 +210,11 @@ QString TFormZuriRuvozMain::ChooseDataBaseFolder(const QString& startFolder) {
 int TFormZuriRuvozMain::StartUpMenu(VeskSystemDataClass& settings) {
   TFormZuriRuvozStartUpMenuEditor menu(this);
   menu.InitialiseData(veskJob, veskModel(), &settings);
-  return menu.exec() == QDialog::Accepted ? menu.selectionIndex : -1;
+  const int choice = menu.exec() == QDialog::Accepted ? menu.selectionIndex : -1;
+  // The start-up left the dictionary to be read now, beside the job the
+  // choice opens.
+  if (TVeskSpellChecker* checker = VeskLiveSpellChecker()) checker->LoadInBackground();
+  return choice;
 }
 
 int TFormZuriRuvozMain::SelectRecentJob(VeskSystemDataClass& settings) {

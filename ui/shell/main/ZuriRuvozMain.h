@@ -72,7 +72,7 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   QString SpellConfigUser() const;
   // Each user checks spelling with settings of their own: read at start-up
   // and on every switch of user.
-  void ApplyUserSpellSettings();
+  void ApplyUserSpellSettings(bool readInBackground = true);
   void SaveClientLibrary();
   void EditUsersList();
   void SwitchUser();

@@ -603,8 +603,8 @@ QString TFormZuriRuvozMain::SpellConfigUser() const {
   return s ? s->userName() : QString();
 }
 
-void TFormZuriRuvozMain::ApplyUserSpellSettings() {
-  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()));
+void TFormZuriRuvozMain::ApplyUserSpellSettings(bool readInBackground) {
+  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()), readInBackground);
 }
 
 bool TFormZuriRuvozMain::EditSpellingSettings() {

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "VeskMainProxy.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "ZuriRuvozStartUp.h"
@@ -25,7 +26,9 @@ TFormZuriRuvozStartUpMenuEditor::TFormZuriRuvozStartUpMenuEditor(QWidget* parent
               {"Exit program", QStyle::SP_DialogCloseButton}};
   for (int i = suc_NewJob; i <= suc_Exit; ++i) {
     auto* radio = new QRadioButton(QString::fromLatin1(rows[i].caption), PanelMain);
-    radio->setIcon(style()->standardIcon(rows[i].icon));
+    // Made once for the process and read when drawn: the style made every
+    // size of all six before the menu could paint.
+    radio->setIcon(StockIcon(style(), rows[i].icon));
     p_Group->addButton(radio, i);
     layout->addWidget(radio);
     p_Choices[i] = radio;

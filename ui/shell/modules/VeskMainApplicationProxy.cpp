@@ -7,11 +7,8 @@
 #include <QMenuBar>
 
 #include <algorithm>
-#include <list>
 
-#include "VeskChangeCount.h"
 #include "VeskCommonBaseModel.h"
-#include "VeskEditorsCommand.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskInputEditor.h"
@@ -48,7 +45,30 @@ QString ApplicationWithCounter(std::int32_t VeskSystemDataSaveDataType::*counter
 }
 
 constexpr int kReminderRetryMs = 1000;
+constexpr int kAfterDialogRetryMs = 50;
 }  // namespace
+
+// Tells the window once any of its widgets has painted for the first time.
+class TFormVeskMainApplicationProxy::FirstPaintWatch : public QObject {
+ public:
+  explicit FirstPaintWatch(TFormVeskMainApplicationProxy* window) : p_Window(window) { qApp->installEventFilter(this); }
+  ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // The window or a widget inside it (the window may itself sit inside
+    // another).
+    if (!p_Seen && e->type() == QEvent::Paint && o->isWidgetType() &&
+        (o == p_Window || p_Window->isAncestorOf(static_cast<QWidget*>(o)))) {
+      p_Seen = true;
+      // After the paint and its flush to the screen.
+      QTimer::singleShot(0, p_Window, [w = p_Window] { w->DoAfterFirstPaint(); });
+    }
+    return false;
+  }
+
+ private:
+  TFormVeskMainApplicationProxy* p_Window;
+  bool p_Seen = false;
+};
 
 TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : TFormVeskMainProxy(parent) {
   ActionUnDo = new QAction(QStringLiteral("Undo"), this);
@@ -110,54 +130,51 @@ bool TFormVeskMainApplicationProxy::IsModelModified() const {
   return p_ModuleModel && p_ModuleModel->isModified() && !(s && s->openInViewMode());
 }
 
-namespace {
-// The last snapshots of module models, kept past their windows: opening the
-// window again on a job nothing has changed in since takes its snapshot again
-// instead of copying every mark (200 marks took half the opening,
-// bench/comp_window_bench.cpp). The links clear when the models are freed,
-// so a new job at the same address never finds an old one.
-struct KeptJobSnapshot {
-  VeskObjectLink<VeskObjectClass> job;
-  VeskObjectLink<VeskObjectClass> module;
-  std::uint64_t changes = 0;
-  VeskMemoryStream stream;
-};
-// A few jobs open one after the other in one run.
-constexpr std::size_t kKeptJobSnapshots = 4;
-
-std::list<KeptJobSnapshot>& KeptJobSnapshots() {
-  static std::list<KeptJobSnapshot> kept;
-  return kept;
-}
-}  // namespace
-
 void TFormVeskMainApplicationProxy::TakeJobSnapshot() {
   p_Snapshot.Clear();
   VeskModelClass* model = jobModel();
   if (!model || !model->currentModel()) return;
+  // Nothing of a job open view-only is saved, so nothing is put back.
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  auto* command = p_Snapshot.DoCommand(std::make_unique<VeskEditorsCommand>(model, urest_VeskModel),
-                                       s ? int(s->systemData.NumberOfUndoRedoCopies) : 1);
-  auto& kept = KeptJobSnapshots();
-  std::erase_if(kept, [](const KeptJobSnapshot& k) { return !k.job.get() || !k.module.get(); });
-  const auto mine = std::find_if(kept.begin(), kept.end(), [&](const KeptJobSnapshot& k) {
-    return k.job.get() == model && k.module.get() == model->currentModel();
-  });
-  // Any change anywhere since it was taken, and it is taken anew.
-  if (mine != kept.end() && mine->changes == VeskChangeCount()) {
-    command->AdoptUndoValue(model, mine->stream);
-    return;
+  if (s && s->openInViewMode()) return;
+  const auto* road = dynamic_cast<const VeskJobRoadClass*>(jobRoad);
+  const VeskModuleApplicationRow row = FindModuleApplication(ApplicationName);
+  const bool own = road && row.window && road->model() == model && model->moduleModel(row.module) == model->currentModel();
+  p_Snapshot.Take(*model, own ? road->SavedFileOfModule(row.module) : QString());
+}
+
+bool TFormVeskMainApplicationProxy::PutBackJobSnapshot() {
+  VeskModelClass* model = jobModel();
+  if (!model || !p_Snapshot.isTaken()) return true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // No mark of the model read back over is drawn again on the way.
+  TFrameVeskInputEditor* editor = GetInputEditor();
+  const bool shown = editor && editor->isVisible();
+  if (shown) editor->hide();
+  model->setCurrentModel(p_ModuleModel);
+  bool putBack = true;
+  try {
+    p_Snapshot.PutBack(*model, GetCurrentSystemData(), nullptr);
+  } catch (const EVeskException& e) {
+    // The model in use stays, with its changes, and so does the window.
+    putBack = false;
+    ShowMessageNoDimmer(e.message());
   }
-  if (mine != kept.end()) kept.erase(mine);
-  command->SetUndoValue(model);
-  if (!command->hasSnapshot()) return;
-  if (kept.size() >= kKeptJobSnapshots) kept.pop_front();
-  KeptJobSnapshot& k = kept.emplace_back();
-  k.job = model;
-  k.module = model->currentModel();
-  // Taking it renumbered and stored the records: count from after that.
-  k.changes = VeskChangeCount();
-  k.stream = command->p_UndoStream;
+  if (putBack) {
+    p_Snapshot.Clear();
+    DoOnModelChanged();
+  }
+  if (shown && !putBack) editor->show();
+  QApplication::restoreOverrideCursor();
+  return putBack;
+}
+
+void TFormVeskMainApplicationProxy::DoAfterSave() {
+  TFormVeskMainProxy::DoAfterSave();
+  // What the job's files hold now is what "close without saving" goes
+  // back to: an earlier snapshot would undo the save in memory, and the
+  // next save would write the older model over it.
+  if (p_Snapshot.isTaken()) TakeJobSnapshot();
 }
 
 int TFormVeskMainApplicationProxy::AskToSave() {
@@ -189,10 +206,8 @@ int TFormVeskMainApplicationProxy::QuerySaveChanges() {
   const int answer = AskToSave();
   if (answer == mrYes) {
     if (CanSaveModel()) SaveJob();
-  } else if (answer == mrNo) {
-    if (VeskModelClass* model = jobModel(); model && p_Snapshot.CanUndo()) p_Snapshot.Undo(model);
-    p_Snapshot.Clear();
-    p_ModuleModel->DoAfterRestoreItUndoRedo();
+  } else if (answer == mrNo && !PutBackJobSnapshot()) {
+    return mrCancel;
   }
   return answer;
 }
@@ -344,6 +359,10 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   connect(editor, &TFrameVeskInputEditor::onResetHoldCalculation, this, [this] { ResetHoldCalculation(); });
   FillModuleToolBar(*editor);
   editor->InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
+  // Before its first paint the window puts the calculation of the marks
+  // (and the current mark's showing after it) off until it has painted:
+  // the window is there at once, however many marks wait.
+  editor->setCalculateAfterShowing(p_FirstPaint != nullptr);
   editor->ShowFrame();
   editor->show();
   // The loading label would otherwise stay painted over the editor.
@@ -353,9 +372,37 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   connect(menuMarks, &QMenu::aboutToShow, editor, &TFrameVeskInputEditor::UpdateActions, Qt::UniqueConnection);
 }
 
+void TFormVeskMainApplicationProxy::DoAfterFirstPaint() {
+  if (!p_FirstPaint) return;
+  // Not inside a dialog that showing opened (a reminder, a repair): once
+  // it is answered.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this && isVisible()) {
+    QTimer::singleShot(kAfterDialogRetryMs, this, [this] { DoAfterFirstPaint(); });
+    return;
+  }
+  p_FirstPaint.reset();
+  p_Painted = true;
+  TFrameVeskInputEditor* editor = GetInputEditor();
+  if (!isVisible() || !editor || !editor->calculationDue()) return;
+  // The calculation that showing the marks runs, with its progress box,
+  // once the window is on the screen.
+  editor->RunDueCalculation();
+  // As a showing that calculates at once leaves them: the mark shown and
+  // chosen, its commands enabled.
+  editor->UpdateActions();
+  UpdateModuleActions();
+  if (isVisible()) DoAfterInputEditorShown();
+}
+
+bool TFormVeskMainApplicationProxy::calculationOnShowingDue() const {
+  const TFrameVeskInputEditor* editor = GetInputEditor();
+  return editor && editor->calculationDue();
+}
+
 void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   TFormVeskMainProxy::showEvent(event);
   if (event->spontaneous()) return;
+  if (!p_Painted && !p_FirstPaint) p_FirstPaint = std::make_unique<FirstPaintWatch>(this);
   // Where the user left the module's window, as the suite's is; on the
   // whole screen the first time.
   RestoreWindowPosition(true);
@@ -414,6 +461,12 @@ int TFormVeskMainApplicationProxy::ShowModal() {
 }
 
 void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
+  // Not while the calculation on showing runs: "close without saving" would
+  // read the model back in place of the one it calculates.
+  if (const TFrameVeskInputEditor* editor = GetInputEditor(); editor && editor->calculationRunning() && !CloseDown) {
+    event->ignore();
+    return;
+  }
   if (!CloseDown) {
     const int answer = QuerySaveChanges();
     if (answer != mrYes && answer != mrNo) {
@@ -424,6 +477,9 @@ void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
     if (GetCurrentSystemData()) SaveWindowPosition();
   }
   ReleaseFloatingWindows();
+  // Nothing of the job is kept past the window.
+  p_Snapshot.Clear();
+  p_FirstPaint.reset();
   TimerAutomaticSaveRec.stop();
   TimerAutomaticSaveRem.stop();
   TimerSaveAfterEdit.stop();

@@ -9,8 +9,10 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 #include "VeskMainProxy.h"
+#include "VeskModuleSnapshot.h"
 #include "VeskObjectLink.h"
 #include "VeskReportTypes.h"
 #include "VeskUndoRedo.h"
@@ -62,15 +64,21 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
 
   int QuerySaveChanges() override;
   bool IsModelModified() const override;
+  void DoAfterSave() override;
   void DoOnModelChanged() override;
   void ResetTimers() override;
   void DoAfterModuleReturned() override;
 
   // ---- operations ----
   // The snapshot the close question's No goes back to: the job model's
-  // current module model as it is now.
+  // current module model as it is now (its saved file while it holds what
+  // the file holds, VeskModuleSnapshot.h).
   void TakeJobSnapshot();
-  bool hasSnapshot() const { return p_Snapshot.CanUndo(); }
+  bool hasSnapshot() const { return p_Snapshot.isTaken(); }
+  const VeskModuleSnapshot& snapshot() const { return p_Snapshot; }
+  // The module model read back as the snapshot holds it; false, with the
+  // reason told and the model kept, when it cannot be read.
+  bool PutBackJobSnapshot();
   // Asks to save a modified module model; Yes saves. The answer (mrYes
   // without asking).
   int RemindToSave();
@@ -99,6 +107,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // close question was answered Yes or had nothing to ask, Rejected for No.
   int ShowModal();
   int modalResult() const { return p_ModalResult; }
+  // The calculation showing the marks runs waits for the window's first
+  // paint (VeskInputEditorCore.h: RunDueCalculation).
+  bool calculationOnShowingDue() const;
 
   // ---- rescue file and backups ----
   // The module file in the rescue folder.
@@ -195,6 +206,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // After the repair sequence was offered and the marks are shown, whatever
   // the answers: what the module refreshes besides its input editor.
   virtual void DoAfterMissingDataRepair() {}
+  // The input editor shown with its marks calculated: on showing, after the
+  // run the first paint starts.
+  virtual void DoAfterInputEditorShown() {}
 
  private:
   // The input editor, the timers, the floating windows and the menus, on
@@ -211,14 +225,19 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   void UndoRedo(bool undo);
 
   VeskCommonBaseModelClass* p_ModuleModel = nullptr;
-  // One command: the module model as it was when shown or a job was opened.
-  TController p_Snapshot;
+  // The module model as it was when shown or a job was opened.
+  VeskModuleSnapshot p_Snapshot;
   int p_ModalResult = QDialog::Rejected;
   QEventLoop* p_ModalLoop = nullptr;
   bool p_UndoRedo = false;
   QPointer<QWidget> p_BitmapViewer;
   // The job model the repair was offered for.
   VeskObjectLink<VeskObjectClass> p_RepairOffered;
+  // Until the window's first paint: then the marks' calculation runs.
+  class FirstPaintWatch;
+  std::unique_ptr<FirstPaintWatch> p_FirstPaint;
+  bool p_Painted = false;
+  void DoAfterFirstPaint();
 };
 
 // "Add extra form...": the page editor on the module's own pages, which

@@ -62,12 +62,12 @@ void WriteSpellConfig(const QString& fileName, const QString& userName, const Ve
                   config.language == VeskSpellLanguage::enNZ ? QStringLiteral("en_NZ") : QStringLiteral("en_AU"));
 }
 
-void ApplySpellConfig(const VeskSpellConfig& config) {
+void ApplySpellConfig(const VeskSpellConfig& config, bool readInBackground) {
   SetVeskSpellLanguage(config.language);
   if (TVeskSpellChecker* checker = VeskLiveSpellChecker()) {
     checker->setOptions(config.options);
     // Read while the user is busy elsewhere; the first check waits for it.
-    checker->LoadInBackground();
+    if (readInBackground) checker->LoadInBackground();
   }
 }
 

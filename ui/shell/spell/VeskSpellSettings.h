@@ -17,8 +17,9 @@ VeskSpellConfig ReadSpellConfig(const QString& fileName, const QString& userName
 // Raises EFileWriteError when the file cannot be written.
 void WriteSpellConfig(const QString& fileName, const QString& userName, const VeskSpellConfig& config);
 // The live checker takes the options and, when the language changed, starts
-// reading the other dictionary.
-void ApplySpellConfig(const VeskSpellConfig& config);
+// reading the other dictionary, unless told to leave that to the first check
+// or to a later LoadInBackground.
+void ApplySpellConfig(const VeskSpellConfig& config, bool readInBackground = true);
 
 class TFormVeskSpellSettings : public TFormVeskBaseEditor {
   Q_OBJECT

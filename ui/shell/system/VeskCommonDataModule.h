@@ -86,6 +86,8 @@ class TVeskSpellChecker {
   void RequestDictionary(VeskSpellLanguage language, const QString& wordList = QString());
   // Starts loading the requested dictionary on a worker thread.
   void LoadInBackground();
+  // A worker thread was started and its dictionary not yet taken.
+  bool loadingInBackground() const { return p_Loading.valid(); }
   bool loaded() const;
   // The file name of the loaded dictionary without extension ("en_AU").
   QString dictionaryName() const;

@@ -197,7 +197,9 @@ TEST_F(CompCalculationRoadTest, CancellingAllMarksAfterTheSecondOfFiveReportsThe
     left += model->GetMember(i)->calculated() ? 0 : 1;
   EXPECT_EQ(left, 3) << engine.calculations.keys().join(u',').toStdString();
   EXPECT_TRUE(Settings()->systemData.CalculateAllFailed);
-  EXPECT_TRUE(VeskHeadlessMessages().informations().contains(QStringLiteral("Full calculation not completed.")));
+  EXPECT_TRUE(VeskHeadlessMessages().informations().contains(
+      QStringLiteral("Full calculation not completed.\r\nThe calculation was stopped: 3 marks are not calculated.")))
+      << VeskHeadlessMessages().informations().join(u'|').toStdString();
   // A run cancelled after its last mark (B5, the third still to do) left
   // nothing undone.
   done = -1;

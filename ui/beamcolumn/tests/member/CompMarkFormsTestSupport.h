@@ -46,6 +46,7 @@ class CompMarkFormsFixture : public CompWindowFixture {
     window->resize(1280, 860);
     window->show();
     QCoreApplication::processEvents();
+    EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
   }
   // B4 made through the Marks menu's new-mark form; null when the command

@@ -2,6 +2,8 @@
 // a preservative treatment (AS 1604.1 hazard class H3, a deck bearer above
 // ground outside); saved, the job is opened by a new process, where the
 // mark still has it and the printed timber treatment schedule lists it.
+#include <QTreeWidget>
+
 #include "JobLinksTestSupport.h"
 
 #include "../../../../beamcolumn/tests/report/ReportTestSupport.h"

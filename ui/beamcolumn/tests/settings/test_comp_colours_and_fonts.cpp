@@ -90,6 +90,7 @@ TEST_F(CompColoursTest, TheWindowsSetMenuOpensTheBeamColumnDialogs) {
   Hand(window);
   window.show();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(module_test::WaitShownAndCalculated(window));
   window.UpdateCompMenuItems();
   const struct {
     const char* action;

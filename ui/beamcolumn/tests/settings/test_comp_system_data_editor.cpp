@@ -364,6 +364,7 @@ TEST_F(CompSystemDataEditorTest, TheWindowRecalculatesEveryMarkAfterAChangedRest
   Hand(window);
   window.show();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(module_test::WaitShownAndCalculated(window));
   QAction* command = window.CompAction(QStringLiteral("ActionEditCompSystemData"));
   ASSERT_TRUE(command);
   window.UpdateCompMenuItems();

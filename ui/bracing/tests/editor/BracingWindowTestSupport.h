@@ -81,6 +81,7 @@ class BracingWindowTest : public PlanWindowFixture {
       window->resize(1400, 950);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }
@@ -121,8 +122,10 @@ void WhenWindowShown(std::function<void(W&)> action) {
       return;
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<W*>(w);
-          main && main->isVisible() && main->GetInputEditor()->isVisible() && !main->LabelProgress->isVisible()) {
+      // Its marks calculated, as showing them calculates them after the
+      // window's first paint.
+      if (auto* main = qobject_cast<W*>(w); main && main->isVisible() && main->GetInputEditor()->isVisible() &&
+                                            !main->LabelProgress->isVisible() && !main->calculationOnShowingDue()) {
         timer->stop();
         timer->deleteLater();
         action(*main);

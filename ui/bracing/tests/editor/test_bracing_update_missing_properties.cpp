@@ -47,6 +47,7 @@ class BracingUpdateMissingPropertiesTest : public PlanWindowFixture {
       window->resize(1400, 950);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

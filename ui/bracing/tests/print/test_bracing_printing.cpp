@@ -316,6 +316,7 @@ TEST_F(BracingPrintingTest, TheFramingPlanWindowPrintsItsPlaneLayouts) {
   Hand(w);
   w.show();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(module_test::WaitShownAndCalculated(w));
   QStringList entries;
   for (QAction* a : w.menuPrint->actions())
     if (!a->isSeparator()) entries << a->text();

@@ -201,6 +201,7 @@ class ConnectWindowFixture : public module_test::ModuleFixture {
       Hand(*window);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
       window->resize(1274, 940);
       QCoreApplication::processEvents();
     }

@@ -169,6 +169,7 @@ TEST_F(FreshDatabaseCertificate, AFirstFrontPagePrintsTheCodesDocumentsAndCertif
   Hand(window);
   window.show();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(module_test::WaitShownAndCalculated(window));
   VeskHeadlessMessages().clear();  // the reminder of the date set since opening
   window.UpdateFrontMenuItems();
   window.FrontAction(QStringLiteral("ActionPrintFrontPagesToPDF"))->trigger();

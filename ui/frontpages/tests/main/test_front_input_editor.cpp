@@ -255,6 +255,7 @@ TEST_F(FrontWindow, WindowMenusAndPrintPreview) {
   window.resize(1100, 760);
   window.show();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(module_test::WaitShownAndCalculated(window));
   EXPECT_EQ(window.GetReportType(), rt_STD);
   EXPECT_EQ(window.frontModel(), front);
   ASSERT_TRUE(window.FrontAction(QStringLiteral("ActionPrintPreview")));
@@ -360,6 +361,7 @@ TEST_F(FrontWindow, TheFrontPagesPrintToPdfWithTheCertifierAndTheDate) {
   Hand(window);
   window.show();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(module_test::WaitShownAndCalculated(window));
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("Front.pdf"));

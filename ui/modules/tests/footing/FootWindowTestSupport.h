@@ -90,6 +90,7 @@ class FootWindowFixture : public module_test::ModuleFixture {
       window->resize(1280, 960);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

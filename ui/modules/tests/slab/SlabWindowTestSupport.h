@@ -75,6 +75,7 @@ class SlabWindowFixture : public module_test::ModuleFixture {
       window->resize(1200, 900);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

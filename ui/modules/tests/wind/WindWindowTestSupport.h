@@ -95,6 +95,7 @@ class WindMainWindowFixture : public WindWindowFixture {
       }
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

@@ -1,4 +1,4 @@
-// The suite window's tool bar icons, read from the common style's pictures
+// The suite window's tool bar and start-up menu icons, read from the common style's pictures
 // when drawn, look as the style's own standard icons do where the desktop
 // has no icon theme: every size a tool bar or menu asks, normal and disabled.
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@ TEST(StockIconEngine, TheSuitesIconsDrawAsTheStylesOwnWithoutATheme) {
   QIcon::setThemeName(QString());
   QStyle* style = QApplication::style();
   for (QStyle::StandardPixmap which : {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
-                                       QStyle::SP_DialogCloseButton, QStyle::SP_DialogHelpButton}) {
+                                       QStyle::SP_DialogCloseButton, QStyle::SP_DialogHelpButton,
+                                       QStyle::SP_DirOpenIcon, QStyle::SP_FileDialogDetailedView,
+                                       QStyle::SP_DesktopIcon}) {
     SCOPED_TRACE(int(which));
     const QIcon mine = VeskStandardIcon(style, which);
     const QIcon styles = style->standardIcon(which);

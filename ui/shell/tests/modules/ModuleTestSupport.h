@@ -97,9 +97,19 @@ void WhenModuleWindowIdle(std::function<bool()> ready, std::function<void(W&)> a
   since->start();
   WhenModuleWindow<W>(
       [ready, since](W& w) {
-        return QApplication::activeModalWidget() == &w && (ready() || since->elapsed() > kTestEventLimitMs);
+        // Its marks calculated, as showing them calculates them after the
+        // window's first paint.
+        return QApplication::activeModalWidget() == &w && !w.calculationOnShowingDue() &&
+               (ready() || since->elapsed() > kTestEventLimitMs);
       },
       std::move(action));
+}
+
+// A module window just shown, once it has painted, the calculation that
+// showing its marks runs after the first paint has ended and what that put
+// off (the shown mark's drawing) is done.
+inline bool WaitShownAndCalculated(const TFormVeskMainApplicationProxy& w) {
+  return WaitUntil([&w] { return !w.calculationOnShowingDue(); }) && WaitQuiet(&w);
 }
 
 // A beam/column model that counts the work a closed window leaves to it.

@@ -9,6 +9,7 @@
 #include "ModuleTestSupport.h"
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
+#include "VeskKeepModifiedFlags.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
@@ -21,18 +22,10 @@ namespace {
 using module_test::ModuleFixture;
 using module_test::TestModuleWindow;
 
-// A beam/column window over the tests' beam model with marks B1 and B2.
-class ModuleWindowTest : public ModuleFixture {
+// The beam/column window over the job model, made once the model is there.
+class ModuleWindowFixture : public ModuleFixture {
  protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    VeskModelClass* model = road->model();
-    auto beams = std::make_unique<TestBeamModelClass>(model);
-    beams->Add(QStringLiteral("B1"));
-    beams->Add(QStringLiteral("B2"));
-    beams->ReSetModified();
-    for (const auto& m : beams->memberList()) m->ReSetModified();
-    model->setModuleModel(jm_Comp, std::move(beams));
+  void MakeWindow() {
     window = std::make_unique<TestModuleWindow>(QStringLiteral("VESKcomp"));
     window->CrashJobDir = work;
     Hand(*window);
@@ -43,6 +36,23 @@ class ModuleWindowTest : public ModuleFixture {
     window.reset();
     ModuleFixture::TearDown();
   }
+  std::unique_ptr<TestModuleWindow> window;
+};
+
+// A beam/column window over the tests' beam model with marks B1 and B2.
+class ModuleWindowTest : public ModuleWindowFixture {
+ protected:
+  void SetUp() override {
+    ModuleWindowFixture::SetUp();
+    VeskModelClass* model = road->model();
+    auto beams = std::make_unique<TestBeamModelClass>(model);
+    beams->Add(QStringLiteral("B1"));
+    beams->Add(QStringLiteral("B2"));
+    beams->ReSetModified();
+    for (const auto& m : beams->memberList()) m->ReSetModified();
+    model->setModuleModel(jm_Comp, std::move(beams));
+    MakeWindow();
+  }
   TestBeamModelClass* Beams() const { return static_cast<TestBeamModelClass*>(window->moduleModel()); }
   QStringList Marks() const {
     QStringList marks;
@@ -50,34 +60,74 @@ class ModuleWindowTest : public ModuleFixture {
     return marks;
   }
   int Questions() const { return int(VeskHeadlessMessages().records().size()); }
-  std::unique_ptr<TestModuleWindow> window;
 };
 
-TEST_F(ModuleWindowTest, NoDiscardsMarksAddedSinceShowingCancelKeepsTheWindow) {
+// The beam/column window over the job's own beam/column model with marks B1
+// and B2, saved by the road: "close without saving" reads back what the
+// road reads.
+class ModuleWindowCloseTest : public ModuleWindowFixture {
+ protected:
+  void SetUp() override {
+    module_test::RegisterBeamColumnClassesOnce();
+    ModuleWindowFixture::SetUp();
+    Settings()->systemData.ValidateJobFiles = false;
+    AddMark(QStringLiteral("B1"));
+    AddMark(QStringLiteral("B2"));
+    ASSERT_TRUE(road->SaveJob());
+    ASSERT_FALSE(road->HasChangesToSave());
+    MakeWindow();
+  }
+  VeskCommonBaseModelClass* Comp() const { return road->model()->compModel(); }
+  // A mark added as the editor adds one: the model is to be saved.
+  void AddMark(const QString& mark) {
+    VeskMemberClass* m = Comp()->CreateAndAddMember(false);
+    ASSERT_TRUE(m);
+    m->setMarkName(mark);
+    Comp()->SetModified();
+  }
+  QStringList Marks() const {
+    QStringList marks;
+    for (const auto& m : Comp()->memberList()) marks << m->markName();
+    return marks;
+  }
+  // The model as its file would hold it (nothing is saved by looking).
+  QByteArray Text() const {
+    const VeskKeepModifiedFlags keep;
+    return Comp()->SaveToBytes();
+  }
+};
+
+TEST_F(ModuleWindowCloseTest, NoDiscardsMarksAddedSinceShowingCancelKeepsTheWindow) {
+  const QByteArray saved = Text();
   window->show();
   ASSERT_EQ(window->moduleModel(), road->model()->compModel());
   ASSERT_TRUE(window->hasSnapshot());
-  Beams()->Add(QStringLiteral("B3"));
+  AddMark(QStringLiteral("B3"));
   ASSERT_EQ(Marks(), QStringList({"B1", "B2", "B3"}));
 
   VeskHeadlessMessages().queueResult(mrCancel);
   window->close();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Marks(), QStringList({"B1", "B2", "B3"}));
-  EXPECT_EQ(Questions(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records().size(), 1u);
   EXPECT_TRUE(VeskHeadlessMessages().records().front().Text.startsWith(QStringLiteral("REMINDER\r\n")));
 
   VeskHeadlessMessages().queueResult(mrNo);
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Marks(), QStringList({"B1", "B2"}));
+  EXPECT_EQ(Text(), saved);
   EXPECT_EQ(window->modalResult(), QDialog::Rejected);
   EXPECT_FALSE(window->hasSnapshot());
+  // The window works on the model read back, and the job has nothing to save.
+  EXPECT_EQ(window->moduleModel(), Comp());
+  EXPECT_FALSE(road->HasChangesToSave());
 }
 
-// Shown again on a job nothing changed in, the window takes the snapshot it
-// had; a mark added between the two showings is in the one No goes back to.
-TEST_F(ModuleWindowTest, NoGoesBackToTheJobAsShownAgainWithEditsMadeInBetween) {
+// Shown again on a job nothing changed in, the window goes back to the
+// job's file; a mark added between the two showings is in the one No goes
+// back to, and that one is held as the model's text.
+TEST_F(ModuleWindowCloseTest, NoGoesBackToTheJobAsShownAgainWithEditsMadeInBetween) {
   struct Case {
     const char* between;  // a mark added while the window was closed, or none
     QStringList afterNo;
@@ -87,20 +137,59 @@ TEST_F(ModuleWindowTest, NoGoesBackToTheJobAsShownAgainWithEditsMadeInBetween) {
     window->show();
     window->close();
     ASSERT_FALSE(window->isVisible());
-    if (c.between) Beams()->Add(QString::fromLatin1(c.between));
+    if (c.between) AddMark(QString::fromLatin1(c.between));
+    const QByteArray shown = Text();
     window->show();
     ASSERT_TRUE(window->hasSnapshot());
-    Beams()->Add(QStringLiteral("B4"));
+    EXPECT_EQ(window->snapshot().isSavedFile(), c.between == nullptr);
+    EXPECT_EQ(window->snapshot().heldBytes() > 0, c.between != nullptr);
+    AddMark(QStringLiteral("B4"));
     VeskHeadlessMessages().queueResult(mrNo);
     window->close();
     EXPECT_EQ(Marks(), c.afterNo);
+    EXPECT_EQ(Text(), shown);
+    // Held back as the job's edit: still to save.
+    EXPECT_EQ(road->HasChangesToSave(), c.between != nullptr);
     // The next case starts from the two marks again, saved.
     for (const QString& mark : Marks())
       if (mark != QLatin1String("B1") && mark != QLatin1String("B2"))
-        Beams()->DeleteMember(Beams()->GetMemberByMarkName(mark), false);
-    Beams()->ReSetModified();
-    for (const auto& m : Beams()->memberList()) m->ReSetModified();
+        Comp()->RemoveMember(Comp()->GetMemberByMarkName(mark), true);
+    ASSERT_TRUE(road->SaveJob());
   }
+}
+
+// A save in the window (here the reminder's Yes) is what "close without
+// saving" goes back to after it: going back further would leave the model
+// older than its saved file, and the next save would write the older model
+// over the saved work.
+TEST_F(ModuleWindowCloseTest, NoAfterASaveGoesBackToWhatWasSaved) {
+  window->show();
+  AddMark(QStringLiteral("B3"));
+  VeskHeadlessMessages().queueResult(mrYes);
+  ASSERT_EQ(window->RemindToSave(), mrYes);
+  ASSERT_FALSE(road->HasChangesToSave());
+  const QByteArray saved = Text();
+  AddMark(QStringLiteral("B4"));
+  VeskHeadlessMessages().queueResult(mrNo);
+  window->close();
+  EXPECT_EQ(Marks(), QStringList({"B1", "B2", "B3"}));
+  EXPECT_EQ(Text(), saved);
+  EXPECT_FALSE(road->HasChangesToSave());
+}
+
+// The saved file the window would go back to is gone: the window stays
+// open with its changes and says why.
+TEST_F(ModuleWindowCloseTest, NoKeepsTheWindowWhenTheSavedFileIsGone) {
+  window->show();
+  ASSERT_TRUE(window->snapshot().isSavedFile());
+  AddMark(QStringLiteral("B3"));
+  ASSERT_TRUE(QFile::remove(Job(".3NBM")));
+  VeskHeadlessMessages().queueResult(mrNo);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Marks(), QStringList({"B1", "B2", "B3"}));
+  ASSERT_EQ(VeskHeadlessMessages().records().size(), 2u);
+  EXPECT_TRUE(VeskHeadlessMessages().records().back().Text.contains(QStringLiteral("Job.3NBM")));
 }
 
 TEST_F(ModuleWindowTest, NothingChangedClosesWithOkWithoutAsking) {

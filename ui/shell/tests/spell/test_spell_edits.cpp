@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 #include "EventWaits.h"
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
@@ -42,6 +44,20 @@ class AnswerModalsOf {
  private:
   QTimer p_Timer;
 };
+
+// Shows the suite window and answers its start-up menu with "Open with no
+// job" (after atTheMenu) until its start-up has finished.
+bool StartWithNoJob(TFormZuriRuvozMain& window, const std::function<void()>& atTheMenu = {}) {
+  AnswerModalsOf<TFormZuriRuvozStartUpMenuEditor> menu([&atTheMenu](TFormZuriRuvozStartUpMenuEditor* d) {
+    if (atTheMenu) atTheMenu();
+    d->choice(suc_NoJob)->click();
+    d->btnOK->click();
+  });
+  bool finished = false;
+  window.onStartUpFinished = [&finished](bool) { finished = true; };
+  window.show();
+  return WaitUntil([&finished] { return finished; });
+}
 
 // Spelling dialogs: the words asked, "beem" changed to "beam".
 struct BeemAnswers {
@@ -183,6 +199,39 @@ TEST_F(SpellFixture, FirstCheckInADialogFindsTheMisspeltWord) {
   SetVeskPersonalWordList(QString());
 }
 
+// The start-up takes the user's spelling settings before its menu, but reads
+// the dictionary only once the menu is answered: read beside the menu it
+// took more processor time than the whole first screen.
+TEST_F(SpellFixture, TheStartUpReadsTheDictionaryOnceItsMenuIsAnswered) {
+  if (VeskCommonDataModule()) GTEST_SKIP() << "a common data module is already there";
+  RegisterModelClasses();
+  QTemporaryDir root;
+  const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
+  SaveSettingsWithUsers(paths.SystemPath, {QStringLiteral("Jane")});
+  const VeskSpellConfig janes{so_LiveSpelling | so_IgnoreUpperCase, VeskSpellLanguage::enAU};
+  WriteSpellConfig(paths.SystemPath + QStringLiteral("Spell.cfg"), QStringLiteral("Jane"), janes);
+
+  TVeskCommonDataModuleUnit module;
+  TFormZuriRuvozMain window(paths);
+  SetVeskMainWindow(&window);
+  TVeskSpellChecker* checker = VeskLiveSpellChecker();
+  ASSERT_TRUE(checker);
+  int menus = 0;
+  bool readDuringTheMenu = false;
+  VeskSpellOptions optionsDuringTheMenu = kDefaultSpellOptions;
+  ASSERT_TRUE(StartWithNoJob(window, [&] {
+    ++menus;
+    readDuringTheMenu = readDuringTheMenu || checker->loadingInBackground();
+    optionsDuringTheMenu = checker->options();
+  }));
+  EXPECT_GE(menus, 1);
+  EXPECT_FALSE(readDuringTheMenu);
+  EXPECT_EQ(optionsDuringTheMenu, janes.options);
+  EXPECT_TRUE(checker->loadingInBackground()) << "the dictionary was not started after the menu";
+  window.close();
+  SetVeskMainWindow(nullptr);
+}
+
 // After "Switch user" the new user's spelling settings apply at once.
 TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
   if (VeskCommonDataModule()) GTEST_SKIP() << "a common data module is already there";
@@ -201,14 +250,7 @@ TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
     for (QAbstractButton* b : d->buttons->buttons()) b->setChecked(b->text() == pick);
     d->btnOK->click();
   });
-  AnswerModalsOf<TFormZuriRuvozStartUpMenuEditor> menu([](TFormZuriRuvozStartUpMenuEditor* d) {
-    d->choice(suc_NoJob)->click();
-    d->btnOK->click();
-  });
-  bool finished = false;
-  window.onStartUpFinished = [&finished](bool) { finished = true; };
-  window.show();
-  ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+  ASSERT_TRUE(StartWithNoJob(window));
   SaveReviewShot(&window, "suite_window_no_job");
 
   TVeskSpellChecker* checker = VeskLiveSpellChecker();

@@ -37,6 +37,8 @@ class PlanSpanMenuTest : public PlanWindowFixture {
     Hand(*window);
     window->resize(1200, 900);
     window->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     // The Xvfb has no window manager to give the window the focus. Without
     // it each row's ungrab starts Qt's timer that makes the application
     // inactive unless one of its windows takes the focus, and on a busy

@@ -80,6 +80,7 @@ class LoadMainWindowTest : public LoadWindowFixture {
       window->resize(1280, 960);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }

@@ -42,6 +42,7 @@ class LoadSettingsTest : public LoadWindowFixture {
       Hand(*window);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }
