@@ -520,7 +520,12 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshDrawings() {
 
 void TFrameVeskCompSimplifiedInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
-void TFrameVeskCompSimplifiedInputEditor::DoAfterCalculateAll() { resultsViewer->RefreshControls(); }
+void TFrameVeskCompSimplifiedInputEditor::DoAfterCalculateAll() {
+  resultsViewer->RefreshControls();
+  // A calculation may follow a dialog the steps do not open (the base
+  // plate from the Set menu): the step images show what it checked.
+  RefreshSteps();
+}
 
 void TFrameVeskCompSimplifiedInputEditor::DoAfterDeleteMember() {
   TFrameVeskCompInputEditor::DoAfterDeleteMember();
