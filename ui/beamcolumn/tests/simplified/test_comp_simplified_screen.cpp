@@ -11,6 +11,8 @@
 #include "ModalCloser.h"
 #include "MouseChoices.h"
 #include "VeskBasePlateTimberData.h"
+#include "VeskColor.h"
+#include "MemberSpanTimberData.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompAxialSupportMaterialDataEditor.h"
 #include "VeskCompDialogLaunchers.h"
@@ -243,6 +245,49 @@ TEST_F(CompSimplifiedScreenTest, TheMaterialStepPassesOnceTheBasePlateIsSetFromT
   EXPECT_EQ(plate->materialType(), smt_Steel) << chosen.toStdString();
   EXPECT_TRUE(screen->StepPassed(Step::StepMaterial)) << VeskHeadlessMessages().errors().join(u'|').toStdString();
   SaveReviewShot(&Window(), "comp_simplified_base_plate_set");
+}
+
+// A mark whose section is not chosen yet has no cross-section to show: its
+// panel is an empty panel (the window's colour in a frame, the view hidden),
+// in 2D as in 3D, never a panel painted in the drawings' background colour;
+// the section chosen, it shows on that colour. Changing the user colours
+// paints no empty panel either.
+TEST_F(CompSimplifiedScreenTest, ACrossSectionPanelWithNothingToShowIsAnEmptyPanel) {
+  WorkAsAUserOnTheExampleLibraries();
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  Settings()->systemData.BackgroundColour = 0xFFFF80;  // the light cyan a new user has
+  const QColor cyan = TColorToQColor(Settings()->systemData.BackgroundColour);
+  for (bool twoD : {true, false}) {
+    SCOPED_TRACE(twoD ? "2D" : "3D");
+    Settings()->systemData.Draw2D = twoD;
+    b1->materialData()->setSpanMaterialType(smt_Timber);
+    b1->materialData()->timberData()->timberData.TimberMaterialName.Assign(QString());
+    b1->materialData()->timberData()->FixUp();
+    b1->compData.ValidateMaterials = true;
+    TFrameVeskCompSimplifiedInputEditor& screen = Screen();
+    screen.show();
+    screen.ShowCurrentMember(0);
+    screen.RefreshOnUserColorsChanged();
+    QCoreApplication::processEvents();
+    QFrame* panel = twoD ? screen.Panel2D : screen.Panel3D;
+    QWidget* view = twoD ? static_cast<QWidget*>(screen.pbCrossSection) : static_cast<QWidget*>(screen.OpenGL3DView);
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_NE(panel->frameShape(), QFrame::NoFrame);
+    const QImage empty = panel->grab().toImage();
+    EXPECT_NE(empty.pixelColor(empty.rect().center()), cyan);
+    EXPECT_EQ(empty.pixelColor(empty.rect().center()), screen.PanelCrossSection->palette().color(QPalette::Window));
+    SaveReviewShot(&screen, twoD ? "comp_simplified_empty_section_2d" : "comp_simplified_empty_section_3d");
+
+    comp_example::ChooseExampleSection(*b1, comp_example::kExampleBeams[0]);
+    b1->compData.ValidateMaterials = true;
+    screen.ShowCurrentMember(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), cyan);
+    simplified.reset();
+  }
 }
 
 // A screen whose new-mark form counts its openings and adds nothing.
