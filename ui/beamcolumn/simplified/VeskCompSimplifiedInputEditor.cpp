@@ -424,7 +424,7 @@ void TFrameVeskCompSimplifiedInputEditor::UpdateCrossSectionView() {
   // The 3D view draws only a section that passes its check; the 2D one a
   // drawing file too.
   const bool picture = twoD ? CompCrossSectionHasPicture(m, currentCompMember(), s, compSettings()) : valid;
-  ShowCompCrossSectionPanel(*panel, view, picture, background);
+  ShowCompPicturePanel(*panel, view, picture, background);
   if (!picture) return;
   if (twoD)
     pbCrossSection->update();

@@ -28,7 +28,7 @@ bool CompCrossSectionHasPicture(VeskCompMaterialDataClass* data, const VeskCompM
   return member->memberType() != mt_CompAnc && data->Validate(nullptr, settings, QString(), false);
 }
 
-void ShowCompCrossSectionPanel(QFrame& panel, QWidget* view, bool picture, const QColor& background) {
+void ShowCompPicturePanel(QFrame& panel, QWidget* view, bool picture, const QColor& background) {
   QPalette palette = panel.palette();
   palette.setColor(QPalette::Window, picture ? background : panel.parentWidget()
                                                                  ? panel.parentWidget()->palette().color(QPalette::Window)

@@ -23,4 +23,4 @@ bool CompCrossSectionHasPicture(VeskCompMaterialDataClass* data, const VeskCompM
 // The panel holding a preview view: with a picture, the view on the drawings'
 // background colour, no frame; with none, an empty panel (the window's own
 // colour within a frame, the view hidden), never a solid colour.
-void ShowCompCrossSectionPanel(QFrame& panel, QWidget* view, bool picture, const QColor& background);
+void ShowCompPicturePanel(QFrame& panel, QWidget* view, bool picture, const QColor& background);

@@ -1898,7 +1898,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::RedrawPreview() {
   // The 3D view draws only a section that passes its check; the 2D one a
   // drawing file too.
   const bool picture = twoD ? CompCrossSectionHasPicture(data, CurrentMember(), s, compSettings()) : valid;
-  ShowCompCrossSectionPanel(*panel, view, picture, BackgroundColour(s, *this));
+  ShowCompPicturePanel(*panel, view, picture, BackgroundColour(s, *this));
   if (!picture) return;
   if (twoD)
     pbCrossSection->update();

@@ -286,6 +286,7 @@ TEST_F(CompSimplifiedScreenTest, ACrossSectionPanelWithNothingToShowIsAnEmptyPan
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(panel->palette().color(QPalette::Window), cyan);
+    SaveReviewShot(&screen, twoD ? "comp_simplified_section_2d" : "comp_simplified_section_3d");
     simplified.reset();
   }
 }

@@ -116,6 +116,13 @@ TEST_F(SpanMaterialPreviewTest, APreviewWithNothingToShowIsAnEmptyPanel) {
   EXPECT_TRUE(f.pbCrossSection->isVisible());
   EXPECT_EQ(f.Panel2D->frameShape(), QFrame::NoFrame);
   EXPECT_EQ(f.Panel2D->palette().color(QPalette::Window), cyan);
+  QApplication::processEvents();
+  const QImage drawn = f.pbCrossSection->grab().toImage();
+  int lines = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) lines += drawn.pixelColor(x, y) != cyan ? 1 : 0;
+  EXPECT_GT(lines, 200) << "the section drawn to the box's size";
+  SaveReviewShot(&f, "span_material_frame_chosen_2d");
 }
 
 }  // namespace span_material_gl_test
