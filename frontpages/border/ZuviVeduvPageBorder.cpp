@@ -144,7 +144,7 @@ void ZuviVeduvPageBorderClass::DrawReferenceColumn(ZuviVeduvDeviceContextClass& 
   QStringList block;
   if (borderData.ShowPageNumbers && p_VeskSystemData)
     block << QStringLiteral("Page : ") + p_VeskSystemData->pageString();
-  if (borderData.ShowDate) block << QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("d/M/yyyy"));
+  if (borderData.ShowDate) block << QStringLiteral("Date : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   if (borderData.ShowTime) block << QStringLiteral("Time : ") + QTime::currentTime().toString(QStringLiteral("h:mm ap"));
   block << userString();
   if (!regNo().isEmpty()) block << QStringLiteral("Reg. No. : ") + regNo();

@@ -130,7 +130,7 @@ void ZuviVeduvListOfDocumentsToCertify::Update() {
     if (ZuviVeduvDocumentCertClass* d = model->GetDocumentCert(i)) {
       SetCell(0, d->name());
       SetCell(1, QStringLiteral("Ref: ") + d->reference());
-      SetCell(2, QStringLiteral("Date: ") + d->dateEntered());
+      SetCell(2, QStringLiteral("Date: ") + d->printedDate());
     }
     NewRow();
   }
@@ -149,7 +149,7 @@ void ZuviVeduvListOfDocumentsUsed::Update() {
     if (ZuviVeduvDocumentUsedClass* d = model->GetDocumentUsed(i)) {
       SetCell(0, d->name());
       SetCell(1, QStringLiteral("Ref : ") + d->reference());
-      SetCell(2, QStringLiteral("Date : ") + d->dateEntered());
+      SetCell(2, QStringLiteral("Date : ") + d->printedDate());
     }
     NewRow();
   }

@@ -1,10 +1,18 @@
 #include "ZuviVeduvDocument.h"
 
+#include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(ZuviVeduvDocumentClass, VeskObjectClass)
 VESK_CLASS_IMPL(ZuviVeduvDocumentCertClass, ZuviVeduvDocumentClass)
 VESK_CLASS_IMPL(ZuviVeduvDocumentUsedClass, ZuviVeduvDocumentClass)
+
+QString ZuviVeduvDocumentClass::printedDate() const {
+  const QString typed = dateEntered();
+  const TDateTime date = TextToDate(typed);
+  const QString shown = date > 0 ? DateToText(date) : QString();
+  return shown.isEmpty() ? typed : shown;
+}
 
 void ZuviVeduvDocumentClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);

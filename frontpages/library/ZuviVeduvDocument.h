@@ -19,6 +19,9 @@ class ZuviVeduvDocumentClass : public VeskObjectClass {
   void setReference(const QString& v) { SetText(documentData.Reference, v); }
   QString dateEntered() const { return documentData.DateEntered.ToString(); }
   void setDateEntered(const QString& v) { SetText(documentData.DateEntered, v); }
+  // The date entered as the pages print it: in the job's date format
+  // (dd/MM/yyyy) when it reads as a date, else as typed.
+  QString printedDate() const;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveIt(VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;

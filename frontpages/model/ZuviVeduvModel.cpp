@@ -8,6 +8,7 @@
 #include "VeskJob.h"
 #include "VeskProgress.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 #include "ZuviVeduvObjectLists.h"
 #include "ZuviVeduvCommonDataCollection.h"
@@ -74,9 +75,8 @@ void UpdateSaved(VeskOwningList<Saved>& saved, VeskReferenceList<Item>& linked, 
 
 QString FrontDateText(TDateTime date) {
   if (!(date > 0) || !std::isfinite(date)) return QStringLiteral("Unknown");
-  const QDate d = DateTimeToQDateTime(date).date();
-  if (!d.isValid()) return QStringLiteral("Unknown");
-  return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year(), 4, 10, QLatin1Char('0'));
+  const QString text = DateToText(date);
+  return text.isEmpty() ? QStringLiteral("Unknown") : text;
 }
 
 ZuviVeduvModelClass::ZuviVeduvModelClass(VeskObjectClass* parent) : VeskCommonModelClass(parent) {

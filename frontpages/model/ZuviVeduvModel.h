@@ -150,5 +150,5 @@ class ZuviVeduvModelClass : public VeskCommonModelClass, public IZuviVeduvFrontC
   std::unique_ptr<ZuviVeduvPageVariableClass> p_RootVariable;
 };
 
-// "5/3/2024": day and month without leading zeros; "Unknown" for no date.
+// "05/03/2024", the job's date format; "Unknown" for no date.
 QString FrontDateText(TDateTime date);

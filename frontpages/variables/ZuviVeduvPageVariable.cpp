@@ -125,8 +125,8 @@ QString ZuviVeduvPageVariableClass::FullPath() const {
 
 QString ZuviVeduvPageVariableClass::ValueText(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QString();
-  if (value.typeId() == QMetaType::QDate) return value.toDate().toString(QStringLiteral("d/M/yyyy"));
-  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(QStringLiteral("d/M/yyyy h:mm"));
+  if (value.typeId() == QMetaType::QDate) return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
   return value.toString();
 }
 

@@ -162,7 +162,7 @@ TEST_F(CertificationForm, PrintsWhatTheJobChose) {
        {"STRUCTURAL DESIGN CERTIFICATE", "Job: House at Lot 7", "Type of computations: Residential framing",
         "Building surveyor: B Surveyor", "AS 4100:1998 : Steel structures",
         "AS/NZS 1170.2:2011 : Structural design actions - Wind actions", "Structural drawings", "Ref: S-01 to S-05",
-        "Date: 12/3/2026", "Ref: J123", "Geotechnical report", "Ref : G-7", "Certified by: J Smith",
+        "Date: 12/03/2026", "Ref: J123", "Geotechnical report", "Ref : G-7", "Certified by: J Smith",
         "Date of certification: 24/12/2026"})
     EXPECT_TRUE(dc.Find(QLatin1String(text))) << text;
   const RecordingDeviceContext::Text* computations = Exactly(dc, QStringLiteral("Residential framing"));

@@ -94,6 +94,8 @@ TEST_F(LibraryItems, TheDocumentListsCarryTheirLabelsAndThePageRange) {
     EXPECT_EQ(list.GetData(0, 1), QString::fromLatin1(c.reference)) << c.pages;
     EXPECT_EQ(list.GetData(0, 2), QStringLiteral("Date: 01/02/2024"));
     EXPECT_EQ(list.GetData(1, 1), QStringLiteral("Ref: D1"));
+    // The date typed "2/2/24" prints in the job's format, as the print date.
+    EXPECT_EQ(list.GetData(1, 2), QStringLiteral("Date: 02/02/2024"));
     EXPECT_EQ(list.GetData(2, 0), QString()) << "outside the filled table";
     EXPECT_EQ(list.GetData(0, 3), QString());
   }
@@ -101,11 +103,17 @@ TEST_F(LibraryItems, TheDocumentListsCarryTheirLabelsAndThePageRange) {
   used->setName(QStringLiteral("Survey"));
   used->setReference(QStringLiteral("R7"));
   used->setDateEntered(QStringLiteral("3/4/24"));
+  ZuviVeduvDocumentUsedClass* undated = model.used.Add(std::make_unique<ZuviVeduvDocumentUsedClass>(nullptr));
+  undated->setName(QStringLiteral("Site notes"));
+  undated->setDateEntered(QStringLiteral("Spring 2024"));
   ZuviVeduvListOfDocumentsUsed list(&model);
   list.Update();
   EXPECT_EQ(list.GetData(0, 0), QStringLiteral("Survey"));
   EXPECT_EQ(list.GetData(0, 1), QStringLiteral("Ref : R7"));
-  EXPECT_EQ(list.GetData(0, 2), QStringLiteral("Date : 3/4/24"));
+  EXPECT_EQ(list.GetData(0, 2), QStringLiteral("Date : 03/04/2024"));
+  // A text that reads as no date prints as typed; what is stored stays typed.
+  EXPECT_EQ(list.GetData(1, 2), QStringLiteral("Date : Spring 2024"));
+  EXPECT_EQ(used->dateEntered(), QStringLiteral("3/4/24"));
 }
 
 TEST_F(LibraryItems, PastingANoteKeepsTheTargetsExtraLinesAndATemplateAppends) {

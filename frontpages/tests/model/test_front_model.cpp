@@ -112,7 +112,7 @@ TEST_F(FrontModel, PageVariablesTakeTheJobAndSettingsWithDatesWrittenDayFirst) {
   struct Case {
     TDateTime date;
     const char* text;
-  } cases[] = {{QDateToDateTime(QDate(2024, 3, 5)), "5/3/2024"}, {0, "Unknown"}, {-3, "Unknown"}};
+  } cases[] = {{QDateToDateTime(QDate(2024, 3, 5)), "05/03/2024"}, {0, "Unknown"}, {-3, "Unknown"}};
   for (const Case& c : cases) {
     model.frontData.CertificationDate = c.date;
     model.UpdateRootVarData(&settings, &job);

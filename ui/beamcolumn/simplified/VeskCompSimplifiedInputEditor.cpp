@@ -123,7 +123,7 @@ TFrameVeskCompSimplifiedInputEditor::TFrameVeskCompSimplifiedInputEditor(QWidget
   auto* section = new QVBoxLayout(PanelCrossSection);
   section->setContentsMargins(0, 0, 0, 0);
   section->addStretch(1);
-  Panel2D = new QWidget(PanelCrossSection);
+  Panel2D = new QFrame(PanelCrossSection);
   Panel2D->setObjectName(QStringLiteral("Panel2D"));
   Panel2D->setAutoFillBackground(true);
   Panel2D->setFixedSize(kCrossSectionWidth, kCrossSectionWidth);
@@ -135,7 +135,7 @@ TFrameVeskCompSimplifiedInputEditor::TFrameVeskCompSimplifiedInputEditor(QWidget
   pbCrossSection->box().setApplyMargine(true);
   pbCrossSection->box().OnPaint = [this](TVeskPaintBox*) { pbCrossSectionPaint(); };
   p2->addWidget(pbCrossSection);
-  Panel3D = new QWidget(PanelCrossSection);
+  Panel3D = new QFrame(PanelCrossSection);
   Panel3D->setObjectName(QStringLiteral("Panel3D"));
   Panel3D->setAutoFillBackground(true);
   Panel3D->setFixedSize(kCrossSectionWidth, kCrossSectionWidth);
@@ -419,18 +419,13 @@ void TFrameVeskCompSimplifiedInputEditor::UpdateCrossSectionView() {
   } else if (!(s && s->systemData.Draw2D)) {
     OpenGL3DView->setDrawingObject(nullptr);
   }
-  QWidget* panel = twoD ? Panel2D : Panel3D;
+  QFrame* panel = twoD ? Panel2D : Panel3D;
   QWidget* view = twoD ? static_cast<QWidget*>(pbCrossSection) : static_cast<QWidget*>(OpenGL3DView);
-  QPalette palette = panel->palette();
-  if (!m) {
-    view->hide();
-    palette.setColor(QPalette::Window, this->palette().color(QPalette::Button));
-    panel->setPalette(palette);
-    return;
-  }
-  palette.setColor(QPalette::Window, background);
-  panel->setPalette(palette);
-  view->show();
+  // The 3D view draws only a section that passes its check; the 2D one a
+  // drawing file too.
+  const bool picture = twoD ? CompCrossSectionHasPicture(m, currentCompMember(), s, compSettings()) : valid;
+  ShowCompPicturePanel(*panel, view, picture, background);
+  if (!picture) return;
   if (twoD)
     pbCrossSection->update();
   else
@@ -515,12 +510,17 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshLoadsSummary() {
 void TFrameVeskCompSimplifiedInputEditor::RefreshDrawings() {
   if (VeskCompMemberClass* mark = currentCompMember()) drawingFrame->setLoadAxis(mark->currentAxis());
   drawingFrame->RefreshDrawings();
-  if (CrossSectionMaterial()) UpdateCrossSectionView();
+  UpdateCrossSectionView();
 }
 
 void TFrameVeskCompSimplifiedInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
-void TFrameVeskCompSimplifiedInputEditor::DoAfterCalculateAll() { resultsViewer->RefreshControls(); }
+void TFrameVeskCompSimplifiedInputEditor::DoAfterCalculateAll() {
+  resultsViewer->RefreshControls();
+  // A calculation may follow a dialog the steps do not open (the base
+  // plate from the Set menu): the step images show what it checked.
+  RefreshSteps();
+}
 
 void TFrameVeskCompSimplifiedInputEditor::DoAfterDeleteMember() {
   TFrameVeskCompInputEditor::DoAfterDeleteMember();
@@ -539,12 +539,8 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskCompInputEditor::RefreshOnUserColorsChanged();
   OpenGL3DView->RefreshBackgroundColour();
   drawingFrame->RefreshBackgroundColour();
-  const QColor background = BackgroundOf(settings(), *this);
-  for (QWidget* panel : {Panel2D, Panel3D}) {
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, background);
-    panel->setPalette(p);
-  }
+  // The panels take the colour as the cross-section view is brought up to
+  // date: an empty one keeps the window's.
   if (settings()) pbCrossSection->box().setColor(settings()->systemData.BackgroundColour);
   RefreshDrawings();
 }

@@ -6,6 +6,7 @@
 // cross-section (2D, 3D or a CAD file) stay in view. Frame and framing-plan
 // marks hand over to the detailed screen.
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -82,8 +83,8 @@ class TFrameVeskCompSimplifiedInputEditor : public TFrameVeskCompInputEditor {
 
   QWidget* PanelUpperRight = nullptr;
   QWidget* PanelCrossSection = nullptr;
-  QWidget* Panel2D = nullptr;
-  QWidget* Panel3D = nullptr;
+  QFrame* Panel2D = nullptr;
+  QFrame* Panel3D = nullptr;
   TVeskCompPaintBoxView* pbCrossSection = nullptr;
   TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;
   QLabel* LabelCrossSection = nullptr;

@@ -1,5 +1,7 @@
 #include "CompCrossSectionPreview.h"
 
+#include <QFrame>
+
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompSystemData.h"
@@ -17,4 +19,21 @@ void PaintCompCrossSection(TVeskPaintBox& box, VeskCompMaterialDataClass* data, 
       if (VeskMaterialDataClass* d = data->currentData()) d->DrawTo(box, VeskDrawSettingsFrom(settings), nullptr, nullptr);
   }
   box.UpdateScreen();
+}
+
+bool CompCrossSectionHasPicture(VeskCompMaterialDataClass* data, const VeskCompMemberClass* member,
+                                const VeskSystemDataClass* settings, const VeskCompSystemDataClass* compSettings) {
+  if (!data || !member || !settings) return false;
+  if (compSettings && compSettings->compData.ShowCrossSectionCAD && data->hasCrossSectionFile()) return true;
+  return member->memberType() != mt_CompAnc && data->Validate(nullptr, settings, QString(), false);
+}
+
+void ShowCompPicturePanel(QFrame& panel, QWidget* view, bool picture, const QColor& background) {
+  QPalette palette = panel.palette();
+  palette.setColor(QPalette::Window, picture ? background : panel.parentWidget()
+                                                                 ? panel.parentWidget()->palette().color(QPalette::Window)
+                                                                 : palette.color(QPalette::Window));
+  panel.setPalette(palette);
+  panel.setFrameStyle(picture ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+  if (view) view->setVisible(picture);
 }

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "CompCrossSectionPreview.h"
+#include "VeskColor.h"
 #include "VeskCellGrid.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
@@ -250,11 +252,17 @@ TFormVeskCompMemberNotchEditor::TFormVeskCompMemberNotchEditor(QWidget* parent)
     g->setRowStretch(8, 1);
   }
   lower->addWidget(pcNotch);
-  pbMain = new TVeskCompPaintBoxView(PanelMain);
+  PanelPicture = new QFrame(PanelMain);
+  PanelPicture->setObjectName(QStringLiteral("PanelPicture"));
+  PanelPicture->setAutoFillBackground(true);
+  auto* picture = new QVBoxLayout(PanelPicture);
+  picture->setContentsMargins(1, 1, 1, 1);
+  pbMain = new TVeskCompPaintBoxView(PanelPicture);
   pbMain->setObjectName(QStringLiteral("pbMain"));
   pbMain->setMinimumSize(260, 200);
   pbMain->box().OnPaint = [this](TVeskPaintBox*) { PaintNotch(); };
-  lower->addWidget(pbMain, 1);
+  picture->addWidget(pbMain);
+  lower->addWidget(PanelPicture, 1);
   main->addLayout(lower);
 
   // Radio buttons and lists act on the selected notch at once.
@@ -346,7 +354,6 @@ void TFormVeskCompMemberNotchEditor::InitialiseControls() {
   // A beam's far side is its right-hand end.
   const QString other = m && m->isColumn() ? QStringLiteral("From bottom") : QStringLiteral("From RHS");
   for (QCheckBox* c : {chbRoundOther, chbSquareOther, chbTaperOther}) c->setText(other);
-  if (VeskSystemDataClass* s = veskSystemData()) pbMain->box().setColor(s->systemData.BackgroundColour);
   FillGrid();
   SelectRow(1);
 }
@@ -552,11 +559,20 @@ void TFormVeskCompMemberNotchEditor::RefitPicture() {
     world.Create(world.Left - margin, world.Top + margin, world.Right + margin, world.Bottom - margin);
     if (world.Right - world.Left > 1e-6 && world.Top - world.Bottom > 1e-6) pbMain->box().setWorldRect(world);
   }
+  // Without a notch there is nothing to draw: an empty panel. The paint box
+  // stays shown, keeping its size for the next notch's picture.
+  ShowCompPicturePanel(*PanelPicture, nullptr, selectedNotch() != nullptr, PictureBackground());
   pbMain->update();
+}
+
+QColor TFormVeskCompMemberNotchEditor::PictureBackground() const {
+  const VeskSystemDataClass* s = veskSystemData();
+  return s ? TColorToQColor(s->systemData.BackgroundColour) : palette().color(QPalette::Base);
 }
 
 void TFormVeskCompMemberNotchEditor::PaintNotch() {
   TVeskPaintBox& box = pbMain->box();
+  box.setColor(QColorToTColor(selectedNotch() ? PictureBackground() : PanelPicture->palette().color(QPalette::Window)));
   box.Clear(true);
   // The detail of the member piece round the notch, in the frame of the
   // notch's bounding rectangle (not the notch where it lies on the member).

@@ -7,6 +7,7 @@
 // from the snapshot taken on opening, OK checks the notches first.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,8 @@ class TFormVeskCompMemberNotchEditor : public TFormVeskCompSectionDataEditor {
   QCheckBox *chbRoundOther = nullptr, *chbSquareOther = nullptr, *chbTaperOther = nullptr;
   QComboBox *cbRoundAlign = nullptr, *cbSquareAlign = nullptr, *cbTaperAlign = nullptr;
   QSpinBox *sebSquareSegments = nullptr, *sebTaperSegments = nullptr;
+  // The picture's panel: empty without a notch.
+  QFrame* PanelPicture = nullptr;
   TVeskCompPaintBoxView* pbMain = nullptr;
 
  protected:
@@ -76,6 +79,8 @@ class TFormVeskCompMemberNotchEditor : public TFormVeskCompSectionDataEditor {
   void AddNotch(VeskCompMemberNotchClass* copyOf);
   void ShowSelectedNotch();
   void RefitPicture();
+  // The drawings' background colour of the settings.
+  QColor PictureBackground() const;
   void PaintNotch();
   void UpdateActions();
   QString ValueText(QLineEdit* box) const;

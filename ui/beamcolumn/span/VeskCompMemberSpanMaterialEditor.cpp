@@ -422,7 +422,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   box->setContentsMargins(4, 4, 4, 4);
   box->setSpacing(3);
 
-  Panel2D = new QWidget(SectionEditBox);
+  Panel2D = new QFrame(SectionEditBox);
   Panel2D->setObjectName(QStringLiteral("Panel2D"));
   Panel2D->setAutoFillBackground(true);
   Panel2D->setFixedSize(kPreviewSize, kPreviewSize * 3 / 4);
@@ -436,7 +436,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   pbCrossSection->setAttribute(Qt::WA_OpaquePaintEvent);
   pbCrossSection->box().OnPaint = [this](TVeskPaintBox*) { pbCrossSectionPaint(); };
   p2->addWidget(pbCrossSection);
-  Panel3D = new QWidget(SectionEditBox);
+  Panel3D = new QFrame(SectionEditBox);
   Panel3D->setObjectName(QStringLiteral("Panel3D"));
   Panel3D->setAutoFillBackground(true);
   Panel3D->setFixedSize(kPreviewSize, kPreviewSize * 3 / 4);
@@ -878,7 +878,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildMenus() {
       item(ppmDraw2D3D, "MenuItemClearCADFile", "Clear CAD file", [this] { MenuItemClearCADFileClick(); });
   MenuItemShowCrossSectionCAD = item(ppmDraw2D3D, "MenuItemShowCrossSectionCAD", "Show cross section CAD",
                                      [this] { ToggleCrossSectionCAD(); });
-  for (QWidget* view : {static_cast<QWidget*>(pbCrossSection), Panel3D}) {
+  for (QWidget* view : {static_cast<QWidget*>(pbCrossSection), static_cast<QWidget*>(Panel3D)}) {
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this,
             [this, view](const QPoint& p) { ppmDraw2D3D->popup(view->mapToGlobal(p)); });
@@ -1893,18 +1893,13 @@ void TFrameVeskCompMemberSpanMaterialEditor::RedrawPreview() {
       OpenGL3DView->setDrawingObject(nullptr);
     }
   }
-  QWidget* panel = twoD ? Panel2D : Panel3D;
+  QFrame* panel = twoD ? Panel2D : Panel3D;
   QWidget* view = twoD ? static_cast<QWidget*>(pbCrossSection) : static_cast<QWidget*>(OpenGL3DView);
-  QPalette palette = panel->palette();
-  if (!data) {
-    if (view) view->hide();
-    palette.setColor(QPalette::Window, this->palette().color(QPalette::Button));
-    panel->setPalette(palette);
-    return;
-  }
-  palette.setColor(QPalette::Window, BackgroundColour(s, *this));
-  panel->setPalette(palette);
-  if (view) view->show();
+  // The 3D view draws only a section that passes its check; the 2D one a
+  // drawing file too.
+  const bool picture = twoD ? CompCrossSectionHasPicture(data, CurrentMember(), s, compSettings()) : valid;
+  ShowCompPicturePanel(*panel, view, picture, BackgroundColour(s, *this));
+  if (!picture) return;
   if (twoD)
     pbCrossSection->update();
   else if (OpenGL3DView)
@@ -1988,12 +1983,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::RefreshOnUserColorsChanged() {
 
 void TFrameVeskCompMemberSpanMaterialEditor::ApplyBackgroundColour() {
   if (OpenGL3DView) OpenGL3DView->RefreshBackgroundColour();
-  const QColor background = BackgroundColour(veskSystemData(), *this);
-  for (QWidget* panel : {Panel2D, Panel3D})
-    if (panel->palette().color(QPalette::Window) != background) {
-      QPalette p = panel->palette();
-      p.setColor(QPalette::Window, background);
-      panel->setPalette(p);
-    }
+  // The panels take the colour as the preview is redrawn: an empty one keeps
+  // the window's.
   if (veskSystemData()) pbCrossSection->box().setColor(veskSystemData()->systemData.BackgroundColour);
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,9 +128,9 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
 
   // ---- layout ----
   QGroupBox* SectionEditBox = nullptr;
-  QWidget* Panel2D = nullptr;
+  QFrame* Panel2D = nullptr;
   TVeskCompPaintBoxView* pbCrossSection = nullptr;
-  QWidget* Panel3D = nullptr;
+  QFrame* Panel3D = nullptr;
   // Made when the 3D panel is first shown on screen.
   TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;
   QMenu* ppmDraw2D3D = nullptr;

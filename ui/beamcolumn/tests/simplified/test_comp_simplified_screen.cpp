@@ -8,6 +8,14 @@
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "MouseChoices.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskColor.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompAxialSupportMaterialDataEditor.h"
+#include "VeskCompDialogLaunchers.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMain.h"
@@ -186,6 +194,101 @@ TEST_F(CompSimplifiedScreenTest, TheMaterialStepOpensTheMemberSpanMaterialDialog
   });
   screen.ActionSelectMaterial->trigger();
   EXPECT_EQ(shownSpan, screen.currentCompMember()->currentMemberSpan()->name());
+}
+
+// A steel column whose base plate has no material fails the material step,
+// and its message sends the user to "Axial support material..." in the Set
+// menu: the plate chosen there, the step passes at once, as the
+// calculation that follows the dialog does.
+TEST_F(CompSimplifiedScreenTest, TheMaterialStepPassesOnceTheBasePlateIsSetFromTheSetMenu) {
+  WorkAsAUserOnTheExampleLibraries();
+  comp_example::AddExampleBeams(*model, Settings());
+  VeskCompMemberClass* b2 = Mark(QStringLiteral("B2"));
+  ASSERT_TRUE(b2);
+  b2->setIsColumn(true);
+  ASSERT_TRUE(b2->canApplyBasePlate() && b2->axialMemberSupport());
+  // The plate as a job made before plates were given holds it: no material.
+  VeskCompAxialSupportMaterialDataClass* plate = b2->axialMemberSupport()->basePlateMaterialData();
+  plate->setMaterialType(smt_Timber);
+  VeskBasePlateTimberDataClass* t = plate->timber();
+  for (auto* name : {&t->timberData.MaterialName, &t->timberData.GradeName, &t->timberData.DepthName,
+                     &t->timberData.WidthName, &t->timberData.CodeName})
+    name->Assign(QString());
+  plate->FixUp();
+  b2->compData.ValidateMaterials = true;
+  model->setCurrentMember(b2);
+  comp().ShowSimplifiedInput = true;
+  VeskCompDialogRegistration plates(VeskCompDialogSet::AxialSupportBasePlate, &RunCompAxialSupportMaterialDataEditor);
+  auto* screen = dynamic_cast<TFrameVeskCompSimplifiedInputEditor*>(Window().compEditor());
+  ASSERT_TRUE(screen);
+  screen->ShowCurrentMember(0);
+  ASSERT_EQ(screen->currentCompMember(), b2);
+  ASSERT_TRUE(screen->StepShown(Step::StepMaterial));
+  EXPECT_FALSE(screen->StepPassed(Step::StepMaterial)) << "no plate yet";
+
+  Window().UpdateCompMenuItems();
+  QAction* command = Window().CompAction(QStringLiteral("ActionEditAxialSupportMaterial"));
+  ASSERT_TRUE(command && command->isEnabled());
+  QString chosen;
+  WhenDialogAppears<TFormVeskCompAxialSupportMaterialDataEditor>([&](TFormVeskCompAxialSupportMaterialDataEditor* d) {
+    d->rbSteel->click();
+    ASSERT_GT(d->cbMaterialList->count(), 0);
+    EXPECT_TRUE(ChooseByMouse(d->cbMaterialList, d->cbMaterialList->itemText(0)));
+    ASSERT_GT(d->cbSize->count(), 0);
+    EXPECT_TRUE(ChooseByMouse(d->cbSize, d->cbSize->itemText(0)));
+    chosen = d->cbSize->currentText();
+    d->btnOK->click();
+  });
+  command->trigger();
+  QCoreApplication::processEvents();
+  plate = b2->axialMemberSupport()->basePlateMaterialData();
+  EXPECT_EQ(plate->materialType(), smt_Steel) << chosen.toStdString();
+  EXPECT_TRUE(screen->StepPassed(Step::StepMaterial)) << VeskHeadlessMessages().errors().join(u'|').toStdString();
+  SaveReviewShot(&Window(), "comp_simplified_base_plate_set");
+}
+
+// A mark whose section is not chosen yet has no cross-section to show: its
+// panel is an empty panel (the window's colour in a frame, the view hidden),
+// in 2D as in 3D, never a panel painted in the drawings' background colour;
+// the section chosen, it shows on that colour. Changing the user colours
+// paints no empty panel either.
+TEST_F(CompSimplifiedScreenTest, ACrossSectionPanelWithNothingToShowIsAnEmptyPanel) {
+  WorkAsAUserOnTheExampleLibraries();
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  Settings()->systemData.BackgroundColour = 0xFFFF80;  // the light cyan a new user has
+  const QColor cyan = TColorToQColor(Settings()->systemData.BackgroundColour);
+  for (bool twoD : {true, false}) {
+    SCOPED_TRACE(twoD ? "2D" : "3D");
+    Settings()->systemData.Draw2D = twoD;
+    b1->materialData()->setSpanMaterialType(smt_Timber);
+    b1->materialData()->timberData()->timberData.TimberMaterialName.Assign(QString());
+    b1->materialData()->timberData()->FixUp();
+    b1->compData.ValidateMaterials = true;
+    TFrameVeskCompSimplifiedInputEditor& screen = Screen();
+    screen.show();
+    screen.ShowCurrentMember(0);
+    screen.RefreshOnUserColorsChanged();
+    QCoreApplication::processEvents();
+    QFrame* panel = twoD ? screen.Panel2D : screen.Panel3D;
+    QWidget* view = twoD ? static_cast<QWidget*>(screen.pbCrossSection) : static_cast<QWidget*>(screen.OpenGL3DView);
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_NE(panel->frameShape(), QFrame::NoFrame);
+    const QImage empty = panel->grab().toImage();
+    EXPECT_NE(empty.pixelColor(empty.rect().center()), cyan);
+    EXPECT_EQ(empty.pixelColor(empty.rect().center()), screen.PanelCrossSection->palette().color(QPalette::Window));
+    SaveReviewShot(&screen, twoD ? "comp_simplified_empty_section_2d" : "comp_simplified_empty_section_3d");
+
+    comp_example::ChooseExampleSection(*b1, comp_example::kExampleBeams[0]);
+    b1->compData.ValidateMaterials = true;
+    screen.ShowCurrentMember(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), cyan);
+    SaveReviewShot(&screen, twoD ? "comp_simplified_section_2d" : "comp_simplified_section_3d");
+    simplified.reset();
+  }
 }
 
 // A screen whose new-mark form counts its openings and adds nothing.

@@ -11,6 +11,7 @@
 #include "VeskCompMemberNotch.h"
 #include "VeskCompMemberNotchEditor.h"
 #include "VeskCompPaintBoxView.h"
+#include "VeskColor.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -63,6 +64,27 @@ class MemberNotchPictureTest : public CompWindowFixture {
   VeskCompMemberClass* b1 = nullptr;
   std::unique_ptr<TFormVeskCompMemberNotchEditor> dialog;
 };
+
+// A mark without notches has no picture to show: the picture's panel is an
+// empty panel (the window's colour within a frame, the paint box hidden),
+// not a panel painted in the drawings' colour; a notch added, its picture
+// shows on that colour.
+TEST_F(MemberNotchPictureTest, WithoutANotchThePictureIsAnEmptyPanel) {
+  ASSERT_FALSE(dialog->selectedNotch());
+  const QColor background = TColorToQColor(Settings()->systemData.BackgroundColour);
+  QFrame* panel = dialog->PanelPicture;
+  EXPECT_NE(panel->frameShape(), QFrame::NoFrame);
+  const QImage empty = panel->grab().toImage();
+  EXPECT_NE(empty.pixelColor(empty.rect().center()), background);
+  EXPECT_EQ(empty.pixelColor(empty.rect().center()), panel->palette().color(QPalette::Window));
+  SaveReviewShot(dialog.get(), "comp_member_notch_none");
+  dialog->btnAdd->click();
+  ASSERT_TRUE(dialog->selectedNotch());
+  EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
+  const QImage picture = Picture();
+  EXPECT_EQ(picture.pixelColor(1, 1), background);
+  dialog->btnCancel->click();
+}
 
 TEST_F(MemberNotchPictureTest, ANewNotchShowsTheMemberPieceWithNothingCut) {
   dialog->btnAdd->click();

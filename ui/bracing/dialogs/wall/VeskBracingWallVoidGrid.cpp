@@ -278,9 +278,18 @@ void TFrameVeskBracingWallVoidGrid::FillRow(int row, VeskBracingVoidClass* e) {
   grid->SetTextCell(row, columnX(), QString::number(e->positionX()));
   grid->SetTextCell(row, columnL(), QString::number(e->length()));
   grid->SetTextCell(row, columnY(), QString::number(e->positionY()));
-  grid->SetTextCell(row, columnH(), QString::number(e->height()));
   grid->SetCellHint(row, columnL(), VoidLengthHint(*e));
-  grid->SetCellHint(row, columnH(), VoidHeightHint(*e));
+  // A full-height panel is designed on the wall's height (its capacity and
+  // its tie-down): that height shows, not the stored one it does not use.
+  if (panel && panel->fullHeight()) {
+    grid->SetReadOnlyCell(row, columnH(), QString::number(panel->spannedHeight()));
+    grid->SetCellHint(row, columnH(), QStringLiteral("Full height: the wall's height"));
+    grid->SetCellColors(row, columnH(), kShaded);
+  } else {
+    grid->SetTextCell(row, columnH(), QString::number(e->height()));
+    grid->SetCellColors(row, columnH(), QColor());
+    grid->SetCellHint(row, columnH(), VoidHeightHint(*e));
+  }
   grid->SetCellHint(row, columnX(), VoidPositionHint());
   grid->SetCellHint(row, columnY(), VoidPositionHint());
   const int td = columnLabel() + 1;

@@ -48,11 +48,12 @@ class FreshDatabaseBracingTest : public fresh_database_test::OnFreshDatabase<bra
     plan->LoadCommonCollections(plan, dataBase, false, nullptr, nullptr);
     VeskHeadlessMessages().clear();
   }
-  // A floor and a 6000 mm east-west wall drawn on it, 2400 high, current
-  // in the window's plan editor.
-  VeskBracingWallDataClass* DrawWallOnFloor(const QString& floorName) {
+  // A floor and a 6000 mm east-west wall drawn on it, as high as the
+  // floor's walls, current in the window's plan editor.
+  VeskBracingWallDataClass* DrawWallOnFloor(const QString& floorName, std::int32_t wallHeight = 2400) {
     floor = plan->CreateAndAddFloorData();
     floor->setName(floorName);
+    floor->setWallHeight(wallHeight);
     plan->UpdateDrawingPlaneList();
     VeskBracingWallDataClass* wall =
         plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, 0}, {6000, 0, 0}), Settings());
@@ -299,6 +300,104 @@ TEST_F(FreshDatabaseBracingTest, APanelOnAnUnratedTieDownIsNotCheckedAndATypedCa
   EXPECT_EQ(results.tieDowns, QStringLiteral("Tie-downs of 1 panel: 1 NOT ADEQUATE"));
 }
 
+
+// A full-height panel on a wall taller than the panel type's 2400 is
+// designed on the wall's height: its capacity (AS 1684.2 Section 8, rated
+// for 2700 mm walls, x 2700 / H above) and its tie-down (capacity x H at each
+// end) use H, and the grid's H shows that height, not the 2400 stored for a
+// panel that stops short. Plywood 3.4 kN/m, 1200 long:
+//   2700 wall: 3.40 kN/m, tie-down 3.40 x 2.7 = 9.18 kN;
+//   3000 wall: 3.4 x 2700 / 3000 = 3.06 kN/m, tie-down 3.06 x 3.0 = 9.18 kN.
+// Unticked, the panel shows and takes its own height again (and carries no
+// racking); the job saved and opened again shows the same.
+struct FullHeightCase {
+  std::int32_t wall;
+  const char* capacity;
+  double tieDown;
+};
+class FullHeightPanelTest : public FreshDatabaseBracingTest, public ::testing::WithParamInterface<FullHeightCase> {};
+
+TEST_P(FullHeightPanelTest, AFullHeightPanelShowsTheWallHeightItsCapacityAndTieDownUse) {
+  const FullHeightCase& c = GetParam();
+  VeskBracingCommonDataCollectionClass* library = plan->bracingLibrary();
+  ASSERT_TRUE(library->loaded());
+  VeskBracingCommonWallBracingClass* plywood =
+      library->GetWallBracingByName(QStringLiteral("Structural plywood, 3.4 kN/m"));
+  ASSERT_TRUE(plywood);
+  VeskBracingWallDataClass* wall = DrawWallOnFloor(QStringLiteral("Ground"), c.wall);
+  ASSERT_TRUE(wall);
+  TFrameVeskBracingInputEditor& e = Editor();
+  WhenDialogShown<TFormVeskBracingWallDataEditor>([&](TFormVeskBracingWallDataEditor& d) {
+    TFrameVeskBracingWallVoidGrid* panels = d.FrameBracings;
+    TVeskCellGrid* grid = panels->grid;
+    panels->chooseType = [plywood]() -> VeskBracingCommonVoidClass* { return plywood; };
+    QTest::mouseClick(panels->btnAdd, Qt::LeftButton);
+    TypeInCell(grid, 0, panels->columnL(), QStringLiteral("1200"));
+    WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& f) {
+      f.FastenersGrid->SelectCell(0, 1);
+      f.btnOK->click();
+    });
+    panels->EditFastener();
+    ASSERT_EQ(wall->numberOfWallBracings(), 1);
+    EXPECT_EQ(wall->GetWallBracing(1)->height(), 2400) << "the type's height, stored";
+    EXPECT_TRUE(grid->CellChecked(0, 10));
+    EXPECT_EQ(grid->CellText(0, panels->columnH()), QString::number(c.wall));
+    EXPECT_FALSE(grid->IsCellEditable(0, panels->columnH()));
+    EXPECT_EQ(grid->CellText(0, panels->columnCapacity), QLatin1String(c.capacity));
+    SaveReviewShot(&d, QStringLiteral("bracing_full_height_%1").arg(c.wall).toLatin1().constData());
+    // FH unticked with the space bar: the panel's own height, editable.
+    grid->setCurrentCell(0, 10);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_FALSE(grid->CellChecked(0, 10));
+    EXPECT_EQ(grid->CellText(0, panels->columnH()), QStringLiteral("2400"));
+    EXPECT_TRUE(grid->IsCellEditable(0, panels->columnH()));
+    EXPECT_EQ(grid->CellText(0, panels->columnCapacity), QStringLiteral("0.00"));
+    TypeInCell(grid, 0, panels->columnH(), QStringLiteral("2100"));
+    EXPECT_EQ(wall->GetWallBracing(1)->height(), 2100);
+    grid->setCurrentCell(0, 10);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_TRUE(grid->CellChecked(0, 10));
+    EXPECT_EQ(grid->CellText(0, panels->columnH()), QString::number(c.wall));
+    EXPECT_EQ(grid->CellText(0, panels->columnCapacity), QLatin1String(c.capacity));
+    d.btnOK->click();
+  });
+  ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));
+  ASSERT_EQ(wall->numberOfWallBracings(), 1);
+  floor->setBracingRequiredEW(1.0);
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(true);
+  Window().ActionCalculate->trigger();
+  EXPECT_TRUE(floor->calculated()) << VeskHeadlessMessages().errors().join(QStringLiteral(" | ")).toStdString();
+  VeskBracingWallBracingClass* panel = wall->GetWallBracing(1);
+  EXPECT_EQ(panel->spannedHeight(), c.wall);
+  EXPECT_NEAR(panel->tieDownForce(), c.tieDown, 1e-9);
+
+  // Saved and opened again: the same height shown and used.
+  ASSERT_TRUE(road->SaveJob());
+  Window().CloseDown = true;
+  window.reset();
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  plan = dynamic_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_TRUE(plan);
+  wall = plan->GetWallData(plan->numberOfWallData());
+  ASSERT_TRUE(wall && wall->numberOfWallBracings() == 1);
+  plan->setCurrentWallData(wall);
+  panel = wall->GetWallBracing(1);
+  EXPECT_TRUE(panel->fullHeight());
+  EXPECT_EQ(panel->height(), 2100);
+  EXPECT_EQ(panel->spannedHeight(), c.wall);
+  QString shown;
+  WhenDialogShown<TFormVeskBracingWallDataEditor>([&](TFormVeskBracingWallDataEditor& d) {
+    shown = d.FrameBracings->grid->CellText(0, d.FrameBracings->columnH());
+    d.btnCancel->click();
+  });
+  EXPECT_FALSE(Editor().RunDialog(VeskBracingDialogSet::WallProperties));
+  EXPECT_EQ(shown, QString::number(c.wall));
+}
+INSTANTIATE_TEST_SUITE_P(WallHeights, FullHeightPanelTest,
+                         ::testing::Values(FullHeightCase{2700, "3.40", 3.4 * 2.7},
+                                           FullHeightCase{3000, "3.06", 3.4 * 2700 / 3000 * 3.0}));
 
 // The tie-down's capacity typed as a user types it into the fasteners
 // editor, from the window's menu and from the wall editor's TDf column (the

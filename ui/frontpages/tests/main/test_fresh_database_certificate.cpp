@@ -5,7 +5,9 @@
 // front pages to PDF. The PDF carries all of it, and so does the job saved
 // and opened again from its files.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +26,7 @@
 #include "VeskPrinters.h"
 #include "VeskSelectDate.h"
 #include "VeskSystemData.h"
+#include "VeskTextUtils.h"
 #include "WidgetTestApp.h"
 #include "ZuviVeduvCode.h"
 #include "ZuviVeduvCommonDataCollection.h"
@@ -76,7 +79,14 @@ class FreshDatabaseCertificate : public fresh_database_test::OnFreshDatabase<mod
     if (!pdf.LoadFromFile(file)) return QString();
     *pages = pdf.pageCount();
     QString text;
-    for (int i = 0; i < pdf.pageCount(); ++i) text += pdf.PageText(i) + u' ';
+    const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+    for (int i = 0; i < pdf.pageCount(); ++i) {
+      text += pdf.PageText(i) + u' ';
+      if (!shots.isEmpty())
+        pdf.RenderPage(i, 96).save(shots + QStringLiteral("/front_certificate_%1_page%2.png")
+                                               .arg(QFileInfo(file).baseName())
+                                               .arg(i + 1));
+    }
     return text.simplified();
   }
   static void ExpectCertification(const QString& text) {
@@ -87,6 +97,11 @@ class FreshDatabaseCertificate : public fresh_database_test::OnFreshDatabase<mod
           "Ref: S-01 to S-05", "Date: 12/03/2026", "Geotechnical report", "Ref : G-7", "Certified by: Designer",
           "Qualifications: BE (Civil)", "Registration number: RPEQ 12345", "Date of certification: 24/12/2026"})
       EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
+    // Every date in the job's date format: the print date of the
+    // computations' row as the dates typed, never day or month unpadded.
+    EXPECT_TRUE(text.contains(QStringLiteral("Date: ") + DateToText(VeskToday()))) << text.toStdString();
+    const QRegularExpression unpadded(QStringLiteral("(^|[^0-9])([0-9]/[0-9]{1,2}|[0-9]{1,2}/[0-9])/[0-9]{4}"));
+    EXPECT_FALSE(text.contains(unpadded)) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AS 3600"))) << "a code not ticked";
     EXPECT_FALSE(text.contains(QStringLiteral("$("))) << "a variable left unfilled";
   }
@@ -117,7 +132,8 @@ TEST_F(FreshDatabaseCertificate, AFirstFrontPagePrintsTheCodesDocumentsAndCertif
     e.addButton(FrontGrid::DocumentsCert)->click();
     TypeIntoGridCell(cert, 0, 1, QStringLiteral("Structural drawings"));
     TypeIntoGridCell(cert, 0, 2, QStringLiteral("S-01 to S-05"));
-    TypeIntoGridCell(cert, 0, 3, QStringLiteral("12/03/2026"));
+    // Typed without the leading zero, as a user may.
+    TypeIntoGridCell(cert, 0, 3, QStringLiteral("12/3/2026"));
     TVeskCellGrid* used = e.grid(FrontGrid::DocumentsUsed);
     e.addButton(FrontGrid::DocumentsUsed)->click();
     TypeIntoGridCell(used, 0, 1, QStringLiteral("Geotechnical report"));

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "EventWaits.h"
+#include "MemberSpanTimberData.h"
+#include "VeskColor.h"
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskOpenGLViewer.h"
@@ -76,6 +78,51 @@ TEST_F(SpanMaterialPreviewTest, TwoPiecesSideBySideIn2DAndIn3D) {
   solid.save(qEnvironmentVariable("ZURI_SCREENSHOT_DIR", QStringLiteral("/tmp")) +
              QStringLiteral("/span_material_3d_section.png"));
   SaveReviewShot(&f, "span_material_frame_3d");
+}
+
+// A span whose section is not chosen has nothing to preview: the preview is
+// an empty panel (the window's colour within a frame, the paint box or 3D
+// view hidden), never a panel painted in the drawings' background colour;
+// the section chosen, the preview shows on that colour.
+TEST_F(SpanMaterialPreviewTest, APreviewWithNothingToShowIsAnEmptyPanel) {
+  Settings()->systemData.BackgroundColour = 0xFFFF80;  // the light cyan a new user has
+  const QColor cyan = TColorToQColor(Settings()->systemData.BackgroundColour);
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  MemberSpanTimberDataClass* t = TimberOf(b4);
+  t->timberData.TimberMaterialName.Assign(QString());
+  t->FixUp();
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  if (!WaitExposed(&f)) GTEST_SKIP() << "no window";
+  Settle();
+  ASSERT_TRUE(f.Panel2D->isVisible());
+  EXPECT_FALSE(f.pbCrossSection->isVisible());
+  EXPECT_NE(f.Panel2D->frameShape(), QFrame::NoFrame);
+  const QImage empty = f.Panel2D->grab().toImage();
+  EXPECT_NE(empty.pixelColor(empty.rect().center()), cyan);
+  SaveReviewShot(&f, "span_material_frame_empty_2d");
+  f.MenuItemDraw2D3D->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.Panel3D->isVisible());
+  EXPECT_TRUE(!f.OpenGL3DView || !f.OpenGL3DView->isVisible());
+  EXPECT_NE(f.Panel3D->frameShape(), QFrame::NoFrame);
+  f.MenuItemDraw2D3D->trigger();
+  QApplication::processEvents();
+
+  Choose(f.cbMaterialList, QStringLiteral("MGP Pine"));
+  Choose(f.cbTimberDepth, QStringLiteral("90"));
+  Choose(f.cbTimberWidth, QStringLiteral("45"));
+  Choose(f.cbTimberGrade, QStringLiteral("MGP10"));
+  Settle();
+  EXPECT_TRUE(f.pbCrossSection->isVisible());
+  EXPECT_EQ(f.Panel2D->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(f.Panel2D->palette().color(QPalette::Window), cyan);
+  QApplication::processEvents();
+  const QImage drawn = f.pbCrossSection->grab().toImage();
+  int lines = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) lines += drawn.pixelColor(x, y) != cyan ? 1 : 0;
+  EXPECT_GT(lines, 200) << "the section drawn to the box's size";
+  SaveReviewShot(&f, "span_material_frame_chosen_2d");
 }
 
 }  // namespace span_material_gl_test

@@ -36,11 +36,14 @@ class WallVoidGridsTest : public WallEditorFixture {
     VeskHeadlessMessages().clear();
   }
   std::unique_ptr<TFormVeskBracingWallDataEditor> Open() { return OpenEditor(); }
-  VeskBracingWallBracingClass* Panel(VeskBracingCommonWallBracingClass* type, int x) {
+  // A panel of the type at x; one that stops short of the wall's height
+  // takes its own height, which its H cell edits.
+  VeskBracingWallBracingClass* Panel(VeskBracingCommonWallBracingClass* type, int x, bool fullHeight = true) {
     VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
     panel->setCommonVoid(type);
     panel->SetInitialData();
     panel->setPositionX(x);
+    panel->setFullHeight(fullHeight);
     return panel;
   }
 };
@@ -94,7 +97,7 @@ TEST_F(WallVoidGridsTest, AWallWithoutPanelsShowsOneEmptyRowAndOnlyAddWhenTheLib
 }
 
 TEST_F(WallVoidGridsTest, TheCapacityTitleFollowsTheCurrentRowsPanel) {
-  Panel(PanelType(false), 0);
+  Panel(PanelType(false), 0, false);
   Panel(PanelType(true), 3000);
   auto d = Open();
   TVeskCellGrid* grid = d->FrameBracings->grid;
@@ -105,11 +108,14 @@ TEST_F(WallVoidGridsTest, TheCapacityTitleFollowsTheCurrentRowsPanel) {
   EXPECT_EQ(grid->horizontalHeaderItem(5)->text(), QStringLiteral("R(kN/m)"));
   EXPECT_EQ(grid->CellHint(0, 7), QStringLiteral("400<= Length <= 6000"));
   EXPECT_EQ(grid->CellHint(0, 9), QStringLiteral("400<= Height <= 3000"));
+  // A full-height panel's H is the wall's height, not typed.
+  EXPECT_EQ(grid->CellHint(1, 9), QStringLiteral("Full height: the wall's height"));
+  EXPECT_FALSE(grid->IsCellEditable(1, 9));
   d->reject();
 }
 
 TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStoredLengthStays) {
-  VeskBracingWallBracingClass* panel = Panel(PanelType(), 0);
+  VeskBracingWallBracingClass* panel = Panel(PanelType(), 0, false);
   auto d = Open();
   TVeskCellGrid* grid = d->FrameBracings->grid;
   // The message names the wall, the panel and the field.
@@ -137,7 +143,7 @@ TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStore
 // by the type's steps (100 here) within its limits. Each step is applied at
 // once and recalculates the wall.
 TEST_F(WallVoidGridsTest, TheSpinEditorsStepByTheirStepAndApplyAtOnce) {
-  VeskBracingWallBracingClass* panel = Panel(PanelType(), 1000);
+  VeskBracingWallBracingClass* panel = Panel(PanelType(), 1000, false);
   auto d = Open();
   TVeskCellGrid* grid = d->FrameBracings->grid;
   for (int column : {6, 8}) EXPECT_EQ(grid->CellHint(0, column), QStringLiteral("Press Shift to increment by 1"));
