@@ -1,7 +1,9 @@
 // The calculation records of a joint: the ratio that decides it, the
 // aggregates the reports read, result lines and snapshots.
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "ConnectionTestSupport.h"
 #include "VeskExceptions.h"
@@ -198,5 +200,40 @@ TEST_F(ResultRecordsTest, SnapshotsCarryTheRecordsAndRefuseADamagedSize) {
     } catch (const EDBBlobSize& e) {
       EXPECT_EQ(e.message(), QLatin1String(c.name));
     }
+  }
+}
+
+// A record made again writes the same snapshot bytes wherever it was made:
+// what lay in its memory before (here all zeros, then all ones) never
+// reaches a snapshot, so a mark designed again after Cancel compares equal
+// to the mark before it.
+TEST_F(ResultRecordsTest, ARecordWritesTheSameBytesWhateverMemoryItWasMadeIn) {
+  struct Case {
+    const char* name;
+    size_t size;
+    VeskObjectClass* (*make)(void*);
+  };
+  const Case cases[] = {
+      {"calculation record", sizeof(ZoziRuvururCalculationRecordClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururCalculationRecordClass(nullptr); }},
+      {"result line", sizeof(ZoziRuvururResultInfoClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururResultInfoClass(nullptr); }},
+      {"critical factors", sizeof(ZoziRuvururCriticalFactorsClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururCriticalFactorsClass(nullptr); }},
+      {"calculation data", sizeof(ZoziRuvururCalculationDataClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururCalculationDataClass(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    QByteArray written[2];
+    for (int fill : {0x00, 0xFF}) {
+      auto memory = std::make_unique<std::max_align_t[]>(c.size / sizeof(std::max_align_t) + 1);
+      std::memset(memory.get(), fill, c.size);
+      VeskObjectClass* object = c.make(memory.get());
+      VeskMemoryStream s;
+      object->SaveIt(s);
+      written[fill ? 1 : 0] = s.data();
+      object->~VeskObjectClass();
+    }
+    EXPECT_EQ(written[0], written[1]) << c.name;
   }
 }
