@@ -237,3 +237,33 @@ TEST_F(ResultRecordsTest, ARecordWritesTheSameBytesWhateverMemoryItWasMadeIn) {
     EXPECT_EQ(written[0], written[1]) << c.name;
   }
 }
+
+// A check builds its T-stubs on the stack, then copies them into the record
+// whole: what lay in that memory (all zeros, then all ones) never reaches
+// the record's snapshot, so the joint designed again after Cancel writes the
+// same bytes. An end plate's pair outside the flange and inside it, in
+// modes of 250.5, 301.25 and 402 kN and 180, 190.75 and 260 kN.
+TEST_F(ResultRecordsTest, ATStubBuiltInUsedMemoryLeavesNoneOfItInTheRecord) {
+  using Taken = ConnectTStubTaken;
+  QByteArray written[2];
+  for (int fill : {0x00, 0xFF}) {
+    auto stub = std::make_unique<std::max_align_t[]>(sizeof(Taken) / sizeof(std::max_align_t) + 1);
+    auto part = std::make_unique<std::max_align_t[]>(sizeof(Taken::Part) / sizeof(std::max_align_t) + 1);
+    std::memset(stub.get(), fill, sizeof(Taken));
+    std::memset(part.get(), fill, sizeof(Taken::Part));
+    // Made as the check makes them: the T-stub default-initialised, its
+    // parts from their values.
+    Taken* t = ::new (stub.get()) Taken;
+    t->parts[0] = *::new (part.get()) Taken::Part{tsk_Outside, 250.5, 301.25, 402, false};
+    t->parts[1] = *::new (part.get()) Taken::Part{tsk_Inside, 180, 190.75, 260, true};
+    t->count = 2;
+    t->by = ttb_TStub;
+    t->capacity = 180;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData.EndPlateTStub = *t;
+    VeskMemoryStream s;
+    record.SaveIt(s);
+    written[fill ? 1 : 0] = s.data();
+  }
+  EXPECT_EQ(written[0], written[1]);
+}
