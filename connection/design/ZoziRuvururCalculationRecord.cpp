@@ -8,7 +8,13 @@
 VESK_CLASS_IMPL(ZoziRuvururCalculationRecordClass, VeskObjectClass)
 
 ZoziRuvururCalculationRecordClass::ZoziRuvururCalculationRecordClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent) {}
+    : VeskObjectClass(parent) {
+  // Zeroed first: a snapshot writes the padding between the flags and the
+  // numbers as it lies, and a mark designed again must write the same bytes.
+  ResetRecordBytes(recordData, [](ZoziRuvururCalculationRecordSaveDataType& r) {
+    ::new (static_cast<void*>(&r)) ZoziRuvururCalculationRecordSaveDataType();
+  });
+}
 
 ZoziRuvururResultInfoClass* ZoziRuvururCalculationRecordClass::CreateAndAddResultInfo(ConnectResultTypeSet type,
                                                                                      const QString& description) {

@@ -2,6 +2,9 @@
 // The results of one reaction of a designed joint case: the design actions
 // (N, N mm), the flange forces (N) and the stress ratio of every check, with
 // the result lines the checks write.
+#include <cstdint>
+#include <cstring>
+
 #include <QString>
 #include <QStringList>
 
@@ -48,18 +51,31 @@ enum ConnectTStubTakenBy : std::int32_t {
 // of the pattern that governs (one, or two side by side), each with its
 // three modes (kN), and the capacity the ratio took (kN). Where no prying
 // develops the T-stub has no mode 2 and its mode 1 is 2 Mpl,1 / m.
+// Both start as zero bytes, the padding after the kind and the flags too
+// (every default is zero: tsk_None, ttb_None): a check builds them on the
+// stack and copies them into a record whole, and a joint designed again
+// must write the same snapshot bytes.
 struct ConnectTStubTaken {
   struct Part {
-    std::int32_t kind = tsk_None;
-    double mode1 = 0, mode2 = 0, mode3 = 0;
-    bool noPrying = false;
+    Part() { std::memset(static_cast<void*>(this), 0, sizeof(Part)); }
+    Part(std::int32_t k, double m1, double m2, double m3, bool none) : Part() {
+      kind = k;
+      mode1 = m1;
+      mode2 = m2;
+      mode3 = m3;
+      noPrying = none;
+    }
+    std::int32_t kind;
+    double mode1, mode2, mode3;
+    bool noPrying;
   };
+  ConnectTStubTaken() { std::memset(static_cast<void*>(this), 0, sizeof(ConnectTStubTaken)); }
   Part parts[2];
-  std::int32_t count = 0;
-  std::int32_t by = ttb_None;
-  double capacity = 0;
+  std::int32_t count;
+  std::int32_t by;
+  double capacity;
   // Every T-stub in mode 3: its bolts fail before the flange pries.
-  bool boltsFirst = false;
+  bool boltsFirst;
 };
 
 struct ZoziRuvururCalculationRecordSaveDataType {

@@ -1,7 +1,9 @@
 // The calculation records of a joint: the ratio that decides it, the
 // aggregates the reports read, result lines and snapshots.
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "ConnectionTestSupport.h"
 #include "VeskExceptions.h"
@@ -199,4 +201,69 @@ TEST_F(ResultRecordsTest, SnapshotsCarryTheRecordsAndRefuseADamagedSize) {
       EXPECT_EQ(e.message(), QLatin1String(c.name));
     }
   }
+}
+
+// A record made again writes the same snapshot bytes wherever it was made:
+// what lay in its memory before (here all zeros, then all ones) never
+// reaches a snapshot, so a mark designed again after Cancel compares equal
+// to the mark before it.
+TEST_F(ResultRecordsTest, ARecordWritesTheSameBytesWhateverMemoryItWasMadeIn) {
+  struct Case {
+    const char* name;
+    size_t size;
+    VeskObjectClass* (*make)(void*);
+  };
+  const Case cases[] = {
+      {"calculation record", sizeof(ZoziRuvururCalculationRecordClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururCalculationRecordClass(nullptr); }},
+      {"result line", sizeof(ZoziRuvururResultInfoClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururResultInfoClass(nullptr); }},
+      {"critical factors", sizeof(ZoziRuvururCriticalFactorsClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururCriticalFactorsClass(nullptr); }},
+      {"calculation data", sizeof(ZoziRuvururCalculationDataClass),
+       [](void* at) -> VeskObjectClass* { return ::new (at) ZoziRuvururCalculationDataClass(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    QByteArray written[2];
+    for (int fill : {0x00, 0xFF}) {
+      auto memory = std::make_unique<std::max_align_t[]>(c.size / sizeof(std::max_align_t) + 1);
+      std::memset(memory.get(), fill, c.size);
+      VeskObjectClass* object = c.make(memory.get());
+      VeskMemoryStream s;
+      object->SaveIt(s);
+      written[fill ? 1 : 0] = s.data();
+      object->~VeskObjectClass();
+    }
+    EXPECT_EQ(written[0], written[1]) << c.name;
+  }
+}
+
+// A check builds its T-stubs on the stack, then copies them into the record
+// whole: what lay in that memory (all zeros, then all ones) never reaches
+// the record's snapshot, so the joint designed again after Cancel writes the
+// same bytes. An end plate's pair outside the flange and inside it, in
+// modes of 250.5, 301.25 and 402 kN and 180, 190.75 and 260 kN.
+TEST_F(ResultRecordsTest, ATStubBuiltInUsedMemoryLeavesNoneOfItInTheRecord) {
+  using Taken = ConnectTStubTaken;
+  QByteArray written[2];
+  for (int fill : {0x00, 0xFF}) {
+    auto stub = std::make_unique<std::max_align_t[]>(sizeof(Taken) / sizeof(std::max_align_t) + 1);
+    auto part = std::make_unique<std::max_align_t[]>(sizeof(Taken::Part) / sizeof(std::max_align_t) + 1);
+    std::memset(stub.get(), fill, sizeof(Taken));
+    std::memset(part.get(), fill, sizeof(Taken::Part));
+    // Made as the check makes them: the T-stub default-initialised, its
+    // parts from their values.
+    Taken* t = ::new (stub.get()) Taken;
+    t->parts[0] = *::new (part.get()) Taken::Part{tsk_Outside, 250.5, 301.25, 402, false};
+    t->parts[1] = *::new (part.get()) Taken::Part{tsk_Inside, 180, 190.75, 260, true};
+    t->count = 2;
+    t->by = ttb_TStub;
+    t->capacity = 180;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData.EndPlateTStub = *t;
+    VeskMemoryStream s;
+    record.SaveIt(s);
+    written[fill ? 1 : 0] = s.data();
+  }
+  EXPECT_EQ(written[0], written[1]);
 }
