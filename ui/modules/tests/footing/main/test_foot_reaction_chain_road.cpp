@@ -126,6 +126,7 @@ class FootReactionChainRoad : public module_test::ModuleFixture {
       window->resize(1280, 960);
       window->show();
       QCoreApplication::processEvents();
+      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
     }
     return *window;
   }
