@@ -83,16 +83,7 @@ class FootWindowFixture : public module_test::ModuleFixture {
   }
   // The module window on the fixture's job, shown.
   TFormDodeDizuMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormDodeDizuMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1280, 960);
-      window->show();
-      QCoreApplication::processEvents();
-      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
-    }
-    return *window;
+    return ShownWindow(window);
   }
   TFrameDodeDizuInputEditor& Editor() {
     if (!editor) {

@@ -183,6 +183,22 @@ class ModuleFixture : public road_test::JobRoadTest {
     window.setVeskModel(road->model());
   }
   VeskSystemDataClass* Settings() const { return settingsOf; }
+  // The module window of `window`, made on the fixture's job and shown the
+  // first time it is asked for, once the calculation its showing runs after
+  // the first paint has ended.
+  template <class W>
+  W& ShownWindow(std::unique_ptr<W>& window) {
+    if (!window) {
+      window = std::make_unique<W>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1280, 960);
+      window->show();
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(WaitShownAndCalculated(*window));
+    }
+    return *window;
+  }
   // What a module window showed when run as the launcher runs it
   // (application-modal), on settings that never placed it (a first start).
   struct ModalRun {

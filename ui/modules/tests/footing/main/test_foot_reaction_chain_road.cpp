@@ -118,17 +118,8 @@ class FootReactionChainRoad : public module_test::ModuleFixture {
   }
   // The footing window on the job, shown: it designs what it shows.
   TFormDodeDizuMain& Window() {
-    if (!window) {
-      road->model()->setCurrentModel(Foot());
-      window = std::make_unique<TFormDodeDizuMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1280, 960);
-      window->show();
-      QCoreApplication::processEvents();
-      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
-    }
-    return *window;
+    if (!window) road->model()->setCurrentModel(Foot());
+    return ShownWindow(window);
   }
   // What F1 reads in the window or on its page: its load from C1, its
   // pressure and ratio.

@@ -73,16 +73,7 @@ class LoadMainWindowTest : public LoadWindowFixture {
     return m;
   }
   TFormVeskLoadMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormVeskLoadMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1280, 960);
-      window->show();
-      QCoreApplication::processEvents();
-      EXPECT_TRUE(module_test::WaitShownAndCalculated(*window));
-    }
-    return *window;
+    return ShownWindow(window);
   }
   TFrameVeskLoadInputEditor& Editor() { return *Window().loadEditor(); }
   bool Enabled(const char* action) {
