@@ -95,6 +95,9 @@ class VeskInputEditorCoreClass {
   // What a run of every mark that did not finish says: and each mark it
   // could not design, with why.
   QString CalculateAllFailedText() const;
+  // After a run: the current mark shown, then the run's box when it did not
+  // finish, read over the mark it stopped on.
+  void ShowCurrentMemberAfterRun();
   virtual bool GetHasMissingData() { return false; }
   virtual void CalculateSourceMembers() {}
   virtual void DoBeforeUndoRedoRefresh() {}
