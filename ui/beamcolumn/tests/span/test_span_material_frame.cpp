@@ -148,11 +148,12 @@ TEST_F(SpanMaterialFrameFixture, TimberToSteelAndBackRestoresTheTimberChoice) {
   EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
 }
 
-// A timber mark switched to steel: a column takes the settings' column
-// section (310UC96.8, grade 300) where they name no span steel, as fresh
-// settings do, never the library's first size (a 26.9 mm CHS); a span steel
-// the settings name holds for a column and a beam alike.
-TEST_F(SpanMaterialFrameFixture, ATimberColumnSwitchedToSteelTakesTheSettingsColumnSection) {
+// A timber mark switched to steel: where the settings name no span steel,
+// as fresh settings do, a column takes their column section (310UC96.8,
+// grade 300) and a beam their beam section (310UB40.4, grade 300), never
+// the library's first size (a 26.9 mm CHS); a span steel the settings name
+// holds for a column and a beam alike.
+TEST_F(SpanMaterialFrameFixture, ATimberMarkSwitchedToSteelTakesTheSettingsSectionOfItsKind) {
   const struct {
     bool column;
     const char* spanSteel;  // the settings' span steel size, "" for none
@@ -160,6 +161,7 @@ TEST_F(SpanMaterialFrameFixture, ATimberColumnSwitchedToSteelTakesTheSettingsCol
     const char* size;
   } cases[] = {
       {true, "", "Universal Columns", "310UC96.8"},
+      {false, "", "Universal Beams", "310UB40.4"},
       {true, "410UB59.7", "Universal Beams", "410UB59.7"},
       {false, "410UB59.7", "Universal Beams", "410UB59.7"},
   };
