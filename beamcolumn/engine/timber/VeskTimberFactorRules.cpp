@@ -140,6 +140,14 @@ double TimberFactorK9(bool glulamOrLVL, bool cantilever, int n1, int n2, double 
   return std::max(g31, g31 + share * (g32 - g31));
 }
 
+QStringList TimberNoSystemNote(bool glulamOrLVL, bool cantilever, int gridElements) {
+  // The member's grid lines are the members of its system: with fewer than
+  // two, N2 = N1 and k9 = g31 whatever the spacing.
+  if (glulamOrLVL || cantilever || gridElements >= 2) return {};
+  return {QStringLiteral("No load-sharing system given: k9 = g31 (AS 1720.1 Cl 2.4.5.3)."),
+          QStringLiteral("Its members: \"Set grid\" (two or more); their spacing: SPC.")};
+}
+
 TimberRoundFactors TimberRoundFactorsK20J9(double avgDiameter, bool radiataPine) {
   static constexpr double kD[] = {75, 100, 125, 150, 175, 200, 225, 250};
   static constexpr double kOther[] = {0.8, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};

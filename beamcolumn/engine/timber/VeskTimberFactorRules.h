@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "VeskCommonTypes.h"
 #include "VeskCompLoadTypes.h"  // StressTypeSet
@@ -48,6 +49,10 @@ double TimberFactorK8(int laminations);
 // k9 (Cl 2.4.5.3): N1 pieces in the member, N2 members of the grid, s their
 // spacing and L the span (mm).
 double TimberFactorK9(bool glulamOrLVL, bool cantilever, int n1, int n2, double spacing, double span);
+// What a member whose k9 has no load-sharing system to count is told: how
+// to give it one. Empty when k9 takes a system, or is 1 by the member's kind
+// (glued-laminated or LVL timber, a cantilever).
+QStringList TimberNoSystemNote(bool glulamOrLVL, bool cantilever, int gridElements);
 // k20 and j9 of round timber by average diameter (mm).
 struct TimberRoundFactors {
   double k20 = 1, j9 = 1;

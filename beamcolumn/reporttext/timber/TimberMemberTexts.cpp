@@ -18,6 +18,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "VeskTimberFactorRules.h"
 #include "VeskTimberMemberCapacity.h"
 #include "WorkStress.h"
 
@@ -595,5 +596,12 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   // Working stress compares the bending stress (MPa) with the allowable stress, not the moment.
   ctx.Verdict(rc, std::fabs(c.Fbx) <= 1e-6 ? 999.0 : (ls ? std::fabs(M / c.Fbx) : fbShown / std::fabs(c.Fbx)),
               StabilityCapacityName(c.K12Bend));
+  // k9 of Australian timber: how to give the member its system when it has none.
+  if (ctx.member.materialCodeType() == mct_Australia) {
+    const VeskCompMemberSpanClass* on = ctx.member.GetMemberSpan(ctx.point.spanIndex());
+    for (const QString& line : TimberNoSystemNote(s.IsGLUELAM || s.IsLVL, on && on->isCantilever(),
+                                                  ctx.member.numberOfGridElements()))
+      DrawReportLine(rc, line);
+  }
   return true;
 }

@@ -171,15 +171,16 @@ void MemberSpanSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass
   const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
   if (!m) return;
   // Where the settings name no span steel (fresh settings), a column takes
-  // their column section: the library's first size, a 26.9 mm CHS, is no
-  // column anyone would choose.
+  // their column section and a beam their beam (rafter) section: the
+  // library's first size, a 26.9 mm CHS, is no member anyone would choose.
   const auto* member = FindCompAncestor<IVeskCompMemberParts>(this);
-  if (const VeskDefaultSteelMaterialClass* column = m->columnMaterial();
-      m->steelMaterialName().isEmpty() && member && member->isColumn() && column &&
-      !column->materialName().isEmpty()) {
-    names.MaterialName.Assign(column->materialName());
-    names.CodeName.Assign(column->materialSizeName());
-    names.GradeName.Assign(column->materialGradeName());
+  const VeskDefaultSteelMaterialClass* section = nullptr;
+  if (member) section = member->isColumn() ? static_cast<const VeskDefaultSteelMaterialClass*>(m->columnMaterial())
+                                           : m->rafterMaterial();
+  if (m->steelMaterialName().isEmpty() && section && !section->materialName().isEmpty()) {
+    names.MaterialName.Assign(section->materialName());
+    names.CodeName.Assign(section->materialSizeName());
+    names.GradeName.Assign(section->materialGradeName());
     return;
   }
   names.MaterialName.Assign(m->steelMaterialName());

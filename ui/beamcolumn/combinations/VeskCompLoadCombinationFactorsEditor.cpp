@@ -315,8 +315,20 @@ bool TFormVeskCompLoadCombinationFactorsEditor::CanSetHeadings() const {
                              : HasCompHostDialog(VeskCompDialogSet::LoadHeadings));
 }
 
+VeskCompLoadCombinationFactorsClass* TFormVeskCompLoadCombinationFactorsEditor::HeadingToName() const {
+  if (VeskCompLoadCombinationFactorsClass* h = selectedHeading(); h && C::CellEditable(h, C::fc_Heading)) return h;
+  for (VeskCompLoadCombinationFactorsClass* h : p_Rules->rows())
+    if (C::CellEditable(h, C::fc_Heading) && h->hasDefaultHeading()) return h;
+  return nullptr;
+}
+
 void TFormVeskCompLoadCombinationFactorsEditor::SetHeadings() {
   if (!CanSetHeadings()) return;
+  // A heading added there names the row it was opened for (the current
+  // row, else the first still on its default name): set and chosen in one
+  // dialog.
+  VeskCompLoadCombinationFactorsClass* named = HeadingToName();
+  const QStringList offered = named ? p_Rules->HeadingChoices(named) : QStringList();
   ShowDimmer();
   if (editor) {
     RunCompDialog(VeskCompDialogSet::LoadHeadings, *editor, p_Member);
@@ -330,11 +342,20 @@ void TFormVeskCompLoadCombinationFactorsEditor::SetHeadings() {
     RunCompDialog(VeskCompDialogSet::LoadHeadings, host, p_Member);
   }
   ReleaseDimmer();
-  // The member's headings are as they were; only the names the library
-  // offers changed, so each heading's drop-down takes them.
+  QString added;
+  if (named)
+    for (const QString& name : p_Rules->HeadingChoices(named))
+      if (!offered.contains(name)) added = name;  // the last one added
+  QString refusal;
+  if (!added.isEmpty()) p_Rules->SetCell(named, C::fc_Heading, added, refusal);
+  // The names the library offers changed, so each heading's drop-down
+  // takes them; a heading named shows its new name and factors.
   const auto rows = p_Rules->rows();
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (C::CellShown(rows[i], C::fc_Heading)) FillHeadingChoices(int(i), rows[i]);
+    if (!added.isEmpty())
+      FillRow(int(i), rows[i]);
+    else if (C::CellShown(rows[i], C::fc_Heading))
+      FillHeadingChoices(int(i), rows[i]);
 }
 
 bool TFormVeskCompLoadCombinationFactorsEditor::OpenTemplates(bool save) {

@@ -41,6 +41,8 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   VeskCompLoadCombinationFactorsClass* HeadingOfRow(int row) const;
   // The selected row's heading.
   VeskCompLoadCombinationFactorsClass* selectedHeading() const;
+  // The heading "Set headings" names with a heading it adds.
+  VeskCompLoadCombinationFactorsClass* HeadingToName() const;
 
   void ChooseDesignCase(CompDesignCase c);
   void ResetSelectedToDefault();

@@ -312,9 +312,14 @@ void TFrameVeskCompComplexInputEditor::OpenFrameWindow(bool draft) {
 
 
 void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
+  const auto head = [this] {
+    const VeskCompMemberClass* mark = currentCompMember();
+    lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
+  };
+  // Headed first: a box the mark's calculation shows is read under its name.
+  head();
   TFrameVeskCompInputEditor::ShowCurrentMember(flag);
-  VeskCompMemberClass* mark = currentCompMember();
-  lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
+  head();
   if (p_ResultsViewer) p_ResultsViewer->RefreshControls();
   spanGeometryEditor->RefreshControls();
   loadEditor->RefreshData();

@@ -407,8 +407,8 @@ QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClas
   const QList<int> unset = UnsetHeadingCases(mark);
   return QStringLiteral("Mark %1 cannot be printed or saved, nor another mark added, copied or chosen, until the load "
                         "combination %2 %3 named.\r\n"
-                        "Type a name in its Heading cell or pick one from the cell's list; \"Set headings\" adds "
-                        "headings to the headings library.")
+                        "Type a name in its Heading cell or pick one from the cell's list; a heading \"Set headings\" "
+                        "adds to the headings library names it too.")
       .arg(mark.markName(), HeadingsOfCasesText(unset), unset.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 

@@ -35,6 +35,7 @@
 #include "TimberMaterial.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskTimberFactorRules.h"
 #include "VeskTimberLamination.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskCompSpanSectionDialogs.h"
@@ -548,6 +549,18 @@ QComboBox* MakeList(QWidget* page, const char* name, const char* hint = nullptr)
 
 QLabel* Label(QWidget* page, const char* text) { return new KeptLabel(QString::fromUtf8(text), page); }
 
+QLabel* SystemNoteLabel(QWidget* page, const char* name) {
+  auto* note = new QLabel(page);
+  note->setObjectName(QString::fromLatin1(name));
+  note->setVisible(false);
+  return note;
+}
+
+// Why a greyed spacing is greyed: it is the gap between the pieces side by
+// side, which one piece has not.
+const char* kPieceSpacingHint = "Spacing between the pieces side by side: with one piece there is none. The spacing "
+                                "of the member in its load-sharing system is SPC on the span geometry.";
+
 // A panel of a label, an edit and a unit label on one row.
 QWidget* RowPanel(QWidget* page, const char* name, std::initializer_list<QWidget*> widgets) {
   auto* panel = new QWidget(page);
@@ -663,6 +676,8 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
                               {chbTimberRemainGreen, Label(tsTimber, "Timber will"), Label(tsTimber, "remain green")});
   AddRow(f, QStringLiteral("Number of"), sebTimberNumberOf);
   AddRow(f, QStringLiteral("Spacing"), sebTimberSpacing);
+  lbTimberSystemNote = SystemNoteLabel(tsTimber, "lbTimberSystemNote");
+  f->addRow(lbTimberSystemNote);
   AddRow(f, QStringLiteral("Depth"), cbTimberDepth);
   AddRow(f, QStringLiteral(" Width "), cbTimberWidth);
   AddRow(f, QStringLiteral("Grade"), cbTimberGrade);
@@ -709,6 +724,8 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebStructuralApplicationIB = MakeSpin(tsTimberIBeam, "sebStructuralApplicationIB", 1, 3, applicationHint);
   AddRow(f, QStringLiteral("Number of"), sebITimberNumberOf);
   AddRow(f, QStringLiteral("Spacing"), sebITimberSpacing);
+  lbITimberSystemNote = SystemNoteLabel(tsTimberIBeam, "lbITimberSystemNote");
+  f->addRow(lbITimberSystemNote);
   AddRow(f, QStringLiteral("Manufactured code"), cbManufacturedCode);
   AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationIB);
   BindSpin(sebITimberNumberOf, uret_TimberNumberOf, numberOf, setNumberOf, true);
@@ -1358,6 +1375,26 @@ void TFrameVeskCompMemberSpanMaterialEditor::SetControlsDisplayNumberOf() {
   const LaminationTypeSet lamination = timber && t->lamination() ? t->lamination()->laminationType() : lt_None;
   sebTimberSpacing->setEnabled(TimberSpacingEnabled(editable && timber, timber ? t->numberOf() : 0, lamination));
   sebITimberSpacing->setEnabled(editable && timber && t->numberOf() > 1);
+  for (QSpinBox* spacing : {sebTimberSpacing, sebITimberSpacing})
+    spacing->setToolTip(timber && t->numberOf() < 2 ? QString::fromUtf8(kPieceSpacingHint)
+                                                    : QStringLiteral("Selct spacing between elements"));
+  // k9 of Australian timber counts the member's system (its grid lines)
+  // and their spacing; a member without one is told where to give it.
+  const VeskCompMemberClass* m = CurrentMember();
+  const VeskCompMemberSpanClass* span = CurrentSpan();
+  const TimberMaterialClass* kind = timber ? t->material() : nullptr;
+  const QStringList note =
+      kind && m && m->materialCodeType() == mct_Australia
+          ? TimberNoSystemNote(kind->glueLam() || (kind->LVLTimber() && kind->lamsVertical()),
+                               span && span->isCantilever(), m->numberOfGridElements())
+          : QStringList();
+  // The page is narrow: the note in short, whole in its tip.
+  for (QLabel* label : {lbTimberSystemNote, lbITimberSystemNote}) {
+    label->setText(note.isEmpty() ? QString()
+                                  : QStringLiteral("k9: no load-sharing system;\ngive it with \"Set grid\" and SPC."));
+    label->setToolTip(note.join(QLatin1Char('\n')));
+    label->setVisible(!note.isEmpty());
+  }
   sebSteelSpacing->setEnabled(editable && Steel() && Steel()->numberOf() > 1);
   sebConcreteSpacing->setEnabled(editable && Concrete() && Concrete()->numberOf() > 1);
 }

@@ -178,6 +178,10 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   QLabel* lbEMCUnit = nullptr;
   QWidget* PanelTimberGreen = nullptr;
   QCheckBox* chbTimberRemainGreen = nullptr;
+  // How to give k9 its load-sharing system when the member has none, on
+  // the sawn and the manufactured timber pages.
+  QLabel* lbTimberSystemNote = nullptr;
+  QLabel* lbITimberSystemNote = nullptr;
   // tsTimberIBeam
   QSpinBox* sebITimberNumberOf = nullptr;
   QSpinBox* sebITimberSpacing = nullptr;

@@ -7,6 +7,7 @@
 #include "VeskInputCheck.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 
@@ -135,8 +136,26 @@ void VeskInputEditorCoreClass::CalculateOnShowing() {
   p_CalculationDue = false;
   FirstShow = false;
   if (!currentMember()) return;
-  if (p_Settings && p_Settings->systemData.CalculateAllFailed) ShowInformationMessage(CalculateAllFailedText());
-  ShowCurrentMember(0);
+  ShowCurrentMemberAfterRun();
+}
+
+void VeskInputEditorCoreClass::ShowCurrentMemberAfterRun() {
+  if (!p_Settings || !p_Settings->systemData.CalculateAllFailed) {
+    ShowCurrentMember(0);
+    return;
+  }
+  // The run's box names each mark it could not design with why: the mark
+  // shown does not tell its own reason again in a second box, and what it
+  // tells that the run's box does not is still told after it.
+  QString own;
+  {
+    const VeskKeptMessages kept;
+    ShowCurrentMember(0);
+    own = kept.last();
+  }
+  const QString run = CalculateAllFailedText();
+  ShowInformationMessage(run);
+  if (!own.isEmpty() && !run.contains(own)) ShowInformationMessage(own);
 }
 
 QString VeskInputEditorCoreClass::CalculateAllFailedText() const {
@@ -173,8 +192,7 @@ void VeskInputEditorCoreClass::CalculateVeskModel(bool confirm, bool refresh) {
   if (!refresh) return;
   // A run that stopped early is always reported: the delete prompt's
   // preference has nothing to do with it.
-  if (p_Settings && p_Settings->systemData.CalculateAllFailed) ShowInformationMessage(CalculateAllFailedText());
-  ShowCurrentMember(0);
+  ShowCurrentMemberAfterRun();
   DoAfterCalculateAll();
 }
 

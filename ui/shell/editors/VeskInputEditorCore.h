@@ -99,6 +99,9 @@ class VeskInputEditorCoreClass {
   // The marks the last run of every mark left not calculated because the
   // user stopped it (the module's CalculateAllMarks counts them).
   int marksLeftByStop = 0;
+  // After a run: the current mark shown, then the run's box when it did not
+  // finish, read over the mark it stopped on.
+  void ShowCurrentMemberAfterRun();
   virtual bool GetHasMissingData() { return false; }
   virtual void CalculateSourceMembers() {}
   virtual void DoBeforeUndoRedoRefresh() {}

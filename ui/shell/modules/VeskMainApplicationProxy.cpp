@@ -286,7 +286,13 @@ void TFormVeskMainApplicationProxy::SaveAfterEditTick() {
 void TFormVeskMainApplicationProxy::AutomaticSaveReminderTick() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRemind) return;
-  if (QApplication::activeWindow() == this) {
+  // Never in the middle of a chain of dialogs: not while one is open (the
+  // window may still be in front as the next opens), nor on the tick after
+  // the last one closed.
+  const bool dialog = QApplication::activeModalWidget() != nullptr;
+  const bool chainOpen = dialog || p_ReminderMetDialog;
+  p_ReminderMetDialog = dialog;
+  if (QApplication::activeWindow() == this && !chainOpen) {
     TimerAutomaticSaveRem.stop();
     RemindToSave();
     TimerAutomaticSaveRem.setInterval(std::max(1, int(s->systemData.RemindSavingInterval) * 60000));

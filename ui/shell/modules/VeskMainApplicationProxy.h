@@ -230,6 +230,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   int p_ModalResult = QDialog::Rejected;
   QEventLoop* p_ModalLoop = nullptr;
   bool p_UndoRedo = false;
+  // The reminder's last tick found a dialog open: the next one waits too,
+  // for the next dialog of a chain may be opening.
+  bool p_ReminderMetDialog = false;
   QPointer<QWidget> p_BitmapViewer;
   // The job model the repair was offered for.
   VeskObjectLink<VeskObjectClass> p_RepairOffered;

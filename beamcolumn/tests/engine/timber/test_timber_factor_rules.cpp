@@ -95,6 +95,30 @@ TEST(TimberFactorRules, DurationTemperatureSharingFactors) {
   EXPECT_EQ(TimberSharingFactorG(7), 1.3);
 }
 
+// k9 counts the member's grid lines as the members of its system: fewer
+// than two leave N2 = N1 (k9 = g31), and the member is told how to give
+// one; glued-laminated or LVL timber and a cantilever take k9 = 1 whatever
+// the system, and are told nothing.
+TEST(TimberFactorRules, AMemberWithoutASystemIsToldHowToGiveIt) {
+  const struct {
+    bool glulamOrLVL, cantilever;
+    int gridElements;
+    bool told;
+  } cases[] = {{false, false, 0, true},  {false, false, 1, true},  {false, false, 2, false},
+               {false, false, 9, false}, {true, false, 0, false},  {false, true, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.glulamOrLVL << c.cantilever << " " << c.gridElements);
+    const QStringList note = TimberNoSystemNote(c.glulamOrLVL, c.cantilever, c.gridElements);
+    EXPECT_EQ(!note.isEmpty(), c.told);
+    if (!c.told) continue;
+    const QString text = note.join(u' ');
+    for (const char* named : {"k9", "AS 1720.1 Cl 2.4.5.3", "\"Set grid\"", "SPC"})
+      EXPECT_TRUE(text.contains(QLatin1String(named))) << named << "\n" << text.toStdString();
+  }
+  // One grid line is no system: the factor is that of the member alone.
+  EXPECT_EQ(TimberFactorK9(false, false, 1, 1 * 1, 450, 3600), 1.0);
+}
+
 TEST(TimberFactorRules, RoundTimberFactors) {
   // Held constant outside 75 .. 250 mm; 112.5 other: 0.9 + 0.1 x 0.5 = 0.95;
   // 140 radiata: 0.8 + 0.05 x 15/25 = 0.83.

@@ -455,7 +455,7 @@ TEST_F(CompCombinationDialogsTest, TheHeadingListOffersTheLibraryNamesNoOtherHea
   QTest::keyClick(combo, Qt::Key_Escape);
 }
 
-TEST_F(CompCombinationDialogsTest, SetHeadingsOpensTheJobsHeadingsLibraryWhoseCancelPutsItBack) {
+TEST_F(CompCombinationDialogsTest, SetHeadingsOpensTheJobsHeadingsLibraryWhoseOkNamesTheRowAndCancelPutsItBack) {
   model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
   VeskCompLCFactorsCollectionClass* library = model->compCommonDataCollection()->LCFactorsCollection();
   library->CreateAndAddLoadCombinationFactors()->setName(QStringLiteral("DL"));
@@ -486,9 +486,22 @@ TEST_F(CompCombinationDialogsTest, SetHeadingsOpensTheJobsHeadingsLibraryWhoseCa
     for (int i = 1; i <= library->numberOfLoadCombinationFactors(); ++i)
       names << library->GetLoadCombinationFactors(i)->name();
     EXPECT_EQ(names, ok ? (QStringList{"DL", "Heading  1"}) : QStringList{"DL"}) << ok;
+    // The heading added names the first row still on its default name;
+    // Cancel names nothing.
+    EXPECT_EQ(Heading(2)->name(), ok ? QStringLiteral("Heading  1") : QStringLiteral("BC2"));
+    EXPECT_EQ(form->StringGrid->CellText(1, F::fc_Heading), Heading(2)->name());
   }
+  // With a row chosen, the heading added names that row.
+  form->StringGrid->SelectCell(3, F::fc_Heading);
+  WhenDialogAppears<TFormVeskCompLoadHeadingsEditor>([&](TFormVeskCompLoadHeadingsEditor* d) {
+    d->AddHeading(false);
+    d->btnOK->click();
+  });
+  form->btnSetHeadings->click();
+  EXPECT_EQ(Heading(4)->name(), "Heading  2");
+  EXPECT_EQ(Heading(3)->name(), "BC3");
   // The factors editor stays open over its mark, and its heading drop-down
-  // offers the library's new name.
+  // offers the library's names.
   EXPECT_TRUE(form->isVisible());
   Pick(*form->StringGrid, 1, F::fc_Heading, QStringLiteral("Heading  1"));
   EXPECT_EQ(Heading(2)->name(), "Heading  1");

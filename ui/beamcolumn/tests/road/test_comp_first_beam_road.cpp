@@ -347,8 +347,8 @@ TEST_F(CompFirstBeamRoadTest, CancelClosesTheRestraintEditorOfANewMarkAndAnEditB
 // The heading gate live, as in the program: B4's combination 2 keeps its
 // default heading "BC2", so printing opens the factors editor first. There
 // "Set headings" adds "Floor live" to the library at 1.20 G + 1.50 Q
-// (AS/NZS 1170.0 4.2.2 (b)), combination 2 takes it from the drop-down, and
-// B4 calculates with it, prints and saves:
+// (AS/NZS 1170.0 4.2.2 (b)) and its OK names combination 2 with it, nothing
+// more to pick; B4 calculates with it, prints and saves:
 //   w* = 1.2 x 1.0 + 1.5 x 1.5 = 3.45 kN/m, M* = 3.45 x 4.2^2 / 8 = 7.607 kNm.
 TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadingsBeforeB4PrintsAndSaves) {
   TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
@@ -380,9 +380,10 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
     });
     d->btnSetHeadings->click();
     EXPECT_EQ(libraryShown, 1);
-    // The drop-down of combination 2's heading now offers the new name.
-    PickGridCell(grid, 1, F::fc_Heading, QStringLiteral("Floor live"));
-    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Floor live");
+    // The heading added names the row still on its default heading, with
+    // the factors it was added at.
+    ASSERT_EQ(grid.CellText(1, F::fc_Heading), "Floor live");
+    EXPECT_EQ(grid.CellText(1, F::fc_Live), "1.50");
     SaveReviewShot(d, "comp_set_headings_factors");
     d->btnOK->click();
   };

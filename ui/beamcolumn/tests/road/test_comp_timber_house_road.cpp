@@ -21,6 +21,7 @@
 #include "VeskCompFrameMemberViewer.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompFrameModelEditor.h"
+#include "VeskCompMemberGridEditor.h"
 #include "VeskInputEditorCore.h"
 #include "TimberBearingTexts.h"
 #include "CheckPointCombinationData.h"
@@ -202,6 +203,57 @@ TEST_F(CompTimberHouseRoadTest, TheLintelOfTwoPiecesBucklesAsOnePieceAndThePostA
 }  // namespace
 
 namespace {
+
+// A floor joist J1, one 190 x 45 MGP10 over 3600 at 450 centres (SPC):
+// without a load-sharing system k9 = 1.00 and its page says how to give it
+// one; four grid lines added in the member grid editor, as "Set grid" opens
+// it, give k9 (AS 1720.1 Cl 2.4.5.3, g of Table 2.7) with N1 = 1, N2 = 4 x 1
+// = 4, s = 450, L = 3600: g31 = 1.00, g32 = 1.24,
+//   k9 = 1.00 + (1 - 2 x 450 / 3600) x (1.24 - 1.00) = 1.18,
+// which a fresh road reopening the saved job designs again, its page
+// without the note.
+TEST_F(CompTimberHouseRoadTest, AJoistAt450CentresSharesLoadOnceItsSystemIsGiven) {
+  VeskCompMemberClass* j1 = AddTimberMark(QStringLiteral("J1"), false, 3600, "MGP Pine", "190", "45", "MGP10", 1);
+  j1->setSpacing(450);
+  AddLoad(*j1, "A", "U", QStringLiteral("1.0"), QStringLiteral("0"));
+  const auto k9 = [&] {
+    VeskCompMemberClass* m = Mark(QStringLiteral("J1"));
+    const VeskCompCalculationDataClass* data = m ? m->calculationDataX() : nullptr;
+    const VeskCompCheckPointClass* p = data && data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
+    return p && p->spanMaterialData ? p->spanMaterialData->GetK(1, 9) : -1.0;
+  };
+  const QString note = QStringLiteral("No load-sharing system given: k9 = g31 (AS 1720.1 Cl 2.4.5.3).");
+  ASSERT_TRUE(Calculate(*j1)) << Messages().join(u'|').toStdString();
+  EXPECT_NEAR(k9(), 1.00, 1e-9);
+  const QString alone = PrintJob(QStringLiteral("joist-alone.pdf")).join(u'\n');
+  EXPECT_TRUE(alone.contains(note)) << alone.toStdString();
+  EXPECT_TRUE(alone.contains(QStringLiteral("\"Set grid\""))) << alone.toStdString();
+
+  Comp()->setCurrentMember(j1);
+  {
+    TFormVeskCompMemberGridEditor grid;
+    grid.InitialiseData(road->job(), road->model(), settings.get());
+    for (QAction* add : {grid.ActionAddLeft, grid.ActionAddLeft, grid.ActionAddRight, grid.ActionAddRight})
+      add->trigger();
+    grid.btnOK->click();
+  }
+  ASSERT_EQ(j1->numberOfGridElements(), 4);
+  ASSERT_TRUE(Calculate(*j1)) << Messages().join(u'|').toStdString();
+  EXPECT_NEAR(k9(), 1.18, 1e-9);
+  const QString shared = PrintJob(QStringLiteral("joist-shared.pdf")).join(u'\n');
+  EXPECT_FALSE(shared.contains(note)) << shared.toStdString();
+
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  MakeRoad();
+  settings->SetLastFileData(jobs, QStringLiteral("Job"));
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  ASSERT_TRUE(Mark(QStringLiteral("J1")));
+  EXPECT_EQ(Mark(QStringLiteral("J1"))->numberOfGridElements(), 4);
+  ASSERT_TRUE(Calculate(*Mark(QStringLiteral("J1"))));
+  EXPECT_NEAR(k9(), 1.18, 1e-9);
+  EXPECT_EQ(PrintJob(QStringLiteral("joist-again.pdf")).join(u'\n').toStdString(), shared.toStdString());
+}
 
 // A UDL row on L1's own user list, chosen in the load grid as a user does,
 // keeps that list when the load module's lists are copied in again (the

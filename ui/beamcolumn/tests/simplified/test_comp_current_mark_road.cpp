@@ -4,7 +4,7 @@
 // calculation the user did not ask of C1 (the detailed screen calculating
 // the marks as it opens) leaves the window on CB1, whose heading, mark
 // tree, spans and drawing all show CB1; "Re-analyze all of the marks" stops
-// on C1 and the whole screen shows C1.
+// on C1, the whole screen shows C1 and one box says why, under C1's name.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +23,34 @@
 namespace {
 
 using namespace comp_window_test;
+
+// Each box the window shows, with the mark its header showed meanwhile.
+class HeadedBoxes : public VeskMessageService {
+ public:
+  struct Box {
+    QString text, heading;
+  };
+  explicit HeadedBoxes(const TFrameVeskCompComplexInputEditor& screen)
+      : p_Screen(screen), p_Previous(InstallVeskMessageService(this)) {}
+  ~HeadedBoxes() override { InstallVeskMessageService(p_Previous); }
+  void showError(const QString& text) override { Keep(text), Next().showError(text); }
+  void showInformation(const QString& text) override { Keep(text), Next().showInformation(text); }
+  bool askYesNo(const QString& text, bool defaultYes) override {
+    Keep(text);
+    return Next().askYesNo(text, defaultYes);
+  }
+  int showDialog(const VeskMessageRequest& request) override {
+    Keep(request.Text);
+    return Next().showDialog(request);
+  }
+  std::vector<Box> shown;
+
+ private:
+  void Keep(const QString& text) { shown.push_back({text.trimmed(), p_Screen.lbMarkName->text()}); }
+  VeskMessageService& Next() { return p_Previous ? *p_Previous : VeskHeadlessMessages(); }
+  const TFrameVeskCompComplexInputEditor& p_Screen;
+  VeskMessageService* p_Previous;
+};
 
 class CompCurrentMarkRoad : public CompWindowFixture {
  protected:
@@ -92,11 +120,55 @@ TEST_F(CompCurrentMarkRoad, TheDetailedScreenOpensOnTheMarkTheUserChose) {
   EXPECT_FALSE(Mark(QStringLiteral("C1"))->calculated());
   SaveReviewShot(&Window(), "comp_current_mark_detailed");
 
-  // Asked for, the run shows the mark it stopped on, whole.
-  VeskHeadlessMessages().queueAnswer(true);
-  Window().ActionCalculate->trigger();
+  // Asked for, the run shows the mark it stopped on, whole, and says once
+  // why C1 was not designed, over C1: its reason is not told again in a
+  // box of its own.
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run == 1 ? "from CB1" : "from C1");
+    VeskHeadlessMessages().queueAnswer(true);
+    HeadedBoxes boxes(*detailed);
+    Window().ActionCalculate->trigger();
+    QCoreApplication::processEvents();
+    ExpectAllShow(ShownBy(*detailed, *model), QStringLiteral("C1"), QStringLiteral("4500"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String("re-analyse all")));
+    const HeadedBoxes::Box& told = boxes.shown[1];
+    for (const char* expected : {"Full calculation not completed.", "C1: No material has been selected."})
+      EXPECT_TRUE(told.text.contains(QLatin1String(expected))) << expected << "\n" << told.text.toStdString();
+    EXPECT_EQ(told.heading, QStringLiteral("Mark : C1"));
+    if (run == 1) SaveReviewShot(&Window(), "comp_reanalyse_all_stopped_on_c1");
+  }
+}
+
+// A mark chosen in the tree whose calculation tells why it cannot be
+// designed tells it under its own name, not the mark shown before.
+TEST_F(CompCurrentMarkRoad, ABoxOfTheMarkChosenIsShownUnderItsName) {
+  Window().CompAction(QStringLiteral("ActionViewSimplifiedScreen"))->trigger();
   QCoreApplication::processEvents();
-  ExpectAllShow(ShownBy(*detailed, *model), QStringLiteral("C1"), QStringLiteral("4500"));
+  auto* detailed = dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
+  ASSERT_TRUE(detailed);
+  const auto pick = [&](const QString& name) {
+    for (QTreeWidgetItemIterator it(detailed->tvAvaliableMarks); *it; ++it)
+      if ((*it)->text(0) == name) {
+        detailed->tvAvaliableMarks->scrollToItem(*it);
+        QTest::mouseClick(detailed->tvAvaliableMarks->viewport(), Qt::LeftButton, {},
+                          detailed->tvAvaliableMarks->visualItemRect(*it).center());
+        QCoreApplication::processEvents();
+        return true;
+      }
+    return false;
+  };
+  ASSERT_TRUE(pick(QStringLiteral("CB1")));
+  ASSERT_EQ(detailed->lbMarkName->text(), QStringLiteral("Mark : CB1"));
+  HeadedBoxes boxes(*detailed);
+  ASSERT_TRUE(pick(QStringLiteral("C1")));
+  ASSERT_EQ(model->currentMember(), Mark(QStringLiteral("C1")));
+  ASSERT_FALSE(boxes.shown.empty());
+  for (const HeadedBoxes::Box& b : boxes.shown) {
+    EXPECT_EQ(b.heading, QStringLiteral("Mark : C1")) << b.text.toStdString();
+  }
+  EXPECT_TRUE(boxes.shown.front().text.contains(QLatin1String("No material has been selected.")))
+      << boxes.shown.front().text.toStdString();
 }
 
 }  // namespace

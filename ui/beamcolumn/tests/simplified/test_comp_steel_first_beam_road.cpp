@@ -210,6 +210,12 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
     materialShown = true;
     TFrameVeskCompMemberSpanMaterialEditor& f = *d->frame;
     f.rbSteel->click();
+    // Steel chosen, the beam starts on the settings' beam section, not on
+    // the library's first size (a 26.9 mm CHS).
+    EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Universal Beams"));
+    EXPECT_EQ(f.cbSteelSizes->currentText(), QStringLiteral("310UB40.4"));
+    EXPECT_EQ(f.cbSteelGrade->currentText(), QStringLiteral("300"));
+    SaveReviewShot(d, "steel_first_beam_default_section");
     span_material_test::Choose(f.cbMaterialList, QStringLiteral("Universal Beams"));
     span_material_test::Choose(f.cbSteelSizes, QStringLiteral("310UB40.4"));
     span_material_test::Choose(f.cbSteelGrade, QStringLiteral("300"));

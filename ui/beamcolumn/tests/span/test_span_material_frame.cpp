@@ -17,6 +17,7 @@
 #include "TimberMaterial.h"
 #include "VeskCompHaunch.h"
 #include "VeskCompMaterialLists.h"
+#include "VeskCompMemberGridElement.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "MemberSpanConcreteData.h"
 #include "ConcreteMaterial.h"
@@ -147,11 +148,12 @@ TEST_F(SpanMaterialFrameFixture, TimberToSteelAndBackRestoresTheTimberChoice) {
   EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
 }
 
-// A timber mark switched to steel: a column takes the settings' column
-// section (310UC96.8, grade 300) where they name no span steel, as fresh
-// settings do, never the library's first size (a 26.9 mm CHS); a span steel
-// the settings name holds for a column and a beam alike.
-TEST_F(SpanMaterialFrameFixture, ATimberColumnSwitchedToSteelTakesTheSettingsColumnSection) {
+// A timber mark switched to steel: where the settings name no span steel,
+// as fresh settings do, a column takes their column section (310UC96.8,
+// grade 300) and a beam their beam section (310UB40.4, grade 300), never
+// the library's first size (a 26.9 mm CHS); a span steel the settings name
+// holds for a column and a beam alike.
+TEST_F(SpanMaterialFrameFixture, ATimberMarkSwitchedToSteelTakesTheSettingsSectionOfItsKind) {
   const struct {
     bool column;
     const char* spanSteel;  // the settings' span steel size, "" for none
@@ -159,6 +161,7 @@ TEST_F(SpanMaterialFrameFixture, ATimberColumnSwitchedToSteelTakesTheSettingsCol
     const char* size;
   } cases[] = {
       {true, "", "Universal Columns", "310UC96.8"},
+      {false, "", "Universal Beams", "310UB40.4"},
       {true, "410UB59.7", "Universal Beams", "410UB59.7"},
       {false, "410UB59.7", "Universal Beams", "410UB59.7"},
   };
@@ -442,6 +445,49 @@ TEST_F(SpanMaterialPagesFixture, NailedMembersHaveNoSpacingLooseOrCompositeOnesH
     f.RefreshData();
     EXPECT_EQ(f.sebTimberSpacing->isEnabled(), enabled) << int(type);
   }
+}
+
+// A joist of one piece has no spacing between pieces: the greyed spacing
+// says so, and the page says where k9's load-sharing system is given (SPC
+// and the grid lines on the span geometry) until the mark has two grid
+// lines; glued-laminated timber, whose k9 is 1, is told nothing.
+TEST_F(SpanMaterialPagesFixture, AJoistWithoutItsSystemIsToldWhereToGiveIt) {
+  AddSawn();
+  TimberMaterialClass* glulam = AddSawn();
+  glulam->setName(QStringLiteral("Test Glulam"));
+  glulam->setTypeOfTimber(GLB);
+  VeskCompMemberClass* j1 = AddSpanMark(QStringLiteral("J1"));
+  j1->setSpacing(450);
+  Use(j1, smt_Timber, QStringLiteral("Test Sawn"), 1);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  f.RefreshData();
+  EXPECT_FALSE(f.sebTimberSpacing->isEnabled());
+  EXPECT_TRUE(f.sebTimberSpacing->toolTip().contains(QLatin1String("with one piece there is none")))
+      << f.sebTimberSpacing->toolTip().toStdString();
+  const struct {
+    int lines;
+    const char* material;
+    bool told;
+  } cases[] = {{0, "Test Sawn", true}, {1, "Test Sawn", true}, {2, "Test Sawn", false}, {0, "Test Glulam", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.material);
+    while (j1->numberOfGridElements() > c.lines) j1->RemoveGridElement(j1->GetGridElement(1));
+    while (j1->numberOfGridElements() < c.lines) j1->CreateAndAddGridElement()->setDistance(450);
+    Use(j1, smt_Timber, QLatin1String(c.material), 1);
+    f.RefreshData();
+    EXPECT_EQ(f.lbTimberSystemNote->isVisibleTo(&f), c.told);
+    if (!c.told) continue;
+    const QString told = f.lbTimberSystemNote->text() + u'\n' + f.lbTimberSystemNote->toolTip();
+    for (const char* expected : {"k9", "AS 1720.1 Cl 2.4.5.3", "\"Set grid\"", "SPC"})
+      EXPECT_TRUE(told.contains(QLatin1String(expected))) << expected << "\n" << told.toStdString();
+    if (c.lines == 0) SaveReviewShot(&f, "timber-joist-without-its-system");
+  }
+  // Two pieces side by side have a spacing between them.
+  j1->RemoveGridElement(j1->GetGridElement(1));
+  Use(j1, smt_Timber, QStringLiteral("Test Sawn"), 2);
+  f.RefreshData();
+  EXPECT_TRUE(f.sebTimberSpacing->isEnabled());
+  EXPECT_FALSE(f.sebTimberSpacing->toolTip().contains(QLatin1String("with one piece")));
 }
 
 TEST_F(SpanMaterialPagesFixture, AnAngleIsClampedToTwoByOneCommandAndAHaunchKeepsOne) {

@@ -1,6 +1,7 @@
 // The module window base: the close question over the snapshot of the
 // module model, view mode, the save reminder's retry, the rescue copy and
 // the run actions of the other modules.
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -284,6 +285,42 @@ TEST_F(ModuleWindowTest, TheReminderRetriesEverySecondUntilTheWindowIsActive) {
   EXPECT_EQ(window->TimerAutomaticSaveRem.interval(), 300000);
   EXPECT_FALSE(window->TimerAutomaticSaveRem.isActive());
   SaveReviewShot(window.get(), "module_window");
+}
+
+// A chain of dialogs over the window, the window in front between them as
+// each closes and the next opens: the reminder waits until the chain is
+// closed, then asks once.
+TEST_F(ModuleWindowTest, TheReminderWaitsUntilAChainOfDialogsIsClosed) {
+  auto& sd = Settings()->systemData;
+  sd.AutomaticSaveRemind = true;
+  sd.RemindSavingInterval = 5;
+  window->show();
+  Beams()->Add(QStringLiteral("B3"));
+  const auto inFront = [&] {
+    window->activateWindow();
+    QApplication::processEvents();
+    return QApplication::activeWindow() == window.get();
+  };
+  if (!inFront()) GTEST_SKIP() << "the platform does not switch the active window";
+  for (const char* step : {"first", "second"}) {
+    SCOPED_TRACE(step);
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::processEvents();
+    inFront();
+    window->AutomaticSaveReminderTick();
+    EXPECT_EQ(Questions(), 0) << "asked while a dialog was open";
+    EXPECT_EQ(window->TimerAutomaticSaveRem.interval(), 1000);
+    dialog.close();
+    ASSERT_TRUE(inFront());
+    window->AutomaticSaveReminderTick();
+    EXPECT_EQ(Questions(), 0) << "asked as the chain went on";
+  }
+  VeskHeadlessMessages().queueResult(mrCancel);
+  window->AutomaticSaveReminderTick();
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_EQ(window->TimerAutomaticSaveRem.interval(), 300000);
 }
 
 // A job the module window has just saved is not reported unsaved by the
