@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QTest>
 
 #include "EventWaits.h"
@@ -21,9 +22,12 @@ inline bool ClickListItem(QComboBox* combo, int at) {
   // and the list takes a click only after the pointer moved over it.
   QTest::mouseMove(view->viewport(), centre + QPoint(1, 0));
   QTest::mouseMove(view->viewport(), centre);
+  // A list that follows the pointer takes the click for the row the move
+  // reached: on a busy X server the move comes back later than one pass.
+  if (combo->style()->styleHint(QStyle::SH_ComboBox_ListMouseTracking, nullptr, combo))
+    WaitUntil([view, at] { return view->currentIndex().row() == at; });
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-  QCoreApplication::processEvents();
-  return !view->isVisible();
+  return WaitUntil([view] { return !view->isVisible(); });
 }
 
 inline bool ChooseByMouse(QComboBox* combo, const QString& item) {
