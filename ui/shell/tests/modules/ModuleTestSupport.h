@@ -83,9 +83,11 @@ void WhenModuleWindow(std::function<bool(W&)> when, std::function<void(W&)> acti
   timer->start(50);
 }
 
+// Once shown and the calculation its showing runs after the first paint
+// has ended: what it shows of its marks is then designed.
 template <class W>
 void WhenModuleWindowShown(std::function<void(W&)> action) {
-  WhenModuleWindow<W>([](W&) { return true; }, std::move(action));
+  WhenModuleWindow<W>([](W& w) { return !w.calculationOnShowingDue(); }, std::move(action));
 }
 
 // Once it stands alone again: no dialog it opened on starting is over it

@@ -94,23 +94,7 @@ class LoadMainWindowTest : public LoadWindowFixture {
 };
 
 void WhenLoadWindowShown(std::function<void(TFormVeskLoadMain&)> action) {
-  auto* timer = new QTimer(qApp);
-  const unsigned long run = zuri_test::CurrentTestRun();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
-    if (zuri_test::CurrentTestRun() != run) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<TFormVeskLoadMain*>(w); main && main->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        action(*main);
-        return;
-      }
-  });
-  timer->start(50);
+  module_test::WhenModuleWindowShown<TFormVeskLoadMain>(std::move(action));
 }
 
 TEST_F(LoadMainWindowTest, TheSuiteRunsVeskLoadOnTheJobsMarksByLocation) {

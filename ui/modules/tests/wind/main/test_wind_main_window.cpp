@@ -43,23 +43,7 @@ class WindMainWindowTest : public WindMainWindowFixture {
 // Runs the action on the wind window once it is shown (inside the
 // launcher's modal run).
 void WhenWindWindowShown(std::function<void(TFormViviDaviMain&)> action) {
-  auto* timer = new QTimer(qApp);
-  const unsigned long run = zuri_test::CurrentTestRun();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, run] {
-    if (zuri_test::CurrentTestRun() != run) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<TFormViviDaviMain*>(w); main && main->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        action(*main);
-        return;
-      }
-  });
-  timer->start(50);
+  module_test::WhenModuleWindowShown<TFormViviDaviMain>(std::move(action));
 }
 
 TEST_F(WindMainWindowTest, TheSuiteRunsViviDaviOnTheJobsBuildings) {
