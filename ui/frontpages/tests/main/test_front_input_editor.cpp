@@ -85,9 +85,13 @@ class FrontWindow : public module_test::ModuleFixture {
     VeskModuleUndoController().Undo(road->model());
     Editor().DoOnUndoRedo();
   }
+  // Read from the job's model as it is now: closing a module window
+  // without saving puts a new model back in place of the one edited.
   QStringList SavedCodes() const {
+    auto* now = dynamic_cast<ZuviVeduvModelClass*>(road->model()->moduleModel(jm_Front));
     QStringList names;
-    for (int i = 1; i <= front->numberOfSaveCodes(); ++i) names << front->GetSaveCode(i)->name();
+    if (!now) return names;
+    for (int i = 1; i <= now->numberOfSaveCodes(); ++i) names << now->GetSaveCode(i)->name();
     return names;
   }
   QByteArray Stored() const {
