@@ -17,6 +17,10 @@
 inline bool ClickListItem(QComboBox* combo, int at) {
   QAbstractItemView* view = combo->view();
   if (!WaitUntil([view] { return view->isVisible(); }) || at < 0 || at >= combo->count()) return false;
+  // On X the pointer is moved by the server: over a list whose window is
+  // not mapped yet, the moves land on the window below and the list never
+  // follows them.
+  if (!WaitExposed(view->window())) return false;
   const QPoint centre = view->visualRect(combo->model()->index(at, 0)).center();
   // Two moves: a pointer left where the last choice put it moves no more,
   // and the list takes a click only after the pointer moved over it.
