@@ -24,8 +24,16 @@ inline bool ClickListItem(QComboBox* combo, int at) {
   const QPoint centre = view->visualRect(combo->model()->index(at, 0)).center();
   // Two moves: a pointer left where the last choice put it moves no more,
   // and the list takes a click only after the pointer moved over it.
-  QTest::mouseMove(view->viewport(), centre + QPoint(1, 0));
-  QTest::mouseMove(view->viewport(), centre);
+  // The list ignores a release until the pointer has gone more than 9
+  // pixels from the click that opened it, for the opening click's own
+  // release: where the row lies over that click, the pointer goes away first.
+  QWidget* port = view->viewport();
+  const QPoint opened = port->mapFromGlobal(combo->mapToGlobal(combo->rect().center()));
+  QPoint away = port->rect().topLeft() + QPoint(2, 2);
+  if ((away - opened).manhattanLength() <= 9) away = port->rect().bottomRight() - QPoint(2, 2);
+  QTest::mouseMove(port, away);
+  QTest::mouseMove(port, centre + QPoint(1, 0));
+  QTest::mouseMove(port, centre);
   // A list that follows the pointer takes the click for the row the move
   // reached: on a busy X server the move comes back later than one pass.
   if (combo->style()->styleHint(QStyle::SH_ComboBox_ListMouseTracking, nullptr, combo))
