@@ -22,11 +22,10 @@ inline bool ClickListItem(QComboBox* combo, int at) {
   // follows them.
   if (!WaitExposed(view->window())) return false;
   const QPoint centre = view->visualRect(combo->model()->index(at, 0)).center();
-  // Two moves: a pointer left where the last choice put it moves no more,
-  // and the list takes a click only after the pointer moved over it.
   // The list ignores a release until the pointer has gone more than 9
-  // pixels from the click that opened it, for the opening click's own
-  // release: where the row lies over that click, the pointer goes away first.
+  // pixels from the click that opened it, and takes a click only after the
+  // pointer moved over it: the pointer goes away first, then to the row
+  // (twice, as a pointer left where the last choice put it moves no more).
   QWidget* port = view->viewport();
   const QPoint opened = port->mapFromGlobal(combo->mapToGlobal(combo->rect().center()));
   QPoint away = port->rect().topLeft() + QPoint(2, 2);
@@ -38,7 +37,7 @@ inline bool ClickListItem(QComboBox* combo, int at) {
   // reached: on a busy X server the move comes back later than one pass.
   if (combo->style()->styleHint(QStyle::SH_ComboBox_ListMouseTracking, nullptr, combo))
     WaitUntil([view, at] { return view->currentIndex().row() == at; });
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseClick(port, Qt::LeftButton, {}, centre);
   return WaitUntil([view] { return !view->isVisible(); });
 }
 
