@@ -25,6 +25,7 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/beamcolumn/tests/road/test_comp_close_without_saving_road.cpp
   ui/beamcolumn/tests/main/test_comp_window_paints_first.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
+  ui/modules/tests/wind/main/test_wind_main_window.cpp
   ui/frontpages/tests/pdf/test_pdf_hostile_files.cpp
   ui/frontpages/tests/cad/test_cad_hostile_files.cpp
   ui/bracing/tests/dialogs/cad/test_cad_import_corpus.cpp

@@ -686,6 +686,11 @@ void TFrameViviDaviInputEditor::FlushTimers() {
   }
 }
 
+void TFrameViviDaviInputEditor::ForgetMarks() {
+  FrameLevels->windMember = nullptr;
+  FrameViews->setMark(nullptr);
+}
+
 bool TFrameViviDaviInputEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pbDrawBay && event->type() == QEvent::Resize) {
     const bool result = TFrameVeskInputEditor::eventFilter(watched, event);

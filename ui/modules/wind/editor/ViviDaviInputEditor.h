@@ -117,6 +117,10 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
 
   // Runs the pending single-shot timers at once (tests).
   void FlushTimers();
+  // The model is about to be replaced (undo, close without saving, a
+  // restore): the views and levels let go of its marks, so that a timer
+  // firing before the editor shows the new model draws nothing freed.
+  void ForgetMarks();
 
   // ---- controls ----
   QComboBox* cbDescription = nullptr;

@@ -57,6 +57,8 @@ VeskApplicationSettingsClass* TFormViviDaviMain::GetApplicationSettings() const 
 }
 
 void TFormViviDaviMain::DoOnModelChanged() {
+  // What the editor shows belongs to the model replaced.
+  if (p_ViviDaviInputEditor) p_ViviDaviInputEditor->ForgetMarks();
   TFormVeskMainApplicationProxy::DoOnModelChanged();
   UpdateWindMenuItems();
 }

@@ -13,6 +13,7 @@
 #include "VeskSystemData.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionV.h"
+#include "ViviDaviBuildingLevelDataEditor.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviInputEditor.h"
 #include "ViviDaviMain.h"
@@ -113,6 +114,34 @@ TEST_F(WindMainWindowTest, RunModalOnAFirstStartItOpensLargeAndSaveFollowsAnEdit
   RegisterViviDaviWindow();
   wind->CreateAndAddMember(false)->setMarkName(QStringLiteral("W2"));
   ExpectModalRunOpensLargeAndSaveFollowsADeletion(QStringLiteral("VIVIdavi"), [this] { return wind->numberOfMembers(); });
+}
+
+// Closing without saving reads the job back over the mark the views show:
+// a redraw still due then draws nothing of the model it replaced (the
+// sanitizer build sees a read of the freed mark).
+TEST_F(WindMainWindowTest, ARedrawDueAfterClosingWithoutSavingDrawsNothingOfTheOldModel) {
+  ASSERT_TRUE(road->SaveJob());
+  TFormViviDaviMain& w = Window();
+  TFrameViviDaviInputEditor& e = *w.windEditor();
+  e.pcRight->setCurrentWidget(e.FrameViews);
+  e.FlushTimers();
+  ASSERT_EQ(e.FrameViews->mark(), mark);
+  mark->buildingData()->setLength(31000);
+  ASSERT_TRUE(w.HasChangesToSave());
+  e.FrameViews->Timer1.start();  // as a resize leaves it
+  VeskHeadlessMessages().queueResult(mrNo);
+  w.close();
+  ASSERT_FALSE(w.isVisible());
+  const auto* now = dynamic_cast<ViviDaviModelClass*>(road->model()->moduleModel(jm_Wind));
+  ASSERT_TRUE(now);
+  ASSERT_NE(now, wind) << "the job was read back";
+  const ViviDaviMemberClass* shown = e.FrameViews->mark();
+  EXPECT_TRUE(!shown || shown == now->GetMemberByMarkName(QStringLiteral("W1")))
+      << "the views hold a mark of the model read back over";
+  EXPECT_EQ(e.FrameLevels->windMember, nullptr);
+  e.FlushTimers();
+  mark = nullptr;
+  wind = nullptr;
 }
 
 TEST_F(WindMainWindowTest, ThePrintMenuFollowsTheMarksAndTheBays) {
