@@ -325,9 +325,9 @@ TEST_F(SuiteCommandsTest, AProjectBackupNamesTheFileWhoseNameAnotherTook) {
   };
   EXPECT_EQ(bytes(target + QStringLiteral("portal.txt")), bytes(root.path() + QStringLiteral("/site/east/portal.txt")));
   EXPECT_EQ(VeskHeadlessMessages().dialogs(),
-            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints, whose names "
-                                       "other files of the backup have (rename them to keep them):\r\n") +
-                        root.path() + QStringLiteral("/site/west/portal.txt")})
+            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints (rename "
+                                       "them to keep them):\r\n") +
+                        root.path() + QStringLiteral("/site/west/portal.txt: another file of the backup has its name")})
       << VeskHeadlessMessages().informations().join(u'|').toStdString();
   run.window.close();
 }
