@@ -309,8 +309,9 @@ void CopyJobFilesAs(const QString& sourceFolder, const QString& sourceName, cons
   if (packTarget && zipped) PackJobArchive(targetFolder, targetName, true, true);
 }
 
-QStringList CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
-                         bool zipped) {
+namespace {
+// The names of the job's files CopyJobFiles copies.
+QStringList JobFilesToCopy(const QString& sourceFolder, const QString& jobName, bool zipped) {
   QStringList names;
   if (zipped) {
     for (const char* e : {".3VJB", ".zip"}) {
@@ -321,6 +322,13 @@ QStringList CopyJobFiles(const QString& sourceFolder, const QString& jobName, co
     for (const QString& name : FilesOfJob(sourceFolder, jobName))
       if (QFileInfo(name).suffix().compare(QLatin1String("LOC"), Qt::CaseInsensitive) != 0) names << name;
   }
+  return names;
+}
+}  // namespace
+
+QStringList CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
+                         bool zipped) {
+  const QStringList names = JobFilesToCopy(sourceFolder, jobName, zipped);
   for (const QString& name : names)
     CopyFileWithMessage(JobFilePath(sourceFolder, name), JobFilePath(targetFolder, name), true);
   return names;
@@ -341,6 +349,10 @@ void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName
 
 QStringList BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped) {
   if (zipped) PackJobArchive(jobFolder, jobName, false, false);
+  // A link in the backup folder where a job file goes is replaced by the
+  // file: a copy would write through it, out of the folder.
+  for (const QString& name : JobFilesToCopy(jobFolder, jobName, zipped))
+    if (QFileInfo(JobFilePath(targetFolder, name)).isSymLink()) DeleteFileWithMessage(JobFilePath(targetFolder, name));
   const QStringList names = CopyJobFiles(jobFolder, jobName, targetFolder, zipped);
   if (zipped) DeleteFileWithMessage(JobFilePath(jobFolder, jobName) + QStringLiteral(".zip"));
   return names;

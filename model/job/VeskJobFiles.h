@@ -62,7 +62,8 @@ QStringList CopyJobFiles(const QString& sourceFolder, const QString& jobName, co
                          bool zipped);
 void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
                              bool zipped);
-// Answers the names of the job's files it copies into TargetFolder.
+// Answers the names of the job's files it copies into TargetFolder, each in
+// place of a link there of its name.
 QStringList BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped);
 // A file a job reads that its backup or restore left out, and why.
 struct VeskReadFileLeftOut {

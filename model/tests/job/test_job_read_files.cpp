@@ -147,10 +147,14 @@ TEST_F(JobReadFilesTest, ABackupKeepsEveryFileOfTheJobsItHoldsWhateverAPictureLi
 }
 
 // A backup folder the user chose holds links out of it where the job's
-// files would go: nothing is written through them.
+// files and those it reads would go: nothing is written through them. The
+// job's file takes the place of its link; a file it reads is left out.
 TEST_F(JobReadFilesTest, ABackupWritesNothingOutsideTheBackupFolder) {
   const QString pictures = Folder(QStringLiteral("pic")), backup = Folder(QStringLiteral("backup"));
-  const QString outside = Folder(QStringLiteral("outside"));
+  const QString outside = Folder(QStringLiteral("outside")), jobs = Folder(QStringLiteral("jobs"));
+  ASSERT_TRUE(WriteBytes(jobs + QStringLiteral("Job.3VJB"), "the job"));
+  ASSERT_TRUE(WriteBytes(outside + QStringLiteral("Job.3VJB"), "outside"));
+  ASSERT_TRUE(QFile::link(outside + QStringLiteral("Job.3VJB"), backup + QStringLiteral("Job.3VJB")));
   ASSERT_TRUE(QDir().mkpath(pictures + QStringLiteral("img")));
   ASSERT_TRUE(WriteBytes(pictures + QStringLiteral("picture.svg"),
                          PictureLinking(QString(), {QStringLiteral("img/flange.png"), QStringLiteral("logo.png")})));
@@ -164,9 +168,13 @@ TEST_F(JobReadFilesTest, ABackupWritesNothingOutsideTheBackupFolder) {
   ASSERT_TRUE(QFile::link(outside + QStringLiteral("photo.png"), backup + QStringLiteral("photo.png")));
   const std::map<QString, QByteArray> before = FilesBelow(outside);
 
-  const VeskReadFilesCopy done = BackupJobReadFiles(
-      {pictures + QStringLiteral("picture.svg"), pictures + QStringLiteral("photo.png")}, backup, QStringLiteral("Job"), {});
+  const QStringList jobFiles = BackupJob(jobs, QStringLiteral("Job"), backup, false);
+  const VeskReadFilesCopy done =
+      BackupJobReadFiles({pictures + QStringLiteral("picture.svg"), pictures + QStringLiteral("photo.png")}, backup,
+                         QStringLiteral("Job"), jobFiles);
   EXPECT_EQ(FilesBelow(outside), before);
+  EXPECT_FALSE(QFileInfo(backup + QStringLiteral("Job.3VJB")).isSymLink());
+  EXPECT_EQ(ReadBytes(backup + QStringLiteral("Job.3VJB")), QByteArray("the job"));
   EXPECT_EQ(done.copied, QStringList{QStringLiteral("picture.svg")});
   EXPECT_EQ(LeftOutFiles(done), (QStringList{pictures + QStringLiteral("img/flange.png"),
                                              pictures + QStringLiteral("logo.png"), pictures + QStringLiteral("photo.png")}));
