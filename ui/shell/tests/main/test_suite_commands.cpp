@@ -360,26 +360,38 @@ bool WritePng(const QString& file, Qt::GlobalColor colour) {
 }
 
 // A new job of the name whose frame model reads the frame file and shows
-// the picture of the folder Site, saved.
-bool StartJobShowingPicture(SuiteRun& run, const QString& jobs, const QString& name, const QString& site,
-                            const QString& picture) {
+// the picture of the folder Site, linking the style sheet and image beside
+// it, saved and backed up with Backup Project; the backup's folder, empty
+// on a failure. The messages shown before the backup are cleared.
+QString BackUpJobShowingPicture(SuiteRun& run, const QString& root, const QString& jobs, const QString& name,
+                                const char* styleSheet, const char* image) {
+  const QString site = root + QStringLiteral("/site/");
+  QDir().mkpath(site);
+  if (!WriteFile(site + QStringLiteral("picture.svg"), PictureLinking(styleSheet, image)) ||
+      !WriteFile(site + QLatin1String(styleSheet), "rect { fill: red }") || !WritePng(site + QLatin1String(image), Qt::red))
+    return {};
   run.window.chooseFileToSave = [jobs, name](const QString&, const QString&) { return jobs + name + QStringLiteral(".3VJB"); };
   WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
     TypeInto(editor->ebReferenceNo, QStringLiteral("J1"));
     editor->btnOK->click();
   });
-  if (!run.Start(suc_NewJob)) return false;
+  if (!run.Start(suc_NewJob)) return {};
   auto* comp = dynamic_cast<VeskCompModelClass*>(run.window.veskJobRoad()->model()->compModel());
   if (!comp || !QFile::copy(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR
                                                            "/../../../../beamcolumn/tests/data/frame/frame_multi.txt")),
                             site + QStringLiteral("portal.txt")))
-    return false;
+    return {};
   VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(fmt_MultiFrame);
   frame->setSourceFile(site + QStringLiteral("portal.txt"));
-  if (!frame->LoadDataFromFile(nullptr)) return false;
-  frame->setImageFile(site + picture);
+  if (!frame->LoadDataFromFile(nullptr)) return {};
+  frame->setImageFile(site + QStringLiteral("picture.svg"));
   comp->SetModified();
-  return run.window.veskJobRoad()->SaveJob();
+  if (!run.window.veskJobRoad()->SaveJob()) return {};
+  const QString target = root + QStringLiteral("/usb/backup/");
+  run.window.chooseFolder = [target](const QString&, const QString&) { return target; };
+  VeskHeadlessMessages().clear();
+  run.window.BackupProject();
+  return target;
 }
 
 }  // namespace
@@ -388,17 +400,10 @@ bool StartJobShowingPicture(SuiteRun& run, const QString& jobs, const QString& n
 // file and model: the backup keeps the job's own, byte for byte, and its
 // message names the two it did not keep.
 TEST_F(SuiteCommandsTest, AProjectBackupKeepsTheJobsFilesAndNamesPictureLinksOfTheirNames) {
-  const QString site = root.path() + QStringLiteral("/site/");
-  QDir().mkpath(site);
-  ASSERT_TRUE(WriteFile(site + QStringLiteral("picture.svg"), PictureLinking("P.3VJB", "P.3MOD")));
-  ASSERT_TRUE(WriteFile(site + QStringLiteral("P.3VJB"), "rect { fill: red }"));
-  ASSERT_TRUE(WritePng(site + QStringLiteral("P.3MOD"), Qt::red));
   SuiteRun run(paths);
-  ASSERT_TRUE(StartJobShowingPicture(run, jobs, QStringLiteral("P"), site, QStringLiteral("picture.svg")));
-  const QString target = root.path() + QStringLiteral("/usb/backup/");
-  run.window.chooseFolder = [&](const QString&, const QString&) { return target; };
-  VeskHeadlessMessages().clear();
-  run.window.BackupProject();
+  const QString target = BackUpJobShowingPicture(run, root.path(), jobs, QStringLiteral("P"), "P.3VJB", "P.3MOD");
+  ASSERT_FALSE(target.isEmpty());
+  const QString site = root.path() + QStringLiteral("/site/");
   EXPECT_EQ(VeskHeadlessMessages().dialogs(),
             QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints (rename "
                                        "them to keep them):\r\n") +
@@ -425,17 +430,10 @@ TEST_F(SuiteCommandsTest, AProjectBackupKeepsTheJobsFilesAndNamesPictureLinksOfT
 // name its picture links: the logo stays, the picture that would print it
 // is not copied, and the message names both. The frame file comes back.
 TEST_F(SuiteCommandsTest, AProjectRestoreReplacesNothingInTheJobsFolderAndNamesWhatItLeftOut) {
-  const QString site = root.path() + QStringLiteral("/site/");
-  QDir().mkpath(site);
-  ASSERT_TRUE(WriteFile(site + QStringLiteral("picture.svg"), PictureLinking("style.css", "logo.png")));
-  ASSERT_TRUE(WriteFile(site + QStringLiteral("style.css"), "rect { fill: red }"));
-  ASSERT_TRUE(WritePng(site + QStringLiteral("logo.png"), Qt::red));
   SuiteRun run(paths);
-  ASSERT_TRUE(StartJobShowingPicture(run, jobs, QStringLiteral("R"), site, QStringLiteral("picture.svg")));
-  const QString target = root.path() + QStringLiteral("/usb/backup/");
-  run.window.chooseFolder = [&](const QString&, const QString&) { return target; };
-  VeskHeadlessMessages().clear();
-  run.window.BackupProject();
+  const QString target = BackUpJobShowingPicture(run, root.path(), jobs, QStringLiteral("R"), "style.css", "logo.png");
+  ASSERT_FALSE(target.isEmpty());
+  const QString site = root.path() + QStringLiteral("/site/");
   ASSERT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("Project Data has now been backed up.")});
   ASSERT_TRUE(QFileInfo::exists(target + QStringLiteral("logo.png")));
 
