@@ -10,11 +10,11 @@ bool IsReadableNamedFile(const QString& fileName, qint64 sizeLimit) {
   return info.isFile() && info.size() <= sizeLimit;
 }
 
-QString PictureFileInFolder(const QString& folder, QString name) {
+QString PictureFileInFolder(const QString& folder, QString name, qint64 sizeLimit) {
   name.replace(u'\\', u'/');
   if (name.isEmpty() || folder.isEmpty()) return {};
   const QString inside = QFileInfo(folder).canonicalFilePath();
   const QString path = QFileInfo(QDir(folder).filePath(name)).canonicalFilePath();
-  if (inside.isEmpty() || path.isEmpty() || !path.startsWith(inside + u'/') || !IsReadableNamedFile(path)) return {};
+  if (inside.isEmpty() || path.isEmpty() || !path.startsWith(inside + u'/') || !IsReadableNamedFile(path, sizeLimit)) return {};
   return path;
 }

@@ -18,6 +18,6 @@ bool IsReadableNamedFile(const QString& fileName, qint64 sizeLimit = kLibraryFil
 
 // The file a picture names beside itself, in the picture's folder or one
 // below it, links followed: its canonical path; empty for a name that is not
-// there, leads out of the folder or is no readable regular file. Names
-// written on Windows use back slashes.
-QString PictureFileInFolder(const QString& folder, QString name);
+// there, leads out of the folder or is no readable regular file (of at most
+// sizeLimit bytes). Names written on Windows use back slashes.
+QString PictureFileInFolder(const QString& folder, QString name, qint64 sizeLimit = kLibraryFileSizeLimit);

@@ -19,6 +19,7 @@
 #include "VeskCADData.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
+#include "VeskLibraryFile.h"
 #include "VeskClientData.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMessageDialogs.h"
@@ -82,6 +83,11 @@ QStringList JobArchiveExtensions(const QString& base, bool olderForms, bool view
   }
   return out;
 }
+
+// Every module file a job's archive may hold, current and older forms.
+constexpr const char* kJobModuleExtensions[] = {
+    ".3MOD", ".3NBM", ".NBM", ".3NB", ".ANC", ".DLD", ".3NLD", ".LDS", ".3LDS", ".3LD",  ".3FOT", ".FOT", ".3WND", ".WND",
+    ".3FNT", ".FNT",  ".3BDK", ".BDX", ".RAM", ".SKT", ".BRK",  ".SLB", ".3BRC", ".3TDN", ".3TD",  ".TDN", ".3CON", ".CON"};
 
 bool ExcludedFromArchive(const QString& fileName) {
   for (const char* mask : {"*.zip", "*.3VJB", "*.LOC"})
@@ -257,10 +263,6 @@ bool PackJobFor3DViewer(const QString& folder, const QString& jobName, bool incl
 bool ExtractJobArchive(const QString& folder, const QString& jobName, bool deleteArchive) {
   const QString zip = JobFilePath(folder, jobName) + QStringLiteral(".zip");
   if (!Exists(zip)) return true;
-  static const char* const extensions[] = {".3MOD", ".3NBM", ".NBM",  ".3NB", ".ANC", ".DLD", ".3NLD", ".LDS",
-                                           ".3LDS", ".3LD",  ".3FOT", ".FOT", ".3WND", ".WND", ".3FNT", ".FNT",
-                                           ".3BDK", ".BDX",  ".RAM",  ".SKT", ".BRK",  ".SLB", ".3BRC", ".3TDN",
-                                           ".3TD",  ".TDN",  ".3CON", ".CON"};
   auto refuse = [&](const QString& reason) {
     ShowErrorMessage(QStringLiteral("Can not extract Zip File: ") + zip + QLatin1Char('\n') + reason);
     return false;
@@ -272,7 +274,7 @@ bool ExtractJobArchive(const QString& folder, const QString& jobName, bool delet
   if (!staging.isValid()) return refuse(staging.errorString());
   QString reason;
   QStringList extracted;
-  for (const char* e : extensions) {
+  for (const char* e : kJobModuleExtensions) {
     // The job name is taken literally: mask characters in it match only themselves.
     const QString name = jobName + QString::fromLatin1(e);
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) continue;
@@ -307,18 +309,29 @@ void CopyJobFilesAs(const QString& sourceFolder, const QString& sourceName, cons
   if (packTarget && zipped) PackJobArchive(targetFolder, targetName, true, true);
 }
 
-void CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QString& targetFolder, bool zipped) {
+namespace {
+// The names of the job's files CopyJobFiles copies.
+QStringList JobFilesToCopy(const QString& sourceFolder, const QString& jobName, bool zipped) {
+  QStringList names;
   if (zipped) {
     for (const char* e : {".3VJB", ".zip"}) {
       const QString name = jobName + QString::fromLatin1(e);
-      ReplaceCopy(JobFilePath(sourceFolder, name), JobFilePath(targetFolder, name));
+      if (Exists(JobFilePath(sourceFolder, name))) names << name;
     }
-    return;
+  } else {
+    for (const QString& name : FilesOfJob(sourceFolder, jobName))
+      if (QFileInfo(name).suffix().compare(QLatin1String("LOC"), Qt::CaseInsensitive) != 0) names << name;
   }
-  for (const QString& name : FilesOfJob(sourceFolder, jobName)) {
-    if (QFileInfo(name).suffix().compare(QLatin1String("LOC"), Qt::CaseInsensitive) == 0) continue;
+  return names;
+}
+}  // namespace
+
+QStringList CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
+                         bool zipped) {
+  const QStringList names = JobFilesToCopy(sourceFolder, jobName, zipped);
+  for (const QString& name : names)
     CopyFileWithMessage(JobFilePath(sourceFolder, name), JobFilePath(targetFolder, name), true);
-  }
+  return names;
 }
 
 void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
@@ -334,10 +347,15 @@ void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName
       CopyFileWithMessage(JobFilePath(sourceFolder, name), JobFilePath(targetFolder, name), true);
 }
 
-void BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped) {
+QStringList BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped) {
   if (zipped) PackJobArchive(jobFolder, jobName, false, false);
-  CopyJobFiles(jobFolder, jobName, targetFolder, zipped);
+  // A link in the backup folder where a job file goes is replaced by the
+  // file: a copy would write through it, out of the folder.
+  for (const QString& name : JobFilesToCopy(jobFolder, jobName, zipped))
+    if (QFileInfo(JobFilePath(targetFolder, name)).isSymLink()) DeleteFileWithMessage(JobFilePath(targetFolder, name));
+  const QStringList names = CopyJobFiles(jobFolder, jobName, targetFolder, zipped);
   if (zipped) DeleteFileWithMessage(JobFilePath(jobFolder, jobName) + QStringLiteral(".zip"));
+  return names;
 }
 
 namespace {
@@ -363,37 +381,84 @@ bool SameBytes(const QString& a, const QString& b) {
   return first.readAll() == second.readAll();
 }
 
-// Copies a read file's backup to the name below Folder, making the folders
-// the name has; whether the copy was made.
+// Whether Name below Folder stays within it: the nearest of its folders
+// that is there lies in Folder, links followed, and the name itself is no
+// link (a copy writes through one).
+bool StaysInFolder(const QString& folder, const QString& name) {
+  const QString inside = QFileInfo(folder).canonicalFilePath();
+  const QString target = JobFilePath(folder, name);
+  if (inside.isEmpty() || QFileInfo(target).isSymLink()) return false;
+  QString at = QFileInfo(target).absolutePath();
+  while (!QFileInfo::exists(at) && !QFileInfo(at).isSymLink() && at != QFileInfo(at).absolutePath())
+    at = QFileInfo(at).absolutePath();
+  const QString reached = QFileInfo(at).canonicalFilePath();
+  return reached == inside || reached.startsWith(inside + u'/');
+}
+
+// Copies Source to the name below Folder, making the folders the name has;
+// whether the copy was made.
 bool CopyReadFile(const QString& source, const QString& folder, const QString& name) {
   const QString target = JobFilePath(folder, name);
   if (name.contains(u'/') && !CreateFolder(QFileInfo(target).absolutePath())) return false;
-  return CopyFileWithMessage(source, target, true);
+  return StaysInFolder(folder, name) && CopyFileWithMessage(source, target, true);
+}
+
+// The names the job files of a backup folder keep: JobFiles (those the
+// backup of the job JobName copied), the job's archive, lock and module
+// files whether there or not, and the files of every other job whose job
+// file the folder holds, as a restore copies them.
+QStringList JobFileNamesIn(const QString& folder, const QString& jobName, const QStringList& jobFiles) {
+  QStringList names = jobFiles;
+  for (const char* e : {".3VJB", ".zip", ".LOC"}) names << jobName + QLatin1String(e);
+  for (const char* e : kJobModuleExtensions) names << jobName + QLatin1String(e);
+  for (const QString& jobFile : QDir(folder).entryList({QStringLiteral("*.3VJB")}, QDir::Files | QDir::Hidden))
+    if (const QString other = QFileInfo(jobFile).completeBaseName(); other.compare(jobName, Qt::CaseInsensitive) != 0)
+      names << FilesOfJob(folder, other);
+  return names;
 }
 }  // namespace
 
-QStringList BackupJobReadFiles(const QStringList& files, const QString& targetFolder) {
-  QStringList notKept;
+VeskReadFilesCopy BackupJobReadFiles(const QStringList& files, const QString& targetFolder, const QString& jobName,
+                                     const QStringList& jobFiles) {
+  VeskReadFilesCopy done;
+  // A restore copies a job's files by name whatever their letter case.
+  const QStringList reserved = JobFileNamesIn(targetFolder, jobName, jobFiles);
   std::map<QString, QString> kept;  // the backup's names, each with the file kept under it
+  const auto leaveOut = [&](const QString& path, const QString& why) {
+    if (!done.leftOut.contains(VeskReadFileLeftOut{path, why})) done.leftOut.push_back({path, why});
+    return false;
+  };
   const auto keep = [&](const QString& path, const QString& name) {
     const QString file = QFileInfo(path).canonicalFilePath();
+    if (!name.contains(u'/') && reserved.contains(name, Qt::CaseInsensitive)) {
+      const QString there = JobFilePath(targetFolder, name);
+      // The job's own file read as well (a picture in its folder): kept, and so are its links.
+      if (QFileInfo(there).isFile() && SameBytes(there, file)) return true;
+      return leaveOut(path, QStringLiteral("its name is that of a job's file"));
+    }
     const auto [at, added] = kept.try_emplace(name, file);
     if (!added) {
-      if (at->second != file && !SameBytes(at->second, file)) notKept << path;
+      if (at->second != file && !SameBytes(at->second, file))
+        leaveOut(path, QStringLiteral("another file of the backup has its name"));
       return false;
     }
-    CopyReadFile(path, targetFolder, name);  // a failure has its message
+    if (!StaysInFolder(targetFolder, name))
+      return leaveOut(path, QStringLiteral("its name leads out of the backup folder"));
+    if (!CopyReadFile(path, targetFolder, name)) return leaveOut(path, QStringLiteral("it could not be copied"));
+    done.copied << name;
     return true;
   };
   for (const QString& path : files) {
     const QString name = ReadFileName(path);
     if (name.isEmpty() || !QFileInfo(path).isFile() || !keep(path, name)) continue;
     // What the picture reads beside itself, under the names it gives them.
-    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString folder = QFileInfo(path).absolutePath();
     for (const QString& linked : PictureLinkedFiles(path))
-      if (IsNameBelowFolder(linked)) keep(folder.filePath(linked), linked);
+      if (const QString source = PictureFileInFolder(folder, linked, kNoFileSizeLimit);
+          IsNameBelowFolder(linked) && !source.isEmpty())
+        keep(source, linked);
   }
-  return notKept;
+  return done;
 }
 
 QString MovedJobReadFile(const QString& path, const QString& jobFolder) {
@@ -403,23 +468,81 @@ QString MovedJobReadFile(const QString& path, const QString& jobFolder) {
   return !name.isEmpty() && QFileInfo(moved).isFile() ? moved : QString();
 }
 
-int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder) {
-  int copied = 0;
-  QSet<QString> restored;  // the backup's names, each copied once
-  const auto restore = [&](const QString& name) {
-    if (!restored.contains(name) && CopyReadFile(JobFilePath(backupFolder, name), jobFolder, name)) ++copied;
-    restored.insert(name);
+VeskReadFilesCopy RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder) {
+  VeskReadFilesCopy done;
+  const QString backup = QFileInfo(backupFolder).canonicalFilePath();
+  const auto leaveOut = [&](const QString& name, const QString& why) {
+    for (const VeskReadFileLeftOut& out : done.leftOut)
+      if (out.file == name) return;
+    done.leftOut.push_back({name, why});
+  };
+  // The backup's file a name below Folder gives, when it is a regular file
+  // within the backup folder: a link is never followed out of it.
+  const auto inBackup = [&](const QString& folder, const QString& name) {
+    const QString file = PictureFileInFolder(folder, name, kNoFileSizeLimit);
+    return backup.isEmpty() || !file.startsWith(backup + u'/') ? QString() : file;
+  };
+  enum class Target { Free, Same, Taken, Outside };
+  const auto target = [&](const QString& source, const QString& name) {
+    const QString there = JobFilePath(jobFolder, name);
+    if (QFileInfo(there).exists() || QFileInfo(there).isSymLink())
+      return QFileInfo(there).isFile() && SameBytes(there, source) ? Target::Same : Target::Taken;
+    return StaysInFolder(jobFolder, name) ? Target::Free : Target::Outside;
+  };
+  const auto whyNot = [](Target t) {
+    return t == Target::Taken ? QStringLiteral("another file of its name is in the job's folder")
+                              : QStringLiteral("its folder leads out of the job's folder");
+  };
+  const auto copy = [&](const QString& source, const QString& name) {
+    if (CopyReadFile(source, jobFolder, name))
+      done.copied << name;
+    else
+      leaveOut(name, QStringLiteral("it could not be copied"));
   };
   for (const QString& path : files) {
     const QString name = ReadFileName(path);
+    if (name.isEmpty() || QFileInfo(path).isFile()) continue;
     const QString saved = JobFilePath(backupFolder, name);
-    if (name.isEmpty() || restored.contains(name) || QFileInfo(path).isFile() || !QFileInfo(saved).isFile()) continue;
-    restore(name);
-    // What the picture reads beside itself, as its backup has it.
-    for (const QString& linked : PictureLinkedFiles(saved))
-      if (IsNameBelowFolder(linked)) restore(linked);
+    if (!QFileInfo(saved).exists() && !QFileInfo(saved).isSymLink()) continue;
+    const QString source = inBackup(backupFolder, name);
+    if (source.isEmpty()) {
+      leaveOut(name, QStringLiteral("the backup's file is no file within the backup folder"));
+      continue;
+    }
+    const Target picture = target(source, name);
+    if (picture == Target::Taken || picture == Target::Outside) {
+      leaveOut(name, whyNot(picture));
+      continue;
+    }
+    // What the picture reads beside itself, as its backup has it. A picture
+    // whose linked file's name another file has would draw that file: it
+    // is not copied either.
+    QList<std::pair<QString, QString>> links;  // each name with its file in the backup
+    QStringList taken;
+    const QString folder = QFileInfo(source).absolutePath();
+    for (const QString& linked : PictureLinkedFiles(source)) {
+      if (!IsNameBelowFolder(linked)) continue;
+      const QString file = inBackup(folder, linked);
+      if (file.isEmpty()) {
+        leaveOut(linked, QStringLiteral("the backup's file is no file within the backup folder"));
+      } else if (const Target t = target(file, linked); t == Target::Free) {
+        links.push_back({linked, file});
+      } else if (t != Target::Same) {
+        leaveOut(linked, whyNot(t));
+        if (t == Target::Taken) taken << linked;
+      }
+    }
+    if (picture == Target::Free && !taken.isEmpty()) {
+      leaveOut(name, QStringLiteral("it links %1, whose name another file in the job's folder has: it would draw "
+                                    "that file")
+                         .arg(taken.join(QStringLiteral(", "))));
+      continue;
+    }
+    if (picture == Target::Free) copy(source, name);
+    for (const auto& [linked, file] : links)
+      if (target(file, linked) == Target::Free) copy(file, linked);
   }
-  return copied;
+  return done;
 }
 
 void BackupJobFor3DViewer(const QString& jobFolder, const QString& jobName, const QString& targetFolder,

@@ -57,22 +57,42 @@ bool ExtractJobArchive(const QString& folder, const QString& jobName, bool delet
 void CopyJobFilesAs(const QString& sourceFolder, const QString& sourceName, const QString& targetFolder,
                     bool packTarget, bool deleteSourceFiles, bool zipped, const QString& targetName);
 // Zipped: the job file and the archive; otherwise every file of the job's
-// name except its lock file.
-void CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QString& targetFolder, bool zipped);
+// name except its lock file. Answers the names of those it copies.
+QStringList CopyJobFiles(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
+                         bool zipped);
 void CopyJobFilesFor3DViewer(const QString& sourceFolder, const QString& jobName, const QString& targetFolder,
                              bool zipped);
-void BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped);
+// Answers the names of the job's files it copies into TargetFolder, each in
+// place of a link there of its name.
+QStringList BackupJob(const QString& jobFolder, const QString& jobName, const QString& targetFolder, bool zipped);
+// A file a job reads that its backup or restore left out, and why.
+struct VeskReadFileLeftOut {
+  QString file;  // the backup: the file's path; the restore: its name in the job's folder
+  QString why;
+  bool operator==(const VeskReadFileLeftOut&) const = default;
+};
+struct VeskReadFilesCopy {
+  QStringList copied;  // names below the folder copied into
+  QList<VeskReadFileLeftOut> leftOut;
+};
 // The files the job reads from outside its own (Files, full paths) copied
 // into TargetFolder by their file names, each with the files it links from
 // its own folder (PictureLinkedFiles) under the names it gives them; those
-// not there are left out. Answers the files not kept because another file
-// of other bytes took their name in this backup first.
-QStringList BackupJobReadFiles(const QStringList& files, const QString& targetFolder);
-// Those of Files missing at their paths that BackupFolder holds by name,
-// copied into JobFolder, where opening the job looks for a moved file, each
-// with what its backup links under the names it gives them: how many files
-// were copied.
-int RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder);
+// not there are left out. The job's files keep their names (JobFiles, as
+// BackupJob answers them, the archive, lock and module files of JobName,
+// and the files of every other job the folder holds): a file that would
+// land on one, or on a name another file of other bytes took first, or
+// that would be written outside TargetFolder, is left out.
+VeskReadFilesCopy BackupJobReadFiles(const QStringList& files, const QString& targetFolder, const QString& jobName,
+                                     const QStringList& jobFiles);
+// Those of Files missing at their paths that BackupFolder holds by name, as
+// regular files within it, copied into JobFolder, where opening the job
+// looks for a moved file, each with what its backup links under the names
+// it gives them. Nothing in JobFolder is replaced: a file already there of
+// the same bytes counts as restored, one of other bytes keeps its name and
+// so does a picture linking it, which would draw that file. Copied: what
+// was copied.
+VeskReadFilesCopy RestoreJobReadFiles(const QStringList& files, const QString& backupFolder, const QString& jobFolder);
 // Where opening a job finds a file it reads that is not at its path (a job
 // restored from its backup elsewhere): the file of that name in the job's
 // folder; empty when the file is at its path or the folder has none.

@@ -464,7 +464,11 @@ TEST_F(JobFilesTest, ReadFilesAreBackedUpWithWhatTheyLinkAndRestoredIntoTheJobsF
   const QString backups = root.path() + QStringLiteral("/backups/");
   const QString backup = backups + QStringLiteral("job/");
   ASSERT_TRUE(QDir().mkpath(backup));
-  EXPECT_EQ(BackupJobReadFiles(files, backup), QStringList{pictures + QStringLiteral("b/section.dxf")});
+  const VeskReadFilesCopy kept = BackupJobReadFiles(files, backup, QStringLiteral("Job"), {});
+  EXPECT_EQ(kept.leftOut, (QList<VeskReadFileLeftOut>{{pictures + QStringLiteral("b/section.dxf"),
+                                                         QStringLiteral("another file of the backup has its name")}}));
+  EXPECT_EQ(kept.copied, (QStringList{QStringLiteral("section.dxf"), QStringLiteral("photos/site.png"),
+                                      QStringLiteral("outside.dxf"), QStringLiteral("pad.png")}));
   EXPECT_EQ(Names(backup), (QStringList{QStringLiteral("outside.dxf"), QStringLiteral("pad.png"),
                                         QStringLiteral("photos"), QStringLiteral("section.dxf")}));
   EXPECT_EQ(Names(backups), QStringList{QStringLiteral("job")});
@@ -478,7 +482,9 @@ TEST_F(JobFilesTest, ReadFilesAreBackedUpWithWhatTheyLinkAndRestoredIntoTheJobsF
   const QString restores = root.path() + QStringLiteral("/restores/");
   const QString fresh = restores + QStringLiteral("job/");
   ASSERT_TRUE(QDir().mkpath(fresh));
-  EXPECT_EQ(RestoreJobReadFiles(files, backup, fresh), 4);
+  const VeskReadFilesCopy restored = RestoreJobReadFiles(files, backup, fresh);
+  EXPECT_EQ(restored.copied, kept.copied);
+  EXPECT_TRUE(restored.leftOut.isEmpty());
   EXPECT_EQ(Names(fresh), (QStringList{QStringLiteral("outside.dxf"), QStringLiteral("pad.png"),
                                        QStringLiteral("photos"), QStringLiteral("section.dxf")}));
   EXPECT_EQ(Names(restores), QStringList{QStringLiteral("job")});

@@ -167,8 +167,9 @@ TEST_F(JobBackupPrints, ABackupRestoredInAFreshFolderPrintsAsTheJobDid) {
     CopyJobFiles(backup, QStringLiteral("Job"), fresh, false);
     job = LoadJobModel(false, db, QString(), &settings, nullptr, nullptr, QStringLiteral("Job"), fresh);
     ASSERT_TRUE(job);
-    new_process::Tell(QStringLiteral("restored"),
-                      QString::number(RestoreJobReadFiles(job->JobReadFiles(), backup, fresh)));
+    const VeskReadFilesCopy restored = RestoreJobReadFiles(job->JobReadFiles(), backup, fresh);
+    new_process::Tell(QStringLiteral("restored"), QString::number(restored.copied.size()));
+    new_process::Tell(QStringLiteral("left out"), QString::number(restored.leftOut.size()));
     job = LoadJobModel(false, db, QString(), &settings, nullptr, nullptr, QStringLiteral("Job"), fresh);
     ASSERT_TRUE(job);
     new_process::Tell(QStringLiteral("texts"), PrintJob().join(QStringLiteral("\f")));
@@ -272,8 +273,8 @@ TEST_F(JobBackupPrints, ABackupRestoredInAFreshFolderPrintsAsTheJobDid) {
   // The backup, as the suite's Backup Project makes it.
   const QString backup = dir.path() + QStringLiteral("/backup/");
   ASSERT_TRUE(QDir().mkpath(backup));
-  BackupJob(folder, QStringLiteral("Job"), backup, false);
-  EXPECT_EQ(BackupJobReadFiles(job->JobReadFiles(), backup), QStringList());
+  const QStringList jobFiles = BackupJob(folder, QStringLiteral("Job"), backup, false);
+  EXPECT_TRUE(BackupJobReadFiles(job->JobReadFiles(), backup, QStringLiteral("Job"), jobFiles).leftOut.isEmpty());
   const char* kept[] = {"portal.txt", "portal.png",    "pad.png",     "mark.png",           "form.png",
                         "section.svg", "img/flange.png", "web.dxf", "img/web.png", "styles/section.css"};
   for (const char* file : kept) EXPECT_TRUE(QFileInfo::exists(backup + QLatin1String(file))) << file;
@@ -282,6 +283,7 @@ TEST_F(JobBackupPrints, ABackupRestoredInAFreshFolderPrintsAsTheJobDid) {
   ASSERT_TRUE(QDir(folder).removeRecursively());
   const QMap<QString, QString> told = new_process::RunInNewProcess(dir.path());
   EXPECT_EQ(told.value(QStringLiteral("restored")), QString::number(std::size(kept)));
+  EXPECT_EQ(told.value(QStringLiteral("left out")), QStringLiteral("0"));
   // The words as they read: poppler counts the spaces before a text set to
   // the right by where it starts, which the folders' letters move.
   const auto aside = [](QString text) {

@@ -73,6 +73,16 @@ QString SuiteButtonPurpose(int i) {
   const VeskModuleApplicationRow row = FindModuleApplication(SuiteButtonModule(kSuiteButtons[i]));
   return row.window && row.window->purpose ? QLatin1String(row.window->purpose) : QString();
 }
+
+// The files a backup or restore left out, one a line with why; a name
+// below Folder is shown in it.
+QString LeftOutFilesText(const QList<VeskReadFileLeftOut>& leftOut, const QString& folder) {
+  QStringList lines;
+  for (const VeskReadFileLeftOut& file : leftOut)
+    lines << QDir::toNativeSeparators(folder.isEmpty() ? file.file : JobFilePath(folder, file.file)) +
+                 QStringLiteral(": ") + file.why;
+  return lines.join(QStringLiteral("\r\n"));
+}
 }  // namespace
 
 QList<QPoint> ArrangeButtonPositions(int alignment, int width, int height, const QList<QSize>& sizes,
@@ -754,19 +764,17 @@ void TFormZuriRuvozMain::BackupProject() {
     return;
   }
   CreateFolder(chosen);
-  BackupJob(folder, name, chosen, job->zipJobFiles());
-  const QStringList notKept = BackupJobReadFiles(JobReadFiles(), chosen);
+  const QStringList jobFiles = BackupJob(folder, name, chosen, job->zipJobFiles());
+  const VeskReadFilesCopy read = BackupJobReadFiles(JobReadFiles(), chosen, name, jobFiles);
   p_LastProjectBackup = chosen;
-  if (notKept.isEmpty()) {
+  if (read.leftOut.isEmpty()) {
     ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up."));
     return;
   }
-  // A picture of the same name as another would come back as the other one.
-  QStringList shown;
-  for (const QString& file : notKept) shown << QDir::toNativeSeparators(file);
-  ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up, without these files it prints, whose "
-                                     "names other files of the backup have (rename them to keep them):\r\n") +
-                      shown.join(QStringLiteral("\r\n")));
+  // A file left out would come back as another one, or not at all.
+  ShowMessageNoDimmer(QStringLiteral("Project Data has now been backed up, without these files it prints (rename them "
+                                     "to keep them):\r\n") +
+                      LeftOutFilesText(read.leftOut, QString()));
 }
 
 QStringList TFormZuriRuvozMain::JobReadFiles() const {
@@ -843,6 +851,7 @@ void TFormZuriRuvozMain::RestoreProject() {
   if (!QFileInfo::exists(chosen + name + VeskJobClass::Extension())) return;
   TFormVeskMainProxy::QuerySaveChanges();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  VeskReadFilesCopy restored;
   try {
     // The backup must be readable before anything of the job is replaced.
     const std::unique_ptr<VeskJobClass> backup = LoadJobFile(db, chosen, name, s, nullptr);
@@ -850,7 +859,9 @@ void TFormZuriRuvozMain::RestoreProject() {
     p_OwnRoad->LoadJobAndModel(true, false);
     // The files it reads from outside the job, missing where they were, come
     // from the backup into the job's folder, where opening it finds them.
-    if (RestoreJobReadFiles(JobReadFiles(), chosen, folder) > 0) p_OwnRoad->LoadJobAndModel(true, false);
+    // Nothing there is replaced; what is left out is named.
+    restored = RestoreJobReadFiles(JobReadFiles(), chosen, folder);
+    if (!restored.copied.isEmpty()) p_OwnRoad->LoadJobAndModel(true, false);
   } catch (const EVeskException&) {
     QApplication::restoreOverrideCursor();
     ShowMessageNoDimmer(QStringLiteral("Program failed to open existing job."));
@@ -859,7 +870,13 @@ void TFormZuriRuvozMain::RestoreProject() {
   }
   QApplication::restoreOverrideCursor();
   DoAfterJobOpened();
-  ShowMessageNoDimmer(QStringLiteral("Project Data has now been restored."));
+  if (restored.leftOut.isEmpty()) {
+    ShowMessageNoDimmer(QStringLiteral("Project Data has now been restored."));
+    return;
+  }
+  ShowMessageNoDimmer(QStringLiteral("Project Data has now been restored, without these files it prints, which were "
+                                     "not copied into the job's folder:\r\n") +
+                      LeftOutFilesText(restored.leftOut, folder));
 }
 
 void TFormZuriRuvozMain::RestoreFromBackup(bool fromRescue) {

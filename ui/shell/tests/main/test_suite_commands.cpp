@@ -2,6 +2,8 @@
 // wrong folders, and the job road walked through the real windows.
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QProgressBar>
 #include <QSet>
 #include <QTimer>
@@ -325,9 +327,133 @@ TEST_F(SuiteCommandsTest, AProjectBackupNamesTheFileWhoseNameAnotherTook) {
   };
   EXPECT_EQ(bytes(target + QStringLiteral("portal.txt")), bytes(root.path() + QStringLiteral("/site/east/portal.txt")));
   EXPECT_EQ(VeskHeadlessMessages().dialogs(),
-            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints, whose names "
-                                       "other files of the backup have (rename them to keep them):\r\n") +
-                        root.path() + QStringLiteral("/site/west/portal.txt")})
+            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints (rename "
+                                       "them to keep them):\r\n") +
+                        root.path() + QStringLiteral("/site/west/portal.txt: another file of the backup has its name")})
+      << VeskHeadlessMessages().informations().join(u'|').toStdString();
+  run.window.close();
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A picture with a style sheet and an image beside it, by the names given.
+QByteArray PictureLinking(const char* styleSheet, const char* image) {
+  return QByteArray("<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"") + styleSheet +
+         "\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
+         "height=\"100\"><image width=\"10\" height=\"10\" xlink:href=\"" + image + "\"/></svg>";
+}
+
+bool WriteFile(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool WritePng(const QString& file, Qt::GlobalColor colour) {
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(colour);
+  return picture.save(file, "PNG");
+}
+
+// A new job of the name whose frame model reads the frame file and shows
+// the picture of the folder Site, linking the style sheet and image beside
+// it, saved and backed up with Backup Project; the backup's folder, empty
+// on a failure. The messages shown before the backup are cleared.
+QString BackUpJobShowingPicture(SuiteRun& run, const QString& root, const QString& jobs, const QString& name,
+                                const char* styleSheet, const char* image) {
+  const QString site = root + QStringLiteral("/site/");
+  QDir().mkpath(site);
+  if (!WriteFile(site + QStringLiteral("picture.svg"), PictureLinking(styleSheet, image)) ||
+      !WriteFile(site + QLatin1String(styleSheet), "rect { fill: red }") || !WritePng(site + QLatin1String(image), Qt::red))
+    return {};
+  run.window.chooseFileToSave = [jobs, name](const QString&, const QString&) { return jobs + name + QStringLiteral(".3VJB"); };
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("J1"));
+    editor->btnOK->click();
+  });
+  if (!run.Start(suc_NewJob)) return {};
+  auto* comp = dynamic_cast<VeskCompModelClass*>(run.window.veskJobRoad()->model()->compModel());
+  if (!comp || !QFile::copy(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR
+                                                           "/../../../../beamcolumn/tests/data/frame/frame_multi.txt")),
+                            site + QStringLiteral("portal.txt")))
+    return {};
+  VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(fmt_MultiFrame);
+  frame->setSourceFile(site + QStringLiteral("portal.txt"));
+  if (!frame->LoadDataFromFile(nullptr)) return {};
+  frame->setImageFile(site + QStringLiteral("picture.svg"));
+  comp->SetModified();
+  if (!run.window.veskJobRoad()->SaveJob()) return {};
+  const QString target = root + QStringLiteral("/usb/backup/");
+  run.window.chooseFolder = [target](const QString&, const QString&) { return target; };
+  VeskHeadlessMessages().clear();
+  run.window.BackupProject();
+  return target;
+}
+
+}  // namespace
+
+// The frame's picture links a style sheet and an image named as the job's
+// file and model: the backup keeps the job's own, byte for byte, and its
+// message names the two it did not keep.
+TEST_F(SuiteCommandsTest, AProjectBackupKeepsTheJobsFilesAndNamesPictureLinksOfTheirNames) {
+  SuiteRun run(paths);
+  const QString target = BackUpJobShowingPicture(run, root.path(), jobs, QStringLiteral("P"), "P.3VJB", "P.3MOD");
+  ASSERT_FALSE(target.isEmpty());
+  const QString site = root.path() + QStringLiteral("/site/");
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Project Data has now been backed up, without these files it prints (rename "
+                                       "them to keep them):\r\n") +
+                        site + QStringLiteral("P.3VJB: its name is that of a job's file\r\n") + site +
+                        QStringLiteral("P.3MOD: its name is that of a job's file")})
+      << VeskHeadlessMessages().informations().join(u'|').toStdString();
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("picture.svg")));
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("portal.txt")));
+  // Every file of the job in the backup is the job's: the job file, and
+  // each module file of its archive.
+  ASSERT_TRUE(run.window.veskJobRoad()->job()->zipJobFiles());
+  EXPECT_EQ(FileBytes(target + QStringLiteral("P.3VJB")), FileBytes(jobs + QStringLiteral("P.3VJB")));
+  QTemporaryDir unpacked;
+  ASSERT_TRUE(QFile::copy(target + QStringLiteral("P.zip"), unpacked.filePath(QStringLiteral("P.zip"))));
+  ASSERT_TRUE(ExtractJobArchive(unpacked.path(), QStringLiteral("P")));
+  const QStringList modules = QDir(unpacked.path()).entryList(QDir::Files);
+  EXPECT_TRUE(modules.contains(QStringLiteral("P.3MOD"))) << modules.join(u',').toStdString();
+  for (const QString& module : modules)
+    EXPECT_EQ(FileBytes(unpacked.filePath(module)), FileBytes(jobs + module)) << module.toStdString();
+  run.window.close();
+}
+
+// Restored into a folder where another job's restore put a logo of the
+// name its picture links: the logo stays, the picture that would print it
+// is not copied, and the message names both. The frame file comes back.
+TEST_F(SuiteCommandsTest, AProjectRestoreReplacesNothingInTheJobsFolderAndNamesWhatItLeftOut) {
+  SuiteRun run(paths);
+  const QString target = BackUpJobShowingPicture(run, root.path(), jobs, QStringLiteral("R"), "style.css", "logo.png");
+  ASSERT_FALSE(target.isEmpty());
+  const QString site = root.path() + QStringLiteral("/site/");
+  ASSERT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("Project Data has now been backed up.")});
+  ASSERT_TRUE(QFileInfo::exists(target + QStringLiteral("logo.png")));
+
+  // Another machine: the site's folder is not there, and the job's folder
+  // holds another job's logo.
+  ASSERT_TRUE(QDir(site).removeRecursively());
+  ASSERT_TRUE(WritePng(jobs + QStringLiteral("logo.png"), Qt::blue));
+  const QByteArray otherLogo = FileBytes(jobs + QStringLiteral("logo.png"));
+  VeskHeadlessMessages().clear();
+  run.window.RestoreProject();
+  EXPECT_EQ(FileBytes(jobs + QStringLiteral("logo.png")), otherLogo);
+  EXPECT_FALSE(QFileInfo::exists(jobs + QStringLiteral("picture.svg")));
+  EXPECT_FALSE(QFileInfo::exists(jobs + QStringLiteral("style.css")));
+  EXPECT_TRUE(QFileInfo::exists(jobs + QStringLiteral("portal.txt")));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Project Data has now been restored, without these files it prints, which were "
+                                       "not copied into the job's folder:\r\n") +
+                        jobs + QStringLiteral("logo.png: another file of its name is in the job's folder\r\n") + jobs +
+                        QStringLiteral("picture.svg: it links logo.png, whose name another file in the job's folder "
+                                       "has: it would draw that file")})
       << VeskHeadlessMessages().informations().join(u'|').toStdString();
   run.window.close();
 }
