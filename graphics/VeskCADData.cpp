@@ -62,7 +62,8 @@ qint64 RasterPictureBytes(QImageReader& reader) {
   const QSize size = reader.size();
   if (size.isEmpty()) return -1;
   const QImage::Format format = reader.imageFormat();
-  const int bits = format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+  const int bits =
+      format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
   return qint64(size.width()) * size.height() * (bits / 8);
 }
 
@@ -84,9 +85,10 @@ QImage ReadLinkedPicture(const QString& path) {
 // holds only what a plain file name does: the style sheet's path is written
 // into its instruction as it is, where "?>", a quote or markup would end it
 // and add elements of its own.
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
 bool IsPlainLinkName(QStringView name) {
   return std::none_of(name.begin(), name.end(), [](QChar c) {
-    return c.category() == QChar::Other_Control || c == u'"' || c == u'?' || c == u'<' || c == u'>' || c == u'&';
+    return IsControl(c) || c == u'"' || c == u'?' || c == u'<' || c == u'>' || c == u'&';
   });
 }
 
@@ -111,7 +113,7 @@ QString LinkedFileAsNamed(const QString& folder, QString name, const QString& pa
 // out. A picture whose images would take more than one picture's memory
 // decoded together is not drawn.
 struct TSvgLinks {
-  QStringList files;  // those read, within the folder, by the names the picture gives them
+  QStringList files;  // those read, within the folder: full paths as the picture names them
   QByteArray bytes;   // the picture to render; empty: its file as it is
 };
 
@@ -164,8 +166,7 @@ TSvgLinks SvgPictureLinks(const QString& fileName) {
       return QString();
     // A style sheet's path is written into its instruction, which ends at
     // the first "?>", its href at a quote.
-    if (!picture && (path.contains(u'"') || path.contains(u"?>") ||
-                     std::any_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; })))
+    if (!picture && (path.contains(u'"') || path.contains(u"?>") || std::any_of(path.begin(), path.end(), IsControl)))
       return QString();
     if (picture) {
       QImageReader reader(path);

@@ -237,7 +237,8 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
   {
     const auto image = read(ImageDxf("photos/alias.png", QPointF(25, 0), QPointF(0, 25)));
     EXPECT_FALSE(image->drawing().layouts[0]->Entities[0]->Picture.isNull());
-    EXPECT_EQ(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")), QStringList{QStringLiteral("photos/alias.png")});
+    EXPECT_EQ(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")),
+              QStringList{QStringLiteral("photos/alias.png")});
   }
   // An SVG picture as an image would read its own links past the check.
   QFile svg(folder + QStringLiteral("/photos/inner.svg"));
