@@ -53,13 +53,24 @@ static constexpr int kPictureLimitMb = 256;
 
 namespace {
 
-// Whether a file another one links is a raster picture: an SVG picture read
-// as an image would read what it links in turn, past the folder's check.
-bool IsLinkablePicture(const QString& path) {
-  QImageReader reader(path);
-  const QByteArray format = reader.format();
-  return !format.isEmpty() && !format.startsWith("svg");
+// The bytes a raster picture takes decoded, from its header alone; none
+// (-1) for one no raster reader takes (an SVG picture read as an image
+// would read what it links in turn, past the folder's check) or whose size
+// its header does not give (it could not be decoded either).
+qint64 RasterPictureBytes(QImageReader& reader) {
+  if (!reader.canRead() || reader.format().startsWith("svg")) return -1;
+  const QSize size = reader.size();
+  if (size.isEmpty()) return -1;
+  const QImage::Format format = reader.imageFormat();
+  const int bits =
+      format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+  return qint64(size.width()) * size.height() * (bits / 8);
 }
+
+// All the pictures one picture or drawing decodes together: as much as one
+// picture may take, so that many images of one small file (each decoded
+// on its own) cannot take the machine's memory.
+constexpr qint64 kLinkedPicturesLimit = qint64(kPictureLimitMb) << 20;
 
 // A picture a drawing's image links; none for a file that is no raster
 // picture or larger than the limit.
@@ -70,15 +81,39 @@ QImage ReadLinkedPicture(const QString& path) {
   return reader.read();
 }
 
+// Whether a name a picture gives a linked file, or the path it leads to,
+// holds only what a plain file name does: the style sheet's path is written
+// into its instruction as it is, where "?>", a quote or markup would end it
+// and add elements of its own.
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+bool IsPlainLinkName(QStringView name) {
+  return std::none_of(name.begin(), name.end(), [](QChar c) {
+    return IsControl(c) || c == u'"' || c == u'?' || c == u'<' || c == u'>' || c == u'&';
+  });
+}
+
+// A file a picture links, as a backup is to keep it: under the name the
+// picture gives it (a symbolic link by its own name, not its target's)
+// where that name leads to Path below the folder; else by Path itself.
+QString LinkedFileAsNamed(const QString& folder, QString name, const QString& path) {
+  name.replace(u'\\', u'/');
+  const QString inside = QFileInfo(folder).absoluteFilePath();
+  const QString named = QDir::cleanPath(QDir(inside).filePath(name));
+  return named.startsWith(inside + u'/') && QFileInfo(named).canonicalFilePath() == path ? named : path;
+}
+
 // What an SVG picture reads beside itself, as Qt's renderer reads it: the
 // file an image's "xlink:href" names (from the picture's folder, or any
-// absolute path; a name starting "data" is the picture itself) and the style
-// sheet an "xml-stylesheet" instruction's href names (from the process's
-// current folder). Each is taken only within the picture's folder and named
-// by its full path, so nothing depends on where the process runs; any other
-// is left out.
+// absolute path), the picture a "data:" image holds (an SVG one drawn by a
+// renderer of its own, which reads what that links from anywhere) and the
+// style sheet an "xml-stylesheet" instruction's href names (from the
+// process's current folder). Each file is taken only within the picture's
+// folder and named by its full path, so nothing depends on where the
+// process runs; any other, and every SVG picture an image holds, is left
+// out. A picture whose images would take more than one picture's memory
+// decoded together is not drawn.
 struct TSvgLinks {
-  QStringList files;  // those read, within the folder
+  QStringList files;  // those read, within the folder: full paths as the picture names them
   QByteArray bytes;   // the picture to render; empty: its file as it is
 };
 
@@ -88,14 +123,28 @@ const QRegularExpression& SvgStyleSheetHref() {
   return href;
 }
 
+// The decoded size of the raster picture a "data:" image holds, taken as
+// the renderer takes it (after its last "base64,"); -1 for none or an SVG
+// picture, whatever its media type says.
+qint64 SvgDataImageBytes(QStringView href) {
+  const qsizetype at = href.lastIndexOf(u"base64,");
+  if (at < 0) return -1;
+  QByteArray bytes = QByteArray::fromBase64(href.mid(at + 7).toLatin1());
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return -1;
+  QImageReader reader(&buffer);
+  return RasterPictureBytes(reader);
+}
+
 TSvgLinks SvgPictureLinks(const QString& fileName) {
+  const TSvgLinks unreadable{{}, QByteArrayLiteral("unreadable")};
   TSvgLinks links;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return links;
   const QByteArray bytes = file.readAll();
   // A compressed picture (the renderer inflates one by its name) cannot be
   // scanned here: what it links is not known, so it is not drawn.
-  if (bytes.startsWith("\x1f\x8b")) return {{}, QByteArrayLiteral("unreadable")};
+  if (bytes.startsWith("\x1f\x8b")) return unreadable;
   const QString folder = QFileInfo(fileName).absolutePath();
   bool linking = false;
   {
@@ -103,21 +152,30 @@ TSvgLinks SvgPictureLinks(const QString& fileName) {
     scan.setNamespaceProcessing(false);  // names as the renderer matches them
     while (!linking && !scan.atEnd()) {
       scan.readNext();
-      if (scan.isProcessingInstruction()) linking = scan.processingInstructionTarget() == u"xml-stylesheet";
-      else if (scan.isStartElement() && scan.name() == u"image")
-        for (const QXmlStreamAttribute& a : scan.attributes())
-          if (a.qualifiedName().endsWith(u"href") && !a.value().startsWith(u"data")) linking = true;
+      linking = (scan.isProcessingInstruction() && scan.processingInstructionTarget() == u"xml-stylesheet") ||
+                (scan.isStartElement() && scan.name() == u"image");
     }
   }
   if (!linking) return links;
   // The linked files within the folder, named by their full paths; the rest
   // left out of the picture rendered.
-  const auto read = [&](const QString& name, bool picture) {
+  const qsizetype inside = QFileInfo(folder).canonicalFilePath().size() + 1;
+  const auto read = [&](const QString& name, bool picture, qint64* decoded) {
     const QString path = PictureFileInFolder(folder, name);
-    if (path.isEmpty() || path.contains(u'"') || (picture && !IsLinkablePicture(path))) return QString();
-    if (!links.files.contains(path)) links.files << path;
+    if (path.isEmpty() || !IsPlainLinkName(name) || !IsPlainLinkName(QStringView(path).mid(inside)))
+      return QString();
+    // A style sheet's path is written into its instruction, which ends at
+    // the first "?>", its href at a quote.
+    if (!picture && (path.contains(u'"') || path.contains(u"?>") || std::any_of(path.begin(), path.end(), IsControl)))
+      return QString();
+    if (picture) {
+      QImageReader reader(path);
+      if ((*decoded = RasterPictureBytes(reader)) < 0) return QString();
+    }
+    if (const QString named = LinkedFileAsNamed(folder, name, path); !links.files.contains(named)) links.files << named;
     return path;
   };
+  qint64 decoded = 0;  // by all the images, each decoded on its own
   QXmlStreamReader in(bytes);
   in.setNamespaceProcessing(false);
   QXmlStreamWriter out(&links.bytes);
@@ -127,19 +185,25 @@ TSvgLinks SvgPictureLinks(const QString& fileName) {
     if (in.isProcessingInstruction() && in.processingInstructionTarget() == u"xml-stylesheet") {
       QString data = in.processingInstructionData().toString();
       const QRegularExpressionMatch href = SvgStyleSheetHref().match(data);
-      const QString path = href.hasMatch() ? read(href.captured(1), false) : QString();
+      const QString path = href.hasMatch() ? read(href.captured(1), false, nullptr) : QString();
       if (path.isEmpty()) continue;
       data.replace(href.capturedStart(1), href.capturedLength(1), path);
       out.writeProcessingInstruction(QStringLiteral("xml-stylesheet"), data);
     } else if (in.isStartElement() && in.name() == u"image") {
       QXmlStreamAttributes attributes = in.attributes();
       bool kept = true;
-      for (QXmlStreamAttribute& a : attributes)
-        if (a.qualifiedName().endsWith(u"href") && !a.value().startsWith(u"data")) {
-          const QString path = read(a.value().toString(), true);
-          kept = kept && !path.isEmpty();
+      for (QXmlStreamAttribute& a : attributes) {
+        if (!kept || !a.qualifiedName().endsWith(u"href")) continue;
+        qint64 size = -1;
+        if (a.value().startsWith(u"data")) {
+          size = SvgDataImageBytes(a.value());
+        } else if (const QString path = read(a.value().toString(), true, &size); !path.isEmpty()) {
           a = QXmlStreamAttribute(a.qualifiedName().toString(), path);
         }
+        kept = size >= 0;
+        decoded += std::max<qint64>(size, 0);
+      }
+      if (decoded > kLinkedPicturesLimit) return unreadable;
       if (!kept) {
         in.skipCurrentElement();
         continue;
@@ -152,7 +216,7 @@ TSvgLinks SvgPictureLinks(const QString& fileName) {
   }
   // A picture the reader cannot follow to its end is not drawn: what it
   // links is not known.
-  if (in.hasError()) links = TSvgLinks{{}, QByteArrayLiteral("unreadable")};
+  if (in.hasError()) return unreadable;
   return links;
 }
 
@@ -2913,12 +2977,13 @@ class DXFReader : public DL_CreationAdapter {
       const QString path = PictureFileInFolder(p_Folder, entity->PictureFile);
       if (!path.isEmpty()) {
         auto [it, first] = read.try_emplace(path);
-        if (first) {
-          it->second = ReadLinkedPicture(path);
-          if (!it->second.isNull()) p_Drawing.pictureFiles << path;
-        }
+        if (first) it->second = ReadLinkedPicture(path);
         entity->Picture = it->second;
-        if (!entity->Picture.isNull()) entity->PicturePath = path;
+        if (!entity->Picture.isNull()) {
+          entity->PicturePath = path;
+          const QString named = LinkedFileAsNamed(p_Folder, entity->PictureFile, path);
+          if (!p_Drawing.pictureFiles.contains(named)) p_Drawing.pictureFiles << named;
+        }
       }
       if (entity->Picture.isNull()) NoteImage(entity->PictureFile);
     }
@@ -3273,10 +3338,14 @@ QStringList PictureLinkedFiles(const QString& fileName) {
       return {};  // a damaged drawing links nothing it draws
     }
   }
+  // Each below the folder as the picture names it, else by its own path.
+  const QString named = QFileInfo(fileName).absolutePath() + u'/';
   const QDir folder(QFileInfo(fileName).canonicalPath());
   QStringList names;
   for (const QString& file : files)
-    if (const QString name = folder.relativeFilePath(file); !names.contains(name)) names << name;
+    if (const QString name = file.startsWith(named) ? file.mid(named.size()) : folder.relativeFilePath(file);
+        !names.contains(name))
+      names << name;
   return names;
 }
 

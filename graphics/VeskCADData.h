@@ -288,7 +288,7 @@ class TVeskCADDrawing {
   // a viewport of no size or outside a paper layout as "VIEWPORT".
   QStringList notDrawn;
   // The files the drawing's images were read from (each within its folder),
-  // each once.
+  // each once under each name the images give it (a link by its own name).
   QStringList pictureFiles;
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
@@ -428,14 +428,16 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dr
                                                 QString* whyNot = nullptr);
 // The files a drawing or picture file reads beside itself (the pictures of
 // a DXF drawing's images, an SVG picture's linked images and style sheets),
-// each within its folder, as names relative to that folder; none for one
-// that links none, cannot be read or is of another kind.
+// each within its folder, as names relative to that folder (those the
+// picture gives them); none for one that links none, cannot be read or is
+// of another kind.
 QStringList PictureLinkedFiles(const QString& fileName);
 // A picture file a page shows as an image: a raster picture, or an SVG
 // picture drawn at its own size on nothing (as the image reader draws one)
 // but reading only what it links from its folder (LoadFromFile); none for a
 // name IsReadableNamedFile refuses, a file no reader takes, a compressed SVG
-// picture (its links cannot be checked) or one past the allocation limit.
+// picture (its links cannot be checked), one whose images would take more
+// than 256 MB decoded together, or one past the allocation limit.
 QImage ReadPictureImage(const QString& fileName, int allocationLimitMb = 256);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,24 @@
 #include "VeskPaintBox.h"
 
 namespace {
+
+// Bytes as a gzip member of one stored deflate block (RFC 1951, 1952), as
+// a compressed SVG picture is; fewer than 64 KB.
+QByteArray GzipStored(const QByteArray& bytes) {
+  quint32 crc = 0xFFFFFFFF;
+  for (const char c : bytes) {
+    crc ^= uchar(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  crc = ~crc;
+  const auto le = [](quint32 v, int n) {
+    QByteArray b;
+    for (int k = 0; k < n; ++k) b.append(char((v >> (8 * k)) & 0xFF));
+    return b;
+  };
+  return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + '\x01' + le(quint32(bytes.size()), 2) +
+         le(~quint32(bytes.size()) & 0xFFFF, 2) + bytes + le(crc, 4) + le(quint32(bytes.size()), 4);
+}
 
 QGuiApplication* CadGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
@@ -884,21 +903,8 @@ TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
   EXPECT_TRUE(White(Drawn(Path("broken.svg"), TRect{0, 0, 180, 30}), 15, 15));
   // The same picture compressed, as the image reader takes it by its name:
   // what it links cannot be checked, so it is not drawn.
-  // A gzip member of one stored deflate block (RFC 1951, 1952).
-  quint32 crc = 0xFFFFFFFF;
-  for (const char c : svg) {
-    crc ^= uchar(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  crc = ~crc;
-  const auto le = [](quint32 v, int n) {
-    QByteArray b;
-    for (int k = 0; k < n; ++k) b.append(char((v >> (8 * k)) & 0xFF));
-    return b;
-  };
   ASSERT_LT(svg.size(), 0xFFFF);
-  const QByteArray gz = QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + '\x01' + le(quint32(svg.size()), 2) +
-                        le(~quint32(svg.size()) & 0xFFFF, 2) + svg + le(crc, 4) + le(quint32(svg.size()), 4);
+  const QByteArray gz = GzipStored(svg);
   for (const QString& name : {QStringLiteral("/section.svgz"), QStringLiteral("/section.svg.gz")}) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(write(folder + name, gz));
@@ -908,6 +914,235 @@ TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
     EXPECT_TRUE(PictureLinkedFiles(folder + name).isEmpty());
   }
   EXPECT_FALSE(fifo.opened());
+}
+
+// The folders of a test of what an SVG picture reads: the picture's own
+// ("pictures"), one it must not reach ("outside", its "pipe.png" and
+// "pipe.css" FIFOs whose watches see whether anything opened them) and the
+// process's current folder while the test runs ("current", its FIFO
+// "pipe.png" for a relative name read from there).
+struct SvgPictureFolders : CADFiles {
+  void SetUp() override {
+    CADFiles::SetUp();
+    for (const char* name : {"pictures", "outside", "current"}) ASSERT_TRUE(QDir().mkpath(Path(name)));
+    for (const char* name : {"outside/pipe.png", "outside/pipe.css", "current/pipe.png"})
+      ASSERT_TRUE(fifos.emplace_back(std::make_unique<TFifoReadWatch>(Path(name)))->made()) << name;
+    ASSERT_TRUE(QDir::setCurrent(Path("current")));
+  }
+  void TearDown() override {
+    QDir::setCurrent(previous);
+    for (const auto& fifo : fifos) EXPECT_FALSE(fifo->opened()) << "a road opened a file outside the picture's folder";
+  }
+  static bool Write(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  }
+  // A PNG picture of one colour.
+  static QByteArray Png(int width, int height, const QColor& colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+  }
+  // A picture 100 x 100 of these elements.
+  static QByteArray Svg(const QByteArray& elements, const QByteArray& before = {}) {
+    return "<?xml version=\"1.0\"?>\n" + before +
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">" +
+           elements + "</svg>";
+  }
+  // An image over the left (x 0) or right (x 50) half.
+  static QByteArray Image(int x, const QByteArray& href) {
+    return "<image x=\"" + QByteArray::number(x) + "\" y=\"0\" width=\"50\" height=\"100\" xlink:href=\"" + href +
+           "\"/>";
+  }
+  // The roads that open an SVG picture, each drawing it 100 x 100 on white
+  // (white where nothing is drawn).
+  struct Road {
+    const char* name;
+    QImage (*draw)(const QString& file);
+  };
+  static QImage OnWhite(const std::function<void(QPainter&)>& draw) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+  }
+  static const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = {
+        {"as a page's image",
+         [](const QString& file) {
+           const QImage picture = ReadPictureImage(file);
+           return OnWhite([&](QPainter& p) { p.drawImage(QRectF(0, 0, 100, 100), picture); });
+         }},
+        {"as a drawing read by its name",
+         [](const QString& file) {
+           const auto image = ReadNamedDrawing(file, false);
+           return OnWhite([&](QPainter& p) {
+             if (image) image->Draw(p, QRectF(0, 0, 100, 100));
+           });
+         }},
+        {"drawn into a rectangle", [](const QString& file) {
+           return OnWhite([&](QPainter& p) {
+             TVeskCanvas canvas;
+             canvas.Attach(&p);
+             DrawPictureFile(canvas, TRect{0, 0, 100, 100}, file);
+             canvas.Detach();
+           });
+         }}};
+    return roads;
+  }
+  QString previous = QDir::currentPath();
+  std::vector<std::unique_ptr<TFifoReadWatch>> fifos;
+};
+
+// A picture's image holding an SVG picture (as a "data:" URL, plain or
+// compressed, whatever its media type says) would be drawn by a renderer
+// that reads what it links from anywhere: an absolute path, a name from the
+// process's current folder, a style sheet. It is not drawn, on any road,
+// whether the picture links files of its own or not; an image holding a
+// raster picture is, and the picture links no file for a backup.
+TEST_F(SvgPictureFolders, AnSvgPictureInsideAPictureIsNotDrawnAndReadsNothing) {
+  const QByteArray outside = Path("outside").toUtf8();
+  const QByteArray inner = "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"" + outside +
+                           "/pipe.css\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                           "width=\"50\" height=\"100\"><rect width=\"50\" height=\"100\" fill=\"#00ff00\"/>"
+                           "<image width=\"50\" height=\"100\" xlink:href=\"" + outside + "/pipe.png\"/>"
+                           "<image width=\"50\" height=\"100\" xlink:href=\"pipe.png\"/></svg>";
+  ASSERT_TRUE(Write(Path("pictures/red.png"), Png(4, 4, Qt::red)));
+  const struct {
+    const char* what;
+    QByteArray href;
+  } inside[] = {{"plain, said to be PNG", "data:image/png;base64," + inner.toBase64()},
+                {"compressed, said to be SVG", "data:image/svg+xml;base64," + GzipStored(inner).toBase64()},
+                {"with no media type", "data:;base64," + inner.toBase64()}};
+  const struct {
+    const char* what;
+    QByteArray href;
+  } left[] = {{"a raster picture it holds", "data:image/png;base64," + Png(4, 4, Qt::red).toBase64()},
+              {"a picture file beside it", "red.png"}};
+  for (const auto& in : inside)
+    for (const auto& l : left) {
+      SCOPED_TRACE(std::string(in.what) + ", beside " + l.what);
+      const QString file = Path("pictures/section.svg");
+      ASSERT_TRUE(Write(file, Svg(Image(0, l.href) + Image(50, in.href))));
+      for (const Road& road : Roads()) {
+        SCOPED_TRACE(road.name);
+        const QImage drawn = road.draw(file);
+        EXPECT_EQ(drawn.pixelColor(25, 50), QColor(Qt::red));
+        EXPECT_EQ(drawn.pixelColor(75, 50), QColor(Qt::white));
+      }
+      EXPECT_EQ(PictureLinkedFiles(file), l.href == "red.png" ? QStringList{QStringLiteral("red.png")} : QStringList());
+    }
+}
+
+// Each image of a picture is decoded on its own: eight of one 4096 x 4096
+// PNG file of 49 KB would take 8 x 64 MB = 512 MB. The images a picture
+// holds and links are sized from their headers first, against the 256 MB
+// one picture may take; over it the picture is not drawn, as a damaged one
+// is not.
+TEST_F(SvgPictureFolders, APictureWhoseImagesTakeTooMuchDecodedTogetherIsNotDrawn) {
+  const QByteArray big = Png(4096, 4096, Qt::red);  // 4096 x 4096 x 4 bytes = 64 MB decoded
+  ASSERT_TRUE(Write(Path("pictures/big.png"), big));
+  const QByteArray held = "data:image/png;base64," + big.toBase64();
+  const struct {
+    int files, held;  // images of the file, and holding it
+    bool drawn;
+  } cases[] = {{1, 0, true}, {0, 1, true}, {8, 0, false}, {5, 0, false}, {0, 5, false}, {4, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.files << " images of the file, " << c.held << " holding it");
+    QByteArray images;
+    for (int i = 0; i < c.files; ++i) images += Image(0, "big.png");
+    for (int i = 0; i < c.held; ++i) images += Image(0, held);
+    const QString file = Path("pictures/many.svg");
+    ASSERT_TRUE(Write(file, Svg(images)));
+    for (const Road& road : Roads()) {
+      SCOPED_TRACE(road.name);
+      EXPECT_EQ(road.draw(file).pixelColor(25, 50), c.drawn ? QColor(Qt::red) : QColor(Qt::white));
+    }
+  }
+}
+
+// The path of a picture's style sheet is written into its instruction as it
+// is: a name (or the folder, or a link's target) holding "?>" and character
+// references would end it and add an image naming a file outside the
+// folder. A linked name of more than a plain file name's characters is not
+// read; a folder's own "&" keeps its picture whole.
+TEST_F(SvgPictureFolders, ALinkedNameOfMoreThanAFileNamesCharactersIsNotRead) {
+  const QString added = QStringLiteral("?><image x='50' y='0' width='50' height='100' xlink:href='") +
+                        Path("outside/pipe.png").replace(u'/', QStringLiteral("&#47;")) +
+                        QStringLiteral("'><?x");
+  const struct {
+    QString folder, sheet, sheetLink, picture, href;  // the style sheet, else a link to it; the picture file
+    bool styled, drawn;
+  } cases[] = {
+      {QStringLiteral("plain"), QStringLiteral("post.css"), {}, QStringLiteral("red.png"), QStringLiteral("red.png"),
+       true, true},
+      {QStringLiteral("R&D"), QStringLiteral("post.css"), {}, QStringLiteral("red.png"), QStringLiteral("red.png"),
+       true, true},
+      {QStringLiteral("linked"), QStringLiteral("post.css") + added, QStringLiteral("post.css"),
+       QStringLiteral("red.png"), QStringLiteral("red.png"), false, true},
+      {QStringLiteral("job") + added, QStringLiteral("post.css"), {}, QStringLiteral("red.png"),
+       QStringLiteral("red.png"), false, true},
+      {QStringLiteral("amp"), QStringLiteral("post.css"), {}, QStringLiteral("a&b.png"), QStringLiteral("a&amp;b.png"),
+       true, false},
+      {QStringLiteral("lt"), QStringLiteral("post.css"), {}, QStringLiteral("a<b.png"), QStringLiteral("a&lt;b.png"),
+       true, false},
+      {QStringLiteral("query"), QStringLiteral("post.css"), {}, QStringLiteral("a?b.png"), QStringLiteral("a?b.png"),
+       true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    const QString folder = Path("pictures") + u'/' + c.folder;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(Write(folder + u'/' + c.sheet, ".post { fill: #00ff00 }"));
+    if (!c.sheetLink.isEmpty()) ASSERT_TRUE(QFile::link(c.sheet, folder + u'/' + c.sheetLink));
+    ASSERT_TRUE(Write(folder + u'/' + c.picture, Png(4, 4, Qt::red)));
+    const QString file = folder + QStringLiteral("/section.svg");
+    const QByteArray sheet = (c.sheetLink.isEmpty() ? c.sheet : c.sheetLink).toUtf8();
+    ASSERT_TRUE(Write(file, Svg("<rect class=\"post\" x=\"0\" y=\"0\" width=\"50\" height=\"100\"/>" +
+                                    Image(50, c.href.toUtf8()),
+                                "<?xml-stylesheet type=\"text/css\" href=\"" + sheet + "\"?>\n")));
+    for (const Road& road : Roads()) {
+      SCOPED_TRACE(road.name);
+      const QImage drawn = road.draw(file);
+      EXPECT_EQ(drawn.pixelColor(25, 50), c.styled ? QColor(Qt::green) : QColor(Qt::black));
+      EXPECT_EQ(drawn.pixelColor(75, 50), c.drawn ? QColor(Qt::red) : QColor(Qt::white));
+    }
+    QStringList linked;
+    if (c.styled) linked << QString::fromUtf8(sheet);
+    if (c.drawn) linked << c.picture;
+    EXPECT_EQ(PictureLinkedFiles(file), linked);
+  }
+}
+
+// A picture naming a link to a file beside it links the file under the
+// name it gives it, so that a backup keeps what the picture names; the
+// link is still followed only within the folder.
+TEST_F(SvgPictureFolders, ALinkedFileIsNamedAsThePictureNamesIt) {
+  const QString folder = Path("pictures");
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/photos")));
+  ASSERT_TRUE(Write(folder + QStringLiteral("/real.png"), Png(4, 4, Qt::red)));
+  ASSERT_TRUE(QFile::link(QStringLiteral("real.png"), folder + QStringLiteral("/alias.png")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("../real.png"), folder + QStringLiteral("/photos/alias.png")));
+  ASSERT_TRUE(QFile::link(Path("outside/pipe.png"), folder + QStringLiteral("/out.png")));
+  const QString file = folder + QStringLiteral("/section.svg");
+  ASSERT_TRUE(Write(file, Svg(Image(0, "alias.png") + Image(50, "photos/alias.png") + Image(50, "out.png"))));
+  for (const Road& road : Roads()) {
+    SCOPED_TRACE(road.name);
+    const QImage drawn = road.draw(file);
+    EXPECT_EQ(drawn.pixelColor(25, 50), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(75, 50), QColor(Qt::red));
+  }
+  EXPECT_EQ(PictureLinkedFiles(file), (QStringList{QStringLiteral("alias.png"), QStringLiteral("photos/alias.png")}));
+  // Through a link to the folder, the same names.
+  ASSERT_TRUE(QFile::link(folder, Path("shortcut")));
+  EXPECT_EQ(PictureLinkedFiles(Path("shortcut/section.svg")), PictureLinkedFiles(file));
 }
 
 TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {

@@ -231,6 +231,15 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
     EXPECT_EQ(drawn.pixelColor(60, 60), QColor(Qt::white));
     EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")).isEmpty());
   }
+  // A link beside the picture is named as the drawing names it, so that a
+  // backup keeps what the drawing reads.
+  ASSERT_TRUE(QFile::link(QStringLiteral("site.png"), folder + QStringLiteral("/photos/alias.png")));
+  {
+    const auto image = read(ImageDxf("photos/alias.png", QPointF(25, 0), QPointF(0, 25)));
+    EXPECT_FALSE(image->drawing().layouts[0]->Entities[0]->Picture.isNull());
+    EXPECT_EQ(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")),
+              QStringList{QStringLiteral("photos/alias.png")});
+  }
   // An SVG picture as an image would read its own links past the check.
   QFile svg(folder + QStringLiteral("/photos/inner.svg"));
   ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
@@ -239,6 +248,41 @@ TEST_F(CADView, ImagesDrawTheirPictureFromTheDrawingsFolderOnly) {
   const auto image = read(ImageDxf("photos/inner.svg", QPointF(25, 0), QPointF(0, 25)));
   EXPECT_TRUE(image->drawing().layouts[0]->Entities[0]->Picture.isNull());
   EXPECT_TRUE(PictureLinkedFiles(folder + QStringLiteral("/site.dxf")).isEmpty());
+}
+
+// Images naming one picture, by one name or several (a link, "./"), share
+// one decoded picture: eight images of a 4096 x 4096 PNG would take 64 MB,
+// not 8 x 64 MB. Each name is one the drawing reads.
+TEST_F(CADView, ImagesOfOnePictureShareItDecoded) {
+  const QString folder = dir.filePath(QStringLiteral("job"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QImage big(64, 64, QImage::Format_RGB32);
+  big.fill(Qt::red);
+  ASSERT_TRUE(big.save(folder + QStringLiteral("/big.png")));
+  big = QImage();
+  ASSERT_TRUE(QFile::link(QStringLiteral("big.png"), folder + QStringLiteral("/alias.png")));
+  const QByteArray names[] = {"big.png", "./big.png", "alias.png"};
+  QByteArray entities, objects;
+  for (int i = 0; i < 8; ++i) {
+    const QByteArray handle = QByteArray::number(0x100 + i, 16), definition = QByteArray::number(0x200 + i % 3, 16);
+    entities += "0\nIMAGE\n5\n" + handle + "\n8\n0\n10\n" + QByteArray::number(i) +
+                "\n20\n0\n30\n0\n11\n0.001\n21\n0\n31\n0\n12\n0\n22\n0.001\n32\n0\n13\n64\n23\n64\n"
+                "340\n" + definition + "\n70\n7\n";
+  }
+  for (int i = 0; i < 3; ++i)
+    objects += "0\nIMAGEDEF\n5\n" + QByteArray::number(0x200 + i, 16) + "\n1\n" + names[i] + "\n10\n64\n20\n64\n";
+  const auto image = ReadFile(folder + QStringLiteral("/many.dxf"), "0\nSECTION\n2\nENTITIES\n" + entities +
+                                                                     "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n" + objects +
+                                                                     "0\nENDSEC\n0\nEOF\n");
+  ASSERT_TRUE(image);
+  const auto& entitiesRead = image->drawing().layouts[0]->Entities;
+  ASSERT_EQ(entitiesRead.size(), 8u);
+  for (const auto& e : entitiesRead) {
+    ASSERT_EQ(e->Picture.size(), QSize(64, 64));
+    EXPECT_EQ(e->Picture.constBits(), entitiesRead.front()->Picture.constBits());
+  }
+  EXPECT_EQ(PictureLinkedFiles(folder + QStringLiteral("/many.dxf")),
+            (QStringList{QStringLiteral("big.png"), QStringLiteral("alias.png")}));
 }
 
 // Saved as DXF and read again, a drawing in space is the same drawing: each
