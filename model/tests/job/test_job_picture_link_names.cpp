@@ -27,7 +27,7 @@ TEST_F(JobFolderTest, ALinkedPictureIsBackedUpUnderTheNameThePictureGivesIt) {
   const QStringList files = {pictures + QStringLiteral("section.svg")};
   const QString backup = root.path() + QStringLiteral("/backups/job/");
   ASSERT_TRUE(QDir().mkpath(backup));
-  EXPECT_TRUE(BackupJobReadFiles(files, backup).isEmpty());
+  EXPECT_TRUE(BackupJobReadFiles(files, backup, QStringLiteral("Job"), {}).leftOut.isEmpty());
   EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::System, QDir::Name),
             (QStringList{QStringLiteral("alias.png"), QStringLiteral("section.svg")}));
   EXPECT_FALSE(QFileInfo(backup + QStringLiteral("alias.png")).isSymLink());
@@ -36,7 +36,9 @@ TEST_F(JobFolderTest, ALinkedPictureIsBackedUpUnderTheNameThePictureGivesIt) {
   ASSERT_TRUE(QDir(pictures).removeRecursively());
   const QString fresh = root.path() + QStringLiteral("/restores/job/");
   ASSERT_TRUE(QDir().mkpath(fresh));
-  EXPECT_EQ(RestoreJobReadFiles(files, backup, fresh), 2);
+  const VeskReadFilesCopy restored = RestoreJobReadFiles(files, backup, fresh);
+  EXPECT_EQ(restored.copied, (QStringList{QStringLiteral("section.svg"), QStringLiteral("alias.png")}));
+  EXPECT_TRUE(restored.leftOut.isEmpty());
   const QImage printed = ReadPictureImage(fresh + QStringLiteral("section.svg"));
   ASSERT_EQ(printed.size(), QSize(4, 4));
   EXPECT_EQ(printed.pixelColor(2, 2), QColor(Qt::red));
