@@ -17,7 +17,8 @@
 
 #include "FifoReadWatch.h"
 
-// A gzip member of one stored deflate block (RFC 1951, 1952).
+// A gzip member of one stored deflate block (RFC 1951, 1952): at most
+// 65535 bytes.
 inline QByteArray GzipStored(const QByteArray& bytes) {
   quint32 crc = 0xFFFFFFFF;
   for (const char c : bytes) {
@@ -30,7 +31,7 @@ inline QByteArray GzipStored(const QByteArray& bytes) {
     for (int k = 0; k < n; ++k) b.append(char((v >> (8 * k)) & 0xFF));
     return b;
   };
-  const auto size = quint32(bytes.size() & 0xFFFF);
+  const auto size = quint32(bytes.size());
   return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + '\x01' + le(size, 2) + le(~size & 0xFFFF, 2) + bytes +
          le(crc, 4) + le(size, 4);
 }

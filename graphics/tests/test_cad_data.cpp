@@ -26,6 +26,7 @@
 #include "VeskDXFVersions.h"
 #include "VeskFileWriter.h"
 #include "FifoReadWatch.h"
+#include "SvgDisguisedPictures.h"
 #include "VeskCADData.h"
 #include "VeskLibraryFile.h"
 #include "VeskPDFDocument.h"
@@ -884,21 +885,8 @@ TEST_F(CADFiles, AnSvgPictureReadsWhatItLinksFromItsOwnFolderOnly) {
   EXPECT_TRUE(White(Drawn(Path("broken.svg"), TRect{0, 0, 180, 30}), 15, 15));
   // The same picture compressed, as the image reader takes it by its name:
   // what it links cannot be checked, so it is not drawn.
-  // A gzip member of one stored deflate block (RFC 1951, 1952).
-  quint32 crc = 0xFFFFFFFF;
-  for (const char c : svg) {
-    crc ^= uchar(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  crc = ~crc;
-  const auto le = [](quint32 v, int n) {
-    QByteArray b;
-    for (int k = 0; k < n; ++k) b.append(char((v >> (8 * k)) & 0xFF));
-    return b;
-  };
   ASSERT_LT(svg.size(), 0xFFFF);
-  const QByteArray gz = QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + '\x01' + le(quint32(svg.size()), 2) +
-                        le(~quint32(svg.size()) & 0xFFFF, 2) + svg + le(crc, 4) + le(quint32(svg.size()), 4);
+  const QByteArray gz = GzipStored(svg);
   for (const QString& name : {QStringLiteral("/section.svgz"), QStringLiteral("/section.svg.gz")}) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(write(folder + name, gz));
