@@ -30,4 +30,8 @@ QString PictureFileInFolder(const QString& folder, QString name);
 // picture, plain or compressed, is refused, as its reader would open the
 // files it names anywhere (ReadPictureImage draws one through the folder's
 // check). whyNot, when given, hears why, without the file's name.
-QImage ReadRasterPicture(const QString& fileName, int allocationLimitMb = 256, QString* whyNot = nullptr);
+// The most a picture decodes to unless a road says otherwise: Qt's image
+// reader's own default limit, which the roads read through it kept.
+inline constexpr int kRasterPictureAllocationLimitMb = 128;
+QImage ReadRasterPicture(const QString& fileName, int allocationLimitMb = kRasterPictureAllocationLimitMb,
+                         QString* whyNot = nullptr);

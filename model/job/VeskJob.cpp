@@ -16,11 +16,6 @@
 
 VESK_CLASS_IMPL(VeskJobClass, VeskBaseModelClass)
 
-namespace {
-// The most a photo decodes to: Qt's own default limit.
-constexpr int kPhotoAllocationLimitMb = 256;
-}  // namespace
-
 VeskJobClass::VeskJobClass(VeskObjectClass* parent) : VeskBaseModelClass(parent) {
   jobData.CreationDate.set(VeskToday());
   CreateRecords();
@@ -91,7 +86,7 @@ bool VeskJobClass::LoadPhoto(QImage& image) const {
   // The job file names the photo, a restored one too: read as a raster
   // picture only, as an SVG one would open whatever it names.
   QString why;
-  image = ReadRasterPicture(path, kPhotoAllocationLimitMb, &why);
+  image = ReadRasterPicture(path, kRasterPictureAllocationLimitMb, &why);
   if (!image.isNull()) return true;
   if (p_PhotoFailureTold != path) {
     p_PhotoFailureTold = path;

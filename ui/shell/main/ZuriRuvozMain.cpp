@@ -155,11 +155,6 @@ void TFormZuriRuvozMain::RunStartUp() {
   if (onStartUpFinished) onStartUpFinished(true);
 }
 
-namespace {
-// The most a background picture decodes to: Qt's own default limit.
-constexpr int kBackgroundAllocationLimitMb = 256;
-}  // namespace
-
 void TFormZuriRuvozMain::LoadBackgroundImage() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   if (veskSystemDataCollection && !veskSystemDataCollection->collectionData.ShowBackgroundImage) {
@@ -170,8 +165,8 @@ void TFormZuriRuvozMain::LoadBackgroundImage() {
   // The job's photo first, then the chosen picture, then the logo.
   const VeskJobClass* job = p_OwnRoad ? p_OwnRoad->job() : nullptr;
   // Each a raster picture only: an SVG one would open whatever it names.
-  if (job) image = ReadRasterPicture(job->photoPath(), kBackgroundAllocationLimitMb);
-  if (image.isNull() && s) image = ReadRasterPicture(s->mainFormBMP(), kBackgroundAllocationLimitMb);
+  if (job) image = ReadRasterPicture(job->photoPath());
+  if (image.isNull() && s) image = ReadRasterPicture(s->mainFormBMP());
   if (image.isNull()) image = VeskBackgroundLogo(sbMain->viewport()->size());
   background->setPixmap(QPixmap::fromImage(image.scaled(sbMain->viewport()->size(), Qt::KeepAspectRatioByExpanding,
                                                         Qt::SmoothTransformation)));

@@ -309,8 +309,9 @@ bool TVeskImageIO::LoadFromFile(const QString& fileName) {
   // The open dialog offers SVG pictures: one by its name is drawn reading
   // only what it links from its folder; any other file is read as a raster
   // picture by what it holds.
-  QImage image = VeskSameText(QFileInfo(fileName).suffix(), u"svg") ? ReadPictureImage(fileName)
-                                                                       : ReadRasterPicture(fileName);
+  QImage image = VeskSameText(QFileInfo(fileName).suffix(), u"svg")
+                     ? ReadPictureImage(fileName, kRasterPictureAllocationLimitMb)
+                     : ReadRasterPicture(fileName);
   if (image.isNull()) return false;
   bitmap() = std::move(image);
   return true;
