@@ -72,15 +72,6 @@ qint64 RasterPictureBytes(QImageReader& reader) {
 // on its own) cannot take the machine's memory.
 constexpr qint64 kLinkedPicturesLimit = qint64(kPictureLimitMb) << 20;
 
-// A picture a drawing's image links; none for a file that is no raster
-// picture or larger than the limit.
-QImage ReadLinkedPicture(const QString& path) {
-  QImageReader reader(path);
-  if (reader.format().startsWith("svg")) return {};
-  reader.setAllocationLimit(kPictureLimitMb);
-  return reader.read();
-}
-
 // Whether a name a picture gives a linked file, or the path it leads to,
 // holds only what a plain file name does: the style sheet's path is written
 // into its instruction as it is, where "?>", a quote or markup would end it
@@ -2977,7 +2968,7 @@ class DXFReader : public DL_CreationAdapter {
       const QString path = PictureFileInFolder(p_Folder, entity->PictureFile);
       if (!path.isEmpty()) {
         auto [it, first] = read.try_emplace(path);
-        if (first) it->second = ReadLinkedPicture(path);
+        if (first) it->second = ReadRasterPicture(path, kPictureLimitMb);
         entity->Picture = it->second;
         if (!entity->Picture.isNull()) {
           entity->PicturePath = path;

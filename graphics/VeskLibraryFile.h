@@ -6,6 +6,7 @@
 // such a file draws nothing. The check is made on the name before anything
 // opens it. A file such a file names in turn (a drawing's image, a
 // picture's linked image or style sheet) is read only within its folder.
+#include <QImage>
 #include <QString>
 #include <limits>
 
@@ -21,3 +22,16 @@ bool IsReadableNamedFile(const QString& fileName, qint64 sizeLimit = kLibraryFil
 // there, leads out of the folder or is no readable regular file (of at most
 // sizeLimit bytes). Names written on Windows use back slashes.
 QString PictureFileInFolder(const QString& folder, QString name, qint64 sizeLimit = kLibraryFileSizeLimit);
+
+// A raster picture a user's file holds (a photo, a background, a member's
+// picture, a texture): none for a name IsReadableNamedFile refuses, bytes
+// no raster reader takes, or a picture decoding past allocationLimitMb. The
+// kind is decided from the bytes alone, whatever the name says: an SVG
+// picture, plain or compressed, is refused, as its reader would open the
+// files it names anywhere (ReadPictureImage draws one through the folder's
+// check). whyNot, when given, hears why, without the file's name.
+// The most a picture decodes to unless a road says otherwise: Qt's image
+// reader's own default limit, which the roads read through it kept.
+inline constexpr int kRasterPictureAllocationLimitMb = 128;
+QImage ReadRasterPicture(const QString& fileName, int allocationLimitMb = kRasterPictureAllocationLimitMb,
+                         QString* whyNot = nullptr);

@@ -1,7 +1,6 @@
 #include "BracingItemViews.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "VeskBracingSystemData.h"
 #include "VeskLibraryFile.h"
@@ -20,7 +19,7 @@ bool IsReadableLibraryFile(const QString& fileName) {
 
 QImage LoadTexturePicture(const QString& fileName) {
   if (!IsReadableLibraryFile(fileName)) return QImage();
-  QImageReader reader(QFileInfo(fileName).absoluteFilePath());
-  reader.setAllocationLimit(int(kBracingTextureSizeLimit / (1024 * 1024)) * 4);
-  return reader.read();
+  // A raster picture only, by what the file holds: an SVG one would open
+  // whatever it names.
+  return ReadRasterPicture(QFileInfo(fileName).absoluteFilePath(), int(kBracingTextureSizeLimit / (1024 * 1024)) * 4);
 }

@@ -27,6 +27,7 @@
 #include "VeskDXFVersions.h"
 #include "VeskFileWriter.h"
 #include "FifoReadWatch.h"
+#include "SvgDisguisedPictures.h"
 #include "VeskCADData.h"
 #include "VeskLibraryFile.h"
 #include "VeskPDFDocument.h"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "FifoReadWatch.h"
+#include "SvgDisguisedPictures.h"
 #include "VeskLibraryFile.h"
 
 namespace {
@@ -54,6 +56,51 @@ TEST(LibraryFile, OnlyAnExistingRegularFileUnderTheLimitIsRead) {
       {"a blank name", QStringLiteral("  "), kLibraryFileSizeLimit, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsReadableNamedFile(c.file, c.limit), c.read) << c.what;
+  EXPECT_FALSE(fifo.opened());
+}
+
+// A user's raster picture is read by what its bytes hold: an SVG picture
+// under a raster name, plain or compressed, is refused before it is drawn,
+// so nothing it names is opened; a PNG under any name is read.
+TEST(LibraryFile, ARasterPictureIsReadByItsBytesAndAnSvgOneIsRefused) {
+  TSvgDisguisedPictures files;
+  ASSERT_TRUE(files.made);
+  for (const QString& file : files.hostile()) {
+    QString why;
+    EXPECT_TRUE(ReadRasterPicture(file, 256, &why).isNull()) << file.toStdString();
+    EXPECT_FALSE(why.isEmpty()) << file.toStdString();
+  }
+  EXPECT_FALSE(files.opened());
+  const QImage good = ReadRasterPicture(files.good());
+  ASSERT_EQ(good.size(), QSize(8, 6));
+  EXPECT_EQ(good.pixelColor(4, 3), QColor(Qt::red));
+  const QString renamed = files.picture(QStringLiteral("good.svg"));
+  ASSERT_TRUE(QFile::copy(files.good(), renamed));
+  EXPECT_EQ(ReadRasterPicture(renamed).size(), QSize(8, 6)) << "a PNG under an SVG name";
+}
+
+// The allocation limit bounds what a picture decodes to, whatever its file's
+// size: 2048 x 2048 at 4 bytes a pixel is 16 MB.
+TEST(LibraryFile, ARasterPictureDecodesWithinTheAllocationLimit) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage large(2048, 2048, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  const QString file = dir.filePath(QStringLiteral("large.png"));
+  ASSERT_TRUE(large.save(file));
+  const struct {
+    int limitMb;
+    bool read;
+  } cases[] = {{8, false}, {15, false}, {17, true}, {256, true}};
+  for (const auto& c : cases) {
+    QString why;
+    EXPECT_EQ(!ReadRasterPicture(file, c.limitMb, &why).isNull(), c.read) << c.limitMb;
+    EXPECT_EQ(why.isEmpty(), c.read) << c.limitMb;
+  }
+  TFifoReadWatch fifo(dir.filePath(QStringLiteral("pipe.png")));
+  ASSERT_TRUE(fifo.made());
+  EXPECT_TRUE(ReadRasterPicture(dir.filePath(QStringLiteral("pipe.png"))).isNull());
+  EXPECT_TRUE(ReadRasterPicture(dir.path()).isNull()) << "a folder";
   EXPECT_FALSE(fifo.opened());
 }
 

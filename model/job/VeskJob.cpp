@@ -2,11 +2,11 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 
 #include "VeskFileUtils.h"
 #include "VeskJobFiles.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskLibraryFile.h"
 #include "VeskModel.h"
 #include "VeskMessages.h"
 #include "VeskProgress.h"
@@ -81,14 +81,16 @@ void VeskJobClass::UpdateDataVer50(VeskObjectClass* model) {
 bool VeskJobClass::LoadPhoto(QImage& image) const {
   const QString path = photoPath().trimmed();
   if (path.isEmpty()) return false;
-  const QFileInfo info(path);
   // Only a plain file is read: a device or pipe named in a job would block.
-  if (!info.isFile()) return false;
-  QImageReader reader(path);
-  if (reader.read(&image)) return true;
+  if (!QFileInfo(path).isFile()) return false;
+  // The job file names the photo, a restored one too: read as a raster
+  // picture only, as an SVG one would open whatever it names.
+  QString why;
+  image = ReadRasterPicture(path, kRasterPictureAllocationLimitMb, &why);
+  if (!image.isNull()) return true;
   if (p_PhotoFailureTold != path) {
     p_PhotoFailureTold = path;
-    ShowErrorMessage(QStringLiteral("The picture \"%1\" cannot be read.\n%2").arg(path, reader.errorString()));
+    ShowErrorMessage(QStringLiteral("The picture \"%1\" cannot be read.\n%2").arg(path, why));
   }
   image = QImage();
   return false;

@@ -3,16 +3,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include <filesystem>
-#include <system_error>
-
 #include "VeskCommonBaseModel.h"
 #include "VeskFloatingMarkViewer.h"
+#include "VeskLibraryFile.h"
 #include "VeskMember.h"
 #include "VeskModelInterfaces.h"
 #include "VeskSystemCommonData.h"
@@ -24,17 +21,9 @@ QImage ReadMemberPicture(const QString& storedPath, const QString& jobFolder, in
   const QString stored = storedPath.trimmed();
   if (stored.isEmpty()) return {};
   const QString path = QDir::isAbsolutePath(stored) ? stored : QDir(jobFolder).absoluteFilePath(stored);
-  // Asked of the file system itself: opening a FIFO or a device to look at
-  // it could wait for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(path.toStdString()), error) || error) return {};
-  QImageReader reader(path);
-  reader.setAllocationLimit(allocationLimitMB);
-  const QSize size = reader.size();
-  if (size.isValid() && double(size.width()) * size.height() * 4 > double(allocationLimitMB) * 1024 * 1024) return {};
-  QImage image;
-  if (!reader.read(&image)) return {};
-  return image;
+  // A raster picture only, by what the file holds: an SVG one would open
+  // whatever it names.
+  return ReadRasterPicture(path, allocationLimitMB);
 }
 
 void TVeskMemberPictureSurface::paintEvent(QPaintEvent*) {

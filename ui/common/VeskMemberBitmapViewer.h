@@ -12,8 +12,8 @@ class VeskLastScreenPositionClass;
 class VeskMemberClass;
 
 // The picture of a mark as stored in the job: a relative path is taken in
-// the job's folder. Only an existing regular file is read (never a device,
-// a FIFO or a folder), through an image reader that refuses pictures
+// the job's folder. Only a raster picture ReadRasterPicture takes is read
+// (never a device, a FIFO, a folder or an SVG picture), refusing pictures
 // needing more than allocationLimitMB to hold; anything else gives no
 // picture.
 QImage ReadMemberPicture(const QString& storedPath, const QString& jobFolder, int allocationLimitMB = 128);

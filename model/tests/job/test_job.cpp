@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "../../../core/tests/UnderFilePermissions.h"
+#include "../../../graphics/tests/SvgDisguisedPictures.h"
 #include "JobTestSupport.h"
 #include "VeskJob.h"
 #include "VeskModel.h"
@@ -240,4 +241,41 @@ TEST_F(JobTest, PhotoIsOpenedOnlyAsARegularFileAndAFailureIsReportedOnce) {
   job.setPhotoPath(jobFolder + QStringLiteral("good.png"));
   EXPECT_TRUE(job.LoadPhoto(image));
   EXPECT_EQ(image.size(), QSize(4, 3));
+}
+
+// The photo a saved job names is read back as a raster picture only: an SVG
+// picture under a photo's name is refused, and told, without opening what
+// it names outside its folder or the FIFO beside it.
+TEST_F(JobTest, ReopenedJobReadsItsPhotoAsARasterPictureOnly) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  QStringList files = pictures.hostile();
+  files.removeAll(pictures.picture(QStringLiteral("pipe.png")));  // not read at all, and not told (above)
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    VeskJobClass job(nullptr);
+    job.setName(QStringLiteral("Job"));
+    job.setPhotoPath(file);
+    job.SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+    const auto reopened = Load(dataBase, jobFolder, QStringLiteral("Job"));
+    ASSERT_TRUE(reopened);
+    ASSERT_EQ(reopened->photoPath(), file);
+    const qsizetype told = Errors().size();
+    QImage image;
+    EXPECT_FALSE(reopened->LoadPhoto(image));
+    EXPECT_TRUE(image.isNull());
+    ASSERT_EQ(Errors().size(), told + 1);
+    EXPECT_TRUE(Errors().last().contains(file));
+  }
+  EXPECT_FALSE(pictures.opened());
+  VeskJobClass job(nullptr);
+  job.setName(QStringLiteral("Job"));
+  job.setPhotoPath(pictures.good());
+  job.SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+  const auto reopened = Load(dataBase, jobFolder, QStringLiteral("Job"));
+  ASSERT_TRUE(reopened);
+  QImage image;
+  ASSERT_TRUE(reopened->LoadPhoto(image));
+  EXPECT_EQ(image.size(), QSize(8, 6));
+  EXPECT_EQ(image.pixelColor(4, 3), QColor(Qt::red));
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include "../../../graphics/tests/SvgDisguisedPictures.h"
 #include "ModelTestSupport.h"
 #include "VeskMemberBitmapViewer.h"
 #include "VeskModel.h"
@@ -59,6 +61,26 @@ TEST_F(MemberBitmapViewerTest, OnlyAnExistingRegularPictureOfASaneSizeIsRead) {
   // A 30,000 x 30,000 picture would need 3.6 GB to hold.
   EXPECT_TRUE(ReadMemberPicture(QStringLiteral(ZURI_TEST_DATA_DIR "/huge_30000.png"), QString()).isNull());
   EXPECT_LT(clock.elapsed(), 2000) << "neither waits nor reads";
+}
+
+// A mark's picture named relative to the job folder, as a user's job
+// holds it: an SVG picture under a raster name shows nothing and opens
+// nothing it names; a PNG shows.
+TEST_F(MemberBitmapViewerTest, ShowsARasterPictureOnlyAndOpensNothingAnSvgOneNames) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  TFormVeskMemberBitmapViewer w;
+  w.InitialiseData(nullptr, &model, &settings);
+  w.jobFolder = pictures.picture(QString());
+  for (const QString& file : pictures.hostile()) {
+    SetPicture(QFileInfo(file).fileName());
+    w.RefreshData();
+    EXPECT_TRUE(w.pbMemberBitmap->picture.isNull()) << file.toStdString();
+  }
+  EXPECT_FALSE(pictures.opened());
+  SetPicture(QStringLiteral("good.png"));
+  w.RefreshData();
+  EXPECT_EQ(w.pbMemberBitmap->picture.size(), QSize(8, 6));
 }
 
 TEST_F(MemberBitmapViewerTest, ShowsTheCurrentMarksPictureAndClearsItForAMarkWithout) {

@@ -39,6 +39,7 @@
 #include "VeskCADNavigator.h"
 #include "VeskDXFVersions.h"
 #include "VeskExceptions.h"
+#include "VeskLibraryFile.h"
 #include "VeskMessages.h"
 #include "VeskVectorFiles.h"
 #include "ZuviVeduvCADLayersEditor.h"
@@ -334,16 +335,14 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
     if (!ReadDrawing(*image, file, error) && error.isEmpty()) return false;
   } else {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QImageReader reader(file);
-    reader.setAllocationLimit(kPictureLimitMb);
-    if (reader.canRead()) {
-      picture = reader.read();
-      if (picture.isNull()) error = QStringLiteral("Can not read File: %1\n%2").arg(file, reader.errorString());
-    } else {
-      error = QStringLiteral("The file %1 cannot be read here: only DXF, HP-GL/2 (.plt), CGM and SVG drawings and "
-                             "pictures can be opened.")
-                  .arg(file);
-    }
+    // A raster picture by what the file holds; an SVG picture is drawn
+    // only under its own name (above), where what it names is checked.
+    QString why;
+    picture = ReadRasterPicture(file, kPictureLimitMb, &why);
+    if (picture.isNull())
+      error = QStringLiteral("The file %1 cannot be read here (%2): only DXF, HP-GL/2 (.plt), CGM and SVG drawings "
+                             "and raster pictures can be opened.")
+                  .arg(file, why);
     QApplication::restoreOverrideCursor();
   }
   if (!error.isEmpty()) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 #include "VeskIntroductionViewer.h"
 #include "VeskJob.h"
 #include "VeskJobRoad.h"
+#include "VeskLibraryFile.h"
 #include "VeskSystemDataCollection.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
@@ -164,9 +164,9 @@ void TFormZuriRuvozMain::LoadBackgroundImage() {
   QImage image;
   // The job's photo first, then the chosen picture, then the logo.
   const VeskJobClass* job = p_OwnRoad ? p_OwnRoad->job() : nullptr;
-  if (job && !job->photoPath().isEmpty() && QFileInfo(job->photoPath()).isFile()) image.load(job->photoPath());
-  if (image.isNull() && s && !s->mainFormBMP().isEmpty() && QFileInfo::exists(s->mainFormBMP()))
-    image.load(s->mainFormBMP());
+  // Each a raster picture only: an SVG one would open whatever it names.
+  if (job) image = ReadRasterPicture(job->photoPath());
+  if (image.isNull() && s) image = ReadRasterPicture(s->mainFormBMP());
   if (image.isNull()) image = VeskBackgroundLogo(sbMain->viewport()->size());
   background->setPixmap(QPixmap::fromImage(image.scaled(sbMain->viewport()->size(), Qt::KeepAspectRatioByExpanding,
                                                         Qt::SmoothTransformation)));

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLibrary>
 #include <QPainter>
@@ -20,6 +19,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "VeskCADData.h"
+#include "VeskLibraryFile.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
 #include "VeskTradeWords.h"
@@ -305,8 +306,12 @@ bool TVeskZipArchiver::Extract(const QString& zipFile, const QString& folder, co
 // ---------------------------------------------------------------------------
 
 bool TVeskImageIO::LoadFromFile(const QString& fileName) {
-  QImageReader reader(fileName);
-  QImage image = reader.read();
+  // The open dialog offers SVG pictures: one by its name is drawn reading
+  // only what it links from its folder; any other file is read as a raster
+  // picture by what it holds.
+  QImage image = VeskSameText(QFileInfo(fileName).suffix(), u"svg")
+                     ? ReadPictureImage(fileName, kRasterPictureAllocationLimitMb)
+                     : ReadRasterPicture(fileName);
   if (image.isNull()) return false;
   bitmap() = std::move(image);
   return true;

@@ -1,12 +1,12 @@
 #include "VeskIntroductionViewer.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "VeskLibraryFile.h"
 #include "VeskSystemData.h"
 
 QImage VeskGradientLogo(const QSize& size, const QColor& top, const QColor& bottom, const QString& text,
@@ -66,8 +66,8 @@ TFormVeskIntroductionViewer::TFormVeskIntroductionViewer(QWidget* parent) : TFor
 void TFormVeskIntroductionViewer::InitialiseControls() {
   TFormVeskBaseEmptyEditor::InitialiseControls();
   const QString file = veskSystemData() ? veskSystemData()->mainFormBMP() : QString();
-  p_Image = QImage();
-  if (!file.isEmpty() && QFileInfo::exists(file)) p_Image.load(file);
+  // A raster picture only: an SVG one would open whatever it names.
+  p_Image = ReadRasterPicture(file);
   if (p_Image.isNull()) p_Image = VeskBackgroundLogo(picture->size());
   picture->setPixmap(QPixmap::fromImage(
       p_Image.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "VeskCellGrid.h"
+#include "VeskLibraryFile.h"
 #include "VeskMessages.h"
 #include "VeskSectionPreviewModel.h"
 #include "VeskSectionProperties.h"
@@ -541,9 +541,9 @@ void TFormVeskSectionImportEditor::FillSourceGrid() {
 
 void TFormVeskSectionImportEditor::ShowSectionBitmap() {
   const QString file = VeskSectionImport::PictureFileName(SourcePath());
-  QImageReader reader(file);
-  reader.setAllocationLimit(kPictureAllocationMiB);
-  const QImage image = QFileInfo(file).isFile() ? reader.read() : QImage();
+  // A raster picture only, by what the file holds: an SVG one would open
+  // whatever it names.
+  const QImage image = ReadRasterPicture(file, kPictureAllocationMiB);
   imgSection->setVisible(!image.isNull());
   lblPicture->setText(image.isNull() ? QString() : QFileInfo(file).fileName());
   if (!image.isNull())

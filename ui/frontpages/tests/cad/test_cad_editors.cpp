@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "../../../../graphics/tests/SvgDisguisedPictures.h"
 #include "CADEditorTestFixture.h"
 #include "CADTestFiles.h"
 #include "ModalCloser.h"
@@ -577,6 +578,27 @@ TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
   EXPECT_FALSE(shown->LoadFile(dwg));
   EXPECT_TRUE(shown->cadImage());
   EXPECT_EQ(shown->fileName, plan);
+}
+
+// A picture opened in the window is read by what its file holds: an SVG
+// picture under a raster name is refused and named, and opens nothing it
+// names outside its folder nor the FIFO beside it; a PNG shows.
+TEST_F(CADEditors, APictureUnderARasterNameOpensOnlyAsARasterPicture) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  for (const QString& file : pictures.hostile()) {
+    SCOPED_TRACE(file.toStdString());
+    VeskHeadlessMessages().clear();
+    auto e = Open(file);
+    ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+    EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(file));
+    EXPECT_TRUE(e->navigator->isEmpty());
+  }
+  EXPECT_FALSE(pictures.opened());
+  VeskHeadlessMessages().clear();
+  auto e = Open(pictures.good());
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(8, 6));
 }
 
 TEST_F(CADEditors, TheStructureListsTheEntitiesWithTheirProperties) {

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include "../../../../graphics/tests/SvgDisguisedPictures.h"
 #include "EventWaits.h"
 #include "ModalCloser.h"
 #include "ProgramClassesTestSupport.h"
@@ -197,6 +198,53 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
     EXPECT_TRUE(seen);
     run.window.close();
   }
+}
+
+// The window's background shows the job's photo, or else the chosen
+// background picture, only as a raster picture: an SVG picture under a
+// raster name shows the logo and opens nothing it names outside its folder
+// nor the FIFO beside it.
+TEST_F(SuiteCommandsTest, TheBackgroundShowsThePhotoOrPictureOnlyAsARasterPicture) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  SuiteRun run(paths);
+  run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("House.3VJB"); };
+  QString photo;
+  const auto choosePhoto = [&photo](TFormVeskJobDetailsEditor* editor) {
+    editor->choosePhotoFile = [&photo](const QString&, const QString&) { return photo; };
+    editor->btnPhoto->click();
+    editor->btnOK->click();
+  };
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([&](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("J-102"));
+    editor->btnOK->click();
+  });
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  // The middle of the background: red only for the red picture.
+  const auto red = [&run] {
+    const QImage shown = run.window.background->pixmap().toImage();
+    return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::red);
+  };
+  VeskSystemDataClass* settings = run.window.GetCurrentSystemData();
+  ASSERT_TRUE(settings);
+  for (const bool asPhoto : {true, false}) {
+    SCOPED_TRACE(asPhoto ? "the job's photo" : "the background picture");
+    const QStringList files = pictures.hostile() << pictures.good();
+    for (const QString& file : files) {
+      SCOPED_TRACE(file.toStdString());
+      photo = asPhoto ? file : QString();
+      settings->setMainFormBMP(asPhoto ? QString() : file);
+      run.window.veskJobRoad()->job()->setPhotoPath(QString());
+      WhenDialogAppears<TFormVeskJobDetailsEditor>(choosePhoto);
+      run.window.Buttons[9]->click();
+      EXPECT_EQ(run.window.veskJobRoad()->job()->photoPath(), photo);
+      EXPECT_EQ(red(), file == pictures.good());
+    }
+  }
+  EXPECT_FALSE(pictures.opened());
+  settings->setMainFormBMP(QString());
+  run.window.ActionSave->trigger();
+  run.window.close();
 }
 
 TEST_F(SuiteCommandsTest, BackupsIntoTheDatabaseOrJobFolderAreRefused) {

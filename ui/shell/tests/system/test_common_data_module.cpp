@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../../../graphics/tests/SvgDisguisedPictures.h"
 #include "VeskCommonDataModule.h"
 #include "VeskMessageForm.h"
 #include "VeskMessages.h"
@@ -161,6 +162,38 @@ TEST_F(CommonDataModuleTest, ImageIOWritesByExtensionAndKeepsTheOldFileOnFailure
   EXPECT_EQ(QColor(logo.bitmap().pixel(3, 3)), QColor(Qt::blue));
   EXPECT_FALSE(logo.LoadFromFile(Path("missing.png")));
   EXPECT_EQ(logo.bitmap().size(), QSize(20, 10));
+}
+
+// A picture read into the module's image is a raster picture by what its
+// file holds, or an SVG picture by its own name drawn with only what it
+// links from its folder: nothing outside the folder, and no FIFO, is opened.
+TEST_F(CommonDataModuleTest, ImageIOReadsRasterPicturesAndSvgOnesOnlyWithinTheirFolder) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  TVeskImageIO& io = module_->ImageEnIOLogo;
+  io.bitmap() = QImage(3, 2, QImage::Format_RGB32);
+  for (const QString& file : pictures.hostile()) {
+    EXPECT_FALSE(io.LoadFromFile(file)) << file.toStdString();
+    EXPECT_EQ(io.bitmap().size(), QSize(3, 2)) << file.toStdString();
+  }
+  // Under its own name it is drawn, without what it names outside.
+  const QString svg = pictures.picture(QStringLiteral("outside.svg"));
+  ASSERT_TRUE(QFile::copy(pictures.picture(QStringLiteral("photo.png")), svg));
+  ASSERT_TRUE(io.LoadFromFile(svg));
+  EXPECT_EQ(io.bitmap().size(), QSize(8, 6));
+  EXPECT_EQ(io.bitmap().pixelColor(4, 3).alpha(), 0);
+  EXPECT_FALSE(pictures.opened());
+  // One linking the PNG beside it draws it.
+  QFile beside(pictures.picture(QStringLiteral("beside.svg")));
+  ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+  beside.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"8\" height=\"6\"><image width=\"8\" height=\"6\" xlink:href=\"good.png\"/></svg>");
+  beside.close();
+  ASSERT_TRUE(io.LoadFromFile(beside.fileName()));
+  EXPECT_EQ(io.bitmap().pixelColor(4, 3), QColor(Qt::red));
+  ASSERT_TRUE(io.LoadFromFile(pictures.good()));
+  EXPECT_EQ(io.bitmap().size(), QSize(8, 6));
+  EXPECT_EQ(io.bitmap().pixelColor(4, 3), QColor(Qt::red));
 }
 
 TEST_F(CommonDataModuleTest, PdfDocumentCountsRendersAndSearchesPages) {

@@ -8,9 +8,11 @@
 
 #include <cmath>
 
+#include "../../../../graphics/tests/SvgDisguisedPictures.h"
 #include "EventWaits.h"
 #include "StartUpTestSupport.h"
 #include "VeskCompSystemData.h"
+#include "VeskIntroductionViewer.h"
 #include "VeskRounding.h"
 #include "VeskSavingInProgress.h"
 #include "WidgetTestApp.h"
@@ -243,6 +245,24 @@ TEST_F(OptionsEditorFixture, RoundingDigitsAboveEighteenAreRefusedInTheCell) {
     if (open) QTest::keyClick(open, Qt::Key_Escape);
     EXPECT_TRUE(WaitQuiet(&editor));
   }
+}
+
+// The introduction shows the background picture only as a raster
+// picture: an SVG picture under a raster name shows the logo and opens
+// nothing it names outside its folder nor the FIFO beside it.
+TEST_F(OptionsEditorFixture, TheIntroductionShowsTheBackgroundPictureOnlyAsARasterPicture) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  const QStringList files = pictures.hostile() << pictures.good();
+  for (const QString& file : files) {
+    settings()->setMainFormBMP(file);
+    TFormVeskIntroductionViewer viewer;
+    viewer.InitialiseData(nullptr, nullptr, settings());
+    EXPECT_EQ(viewer.image().size() == QSize(8, 6) && viewer.image().pixelColor(4, 3) == QColor(Qt::red),
+              file == pictures.good())
+        << file.toStdString();
+  }
+  EXPECT_FALSE(pictures.opened());
 }
 
 TEST_F(OptionsEditorFixture, SuiteEditorShowsTheBackgroundPictureAndNamesTheHelpOfEachPage) {

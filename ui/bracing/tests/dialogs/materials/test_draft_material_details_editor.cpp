@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "../../../../../graphics/tests/SvgDisguisedPictures.h"
 #include "DefaultMaterialData.h"
 #include "Dimension.h"
 #include "MemberSpanMSFlatSteelData.h"
@@ -513,6 +514,32 @@ TEST_F(FlooringMaterialDetailsTest, ATextureShowsWhileItsFileIsThereAndCancelKee
   }
   chooser = {};
   EXPECT_EQ(m->textureImage(), QFileInfo(picture).absoluteFilePath()) << "Cancel restores the texture path";
+}
+
+// A texture the user browses to shows only when it is a raster picture: an
+// SVG picture under a raster name shows nothing and opens nothing it names.
+TEST_F(FlooringMaterialDetailsTest, ATextureShowsOnlyAsARasterPicture) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  VeskDraftFlooringMaterialDataClass* m = NewFlooringMaterial();
+  auto& chooser = TFormVeskDraftFlooringMaterialDataDetailsEditor::TextureChooser();
+  QString chosen;
+  chooser = [&](QWidget*) { return chosen; };
+  {
+    auto d = OpenFlooring(m);
+    for (const QString& file : pictures.hostile()) {
+      chosen = file;
+      d->btnBrowseTexture->click();
+      EXPECT_EQ(m->textureImage(), file);
+      EXPECT_TRUE(d->imgTexture->picture().isNull()) << file.toStdString();
+    }
+    EXPECT_FALSE(pictures.opened());
+    chosen = pictures.good();
+    d->btnBrowseTexture->click();
+    EXPECT_EQ(d->imgTexture->picture().size(), QSize(8, 6));
+    d->reject();
+  }
+  chooser = {};
 }
 
 TEST_F(FlooringMaterialDetailsTest, TheListsCancelUndoesWhatItsDetailsEditorChanged) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "../../../../../graphics/tests/SvgDisguisedPictures.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
 #include "SteelMaterial.h"
@@ -177,6 +178,42 @@ TEST_F(SteelMaterialImportTest, ABadFileIsRefusedAndChangesNothing) {
                   EXPECT_FALSE(i->SaveLinkage());
                 });
   EXPECT_EQ(QDir(csvFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("bad.csv")});
+}
+
+// The picture beside the spreadsheet (its name with ".bmp") shows only when
+// it is a raster picture: an SVG picture shows nothing and opens nothing it
+// names outside the folder, nor the FIFO beside it.
+TEST_F(SteelMaterialImportTest, ThePictureBesideTheFileShowsOnlyAsARasterPicture) {
+  TSvgDisguisedPictures pictures;
+  ASSERT_TRUE(pictures.made);
+  const struct {
+    const char* picture;
+    bool shown;
+  } cases[] = {{"photo.bmp", false}, {"photo.png", false}, {"packed.png", false},
+               {"to-pipe.png", false}, {"good.png", true}};
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = OpenOnBeams(holder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const QString base = pictures.picture(QStringLiteral("beams-") + QFileInfo(QString::fromLatin1(c.picture)).baseName());
+    QFile::remove(base + QStringLiteral(".bmp"));
+    ASSERT_TRUE(QFile::copy(pictures.picture(QString::fromLatin1(c.picture)), base + QStringLiteral(".bmp")));
+    QFile csv(base + QStringLiteral(".csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Member Size,Mass (kg/m)\r\n310UB40.4,41\r\n");
+    csv.close();
+    bool shown = !c.shown;
+    WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([&](TFormVeskSteelMaterialImportEditor* i) {
+      EXPECT_TRUE(i->OpenSourceFile(csv.fileName()));
+      shown = !i->imgSection->isHidden() && !i->imgSection->pixmap().isNull();
+      EXPECT_EQ(i->lblPicture->text().isEmpty(), !c.shown);
+      i->btnCancel->click();
+    });
+    d->btnImport->click();
+    EXPECT_EQ(shown, c.shown);
+  }
+  EXPECT_FALSE(pictures.opened());
+  d->btnCancel->click();
 }
 
 // A value the size editor's field refuses (a mass of -40) reads as a number
