@@ -35,24 +35,6 @@
 
 namespace {
 
-// Bytes as a gzip member of one stored deflate block (RFC 1951, 1952), as
-// a compressed SVG picture is; fewer than 64 KB.
-QByteArray GzipStored(const QByteArray& bytes) {
-  quint32 crc = 0xFFFFFFFF;
-  for (const char c : bytes) {
-    crc ^= uchar(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  crc = ~crc;
-  const auto le = [](quint32 v, int n) {
-    QByteArray b;
-    for (int k = 0; k < n; ++k) b.append(char((v >> (8 * k)) & 0xFF));
-    return b;
-  };
-  return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + '\x01' + le(quint32(bytes.size()), 2) +
-         le(~quint32(bytes.size()) & 0xFFFF, 2) + bytes + le(crc, 4) + le(quint32(bytes.size()), 4);
-}
-
 QGuiApplication* CadGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;

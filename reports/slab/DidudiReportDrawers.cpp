@@ -28,7 +28,6 @@ const QString kSymbol = QStringLiteral("Symbol");
 
 QString D(int decimals, double v) { return DecimalsText(decimals, v); }
 QString D21(double v) { return v < 1 ? D(2, v) : D(1, v); }
-QString D10(double v) { return v < 10 ? D(1, v) : D(0, v); }
 
 // The lines of one mark's report on one canvas: the same routine lays a
 // block out on the measuring canvas and draws it on the page.
