@@ -37,6 +37,7 @@
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMessages.h"
+#include "VeskPaintBoxView.h"
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
