@@ -3342,9 +3342,7 @@ QStringList PictureLinkedFiles(const QString& fileName) {
 
 QImage ReadPictureImage(const QString& fileName, int allocationLimitMb) {
   if (!IsReadableNamedFile(fileName)) return {};
-  QImageReader reader(fileName);
-  reader.setAllocationLimit(allocationLimitMb);
-  if (!reader.format().startsWith("svg")) return reader.read();
+  if (!QImageReader(fileName).format().startsWith("svg")) return ReadRasterPicture(fileName, allocationLimitMb);
   // As the image reader draws an SVG picture, at its own size on nothing,
   // but reading what it links as the picture reader does.
   TVeskCADImage svg(TVeskCADImage::cik_SVG);
