@@ -398,9 +398,12 @@ bool StaysInFolder(const QString& folder, const QString& name) {
 // Copies Source to the name below Folder, making the folders the name has;
 // whether the copy was made.
 bool CopyReadFile(const QString& source, const QString& folder, const QString& name) {
+  // Checked before any folder is made: one made through a link would be
+  // made outside.
+  if (!StaysInFolder(folder, name)) return false;
   const QString target = JobFilePath(folder, name);
   if (name.contains(u'/') && !CreateFolder(QFileInfo(target).absolutePath())) return false;
-  return StaysInFolder(folder, name) && CopyFileWithMessage(source, target, true);
+  return CopyFileWithMessage(source, target, true);
 }
 
 // The names the job files of a backup folder keep: JobFiles (those the
